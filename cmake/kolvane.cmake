@@ -1,0 +1,39 @@
+# kolvane_library(NAME DIRS dir... [EXCLUDE file...])
+# A static library of the .cpp files directly in the named folders. Header
+# targets and other libraries live in their own subfolders, so the glob is
+# not recursive.
+function(kolvane_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${ex})
+  endforeach()
+  if(NOT sources)
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp)
+    file(WRITE ${stub} "// ${name}: nothing built yet\n")
+    set(sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PUBLIC KOLVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# kolvane_tests(NAME DIR LIBS lib...): one GoogleTest program of the .cpp
+# files in tests/DIR; every test case runs in its own process under CTest.
+function(kolvane_tests name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} test_support GTest::gmock)
+  add_dependencies(test_${name} kolvane_data)
+  gtest_discover_tests(test_${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures")
+endfunction()
