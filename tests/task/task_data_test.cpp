@@ -1,0 +1,72 @@
+// The program-wide blocks must start as the task defaults and the file
+// reader expect: every number 0 and every text blank (not NUL), because
+// fields that a new task keeps from the previous one are read before
+// anything writes them.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "calculation/calc_work/calc_point_setup.h"
+#include "calculation/calc_work/calc_work.h"
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "task/task_data/footer_lines.h"
+#include "task/task_data/project_texts.h"
+#include "task/task_data/recent_task_list.h"
+#include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+
+namespace {
+
+template <class T>
+bool all_bytes_are(const T& block, unsigned char value) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&block);
+  for (std::size_t i = 0; i < sizeof(T); ++i)
+    if (bytes[i] != value) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(TaskData, BlocksStartZeroAndTextsBlank) {
+  EXPECT_TRUE(all_bytes_are(static_cast<const TaskIntegers&>(task_model), 0));
+  EXPECT_TRUE(all_bytes_are(static_cast<const TaskReals&>(task_model), 0));
+  EXPECT_TRUE(all_bytes_are(static_cast<const TaskTexts&>(task_model), ' '));
+  EXPECT_TRUE(all_bytes_are(project_texts, ' '));
+  EXPECT_TRUE(all_bytes_are(footer_lines.footer_lines, ' '));
+  EXPECT_EQ(footer_lines.footer_line_count, 0);
+  EXPECT_TRUE(all_bytes_are(task_paths, ' '));
+  EXPECT_TRUE(all_bytes_are(recent_task_list.recent_task_paths, ' '));
+  EXPECT_EQ(recent_task_list.recent_task_count, 0);
+  EXPECT_EQ(recent_task_list.path_display_option, 0);
+  EXPECT_TRUE(all_bytes_are(program_settings, ' '));
+
+  EXPECT_TRUE(all_bytes_are(static_cast<const PictureState&>(program_state), 0));
+  EXPECT_TRUE(all_bytes_are(static_cast<const PictureColours&>(program_state), 0));
+  EXPECT_TRUE(all_bytes_are(static_cast<const ReportState&>(program_state), 0));
+  EXPECT_TRUE(all_bytes_are(static_cast<const InputState&>(program_state), 0));
+  EXPECT_TRUE(all_bytes_are(static_cast<const WindowState&>(program_state), 0));
+  EXPECT_EQ(program_state.error_state, 0);
+  EXPECT_EQ(program_state.batch_mode, 0);
+  EXPECT_TRUE(program_state.library_path.empty());
+  EXPECT_TRUE(program_state.command_line_argument.empty());
+
+  EXPECT_TRUE(all_bytes_are(calc_point_setup, 0));
+  EXPECT_TRUE(all_bytes_are(calc_work, 0));
+}
+
+// A row-0 work cell and the last slot of the strip tables are real elements
+// of the tables, not one past their end.
+TEST(TaskData, WorkRowsAndStripSlotsAreAddressable) {
+  task_model.layer_load_sigma.at(0).at(max_curve_points) = 1.0f;
+  task_model.rect_level.at(0) = 2.0f;
+  task_model.rect_load_v.at(max_rect_slots).at(max_load_steps) = 3.0f;
+  task_model.rect_col_friction.at(max_rect_slots).at(max_layers) = 4.0f;
+  task_model.circ_col_unit_weight.at(max_circles).at(0) = 5.0f;
+  task_model.isoline_rect_areas.at(max_rect_input).at(max_isolines) = 6;
+  calc_work.column_transfer_profile.at(max_depth_points).at(max_any_area).at(max_load_steps) = 7.0f;
+  calc_work.last_depth_index.at(max_depth_rows) = 8;
+  EXPECT_EQ(task_model.rect_load_v[max_rect_slots][max_load_steps], 3.0f);
+  EXPECT_EQ(calc_work.last_depth_index[max_depth_rows], 8);
+}
