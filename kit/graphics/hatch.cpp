@@ -1,0 +1,59 @@
+#include "kit/graphics/hatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit::graphics {
+namespace {
+
+constexpr double max_lines = 10000.0;
+
+void add_direction(const std::vector<Point>& polygon, double spacing, double offset, double degrees,
+                   std::vector<Segment>& out) {
+  const double a = degrees * 3.14159265358979323846 / 180.0;
+  const double ux = std::cos(a), uy = std::sin(a);  // along the lines
+  const double nx = -uy, ny = ux;                   // across them
+  const std::size_t n = polygon.size();
+  std::vector<double> t(n), s(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    t[i] = polygon[i].x * nx + polygon[i].y * ny;
+    s[i] = polygon[i].x * ux + polygon[i].y * uy;
+  }
+  const double tmin = *std::min_element(t.begin(), t.end());
+  const double tmax = *std::max_element(t.begin(), t.end());
+  if (!std::isfinite(tmin) || !std::isfinite(tmax) || !std::isfinite(offset) || !(tmax > tmin)) return;
+  spacing = std::max(spacing, (tmax - tmin) / max_lines);
+  std::vector<double> cuts;
+  for (double k = std::ceil((tmin - offset) / spacing);; k += 1.0) {
+    const double line = offset + k * spacing;
+    if (line > tmax) break;
+    cuts.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t j = (i + 1) % n;
+      // Half-open, so a line through a vertex counts it once.
+      if ((t[i] <= line && line < t[j]) || (t[j] <= line && line < t[i])) {
+        const double f = (line - t[i]) / (t[j] - t[i]);
+        cuts.push_back(s[i] + f * (s[j] - s[i]));
+      }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t c = 0; c + 1 < cuts.size(); c += 2) {
+      const auto at = [&](double along) {
+        return Point{static_cast<float>(line * nx + along * ux), static_cast<float>(line * ny + along * uy)};
+      };
+      out.emplace_back(at(cuts[c]), at(cuts[c + 1]));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Segment> hatch_segments(const std::vector<Point>& polygon, const Hatch& hatch) {
+  std::vector<Segment> out;
+  if (polygon.size() < 3 || !(hatch.spacing > 0.0f)) return out;
+  add_direction(polygon, hatch.spacing, hatch.offset, hatch.angle, out);
+  if (hatch.cross) add_direction(polygon, hatch.spacing, hatch.offset, hatch.angle + 90.0, out);
+  return out;
+}
+
+}  // namespace kit::graphics

@@ -1,0 +1,117 @@
+#include "kit/qt/picture_image.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/graphics/frames.h"
+#include "kit/graphics/hatch.h"
+
+namespace kit::qt {
+namespace {
+
+using kit::graphics::Primitive;
+using kit::graphics::PrimitiveKind;
+
+// Text needs fonts, and fonts need a GUI application; a batch run or a test
+// without the view has none yet.
+void ensure_gui_application() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  if (QCoreApplication::instance()) return;  // a plain core application: texts may stay blank
+  static int argc = 1;
+  static char name[] = "kolvane";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+QColor colour_of(const kit::graphics::Rgb& c) {
+  const auto f = [](float v) { return std::isnan(v) ? 0.0 : std::clamp(static_cast<double>(v), 0.0, 1.0); };
+  return QColor::fromRgbF(static_cast<float>(f(c.r)), static_cast<float>(f(c.g)), static_cast<float>(f(c.b)));
+}
+
+QPen pen_of(const Primitive& p) {
+  QPen pen(colour_of(p.colour));
+  pen.setWidthF(std::max(p.line_width, 1.0f));
+  pen.setCapStyle(Qt::FlatCap);
+  if (p.dash.dash > 0.0f && p.dash.gap > 0.0f) {
+    // Qt counts dashes in pen widths.
+    const double w = pen.widthF();
+    pen.setDashPattern({p.dash.dash / w, p.dash.gap / w});
+  }
+  return pen;
+}
+
+}  // namespace
+
+void paint_primitives(QPainter& painter, const kit::graphics::PrimitiveList& primitives, int height) {
+  const auto at = [height](const kit::graphics::Point& p) { return QPointF(p.x, height - p.y); };
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  for (const Primitive& p : primitives) {
+    switch (p.kind) {
+      case PrimitiveKind::clear:
+        painter.fillRect(painter.window(), colour_of(p.colour));
+        break;
+      case PrimitiveKind::polyline: {
+        QPolygonF line;
+        for (const auto& q : p.points) line << at(q);
+        painter.setPen(pen_of(p));
+        painter.drawPolyline(line);
+        break;
+      }
+      case PrimitiveKind::polygon: {
+        if (p.hatched) {
+          painter.setPen(pen_of(p));
+          for (const auto& [a, b] : kit::graphics::hatch_segments(p.points, p.hatch)) painter.drawLine(at(a), at(b));
+        } else {
+          QPolygonF area;
+          for (const auto& q : p.points) area << at(q);
+          painter.setPen(Qt::NoPen);
+          painter.setBrush(colour_of(p.colour));
+          painter.drawPolygon(area, Qt::OddEvenFill);
+          painter.setBrush(Qt::NoBrush);
+        }
+        break;
+      }
+      case PrimitiveKind::text: {
+        if (p.points.empty()) break;
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(p.char_height))));
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(colour_of(p.colour));
+        painter.translate(at(p.points[0]));
+        painter.rotate(-p.angle);
+        painter.drawText(QPointF(0, 0), QString::fromStdString(p.text));
+        painter.restore();
+        break;
+      }
+    }
+  }
+}
+
+QImage render_primitives(const kit::graphics::PrimitiveList& primitives, int width, int height) {
+  ensure_gui_application();
+  QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paint_primitives(painter, primitives, image.height());
+  painter.end();
+  return image;
+}
+
+bool write_png(const std::filesystem::path& file, const kit::graphics::PrimitiveList& primitives, int width,
+               int height) {
+  return render_primitives(primitives, width, height).save(QString::fromStdString(file.string()), "PNG");
+}
+
+bool write_frame_png(const std::filesystem::path& file, std::int32_t frame) {
+  const auto size = kit::graphics::frame_size(frame);
+  return write_png(file, kit::graphics::frame_primitives(frame), size.width, size.height);
+}
+
+}  // namespace kit::qt

@@ -1,0 +1,33 @@
+#pragma once
+// The system clock, read the way the program's waits and time stamps need
+// it. All readings come from one source, so a test can set the clock.
+#include <cstdint>
+#include <functional>
+
+namespace kit {
+
+struct ClockReading {
+  std::int64_t seconds = 0;       // whole seconds since 1970-01-01 UTC
+  std::int32_t microseconds = 0;  // within the second
+};
+
+struct DateTime {
+  std::int32_t year = 0;
+  std::int32_t month = 0;  // 1 to 12
+  std::int32_t day = 0;    // 1 to 31
+  std::int32_t hour = 0;
+  std::int32_t minute = 0;
+  std::int32_t second = 0;
+  std::int32_t hundredths = 0;
+};
+
+ClockReading read_clock();
+// The local date and time of read_clock().
+DateTime current_date_time();
+// (hours x 3600 + minutes x 60 + seconds) x 100 + hundredths, local time.
+std::int32_t time_of_day_hundredths();
+
+// Replaces the system clock (an empty function restores it).
+void set_clock_source(std::function<ClockReading()> source);
+
+}  // namespace kit

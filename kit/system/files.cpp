@@ -1,0 +1,180 @@
+#include "kit/system/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+#include "kit/codepage.h"
+#include "kit/system/text_length.h"
+
+#ifndef KOLVANE_BUILD_DATA_DIR
+#define KOLVANE_BUILD_DATA_DIR ""
+#endif
+
+namespace kit {
+namespace {
+
+const char* environment(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? v : nullptr;
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path shared_data_folder() {
+  std::filesystem::path folder;
+  if (const char* d = environment("KOLVANE_DATA")) {
+    folder = d;
+  } else if (const char* x = environment("XDG_DATA_HOME")) {
+    folder = std::filesystem::path(x) / "Kolvane";
+  } else {
+    const char* home = environment("HOME");
+    folder = std::filesystem::path(home ? home : ".") / ".local" / "share" / "Kolvane";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return folder;
+}
+
+std::filesystem::path program_folder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path().parent_path() / "data";
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+  }
+  return std::filesystem::path(KOLVANE_BUILD_DATA_DIR);
+}
+
+std::filesystem::path host_path(std::string_view program_path) {
+  std::string path = cp1252_to_utf8(without_fill(program_path));
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  constexpr std::string_view shared = "c:/programdata/kolvane";
+  if (starts_with_ignoring_case(path, shared) && (path.size() == shared.size() || path[shared.size()] == '/')) {
+    std::string rest = path.substr(shared.size());
+    while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
+    return rest.empty() ? shared_data_folder() : shared_data_folder() / rest;
+  }
+  return std::filesystem::path(path);
+}
+
+std::FILE* open_file(std::string_view program_path, const char* mode) {
+  return std::fopen(host_path(program_path).c_str(), mode);
+}
+
+bool open_stream(std::fstream& stream, std::string_view program_path, std::ios::openmode mode) {
+  stream.open(host_path(program_path), mode);
+  return stream.is_open();
+}
+
+bool open_stream(std::ifstream& stream, std::string_view program_path, std::ios::openmode mode) {
+  stream.open(host_path(program_path), mode | std::ios::in);
+  return stream.is_open();
+}
+
+bool open_stream(std::ofstream& stream, std::string_view program_path, std::ios::openmode mode) {
+  stream.open(host_path(program_path), mode | std::ios::out);
+  return stream.is_open();
+}
+
+bool file_exists(std::string_view program_path) {
+  std::error_code ec;
+  return std::filesystem::exists(host_path(program_path), ec);
+}
+
+std::int64_t file_size(std::string_view program_path) {
+  std::error_code ec;
+  const auto p = host_path(program_path);
+  if (!std::filesystem::is_regular_file(p, ec)) return -1;
+  const auto size = std::filesystem::file_size(p, ec);
+  return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+bool remove_file(std::string_view program_path) {
+  std::error_code ec;
+  const auto p = host_path(program_path);
+  std::filesystem::remove(p, ec);
+  return !std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+AtomicFile::AtomicFile(std::string_view program_path) : target_(host_path(program_path)) {
+  if (target_.empty() || !target_.has_filename()) return;
+  std::string pattern = target_.string() + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return;
+  // mkstemp gives 0600; the finished file gets the target's mode, or the
+  // mode a plain fopen would give.
+  struct stat st {};
+  mode_t mode;
+  if (::stat(target_.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return;
+  }
+  temporary_ = pattern;
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+void AtomicFile::discard() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+bool AtomicFile::commit() {
+  if (!file_) return false;
+  bool ok = std::ferror(file_) == 0 && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+  ok = (std::fclose(file_) == 0) && ok;
+  file_ = nullptr;
+  if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (!ok) {
+    discard();
+    return false;
+  }
+  temporary_.clear();
+  // Make the rename itself durable.
+  const auto folder = target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool write_file_atomically(std::string_view program_path, std::string_view bytes) {
+  AtomicFile out(program_path);
+  if (!out.is_open()) return false;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.file()) != bytes.size()) return false;
+  return out.commit();
+}
+
+}  // namespace kit

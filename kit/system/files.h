@@ -1,0 +1,71 @@
+#pragma once
+// Files by program path. The program builds paths as the Windows program
+// would ("c:\ProgramData\Kolvane\kolhead.rtf", "...\90\TpxError.txt");
+// every file is opened through these routines, so the mapping to a host
+// path happens here and nowhere else. Program paths are Windows-1252 bytes;
+// trailing blanks and NULs of a fixed-length field are ignored.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// The host path of a program path: "c:\ProgramData\Kolvane" (any case, with
+// backslashes or slashes) becomes the shared data folder, every backslash a
+// slash; the text is converted to the host's UTF-8.
+std::filesystem::path host_path(std::string_view program_path);
+
+// KOLVANE_DATA, else $XDG_DATA_HOME/Kolvane, else ~/.local/share/Kolvane;
+// created when missing.
+std::filesystem::path shared_data_folder();
+
+// The installed data folder: <folder of the executable>/../data when it
+// exists, else the data folder of the build tree.
+std::filesystem::path program_folder();
+
+// fopen by program path; nullptr when the file cannot be opened.
+std::FILE* open_file(std::string_view program_path, const char* mode);
+// Opens the stream by program path; false when that failed.
+bool open_stream(std::fstream& stream, std::string_view program_path, std::ios::openmode mode);
+bool open_stream(std::ifstream& stream, std::string_view program_path,
+                 std::ios::openmode mode = std::ios::in);
+bool open_stream(std::ofstream& stream, std::string_view program_path,
+                 std::ios::openmode mode = std::ios::out);
+
+bool file_exists(std::string_view program_path);
+// Size in bytes of a regular file; -1 when there is none.
+std::int64_t file_size(std::string_view program_path);
+// True when the file is gone afterwards (a missing file is no error).
+bool remove_file(std::string_view program_path);
+
+// A file that replaces its target only when it is complete: the bytes go
+// into a temporary file beside the target, and commit() renames it over the
+// target. Until then the old file stays untouched; a writer that fails or
+// never commits leaves no trace.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string_view program_path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  bool is_open() const { return file_ != nullptr; }
+  std::FILE* file() { return file_; }
+  // Flushes to the disk and renames over the target. False (and the target
+  // unchanged) when any write, the flush or the rename failed.
+  bool commit();
+
+ private:
+  void discard();
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::FILE* file_ = nullptr;
+};
+
+// The whole content at once, through AtomicFile.
+bool write_file_atomically(std::string_view program_path, std::string_view bytes);
+
+}  // namespace kit

@@ -1,0 +1,40 @@
+#pragma once
+// The graphics kit's registry values, kept in a QSettings INI file: the
+// file named by KOLVANE_REGISTRY, else $XDG_CONFIG_HOME/Kolvane/registry.ini
+// (~/.config when XDG_CONFIG_HOME is unset). The key ("software\Kolvane")
+// is a group path; key and value names match without regard to case. Texts
+// are Windows-1252 bytes on the program side; the file holds UTF-8.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace kit {
+std::filesystem::path registry_file();
+}
+
+// Puts the value's text into text[0 .. length), blank-filled behind it, and
+// sets type 1 and status 0. When the value does not exist the text is left
+// as it was and status is -1. The root is not looked at.
+void GENQREGISTRYVALUE(std::int32_t root, std::string_view key, std::string_view value_name,
+                       std::int32_t& type, char* text, std::int32_t length, std::int32_t& status);
+
+// Creates or replaces the value (trailing blanks are not stored). Returns,
+// and puts into status, 0 when the value was written, 1 when the registry
+// file refused the write.
+std::int32_t GCREATEREGISTRYVALUE(std::int32_t root, std::string_view key, std::string_view value_name,
+                                  std::int32_t type, std::string_view text, std::int32_t& status);
+
+// The same with a fixed-length text field (FixedText<N> and alike).
+template <class Text>
+  requires requires(Text& t) { t.data(); Text::size; }
+void GENQREGISTRYVALUE(std::int32_t root, std::string_view key, std::string_view value_name,
+                       std::int32_t& type, Text& text, std::int32_t& status) {
+  GENQREGISTRYVALUE(root, key, value_name, type, text.data(), static_cast<std::int32_t>(Text::size), status);
+}
+
+template <class Text>
+  requires requires(const Text& t) { t.data(); Text::size; }
+std::int32_t GCREATEREGISTRYVALUE(std::int32_t root, std::string_view key, std::string_view value_name,
+                                  std::int32_t type, const Text& text, std::int32_t& status) {
+  return GCREATEREGISTRYVALUE(root, key, value_name, type, std::string_view(text.data(), Text::size), status);
+}
