@@ -1,0 +1,75 @@
+#include "kit/gui/responder.h"
+
+#include <cstdio>
+
+#include "kit/gui/records.h"
+
+namespace kit::gui {
+
+namespace {
+StandardErrorResponder standard_error_responder;
+Responder* current = &standard_error_responder;
+
+const char* kind_name(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::error: return "Fehler";
+    case BoxKind::info: return "Information";
+    case BoxKind::message: return "Frage";
+    case BoxKind::file_browser: return "Dateiauswahl";
+  }
+  return "";
+}
+}  // namespace
+
+BoxAnswer default_answer(const BoxRequest& request) {
+  BoxAnswer a;
+  if (request.kind == BoxKind::message)
+    a.code = request.buttons == buttons_yes_no ? answer_yes : answer_ok;
+  else if (request.kind != BoxKind::file_browser)
+    a.code = answer_ok;
+  return a;
+}
+
+BoxAnswer StandardErrorResponder::respond(const BoxRequest& request) {
+  const BoxAnswer a = default_answer(request);
+  // Title and text are data, never a format.
+  std::fprintf(stderr, "[%s] %s: %s", kind_name(request.kind), request.title.c_str(),
+               request.text.c_str());
+  if (request.kind == BoxKind::message) std::fprintf(stderr, " -> %d", a.code);
+  if (request.kind == BoxKind::file_browser) std::fprintf(stderr, " -> abgebrochen");
+  std::fputc('\n', stderr);
+  return a;
+}
+
+ScriptedResponder& ScriptedResponder::answer(std::int32_t code) {
+  script_.push_back(BoxAnswer{code, {}});
+  return *this;
+}
+
+ScriptedResponder& ScriptedResponder::choose_file(std::string utf8_path) {
+  script_.push_back(BoxAnswer{0, std::move(utf8_path)});
+  return *this;
+}
+
+ScriptedResponder& ScriptedResponder::cancel_file() {
+  script_.push_back(BoxAnswer{});
+  return *this;
+}
+
+BoxAnswer ScriptedResponder::respond(const BoxRequest& request) {
+  boxes_.push_back(request);
+  if (request.kind == BoxKind::error || request.kind == BoxKind::info) return default_answer(request);
+  if (script_.empty()) {
+    ++unscripted_;
+    return default_answer(request);
+  }
+  BoxAnswer a = script_.front();
+  script_.pop_front();
+  return a;
+}
+
+Responder& responder() { return *current; }
+
+void set_responder(Responder* r) { current = r ? r : &standard_error_responder; }
+
+}  // namespace kit::gui
