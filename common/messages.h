@@ -2,7 +2,70 @@
 // Numbered messages: the number selects title, kind and text in the
 // installed message file; the message is shown once per run and listed in
 // the error list, which also sets error_state.
+//
+// Callers write the message number as a literal in the call, so that the
+// data test finds every number the program raises in the message file.
 #include <cstdint>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "task/task_data/limits.h"
+
+inline constexpr std::int32_t max_listed_messages = 100;
+inline constexpr std::size_t listed_message_slots = max_listed_messages + 1;
+// Lines of the message file are read as records of this length.
+inline constexpr std::size_t message_line_length = 255;
+using MessageLine = FixedText<message_line_length>;
+
+// Messages reported since the last clearing; "once per run" means once
+// between two clearings.
+struct ReportedMessages {
+  std::int32_t warnings_quiet;    // 1: warnings are listed without a box
+  std::int32_t messages_enabled;  // 0: numbers are recorded, nothing else happens
+  std::int32_t reported_count;    // 0..100
+  Table<std::int32_t, listed_message_slots> reported_codes;   // 1..reported_count
+  Table<std::int32_t, listed_message_slots> reported_values;  // 0 for a message without value
+};
+
+inline ReportedMessages reported_messages;
+
+// The messages of the current calculation run or input test, in the order
+// raised; the report's messages chapter prints them.
+struct ErrorList {
+  std::int32_t error_count;                                   // 0..100
+  Table<std::int32_t, listed_message_slots> error_codes;      // +number error, -number warning
+  // 0 no value, 1 integer, 2 real, 3 integer for the first placeholder and
+  // real for the later ones
+  Table<std::int32_t, listed_message_slots> error_value_kinds;
+  Table<std::int32_t, listed_message_slots> error_ivalues;
+  Table<float, listed_message_slots> error_rvalues;
+};
+
+inline ErrorList error_list;
 
 void show_error_message(std::int32_t code);
 void show_error_message_value(std::int32_t code, std::int32_t value);
+
+// Appends one entry and recomputes result (error_state) from the list:
+// 1 for an error, for a warning behind an error and for a full list; -1 for
+// a warning with no error before it; 0 for code 0.
+void add_error_list_entry(std::int32_t& result, std::int32_t code, std::int32_t value_kind, std::int32_t ivalue,
+                          float rvalue);
+
+// Replaces every "$(format)" in the first len characters of text by the
+// value written with that format (only I, F and E of width 1 to 10; any
+// other format blanks the placeholder). len is not changed.
+void fill_message_placeholders(MessageLine& text, std::int32_t len, std::int32_t value_kind, std::int32_t ivalue,
+                               float rvalue);
+
+// Writes the message as report paragraphs: its title in bold, then its
+// text lines with their placeholders filled. A message file that cannot be
+// read throws FatalError.
+void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::int32_t ivalue, float rvalue);
+
+// Empties ReportedMessages and sets messages_enabled (1 for the commands
+// that report, 0 for the new-task command).
+void clear_reported_messages(std::int32_t messages_enabled);
+
+// Program path of the message file: prog_root + "90\TpxError.txt".
+std::string message_file_path();

@@ -1,0 +1,36 @@
+#include "calculation/calc_progress.h"
+
+#include "common/program_state/program_state.h"
+#include "kit/gui/gui_kit.h"
+#include "shell/calculation_page_widgets.h"
+
+bool poll_calculation_cancel(std::int32_t cancel_callback) {
+  if (GMCHECKCALLBACK(cancel_callback) == 1) {
+    const std::int32_t next = GMACTION(program_state.current_action);
+    if (next == cancel_callback) {
+      program_state.error_state = 1000;
+      return true;
+    }
+  }
+  GMFLUSHCALLBACKQUEUE();
+  return false;
+}
+
+void show_point_total(std::int32_t total) {
+  GMSETVALUESETTING_INTEGER(calculation_page_widgets.calc_point_total, total);
+  GMDRAWWIDGET(calculation_page_widgets.calc_point_total);
+}
+
+void show_point_progress(std::int32_t i, std::int32_t total) {
+  // 64-bit product: a large task must not wrap the percentage
+  const std::int64_t percent = total > 0 ? static_cast<std::int64_t>(i) * 100 / total : 0;
+  show_calculation_progress(static_cast<std::int32_t>(percent));
+  GMFLUSHCALLBACKQUEUE();
+  GMSETVALUESETTING_INTEGER(calculation_page_widgets.calc_point_counter, i);
+  GMDRAWWIDGET(calculation_page_widgets.calc_point_counter);
+}
+
+void show_calculation_progress(std::int32_t percent) {
+  GMSETPROGRESSVALUE(calculation_page_widgets.calc_progress_bar, percent);
+  GMDRAWWIDGET(calculation_page_widgets.calc_progress_bar);
+}

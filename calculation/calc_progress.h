@@ -1,0 +1,17 @@
+#pragma once
+// What a calculation shows on its page while it runs, and the cancel poll
+// between two points.
+#include <cstdint>
+
+// Between two points: when the cancel button's callback waits, the next
+// callback is taken (into current_action); if that is the cancel,
+// error_state becomes 1000 and the result is true. Otherwise every waiting
+// callback is discarded, so clicks given during a run are lost.
+bool poll_calculation_cancel(std::int32_t cancel_callback);
+
+// The total count of points beside the point counter.
+void show_point_total(std::int32_t total);
+// Point i of total: the bar at i * 100 / total, then the counter at i.
+void show_point_progress(std::int32_t i, std::int32_t total);
+// The bar alone, in percent (the report phase).
+void show_calculation_progress(std::int32_t percent);

@@ -1,0 +1,4 @@
+#include "calculation/excavation.h"
+
+// The excavation loads follow with the excavation phase.
+void compute_excavation_unloading() {}

@@ -1,0 +1,43 @@
+#pragma once
+// The loop over the calculation points of a run, and the soil column below
+// a point: ground surface, layer boundaries, water levels, depth points and
+// overburden stress.
+#include <cstdint>
+
+#include "calculation/groundwater.h"
+#include "task/task_data/limits.h"
+
+// Levels of the layer boundaries at a point: [0] the ground surface, [j]
+// the bottom of layer j (depths, m downward).
+using BoundaryLevels = Table<float, depth_row_slots>;
+
+// Reads the points back from the points work file and, for each, builds
+// its soil column and has every load step's stresses, settlements and
+// results worked out. Polls the cancel button's callback between two
+// points. Afterwards error_state is 1000 after a cancel, above 0 after an
+// error; the two work files stay open on those ways out.
+void calculate_points(std::int32_t cancel_callback);
+
+// Zeroes the point's profiles (all but the overburden tables), the layer
+// indices, the caller's levels and water levels and the counters of the
+// characteristic points.
+void clear_point_profiles(BoundaryLevels& levels, GroundwaterPair& gw);
+
+// Zeroes the tables of the previous point and reads the next point record.
+// False when the file holds no further record in its format.
+bool read_calculation_point(float& x, float& y, std::int32_t& k, std::int32_t& kc,
+                            std::int32_t& kind);
+
+// The depth points below (x, y): one per strip width from the ground
+// surface, pulled up to every break passed on the way (the area level, the
+// two water levels, column top and bottom and the fill bottom of the
+// column area, the layer boundaries), down to the bottom of the last
+// layer. A profile needing more than 100 depth points, or an area level
+// above the ground surface, is an error.
+void build_depth_points(float x, float y, BoundaryLevels& levels, const GroundwaterPair& gw,
+                        std::int32_t k, std::int32_t kc);
+
+// Effective overburden in the middle of each slice (buoyant below the water
+// level before the steps), as start, total, largest and overburden stress
+// of every set.
+void compute_geostatic_stress(const GroundwaterPair& gw);

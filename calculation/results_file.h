@@ -1,0 +1,39 @@
+#pragma once
+// The results work file: seven sections of framed records in the order of
+// the points work file, found by counting records from the task data and
+// the point counts of the run (the file has no marks).
+//   1 grid and isoline points of the rectangular areas  (surface records)
+//   2 grid and isoline points of the circular areas     (surface records)
+//   3 characteristic points of the rectangular areas    (surface records)
+//   4 characteristic points of the circular areas       (surface records)
+//   5 additional points         (point header and its depth records)
+//   6 section points            (point header and its depth records)
+//   7 mean settlement and tilts, per area and step
+// Each point has one block per load step.
+#include <cstdint>
+
+// Opens the results work file for a run, written from its start; false when
+// it cannot be opened.
+bool open_results_file_for_writing();
+// Notes that section `section` (1..7, 8 the end of the file) begins at the
+// record written next; earlier sections without records begin there too.
+void mark_results_section(std::int32_t section);
+// Closes the file after section 7; false when any record could not be
+// written.
+bool finish_results_file();
+
+// Writes the results of one point and load step: the surface record (and
+// the surface settlement record) of a point of kinds 1 to 6, or the point
+// header and the depth records of kinds 7 to 9, which also advance the
+// start stresses to this step's totals. Keeps the characteristic points'
+// settlements. An infinite (or not a number) surface settlement ends the
+// program.
+void jt4900(std::int32_t& step, float& x, float& y, std::int32_t& point_index, std::int32_t& k,
+            std::int32_t& kind);
+
+// Reopens the results work file so that the next record read from
+// calc_work_files.results_reader is the first of section k + 1 (k = 0..7;
+// 7 the end of the file). Records before it are passed by their length
+// markers. False, with the reader closed, when the file is missing or
+// shorter than the counts of the last run say.
+bool open_results_at_section(std::int32_t& k);

@@ -1,0 +1,134 @@
+#include "calculation/step_results.h"
+
+#include <algorithm>
+
+#include "calculation/calc_work/calc_work.h"
+#include "numerics/column_load_model.h"
+#include "numerics/column_values.h"
+#include "numerics/compression_curve.h"
+#include "task/task_data/task_model.h"
+
+namespace {
+
+// The point lies in a column field whose fill is in use.
+bool fill_in_use(std::int32_t kc) {
+  const TaskModel& m = task_model;
+  if (m.soil_improvement != 2 || kc == 0) return false;
+  if (kc > 0) return m.rect_improved[kc] == 2 && m.rect_fill_present[kc] == 1;
+  return m.circ_improved[-kc] == 2 && m.circ_fill_present[-kc] == 1;
+}
+
+// Row 0 of the curve tables becomes the fill: straight branches through
+// (0, 0) and (modulus, 100 %).
+void set_fill_curves(std::int32_t kc) {
+  TaskModel& m = task_model;
+  const float load = kc > 0 ? m.rect_fill_modulus_load[kc] : m.circ_fill_modulus_load[-kc];
+  const float unload = kc > 0 ? m.rect_fill_modulus_unload[kc] : m.circ_fill_modulus_unload[-kc];
+  m.layer_load_curve_points[0] = 2;
+  m.layer_unload_curve_points[0] = 2;
+  m.layer_load_sigma[0][1] = 0.0f;
+  m.layer_load_strain[0][1] = 0.0f;
+  m.layer_load_sigma[0][2] = load;
+  m.layer_load_strain[0][2] = 100.0f;
+  m.layer_unload_sigma[0][1] = 0.0f;
+  m.layer_unload_strain[0][1] = 0.0f;
+  m.layer_unload_sigma[0][2] = unload;
+  m.layer_unload_strain[0][2] = 100.0f;
+}
+
+struct ProfileSet {
+  const DepthTable& depth;
+  const DepthTable& total;
+  const DepthTable& increment;
+  const DepthTable& maximum;
+  const Table<std::int32_t, depth_row_slots>& last_index;
+  DepthTable& settlement;
+};
+
+// Slice by slice down the profile: the branch from the slice's total, its
+// largest stress so far and its new stress; each slice's settlement is
+// added to every depth point above it.
+void integrate_profile(const ProfileSet& p, std::int32_t mode, std::int32_t step,
+                       std::int32_t first_row, std::int32_t k, std::int32_t kc) {
+  const std::int32_t last = last_depth_point(p.last_index);
+  const bool below_area = k != 0;
+  const float level = k > 0 ? task_model.rect_level[k] : (k < 0 ? task_model.circ_level[-k] : 0.0f);
+  for (std::int32_t n = 1; n <= last; ++n) {
+    if (below_area && p.depth[n] < level) continue;
+    const std::int32_t row = column_values::row_of_slice(p.last_index, first_row, n);
+    float sigma_new = p.total[n] + p.increment[n];
+    if (sigma_new < 0.0f) sigma_new = 0.0f;
+    float s = 0.0f;
+    if (p.total[n] < p.maximum[n] && sigma_new > p.maximum[n])
+      slice_settlement_reload_then_virgin(mode, step, row, n, k, kc, sigma_new, s);
+    else if (sigma_new <= p.maximum[n])
+      slice_settlement_reloading(mode, step, row, n, k, kc, sigma_new, s);
+    else
+      slice_settlement_virgin(mode, step, row, n, k, kc, sigma_new, s);
+    for (std::int32_t m = 1; m <= n; ++m) p.settlement[m] += s;
+  }
+}
+
+bool step_settles(std::int32_t step) {
+  const std::int32_t kind = task_model.load_step_kind[step];
+  return kind == 2 || kind == 4 || kind == 6;
+}
+
+// Slice values to depth-point values: each point gets the sum of its slice
+// and all below.
+void sum_from_bottom(DepthTable& settlement, std::int32_t last) {
+  for (std::int32_t n = 1; n <= last; ++n) {
+    float sum = 0.0f;
+    for (std::int32_t m = n; m <= last; ++m) sum += settlement[m];
+    settlement[n] = sum;
+  }
+}
+
+void add_to_total(DepthTable& total, const DepthTable& increment, DepthTable& maximum,
+                  std::int32_t n) {
+  total[n] += increment[n];
+  if (total[n] < 0.0f) total[n] = 0.0f;
+  maximum[n] = std::max(maximum[n], total[n]);
+}
+
+}  // namespace
+
+void integrate_point_settlement(std::int32_t step, std::int32_t k, std::int32_t kc) {
+  CalcWork& w = calc_work;
+  w.settlement_step.fill(0.0f);
+  w.settlement_step_col.fill(0.0f);
+  std::int32_t first_row = 1;
+  if (fill_in_use(kc)) {
+    first_row = 0;
+    set_fill_curves(kc);
+  }
+  integrate_profile({w.depth, w.stress_total_b, w.stress_step_b, w.stress_max_b, w.last_depth_index,
+                     w.settlement_step},
+                    1, step, first_row, k, kc);
+  if (task_model.soil_improvement != 1)
+    integrate_profile({w.depth_col, w.stress_total_col, w.stress_step_col, w.stress_max_col,
+                       w.last_depth_index_col, w.settlement_step_col},
+                      2, step, 1, k, 0);
+}
+
+void accumulate_step_results(std::int32_t step) {
+  CalcWork& w = calc_work;
+  const bool settles = step_settles(step);
+  const bool equations = task_model.method == 2;
+  const std::int32_t last = last_depth_point(w.last_depth_index);
+  if (!settles) w.settlement_step.fill(0.0f);
+  if (equations) sum_from_bottom(w.settlement_step, last);
+  for (std::int32_t n = 1; n <= last; ++n) {
+    add_to_total(w.stress_total, w.stress_step, w.stress_max, n);
+    add_to_total(w.stress_total_b, w.stress_step_b, w.stress_max_b, n);
+    w.settlement_total[n] += w.settlement_step[n];
+  }
+  if (task_model.soil_improvement == 1) return;
+  const std::int32_t last_col = last_depth_point(w.last_depth_index_col);
+  if (!settles) w.settlement_step_col.fill(0.0f);
+  if (equations) sum_from_bottom(w.settlement_step_col, last_col);
+  for (std::int32_t n = 1; n <= last_col; ++n) {
+    add_to_total(w.stress_total_col, w.stress_step_col, w.stress_max_col, n);
+    w.settlement_total_col[n] += w.settlement_step_col[n];
+  }
+}

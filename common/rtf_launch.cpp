@@ -1,0 +1,119 @@
+#include "common/rtf_launch.h"
+
+#include <algorithm>
+
+#include "common/fixed_text.h"
+#include "common/program_state/program_settings.h"
+#include "common/settings.h"
+#include "common/text_utils.h"
+#include "kit/system/commands.h"
+#include "kit/system/files.h"
+#include "kit/system/registry.h"
+
+namespace {
+
+constexpr std::string_view wordpad = "c:\\program files\\Windows NT\\accessories\\wordpad.exe";
+constexpr std::string_view header_template = "c:\\ProgramData\\Kolvane\\kolhead.rtf";
+constexpr std::string_view footer_template = "c:\\ProgramData\\Kolvane\\kolfoot.rtf";
+constexpr std::size_t last_placeholder_start = 255;  // "%1" further on is not taken for one
+constexpr std::size_t npos = std::string_view::npos;
+
+using CommandText = FixedText<512>;
+
+bool contains(std::string_view text, std::string_view word) { return text.find(word) != npos; }
+
+std::vector<std::string> split_with_file(std::string_view command, std::string_view file) {
+  std::vector<std::string> args = kit::split_command_line(command);
+  args.emplace_back(file);
+  return args;
+}
+
+// The user's "RtfOpen": the file where "%1" stands, else behind the command.
+std::vector<std::string> user_command_arguments(std::string_view path) {
+  CommandText& command = program_settings.rtf_open_command;
+  command.clear();
+  std::int32_t type = 0;
+  std::int32_t status = 0;
+  GENQREGISTRYVALUE(0, registry_key, "RtfOpen", type, command, status);
+  const std::string_view text = command.trimmed();
+  const auto at = text.find("%1");
+  if (at != npos && at < last_placeholder_start) return kit::command_with_file(text, path);
+  return split_with_file(text, path);
+}
+
+// Command forms of the recognised word processors; false when the
+// association names none of them.
+bool association_arguments(std::string_view association, std::string_view path, std::vector<std::string>& args) {
+  if (contains(association, "WordView") || contains(association, "wordview")) {
+    const auto quote = association.size() > 4 ? association.find('"', 4) : npos;
+    // Without a quote from the fifth character on there is no command.
+    args = quote == npos ? std::vector<std::string>{} : split_with_file(association.substr(0, quote), path);
+    return true;
+  }
+  const bool word = contains(association, "Word") || contains(association, "word") || contains(association, "WORD");
+  if (!word && !contains(association, "swriter")) return false;
+  const auto at = association.find("%1");
+  if (at == npos) {
+    args = split_with_file(association, path);
+    return true;
+  }
+  // Whatever follows "%1" is dropped; the file takes its place.
+  std::string command(association.substr(0, at + 2));
+  if (std::count(command.begin(), command.end(), '"') % 2 == 1) command += '"';
+  args = kit::command_with_file(command, path);
+  return true;
+}
+
+std::string association_text() {
+  CommandText association;
+  GGETFILEASSOCIATION("rtf", 32742, association);
+  return association.str();
+}
+
+void edit_template(std::string_view path) {
+  if (kit::file_size(wordpad) >= 1) {
+    kit::run_program_and_wait(wordpad, path);
+  } else {
+    open_rtf_in_viewer(path);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string_view association) {
+  const std::string_view file = path.substr(0, static_cast<std::size_t>(trimmed_length(path.data(), static_cast<std::int32_t>(path.size()))));
+  CommandText choice;
+  std::int32_t type = 0;
+  std::int32_t status = 0;
+  GENQREGISTRYVALUE(0, registry_key, "RtfCommand", type, choice, status);
+  std::vector<std::string> args;
+  if (choice[0] == '1' || !association_arguments(association, file, args)) {
+    args = user_command_arguments(file);
+    // No program before the file: the file is opened as a document, with the
+    // program associated with its extension.
+    if (args.size() == 1) args = kit::command_with_file(association, file);
+  }
+  return args;
+}
+
+void open_rtf_in_viewer(std::string_view path) {
+  const std::vector<std::string> args = rtf_viewer_arguments(path, association_text());
+  // A start that fails is not reported: the user sees no window and can try again.
+  if (!args.empty()) kit::start_program(args);
+}
+
+void edit_report_header_template() { edit_template(header_template); }
+void edit_report_footer_template() { edit_template(footer_template); }
+
+std::string documentation_path(std::string_view name) {
+  const std::string_view root = program_settings.help_root.trimmed();
+  std::string path(root.substr(0, root.size() >= 4 ? root.size() - 4 : 0));
+  std::string four(name.substr(0, std::min<std::size_t>(name.size(), 4)));
+  four.resize(4, ' ');
+  path += "Doku\\" + four + ".htm";
+  return path;
+}
+
+void open_documentation(std::string_view name) { kit::start_program({"explorer", documentation_path(name)}); }
+
+void open_documentation_e1(std::string_view name) { open_documentation(name); }

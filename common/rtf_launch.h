@@ -1,0 +1,25 @@
+#pragma once
+// Hands RTF files and the HTML documentation to outside programs. Commands
+// become argument lists (double quotes group), and the file is always one
+// argument of its own: where "%1" stands, else the last one. No shell runs.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Opens the RTF file with the user's command ("RtfCommand" 1 and "RtfOpen")
+// or with the program associated with ".rtf".
+void open_rtf_in_viewer(std::string_view path);
+// The argument list open_rtf_in_viewer starts for the association text of
+// ".rtf"; empty when there is nothing to start.
+std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string_view association);
+
+// Open the report templates of the shared data folder for editing.
+void edit_report_header_template();
+void edit_report_footer_template();
+
+// Opens help_root with its last four characters replaced by "Doku", then
+// "\" name ".htm" (name: 4 characters).
+void open_documentation(std::string_view name);
+void open_documentation_e1(std::string_view name);
+// The documentation file that open_documentation opens.
+std::string documentation_path(std::string_view name);

@@ -1,0 +1,154 @@
+#include "common/undo_buffer.h"
+
+#include <algorithm>
+
+#include "common/program_state/program_state.h"
+#include "common/text_utils.h"
+#include "input/transfer/input_transfer.h"
+#include "kit/gui/gui_kit.h"
+#include "pictures/current_picture.h"
+
+namespace {
+
+using std::int32_t;
+
+void show_buffer_full() {
+  GMDISPLAYMESSAGEBOX("Undo-Buffer", cp1252("Der Undo-Buffer ist voll und wird zurück gesetzt."),
+                      icon_question, buttons_ok);
+}
+
+// The saved text of a kind-3 or kind-4 entry; nullptr when the number is
+// not that of a slot.
+const FixedText<undo_text_length>* saved_text(float number) {
+  const auto n = static_cast<int32_t>(number);
+  if (n < 1 || n > max_undo_texts) return nullptr;
+  return &undo_buffer.undo_texts[static_cast<std::size_t>(n)];
+}
+
+// Writes the old state of one entry back into its widget.
+void restore_entry(const UndoEntry& e) {
+  const int32_t row = e.undo_cell / undo_cell_row_factor;
+  const int32_t column = e.undo_cell - row * undo_cell_row_factor;
+  switch (e.undo_kind) {
+    case undo_kind_real_cell:
+    case undo_kind_int_cell:
+      GMSETCELLSETTING(e.undo_widget, column, row, static_cast<double>(e.undo_value));
+      GMDRAWWIDGET(e.undo_widget, 0);
+      break;
+    case undo_kind_text_cell: {
+      const auto* text = saved_text(e.undo_value);
+      if (text == nullptr) break;
+      undo_buffer.undo_text_count = static_cast<int32_t>(e.undo_value);
+      GMCLEARARRAYCELL(e.undo_widget, column, row);
+      FixedText<undo_old_text_length> cell(text->view());
+      GMSETCELLSETTING(e.undo_widget, column, row, cell.view());
+      GMDRAWWIDGET(e.undo_widget, 0);
+      break;
+    }
+    case undo_kind_text_entry: {
+      const auto* text = saved_text(e.undo_value);
+      if (text == nullptr) break;
+      GMSETTEXTSETTING(e.undo_widget, text->view());
+      GMDRAWWIDGET(e.undo_widget, 0);
+      undo_buffer.undo_text_count = std::max(static_cast<int32_t>(e.undo_value) - 1, 0);
+      break;
+    }
+    case undo_kind_value_entry:
+      GMSETVALUESETTING_REAL(e.undo_widget, static_cast<double>(e.undo_value));
+      GMDRAWWIDGET(e.undo_widget, 0);
+      break;
+    case undo_kind_toggle:
+      GMSETTOGGLESWITCH(e.undo_widget, static_cast<int32_t>(e.undo_value) == 1 ? 1 : 0);
+      GMDRAWWIDGET(e.undo_widget, 0);
+      break;
+    case undo_kind_list:
+      GMSETLISTENTRY(e.undo_widget, list_choose, static_cast<int32_t>(e.undo_value));
+      GMDRAWWIDGET(e.undo_widget, 0);
+      break;
+    default:
+      if (e.undo_kind >= undo_kind_input_owned) {
+        int32_t widget = e.undo_widget;
+        int32_t kind = e.undo_kind;
+        int32_t c = column;
+        int32_t r = row;
+        float value = e.undo_value;
+        apply_undo_item(widget, kind, c, r, value);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+void begin_undo_group() {
+  undo_buffer.undo_group_open = 1;
+  undo_buffer.undo_group_counter += 1;
+}
+
+void end_undo_group() { undo_buffer.undo_group_open = 0; }
+
+void push_undo_entry(int32_t widget, int32_t kind, int32_t column, int32_t row, float old_value,
+                     std::string_view old_text) {
+  UndoBuffer& b = undo_buffer;
+  if (b.undo_suppressed == 1 || b.undo_replaying == 1) return;
+
+  b.undo_count += 1;
+  if (b.undo_count == 1) GMSETWIDGETSTATUS(b.undo_button, status_active);
+  if (b.undo_count > max_undo_entries) {
+    show_buffer_full();
+    b.undo_count = 1;
+  }
+
+  const bool text_kind = kind == undo_kind_text_cell || kind == undo_kind_text_entry;
+  if (text_kind) {
+    b.undo_text_count += 1;
+    if (b.undo_text_count > max_undo_texts) {
+      show_buffer_full();
+      b.undo_count = 1;
+      b.undo_text_count = 1;
+    }
+    b.undo_texts[static_cast<std::size_t>(b.undo_text_count)].assign(old_text);
+  }
+
+  UndoEntry& e = b.undo_entries[static_cast<std::size_t>(b.undo_count)];
+  e.undo_widget = widget;
+  e.undo_kind = kind;
+  e.undo_value = text_kind ? static_cast<float>(b.undo_text_count) : old_value;
+  const bool without_cell = kind == undo_kind_value_entry || kind == undo_kind_toggle ||
+                            (kind == undo_kind_list && row <= 0);
+  e.undo_cell = without_cell ? 0 : row * undo_cell_row_factor + column;
+  e.undo_group = b.undo_group_open == 1 ? b.undo_group_counter : 0;
+  if (kind >= undo_kind_input_owned) program_state.input_modified = 1;
+}
+
+void undo_last_change() {
+  UndoBuffer& b = undo_buffer;
+  if (b.undo_count == 0) {
+    GMSETWIDGETSTATUS(b.undo_button, status_greyed);
+    return;
+  }
+
+  int32_t last_widget = 0;
+  while (b.undo_count > 0) {
+    UndoEntry& e = b.undo_entries[static_cast<std::size_t>(b.undo_count)];
+    restore_entry(e);
+    last_widget = e.undo_widget;
+    const int32_t group = e.undo_group;
+    e.undo_kind = undo_kind_undone;
+    b.undo_count -= 1;
+    if (b.undo_count == 0) break;
+    // Ungrouped entries go with the next older step; a group ends where
+    // the next older entry has another group number or none.
+    if (group != 0 && group != b.undo_entries[static_cast<std::size_t>(b.undo_count)].undo_group) break;
+  }
+
+  const int32_t kept_dialog_state = program_state.dialog_state;
+  b.undo_replaying = 1;
+  read_input_widgets();
+  b.undo_replaying = 0;
+  if (program_state.current_input_page > 0) GMSETWIDGETSTATUS(program_state.current_input_page, status_chosen);
+  if (last_widget > 0) GMDRAWWIDGET(last_widget, 0);
+  program_state.dialog_state = kept_dialog_state;
+  redraw_current_picture();
+  GMSETWIDGETSTATUS(b.undo_button, b.undo_count > 0 ? status_active : status_greyed);
+}

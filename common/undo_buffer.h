@@ -1,0 +1,63 @@
+#pragma once
+// The undo buffer: every change of an input widget is recorded as one entry
+// holding the old state; the entries of one user action share a group
+// number, so that one undo reverts them together.
+#include <cstdint>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "task/task_data/limits.h"
+
+inline constexpr std::int32_t max_undo_entries = 10000;
+inline constexpr std::int32_t max_undo_texts = 1000;
+inline constexpr std::size_t undo_text_length = 80;
+// The old text handed to push_undo_entry is read up to this length.
+inline constexpr std::size_t undo_old_text_length = 255;
+
+// What an entry restores.
+inline constexpr std::int32_t undo_kind_undone = 0;        // slot already undone
+inline constexpr std::int32_t undo_kind_real_cell = 1;     // old value rounded to the cell's decimals
+inline constexpr std::int32_t undo_kind_int_cell = 2;      // old integer
+inline constexpr std::int32_t undo_kind_text_cell = 3;     // value: number of the saved text
+inline constexpr std::int32_t undo_kind_text_entry = 4;    // value: number of the saved text
+inline constexpr std::int32_t undo_kind_value_entry = 5;   // old value rounded to the entry's decimals
+inline constexpr std::int32_t undo_kind_toggle = 6;        // old stored state: 1 on, 0 or 2 off
+inline constexpr std::int32_t undo_kind_list = 7;          // old choice number
+inline constexpr std::int32_t undo_kind_input_owned = 11;  // and above: restored by the input subsystems
+
+// Table cells are recorded as row * 10000 + column.
+inline constexpr std::int32_t undo_cell_row_factor = 10000;
+
+struct UndoEntry {
+  std::int32_t undo_widget;
+  std::int32_t undo_kind;
+  std::int32_t undo_cell;
+  float undo_value;
+  std::int32_t undo_group;  // 0: recorded outside a group
+};
+
+struct UndoBuffer {
+  std::int32_t undo_count;          // 0..10000; entry undo_count is the newest
+  std::int32_t undo_text_count;     // saved texts in use, 0..1000
+  std::int32_t undo_group_counter;  // last group number handed out; only grows
+  std::int32_t undo_group_open;     // 1 while a group is open
+  std::int32_t undo_button;         // toolbar button "undo", stored at start-up
+  std::int32_t undo_replaying;      // 1 while the widgets are read back after an undo
+  std::int32_t undo_suppressed;     // 1 while widgets are filled or read by program
+  Table<UndoEntry, max_undo_entries + 1> undo_entries;                     // 1..10000
+  Table<FixedText<undo_text_length>, max_undo_texts + 1> undo_texts;  // 1..1000
+};
+
+inline UndoBuffer undo_buffer;
+
+void begin_undo_group();
+void end_undo_group();
+// Appends one entry. old_text (kinds 3 and 4) is taken up to 255 bytes, of
+// which the first 80 are saved. Nothing happens while pushes are suppressed
+// or an undo is being replayed. A full buffer is told to the user and starts
+// again with this entry.
+void push_undo_entry(std::int32_t widget, std::int32_t kind, std::int32_t column, std::int32_t row,
+                     float old_value, std::string_view old_text);
+// Reverts the newest group (with the ungrouped entries recorded after it),
+// reads every input widget back and redraws the picture.
+void undo_last_change();

@@ -1,0 +1,164 @@
+#include "common/undo_readers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "common/program_state/program_state.h"
+#include "common/undo_buffer.h"
+#include "kit/gui/gui_kit.h"
+
+namespace {
+
+using std::int32_t;
+
+// Largest float magnitude that converts to a 4-byte integer.
+constexpr float int32_float_limit = 2147483520.0f;
+
+// Marks the input modified and records the old state.
+void record_change(int32_t widget, int32_t kind, int32_t column, int32_t row, float old_value,
+                   std::string_view old_text = {}) {
+  program_state.input_modified = 1;
+  push_undo_entry(widget, kind, column, row, old_value, old_text);
+}
+
+int32_t cell_decimals(int32_t table, int32_t column, int32_t row) {
+  CellAttribs attribs;
+  GMENQCELLATTRIBS(table, column, row, attribs);
+  return attribs.decimals;
+}
+
+int32_t entry_decimals(int32_t entry) {
+  WidgetInfo info;
+  GMENQWIDGETINFO(entry, info);
+  return info.decimals;
+}
+
+// A value read that differs from the old one is a change only when it also
+// differs from the old value as the widget shows it; that shown value is
+// what gets recorded.
+void compare_shown_value(int32_t widget, int32_t kind, int32_t column, int32_t row, float old_value,
+                         float read, int32_t decimals) {
+  const float rounded = round_to_decimals(old_value, decimals);
+  if (read != rounded) record_change(widget, kind, column, row, rounded);
+}
+
+// Whether the first a_length bytes of a and b_length bytes of b differ once
+// both are filled up with blanks to the same length.
+bool padded_texts_differ(const char* a, int32_t a_length, const char* b, int32_t b_length) {
+  const int32_t n = std::max(a_length, b_length);
+  for (int32_t i = 0; i < n; ++i) {
+    const char ca = i < a_length ? a[i] : ' ';
+    const char cb = i < b_length ? b[i] : ' ';
+    if (ca != cb) return true;
+  }
+  return false;
+}
+
+// The caller's text takes the first text_length bytes of what was read.
+void store_text(char* text, int32_t text_length, const FixedText<undo_old_text_length>& read) {
+  const int32_t n = std::min<int32_t>(text_length, static_cast<int32_t>(undo_old_text_length));
+  std::copy_n(read.data(), n, text);
+  std::fill(text + n, text + std::max(text_length, n), ' ');
+}
+
+}  // namespace
+
+float round_to_decimals(float value, int32_t decimals) {
+  float f = 1.0f;
+  for (int32_t i = 0; i < decimals; ++i) f *= 10.0f;
+  const float s = value < 0.0f ? -1.0f : 1.0f;
+  const float scaled = value * f + 0.5f * s;
+  if (!(std::fabs(scaled) <= int32_float_limit)) return value;
+  return static_cast<float>(static_cast<int32_t>(scaled)) / f;
+}
+
+int32_t truncate_to_int32(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int32_t>(std::clamp(value, -int32_float_limit, int32_float_limit));
+}
+
+void read_real_cell_tracked(int32_t table, int32_t column, int32_t row, float& value, int32_t mode) {
+  const float old_value = value;
+  FixedText<undo_old_text_length> text;
+  float read = 0.0f;
+  GMENQCELLSETTING_REAL(table, column, row, text, read);
+  if (mode == record_changes && read != old_value)
+    compare_shown_value(table, undo_kind_real_cell, column, row, old_value, read,
+                        cell_decimals(table, column, row));
+  value = read;
+}
+
+void read_int_cell_tracked(int32_t table, int32_t column, int32_t row, int32_t& value, int32_t mode) {
+  const int32_t old_value = value;
+  FixedText<undo_old_text_length> text;
+  float number = 0.0f;
+  GMENQCELLSETTING_REAL(table, column, row, text, number);
+  const int32_t read = truncate_to_int32(number);
+  if (mode == record_changes && read != old_value)
+    record_change(table, undo_kind_int_cell, column, row, static_cast<float>(old_value));
+  value = read;
+}
+
+void read_text_cell_tracked(int32_t table, int32_t column, int32_t row, char* text, int32_t mode,
+                            int32_t text_length) {
+  FixedText<undo_old_text_length> read;
+  float number = 0.0f;
+  GMENQCELLSETTING_REAL(table, column, row, read, number);
+  if (mode == record_changes &&
+      padded_texts_differ(text, text_length, read.data(), static_cast<int32_t>(undo_old_text_length)))
+    record_change(table, undo_kind_text_cell, column, row, 0.0f,
+                  std::string_view(text, static_cast<std::size_t>(std::max(text_length, 0))));
+  store_text(text, text_length, read);
+}
+
+void read_text_entry_tracked(int32_t entry, char* text, int32_t mode, int32_t text_length) {
+  FixedText<undo_old_text_length> read;
+  GMENQTEXTSETTING(entry, read);
+  const int32_t old_length = trimmed_length(text, text_length);
+  const int32_t read_length = read.length();
+  const bool differs =
+      old_length != read_length || !std::equal(text, text + old_length, read.data());
+  if (mode == record_changes && differs)
+    record_change(entry, undo_kind_text_entry, 0, 0, 0.0f,
+                  std::string_view(text, static_cast<std::size_t>(std::max(text_length, 0))));
+  store_text(text, text_length, read);
+}
+
+void read_value_field_tracked(int32_t entry, float& value, int32_t mode) {
+  const float old_value = value;
+  double number = 0.0;
+  GMENQVALUESETTING(entry, number);
+  const auto read = static_cast<float>(number);
+  if (mode == record_changes && read != old_value)
+    compare_shown_value(entry, undo_kind_value_entry, 0, 0, old_value, read, entry_decimals(entry));
+  value = read;
+}
+
+void read_toggle_tracked(int32_t toggle, int32_t& state, int32_t yes_no, int32_t mode) {
+  const int32_t old_state = state;
+  const int32_t old_on_off = (yes_no == 1 && old_state == 2) ? 0 : old_state;
+  int32_t read = 0;
+  GMENQTOGGLESWITCH(toggle, read);
+  if (mode == record_changes && read != old_on_off)
+    record_change(toggle, undo_kind_toggle, 0, 0, static_cast<float>(old_state));
+  state = (yes_no == 1 && read == 0) ? 2 : read;
+}
+
+void read_list_choice_tracked(int32_t list, int32_t column, int32_t row, int32_t& choice, int32_t mode) {
+  const int32_t old_choice = choice;
+  int32_t read = 0;
+  GMENQLISTSTATUS(list, read);
+  if (mode == record_changes && read != old_choice)
+    record_change(list, undo_kind_list, column, row, static_cast<float>(old_choice));
+  choice = read;
+}
+
+void copy_value_to_cell(int32_t entry, float& value, int32_t table, int32_t row, int32_t column) {
+  read_value_field_tracked(entry, value, record_changes);
+  float cell_value = 0.0f;
+  read_real_cell_tracked(table, column, row, cell_value, 0);
+  GMSETCELLSETTING(table, column, row, static_cast<double>(value));
+  read_real_cell_tracked(table, column, row, cell_value, record_changes);
+  GMDRAWWIDGET(table, 0);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Pictures of the picture library file drawn into a frame.
+#include <cstdint>
+
+#include "common/program_state/program_settings.h"
+
+// Draws picture number `picture` of the library file into the frame with
+// group `group` highlighted (0 none); nothing when the same picture and
+// group were drawn last. Keeps the first 80 characters of the path.
+void show_picture(std::int32_t& frame, const SettingsPath& library_path, std::int32_t& picture, std::int32_t& group,
+                  std::int32_t& path_length);

@@ -1,0 +1,4 @@
+#pragma once
+// Exchange of two values.
+
+void swap_values(float& a, float& b);

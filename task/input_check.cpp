@@ -1,0 +1,207 @@
+#include "task/input_check.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/messages.h"
+#include "common/program_state/program_state.h"
+#include "forms/profile_page_widgets.h"
+#include "kit/gui/gui_kit.h"
+#include "numerics/ground_model.h"
+#include "report/input_report.h"
+#include "report/rtf_writer.h"
+#include "shell/side_window.h"
+#include "task/input_check_run.h"
+#include "task/task_data/task_model.h"
+
+PlanExtent compute_profile_extent() {
+  const TaskModel& m = task_model;
+  PlanExtent e;
+  const std::int32_t n = table_count(m.profile_count, max_profiles);
+  for (std::int32_t p = 1; p <= n; ++p) {
+    if (m.profile_x[p] < e.x_min) e.x_min = m.profile_x[p];
+    if (m.profile_x[p] > e.x_max) e.x_max = m.profile_x[p];
+    if (m.profile_y[p] < e.y_min) e.y_min = m.profile_y[p];
+    if (m.profile_y[p] > e.y_max) e.y_max = m.profile_y[p];
+  }
+  return e;
+}
+
+namespace {
+
+constexpr float min_layer_thickness = 0.0001f;  // m; a thinner layer is a fault ...
+constexpr float repaired_thickness = 0.001f;    // ... and becomes this thick
+
+// Layer boundaries of each profile must descend; a boundary at or above the
+// one above it is moved just below it, in the task and in its profile table.
+void check_profiles(const InputCheckRun& run) {
+  TaskModel& m = task_model;
+  const std::int32_t profiles = table_count(m.profile_count, max_profiles);
+  const std::int32_t layers = table_count(m.layer_count, max_layers);
+  for (std::int32_t p = 1; p <= profiles; ++p) {
+    auto& level = m.profile_level[p];
+    if (run.part == check_part_profiles && m.z_mode == 1) {
+      for (std::int32_t k = 1; k <= layers; ++k) {
+        if (level[k] - level[k - 1] < min_layer_thickness) {
+          show_error_message_value(5006, p);
+          break;
+        }
+      }
+    }
+    const std::int32_t table = profile_page_widgets.level_table[p];
+    for (std::int32_t k = 1; k <= layers; ++k) {
+      if (level[k] - level[k - 1] <= min_layer_thickness) {
+        level[k] = level[k - 1] + repaired_thickness;
+        // The table shows levels as the user enters them (depths or elevations).
+        GMSETCELLSETTING(table, 1, k + 3, static_cast<double>(convert_z_to_display(level[k])));
+        GMDRAWWIDGET(table);
+      }
+    }
+  }
+}
+
+// A corner that names no profile of the task has no position.
+bool is_task_profile(std::int32_t p) { return p >= 1 && p <= table_count(task_model.profile_count, max_profiles); }
+
+void check_mesh(const InputCheckRun& run) {
+  const TaskModel& m = task_model;
+  if (run.full() && (m.triangle_count < 1 || m.triangle_count > max_triangles_input)) show_error_message(5007);
+  if (!run.admits(check_part_mesh)) return;
+
+  const std::int32_t triangles = table_count(m.triangle_count, max_triangles);
+  Table<bool, profile_slots> used{};
+  for (std::int32_t t = 1; t <= triangles; ++t) {
+    for (const std::int32_t p : {m.triangle_profile_1[t], m.triangle_profile_2[t], m.triangle_profile_3[t]})
+      if (is_task_profile(p)) used[p] = true;
+  }
+  const std::int32_t profiles = table_count(m.profile_count, max_profiles);
+  for (std::int32_t p = 1; p <= profiles; ++p)
+    if (!used[p]) show_error_message_value(5008, p);
+
+  for (std::int32_t t = 1; t <= triangles; ++t) {
+    const std::int32_t p1 = m.triangle_profile_1[t];
+    const std::int32_t p2 = m.triangle_profile_2[t];
+    const std::int32_t p3 = m.triangle_profile_3[t];
+    if (!is_task_profile(p1) || !is_task_profile(p2) || !is_task_profile(p3)) {
+      show_error_message_value(5009, t);
+      continue;
+    }
+    const float x1 = m.profile_x[p1], y1 = m.profile_y[p1];
+    const float x2 = m.profile_x[p2], y2 = m.profile_y[p2];
+    const float x3 = m.profile_x[p3], y3 = m.profile_y[p3];
+    const float area = 0.5f * std::fabs(x1 * y2 + x2 * y3 + x3 * y1 - x1 * y3 - x2 * y1 - x3 * y2);
+    if (area < 0.0001f) show_error_message_value(5009, t);
+  }
+}
+
+// True when some point 1..n (at most 10) of the branch has a negative
+// stress or strain.
+bool has_negative_point(const Table<float, curve_slots>& sigma, const Table<float, curve_slots>& strain,
+                        std::int32_t n) {
+  const std::int32_t points = table_count(n, max_curve_points);
+  for (std::int32_t i = 1; i <= points; ++i)
+    if (sigma[i] < 0.0f || strain[i] < 0.0f) return true;
+  return false;
+}
+
+// True when the stresses of points 1..n (at most 10) do not strictly rise.
+bool has_falling_stress(const Table<float, curve_slots>& sigma, std::int32_t n) {
+  const std::int32_t points = table_count(n, max_curve_points);
+  for (std::int32_t i = 2; i <= points; ++i)
+    if (sigma[i - 1] >= sigma[i]) return true;
+  return false;
+}
+
+bool curve_point_count_bad(std::int32_t n) { return n < 2 || n > max_curve_points; }
+
+void check_layers(const InputCheckRun& run) {
+  TaskModel& m = task_model;
+  const bool admitted = run.admits(check_part_layers);
+  const std::int32_t layers = table_count(m.layer_count, max_layers);
+  for (std::int32_t l = 1; l <= layers; ++l) {
+    const std::int32_t kind = m.layer_stiffness_kind[l];
+    if (admitted && kind != 1 && kind != 2 && kind != 3) show_error_message_value(5010, l);
+
+    if (m.layer_unit_weight[l] == 0.0f) m.layer_unit_weight[l] = 0.001f;
+    if (m.layer_buoyant_weight[l] == 0.0f) m.layer_buoyant_weight[l] = 0.001f;
+    if (!admitted) continue;
+
+    if (m.layer_unit_weight[l] < 0.0f || m.layer_buoyant_weight[l] < 0.0f ||
+        ((kind == 1 || kind == 3) && (m.layer_modulus_load[l] <= 0.0f || m.layer_modulus_unload[l] <= 0.0f))) {
+      show_error_message_value(5014, l);
+      continue;
+    }
+    if (kind == 3 && m.layer_poisson[l] <= 0.0f) {
+      show_error_message_value(5213, l);
+      continue;
+    }
+    // The constrained modulus divides by 1 - 2 nu.
+    if (kind == 3 && m.layer_poisson[l] >= 0.5f) {
+      show_error_message_value(5991, l);
+      continue;
+    }
+    if (kind != 2) continue;
+    const std::int32_t loading = m.layer_load_curve_points[l];
+    const std::int32_t unloading = m.layer_unload_curve_points[l];
+    if (curve_point_count_bad(loading)) show_error_message_value(5011, l);
+    if (curve_point_count_bad(unloading)) show_error_message_value(5238, l);
+    if (has_negative_point(m.layer_load_sigma[l], m.layer_load_strain[l], loading)) show_error_message_value(5012, l);
+    if (has_falling_stress(m.layer_load_sigma[l], loading)) show_error_message_value(5013, l);
+    if (has_negative_point(m.layer_unload_sigma[l], m.layer_unload_strain[l], unloading))
+      show_error_message_value(5239, l);
+    if (has_falling_stress(m.layer_unload_sigma[l], unloading)) show_error_message_value(5240, l);
+  }
+}
+
+}  // namespace
+
+void check_input_data(InputCheckPart part, std::int32_t page_widget) {
+  const TaskModel& m = task_model;
+  InputCheckRun run;
+  run.part = part;
+
+  if (run.admits(check_part_profiles) && (m.profile_count < min_profiles || m.profile_count > max_profiles))
+    show_error_message(5004);
+  run.profiles = compute_profile_extent();
+  // Profiles on one line span no mesh; nothing after this can be judged.
+  if (run.profiles.x_min == run.profiles.x_max || run.profiles.y_min == run.profiles.y_max) {
+    if (run.admits(check_part_profiles)) show_error_message(5005);
+    return;
+  }
+
+  check_profiles(run);
+  check_mesh(run);
+  check_layers(run);
+  check_load_area_counts(run);
+  check_rect_areas(run);
+  check_circ_areas(run);
+  check_improvement_summary(run);
+  check_load_steps(run);
+  check_calc_points(run);
+  check_method_settings(run);
+  check_isoline_settings(run);
+  check_vertical_sections(run);
+
+  if (part > 0 && program_state.error_state > 0 && reported_messages.messages_enabled == 1)
+    GMSETWIDGETSTATUS(page_widget, 2);
+}
+
+void test_input_data(std::int32_t results_window, std::int32_t report_widget, std::int32_t section_tree) {
+  program_state.error_state = 0;
+  clear_reported_messages(1);
+  program_state.output_device = 2;
+  error_list.error_count = 0;
+
+  check_input_data(check_part_all, 0);
+
+  place_side_window(results_window);
+  GMDRAWWINDOW(results_window);
+  std::int32_t mode = 3;
+  write_input_report(mode, report_widget, section_tree);
+
+  if (report_files.report != nullptr) {
+    std::fclose(report_files.report);
+    report_files.report = nullptr;
+  }
+  program_state.output_device = 0;
+}

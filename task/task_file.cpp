@@ -1,0 +1,724 @@
+#include "task/task_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "common/help_texts.h"
+#include "common/record_io.h"
+#include "common/settings.h"
+#include "common/text_dialogs.h"
+#include "common/undo_buffer.h"
+#include "common/text_utils.h"
+#include "forms/dialog_widgets.h"
+#include "input/transfer/input_transfer.h"
+#include "kit/codepage.h"
+#include "kit/fatal_error.h"
+#include "kit/gui/gui_kit.h"
+#include "numerics/column_field.h"
+#include "numerics/constrained_modulus.h"
+#include "pictures/library_pictures.h"
+#include "pictures/overview_plan.h"
+#include "shell/main_window_widgets.h"
+#include "task/task_data/footer_lines.h"
+#include "task/task_data/project_texts.h"
+#include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_defaults.h"
+
+namespace {
+
+using std::int32_t;
+
+// ------------------------------------------------------------------ io
+//
+// One description of the record sequence serves the writer and the reader:
+// each section is a template over the direction, so the two can never
+// disagree about an item. record() writes the items or reads into them.
+
+// A count outside its table: the file is rejected before anything overruns.
+struct CountOutOfRange {};
+
+class WriteIo {
+ public:
+  static constexpr bool reading = false;
+  explicit WriteIo(RecordWriter& out) : out_(out) {}
+
+  void begin() {}
+  void item(int32_t value) { out_.put(value); }
+  void item(float value) { out_.put(value); }
+  template <std::size_t N>
+  void item(const FixedText<N>& text) { out_.put(text); }
+  void end() { out_.end_record(); }
+  template <typename... Items>
+  void record(Items&... items) {
+    begin();
+    (item(items), ...);
+    end();
+  }
+
+  // A count the program should never hold is cut to its table before it is
+  // written, so that the loops below stay inside the tables and the file
+  // stays readable.
+  void limit(int32_t& count, int32_t capacity) { count = std::clamp(count, 0, capacity); }
+  void check(int32_t, int32_t) {}
+
+ private:
+  RecordWriter& out_;
+};
+
+class ReadIo {
+ public:
+  static constexpr bool reading = true;
+  explicit ReadIo(RecordReader& in) : in_(in) {}
+
+  void begin() { in_.next_record(); }
+  void item(int32_t& value) { value = in_.get_int(); }
+  void item(float& value) { value = in_.get_float(); }
+  template <std::size_t N>
+  void item(FixedText<N>& text) { in_.get(text); }
+  // Items beyond those asked for are skipped by the next record.
+  void end() {}
+  template <typename... Items>
+  void record(Items&... items) {
+    begin();
+    (item(items), ...);
+    end();
+  }
+
+  void limit(int32_t&, int32_t) {}
+  void check(int32_t count, int32_t capacity) {
+    if (count < 0 || count > capacity) throw CountOutOfRange{};
+  }
+
+  RecordReader& reader() { return in_; }
+
+ private:
+  RecordReader& in_;
+};
+
+TaskModel& t = task_model;
+
+// A count and the table it counts into.
+struct Count {
+  int32_t& value;
+  int32_t capacity;
+};
+
+// One record of counts: cut to their tables before writing, checked
+// against them after reading.
+template <typename Io, typename... Counts>
+void count_record(Io& io, Counts... counts) {
+  (io.limit(counts.value, counts.capacity), ...);
+  io.record(counts.value...);
+  (io.check(counts.value, counts.capacity), ...);
+}
+
+// ------------------------------------------------------ shared helpers
+
+// The constrained modulus of a kind-3 branch; a Poisson ratio without one
+// keeps the stress the branch holds.
+float constrained_modulus_or(float e_modulus, float poisson, float kept) {
+  return oedometric_modulus(e_modulus, poisson).value_or(kept);
+}
+
+// The soil-improvement fields of one load area; a > 0 rectangle a, a < 0
+// circle -a. Rectangles and circles store the same items in the same
+// order, except that a circle has one widening instead of four.
+struct AreaImprovement {
+  int32_t& improved;
+  int32_t& fill_present;
+  float& fill_top;
+  float& fill_bottom;
+  float& fill_unit_weight;
+  float& fill_buoyant_weight;
+  float& fill_modulus_load;
+  float& fill_modulus_unload;
+  float& fill_poisson;
+  int32_t& column_count;
+  float& column_top;
+  float& column_bottom;
+  std::array<float*, 4> widening;
+  int32_t widening_count;
+  Table<float, layer_rows>& col_d;
+  Table<float, layer_rows>& col_modulus_load;
+  Table<float, layer_rows>& col_modulus_unload;
+  Table<float, layer_rows>& col_poisson;
+  Table<float, layer_rows>& col_unit_weight;
+  Table<float, layer_rows>& col_buoyant_weight;
+  Table<float, layer_rows>& col_friction;
+  float& edge_share;
+  int32_t& overburden;
+  int32_t& column_kind;
+};
+
+AreaImprovement area_improvement(int32_t a) {
+  if (a > 0) {
+    return {t.rect_improved[a],
+            t.rect_fill_present[a],
+            t.rect_fill_top[a],
+            t.rect_fill_bottom[a],
+            t.rect_fill_unit_weight[a],
+            t.rect_fill_buoyant_weight[a],
+            t.rect_fill_modulus_load[a],
+            t.rect_fill_modulus_unload[a],
+            t.rect_fill_poisson[a],
+            t.rect_column_count[a],
+            t.rect_column_top[a],
+            t.rect_column_bottom[a],
+            {&t.rect_widening_12[a], &t.rect_widening_23[a], &t.rect_widening_34[a], &t.rect_widening_41[a]},
+            4,
+            t.rect_col_d[a],
+            t.rect_col_modulus_load[a],
+            t.rect_col_modulus_unload[a],
+            t.rect_col_poisson[a],
+            t.rect_col_unit_weight[a],
+            t.rect_col_buoyant_weight[a],
+            t.rect_col_friction[a],
+            t.rect_edge_share[a],
+            t.rect_overburden[a],
+            t.rect_column_kind[a]};
+  }
+  const int32_t c = -a;
+  return {t.circ_improved[c],
+          t.circ_fill_present[c],
+          t.circ_fill_top[c],
+          t.circ_fill_bottom[c],
+          t.circ_fill_unit_weight[c],
+          t.circ_fill_buoyant_weight[c],
+          t.circ_fill_modulus_load[c],
+          t.circ_fill_modulus_unload[c],
+          t.circ_fill_poisson[c],
+          t.circ_column_count[c],
+          t.circ_column_top[c],
+          t.circ_column_bottom[c],
+          {&t.circ_widening[c], nullptr, nullptr, nullptr},
+          1,
+          t.circ_col_d[c],
+          t.circ_col_modulus_load[c],
+          t.circ_col_modulus_unload[c],
+          t.circ_col_poisson[c],
+          t.circ_col_unit_weight[c],
+          t.circ_col_buoyant_weight[c],
+          t.circ_col_friction[c],
+          t.circ_edge_share[c],
+          t.circ_overburden[c],
+          t.circ_column_kind[c]};
+}
+
+// Every load area in file order: rectangles 1..R, then circles 1..C.
+template <typename Visit>
+void for_each_area(Visit visit) {
+  for (int32_t i = 1; i <= t.rect_area_count; ++i) visit(area_improvement(i));
+  for (int32_t i = 1; i <= t.circ_area_count; ++i) visit(area_improvement(-i));
+}
+
+// Layer rows 0..L of a column table, the fill's row 0 also when L is 0.
+template <typename Visit>
+void for_each_column_row(Visit visit) {
+  for (int32_t r = 0; r <= t.layer_count; ++r) visit(r);
+}
+
+// ------------------------------------------------- sections 2 to 13
+
+template <typename Io>
+void walk_project_texts(Io& io) {
+  io.record(project_texts.project_title);
+  for (std::size_t i = 1; i < description_slots; ++i) io.record(project_texts.description_lines[i]);
+}
+
+template <typename Io>
+void walk_profiles(Io& io) {
+  count_record(io, Count{t.layer_count, max_layers}, Count{t.profile_count, max_profiles});
+
+  for (int32_t p = 1; p <= t.profile_count; ++p) {
+    auto& level = t.profile_level[p];
+    io.record(t.profile_name[p]);
+    io.record(t.profile_x[p], t.profile_y[p], t.profile_gw_before[p], t.profile_gw_after[p], level[0]);
+    for (int32_t k = 1; k <= t.layer_count; ++k) {
+      io.record(level[k]);
+      if constexpr (Io::reading) {
+        // A bottom must lie below the one above; both tests see the row
+        // above as already repaired, so the repair cascades downwards.
+        if (std::abs(level[k - 1] - level[k]) <= 0.0001f) level[k] = level[k - 1] + 0.001f;
+        if (level[k - 1] >= level[k]) level[k] = level[k - 1] + 0.001f;
+      }
+    }
+  }
+}
+
+template <typename Io>
+void walk_curve_branch(Io& io, int32_t& points, Table<float, curve_slots>& sigma, Table<float, curve_slots>& strain) {
+  count_record(io, Count{points, max_curve_points});
+  for (int32_t j = 1; j <= points; ++j) io.record(sigma[j], strain[j]);
+}
+
+template <typename Io>
+void walk_layers(Io& io) {
+  for (int32_t k = 1; k <= t.layer_count; ++k) {
+    io.record(t.layer_name[k]);
+    io.record(t.layer_unit_weight[k], t.layer_buoyant_weight[k], t.layer_stiffness_kind[k], t.layer_modulus_load[k],
+              t.layer_modulus_unload[k]);
+    if constexpr (!Io::reading) {
+      if (t.layer_stiffness_kind[k] == 1) {
+        set_two_point_curves(k, t.layer_modulus_load[k], t.layer_modulus_unload[k]);
+      } else if (t.layer_stiffness_kind[k] == 3) {
+        set_two_point_curves(
+            k, constrained_modulus_or(t.layer_modulus_load[k], t.layer_poisson[k], t.layer_load_sigma[k][2]),
+            constrained_modulus_or(t.layer_modulus_unload[k], t.layer_poisson[k], t.layer_unload_sigma[k][2]));
+      }
+    }
+    walk_curve_branch(io, t.layer_load_curve_points[k], t.layer_load_sigma[k], t.layer_load_strain[k]);
+    walk_curve_branch(io, t.layer_unload_curve_points[k], t.layer_unload_sigma[k], t.layer_unload_strain[k]);
+    if constexpr (Io::reading) {
+      if (t.layer_stiffness_kind[k] == 1) set_two_point_curves(k, t.layer_modulus_load[k], t.layer_modulus_unload[k]);
+    }
+  }
+}
+
+template <typename Io>
+void walk_mesh(Io& io) {
+  count_record(io, Count{t.triangle_count, max_triangles});
+  for (int32_t i = 1; i <= t.triangle_count; ++i) {
+    io.record(t.triangle_profile_1[i], t.triangle_profile_2[i], t.triangle_profile_3[i]);
+  }
+}
+
+template <typename Io>
+void walk_load_areas(Io& io) {
+  count_record(io, Count{t.rect_area_count, max_rect_input}, Count{t.load_step_count, max_load_steps});
+  for (int32_t i = 1; i <= t.rect_area_count; ++i) {
+    for (int32_t c = 1; c <= rect_corner_count; ++c) io.record(t.rect_corner_x[c][i], t.rect_corner_y[c][i]);
+    io.record(t.rect_level[i]);
+    io.record(t.rect_divisions_12[i], t.rect_divisions_14[i]);
+    // The step kinds live only here, repeated in every area; the last read wins.
+    for (int32_t s = 1; s <= t.load_step_count; ++s) {
+      io.record(t.rect_load_v[i][s], t.rect_load_h[i][s], t.load_step_kind[s], t.rect_load_from_corner[i][s],
+                t.rect_load_to_corner[i][s], t.rect_unload_flag[i][s]);
+    }
+  }
+
+  count_record(io, Count{t.circ_area_count, max_circles});
+  for (int32_t i = 1; i <= t.circ_area_count; ++i) {
+    io.record(t.circ_center_x[i], t.circ_center_y[i], t.circ_radius[i], t.circ_level[i]);
+    io.record(t.circ_divisions_radial[i], t.circ_divisions_around[i]);
+    for (int32_t s = 1; s <= t.load_step_count; ++s) {
+      io.record(t.circ_unload_flag[i][s], t.circ_load_v[i][s], t.load_step_kind[s]);
+    }
+  }
+}
+
+template <typename Io>
+void walk_points_and_output(Io& io) {
+  io.record(t.eval_reserved);
+  count_record(io, Count{t.point_count, max_points});
+  for (int32_t j = 1; j <= t.point_count; ++j) {
+    io.record(t.point_x[j], t.point_y[j]);
+    io.record(t.point_result_kind[j]);
+  }
+
+  io.record(t.strip_width, t.limit_stress_ratio);
+  io.begin();
+  for (int32_t f = 1; f <= output_flag_count; ++f) io.item(t.output_flags[f]);
+  io.end();
+}
+
+// One list of area numbers of an isoline setting: its count, then the list.
+template <typename Io, typename List>
+void walk_isoline_areas(Io& io, int32_t& count, List& areas, int32_t setting, int32_t capacity) {
+  count_record(io, Count{count, capacity});
+  io.begin();
+  for (int32_t j = 1; j <= count; ++j) io.item(areas[j][setting]);
+  io.end();
+}
+
+template <typename Io>
+void walk_isolines(Io& io) {
+  count_record(io, Count{t.isoline_count, max_isolines});
+  for (int32_t i = 1; i <= t.isoline_count; ++i) {
+    io.record(t.isoline_load_step[i], t.isoline_settlement_kind[i], t.isoline_line_count[i]);
+    walk_isoline_areas(io, t.isoline_rect_count[i], t.isoline_rect_areas, i, max_rect_input);
+    walk_isoline_areas(io, t.isoline_circ_count[i], t.isoline_circ_areas, i, max_circles);
+  }
+  if constexpr (Io::reading) {
+    if (t.isoline_count == 0) {
+      t.output_flags[14] = 2;
+      t.isoline_load_step[1] = 0;
+      t.isoline_settlement_kind[1] = 0;
+      t.isoline_line_count[1] = 0;
+      t.isoline_rect_count[1] = 0;
+      t.isoline_rect_areas[1][1] = 0;
+    }
+  }
+}
+
+template <typename Io>
+void walk_section_axis(Io& io, int32_t& count, Table<float, section_slots>& coord,
+                       Table<int32_t, section_slots>& load_step, Table<int32_t, section_slots>& value_kind) {
+  count_record(io, Count{count, max_sections});
+  for (int32_t j = 1; j <= count; ++j) {
+    io.record(coord[j]);
+    io.record(load_step[j], value_kind[j]);
+  }
+}
+
+template <typename Io>
+void walk_sections(Io& io) {
+  walk_section_axis(io, t.section_x_count, t.section_x_coord, t.section_x_load_step, t.section_x_value_kind);
+  walk_section_axis(io, t.section_y_count, t.section_y_coord, t.section_y_load_step, t.section_y_value_kind);
+  if constexpr (Io::reading) {
+    if (t.section_x_count + t.section_y_count == 0) t.output_flags[15] = 2;
+  }
+}
+
+template <typename Io>
+void walk_graphics(Io& io) {
+  io.begin();
+  for (int32_t g = 1; g <= 5; ++g) io.item(t.graphic_large[g]);
+  io.end();
+  io.begin();
+  for (int32_t g = 1; g <= 5; ++g) io.item(t.graphic_scale[g]);
+  io.end();
+}
+
+// Sections 2 to 13; the footer lines of section 1 are read and written by
+// their own routines.
+template <typename Io>
+void walk_strict_sections(Io& io) {
+  walk_project_texts(io);   // 2
+  walk_profiles(io);        // 3, 4
+  walk_layers(io);          // 5
+  walk_mesh(io);            // 6
+  walk_load_areas(io);      // 7, 8
+  walk_points_and_output(io);  // 9, 10
+  walk_isolines(io);        // 11
+  walk_sections(io);        // 12
+  walk_graphics(io);        // 13
+}
+
+// ------------------------------------------------ sections 14 to 21
+
+constexpr int32_t first_tolerant_section = 14;
+constexpr int32_t last_section = 21;
+
+template <typename Io>
+void walk_section_14(Io& io) {
+  for (int32_t j = 1; j <= t.point_count; ++j) io.record(t.point_graphic_kind[j], t.point_load_step[j]);
+  io.record(t.graphic_large[6], t.graphic_scale[6]);
+}
+
+template <typename Io>
+void walk_section_15(Io& io) {
+  io.record(t.soil_improvement);
+  io.record(t.improvement_text);
+  const auto switched_off = [] { return t.soil_improvement == 1; };
+  for_each_area([&](AreaImprovement area) {
+    io.record(area.improved);
+    if (Io::reading && switched_off()) area.improved = 1;
+  });
+  for_each_area([&](AreaImprovement area) {
+    io.record(area.fill_present);
+    if (Io::reading && switched_off()) area.fill_present = 2;
+    io.record(area.fill_top, area.fill_bottom);
+    io.record(area.fill_unit_weight, area.fill_buoyant_weight);
+    io.record(area.fill_modulus_load, area.fill_modulus_unload);
+    io.record(area.column_count);
+    if (Io::reading && switched_off()) area.column_count = 0;
+    io.record(area.column_top, area.column_bottom);
+    io.begin();
+    for (int32_t w = 0; w < area.widening_count; ++w) io.item(*area.widening[w]);
+    io.end();
+    for_each_column_row([&](int32_t r) {
+      io.record(area.col_d[r], area.col_modulus_load[r], area.col_modulus_unload[r]);
+      io.record(area.col_unit_weight[r], area.col_buoyant_weight[r]);
+    });
+  });
+}
+
+template <typename Io>
+void walk_section_16(Io& io) {
+  io.record(t.design_code, t.method);
+  for (int32_t k = 1; k <= t.layer_count; ++k) {
+    io.record(t.layer_poisson[k]);
+    if constexpr (Io::reading) {
+      if (t.layer_stiffness_kind[k] == 3) {
+        t.layer_load_sigma[k][2] =
+            constrained_modulus_or(t.layer_modulus_load[k], t.layer_poisson[k], t.layer_load_sigma[k][2]);
+        t.layer_unload_sigma[k][2] =
+            constrained_modulus_or(t.layer_modulus_unload[k], t.layer_poisson[k], t.layer_unload_sigma[k][2]);
+      }
+    }
+  }
+  for_each_area([&](AreaImprovement area) {
+    io.record(area.fill_poisson);
+    for_each_column_row([&](int32_t r) { io.record(area.col_poisson[r]); });
+  });
+}
+
+template <typename Io>
+void walk_section_17(Io& io) {
+  for (int32_t i = 1; i <= t.rect_area_count; ++i) {
+    for (int32_t s = 1; s <= t.load_step_count; ++s) {
+      io.record(t.rect_tri_load_v[i][s], t.rect_tri_from_corner[i][s], t.rect_tri_to_corner[i][s]);
+    }
+  }
+  io.record(t.load_area_stiffness);
+}
+
+template <typename Io>
+void walk_section_18(Io& io) {
+  for_each_area([&](AreaImprovement area) { io.record(area.column_kind); });
+}
+
+template <typename Io>
+void walk_section_19(Io& io) {
+  for_each_area([&](AreaImprovement area) { io.record(area.edge_share); });
+  if (t.soil_improvement != 2) return;
+  for_each_area([&](AreaImprovement area) {
+    for_each_column_row([&](int32_t r) { io.record(area.col_friction[r]); });
+  });
+}
+
+template <typename Io>
+void walk_section_20(Io& io) {
+  if (t.soil_improvement != 2) return;
+  for_each_area([&](AreaImprovement area) { io.record(area.overburden); });
+}
+
+template <typename Io>
+void walk_section_21(Io& io) {
+  io.record(t.z_mode);
+  io.record(t.ground_elevation);
+}
+
+template <typename Io>
+void walk_tolerant_section(Io& io, int32_t section) {
+  switch (section) {
+    case 14: walk_section_14(io); break;
+    case 15: walk_section_15(io); break;
+    case 16: walk_section_16(io); break;
+    case 17: walk_section_17(io); break;
+    case 18: walk_section_18(io); break;
+    case 19: walk_section_19(io); break;
+    case 20: walk_section_20(io); break;
+    case 21: walk_section_21(io); break;
+    default: break;
+  }
+}
+
+// What an older file that ends before or inside the section lacks.
+void apply_section_defaults(int32_t section) {
+  switch (section) {
+    case 14:
+      for (int32_t j = 1; j <= t.point_count; ++j) {
+        if (t.point_graphic_kind[j] == 0) t.point_graphic_kind[j] = 1;
+        if (t.point_load_step[j] == 0) t.point_load_step[j] = t.load_step_count;
+      }
+      t.graphic_large[6] = 2;
+      break;
+    case 15:
+      t.soil_improvement = 1;
+      t.improvement_text.clear();
+      for_each_area([](AreaImprovement area) {
+        area.improved = 1;
+        area.fill_present = 2;
+        area.column_count = 0;
+        area.fill_top = area.fill_bottom = 0.0f;
+        area.fill_unit_weight = area.fill_buoyant_weight = 0.0f;
+        area.fill_modulus_load = area.fill_modulus_unload = 0.0f;
+        area.column_top = area.column_bottom = 0.0f;
+        for (int32_t w = 0; w < area.widening_count; ++w) *area.widening[w] = 0.0f;
+        for_each_column_row([&](int32_t r) {
+          area.col_d[r] = area.col_modulus_load[r] = area.col_modulus_unload[r] = 0.0f;
+          area.col_unit_weight[r] = area.col_buoyant_weight[r] = 0.0f;
+        });
+      });
+      break;
+    case 16:
+      t.design_code = 1;
+      t.method = 1;
+      for (int32_t k = 1; k <= t.layer_count; ++k) t.layer_poisson[k] = 0.0f;
+      for_each_area([](AreaImprovement area) {
+        area.fill_poisson = 0.0f;
+        for_each_column_row([&](int32_t r) { area.col_poisson[r] = 0.0f; });
+      });
+      break;
+    case 17:
+      for (int32_t i = 1; i <= t.rect_area_count; ++i) {
+        for (int32_t s = 1; s <= t.load_step_count; ++s) {
+          t.rect_tri_load_v[i][s] = 0.0f;
+          t.rect_tri_from_corner[i][s] = 0;
+          t.rect_tri_to_corner[i][s] = 0;
+        }
+      }
+      t.load_area_stiffness = 1;
+      break;
+    case 18:
+      for_each_area([](AreaImprovement area) { area.column_kind = 1; });
+      break;
+    case 19:
+      if (t.soil_improvement != 2) break;
+      for_each_area([](AreaImprovement area) {
+        area.edge_share = 0.0f;
+        for_each_column_row([&](int32_t r) { area.col_friction[r] = 40.0f; });
+      });
+      break;
+    case 20:
+      if (t.soil_improvement != 2) break;
+      for_each_area([](AreaImprovement area) { area.overburden = 2; });
+      break;
+    case 21:
+      t.z_mode = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+// ------------------------------------------------------------ writer
+
+bool write_all_records(RecordWriter& out) {
+  // The footer count is written alone first; only its failure is told
+  // apart by the Part, but any failure aborts the whole write.
+  const int32_t footer_count = std::clamp(footer_lines.footer_line_count, 0, max_footer_lines);
+  if (!out.write_record(footer_count)) return false;
+  for (int32_t i = 1; i <= footer_count; ++i) out.write_record(footer_lines.footer_lines[i]);
+
+  WriteIo io(out);
+  walk_strict_sections(io);
+  for (int32_t section = first_tolerant_section; section <= last_section; ++section) {
+    walk_tolerant_section(io, section);
+  }
+  return out.ok();
+}
+
+// ------------------------------------------------------------ reader
+
+// Section 1: the footer lines; a file may hold more than 25, of which the
+// first 25 are kept.
+void read_footer_lines(RecordReader& in) {
+  int32_t count = 0;
+  in.read_record(count);
+  if (count < 0) throw CountOutOfRange{};
+  for (int32_t i = 1; i <= count; ++i) {
+    if (i <= max_footer_lines) {
+      in.read_record(footer_lines.footer_lines[i]);
+    } else {
+      in.skip_record();
+    }
+  }
+  footer_lines.footer_line_count = std::min(count, max_footer_lines);
+}
+
+// Sections 14 to 21: the first end of file or damaged record ends the
+// reading; the defaults of that section and of every later one follow.
+void read_tolerant_sections(ReadIo& io) {
+  int32_t section = first_tolerant_section;
+  try {
+    for (; section <= last_section; ++section) walk_tolerant_section(io, section);
+  } catch (const RecordError&) {
+    for (; section <= last_section; ++section) apply_section_defaults(section);
+  }
+}
+
+// The task as it was cleared before the read, to fall back on when the
+// file turns out to be damaged.
+struct ClearedTask {
+  TaskModel task;
+  ProjectTexts texts;
+  FooterLines footer;
+};
+
+void show_unreadable_file_box() {
+  GMDISPLAYERRORBOX(cp1252("Fehler beim Datei öffenen"),
+                    cp1252("Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an."));
+}
+
+}  // namespace
+
+void write_task_file() {
+  const std::string path(task_paths.task_path.trimmed());
+  // The new file takes the place of the old one only once every record is
+  // in it; a writer left unclosed leaves the old file as it was.
+  RecordWriter out;
+  const bool written = out.open(path, RecordFileMode::replace_when_complete) && write_all_records(out) && out.close();
+  if (!written) {
+    const std::string title = cp1252("Fehler mit Datei");
+    const std::string text =
+        "Die Datei " + path + " " + cp1252("kann nicht geöffnet werden oder nicht beschrieben werden");
+    // The box is shown where the program ends.
+    throw FatalError(kit::cp1252_to_utf8(title), kit::cp1252_to_utf8(text));
+  }
+}
+
+void read_task_file() {
+  std::int32_t clear_mode = 0;
+  init_task_defaults(clear_mode);
+
+  RecordReader in;
+  if (!in.open(task_paths.task_path.view())) {
+    show_unreadable_file_box();
+    program_state.error_state = 1;
+    return;
+  }
+
+  // A damaged file leaves the task as cleared, never half read.
+  const auto cleared = std::make_unique<ClearedTask>();
+  cleared->task = task_model;
+  cleared->texts = project_texts;
+  cleared->footer = footer_lines;
+  bool footer_shown = false;
+  bool damaged = false;
+  try {
+    read_footer_lines(in);
+    show_footer_lines(footer_window_widgets.footer_entry);
+    footer_shown = true;
+    ReadIo io(in);
+    walk_strict_sections(io);
+    read_tolerant_sections(io);
+  } catch (const RecordError&) {
+    damaged = true;
+  } catch (const CountOutOfRange&) {
+    damaged = true;
+  }
+  in.close();
+  if (damaged) {
+    task_model = cleared->task;
+    project_texts = cleared->texts;
+    footer_lines = cleared->footer;
+    if (footer_shown) show_footer_lines(footer_window_widgets.footer_entry);
+    show_unreadable_file_box();
+    program_state.error_state = 1;
+    return;
+  }
+
+  std::int32_t title_length = static_cast<std::int32_t>(name_length);
+  fill_project_name_from_folder(project_texts.project_title, title_length);
+  std::int32_t fill_mode = 1;
+  fill_input_widgets(fill_mode);
+  program_state.input_modified = 0;
+  if (t.soil_improvement == 2) {
+    for (std::int32_t i = 1; i <= t.rect_area_count; ++i) build_column_field_outline(i);
+    for (std::int32_t i = 1; i <= t.circ_area_count; ++i) build_column_field_outline(-i);
+  }
+  save_settings();
+  std::int32_t unused = 0;
+  draw_overview_plan(unused);
+  const std::string_view help_key = "[HELP AllgemText]";
+  show_help_text(program_settings.help_file_path.view(), help_key, main_window_widgets.help_text_entry,
+                 static_cast<std::int32_t>(path_length), static_cast<std::int32_t>(help_key.size()));
+  std::int32_t picture = 17;
+  std::int32_t group = 0;
+  std::int32_t path_length_arg = static_cast<std::int32_t>(path_length);
+  show_picture(main_window_widgets.help_picture_frame, program_settings.picture_file_path, picture, group,
+               path_length_arg);
+  program_state.colour_mode = t.output_flags[19] == 0 ? 2 : t.output_flags[19];
+  program_state.error_state = 0;
+  undo_buffer.undo_count = 0;
+  undo_buffer.undo_text_count = 0;
+}

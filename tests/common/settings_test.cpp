@@ -1,0 +1,206 @@
+#include "common/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/responder.h"
+#include "kit/system/files.h"
+#include "kit/system/registry.h"
+
+namespace {
+
+void put(std::string_view name, std::string_view text) {
+  std::int32_t status = 0;
+  GCREATEREGISTRYVALUE(0, registry_key, name, 1, text, status);
+}
+
+std::string get(std::string_view name) {
+  FixedText<512> text;
+  std::int32_t type = 0;
+  std::int32_t status = 0;
+  GENQREGISTRYVALUE(0, "SOFTWARE\\KOLVANE", name, type, text, status);
+  return status == 0 ? text.str() : "<absent>";
+}
+
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GMINITIALIZEMENU();
+    GMCREATEMASTERWINDOW(100, 100, 800, 600, "Test");
+    program_state.font_size = 12;
+    program_state.main_window_x = 100;
+    program_state.main_window_y = 100;
+  }
+  kit::gui::ScriptedResponder responder_;
+  kit::gui::ResponderScope scope_{responder_};
+};
+
+TEST(WholeNumbers, BlanksCountForNothing) {
+  const struct {
+    const char* field;
+    bool ok;
+    std::int32_t value;
+  } cases[] = {
+      {"  1920", true, 1920}, {" 8", true, 8}, {"", true, 0}, {"    ", true, 0}, {"-5", true, -5},
+      {"1 0", true, 10},      {"12.7", true, 12}, {"x1", false, 0}, {"**********", false, 0},
+  };
+  for (const auto& c : cases) {
+    std::int32_t v = 99;
+    EXPECT_EQ(read_whole_number(c.field, v), c.ok) << c.field;
+    EXPECT_EQ(v, c.value) << c.field;
+  }
+}
+
+TEST_F(Settings, FontSizeIsReadWithinItsRange) {
+  const struct {
+    const char* stored;  // nullptr: absent
+    std::int32_t expected;
+  } cases[] = {
+      {nullptr, 12}, {"8", 8}, {" 8", 8}, {"8 ", 8}, {"40", 8}, {"3", 8}, {"-5", 8}, {"0", 8}, {"100", 12}, {"1x", 12},
+  };
+  for (const auto& c : cases) {
+    if (c.stored) put("FontSize", c.stored);
+    program_state.font_size = 12;
+    load_settings();
+    EXPECT_EQ(program_state.font_size, c.expected) << (c.stored ? c.stored : "absent");
+  }
+}
+
+TEST_F(Settings, FreshInstallationFindsItsFiles) {
+  load_settings();
+  EXPECT_TRUE(kit::file_exists(program_settings.prog_root.str() + "90\\TpxError.txt"));
+  EXPECT_TRUE(kit::file_exists(program_settings.prog_root.str() + "90\\tpxtexte.rnd"));
+  EXPECT_TRUE(kit::file_exists(program_settings.help_root.str() + "\\vaxo.rtf"));
+  EXPECT_EQ(kit::host_path(program_settings.data_root.view()), kit::shared_data_folder());
+  // A folder the user set is kept.
+  put("progRoot", "c:\\ProgramData\\Kolvane\\prog\\");
+  load_settings();
+  EXPECT_EQ(program_settings.prog_root.str(), "c:\\ProgramData\\Kolvane\\prog\\");
+}
+
+TEST_F(Settings, ValuesSurviveASaveAndLoad) {
+  load_settings();
+  program_settings.font_face.assign("Arial");
+  program_settings.program_roots[program_root_vaxo].assign("C:\\Aufgaben");
+  program_settings.program_roots[program_root_xapo].assign("C:\\Xapo");
+  program_settings.rtf_open_command.assign("viewer \"%1\"");
+  program_state.font_size = 8;
+  save_settings_e1();
+  EXPECT_EQ(get("FontSize"), " 8");
+  EXPECT_EQ(get("VaxoRoot"), "C:\\Aufgaben");
+  EXPECT_EQ(get("XapoRoot"), "<absent>");
+  program_settings = ProgramSettings{};
+  program_state.font_size = 12;
+  load_settings();
+  EXPECT_EQ(program_state.font_size, 8);
+  EXPECT_EQ(program_settings.font_face.str(), "Arial");
+  EXPECT_EQ(program_settings.program_roots[program_root_vaxo].str(), "C:\\Aufgaben");
+  EXPECT_EQ(program_settings.program_roots[program_root_xapo].str(), "");
+  EXPECT_EQ(program_settings.rtf_open_command.str(), "viewer \"%1\"");
+  program_state.font_size = 12;
+  save_settings();
+  EXPECT_EQ(get("FontSize"), "12");
+}
+
+TEST_F(Settings, ScreenSizeFromScreenRes) {
+  const struct {
+    const char* stored;
+    std::int32_t width, height;
+  } cases[] = {{" 1280 X 1024", 1280, 1024}, {" 1366 X 768", 1366, 768}, {" 800 X 600", 800, 600}};
+  for (const auto& c : cases) {
+    put("ScreenRes", c.stored);
+    load_settings();
+    EXPECT_EQ(program_state.screen_width, c.width) << c.stored;
+    EXPECT_EQ(program_state.screen_height, c.height) << c.stored;
+  }
+}
+
+TEST_F(Settings, MainWindowIsFittedToTheScreen) {
+  put("ScreenRes", " 1920 X 1080");
+  const struct {
+    std::int32_t width, height, x, y;
+    std::int32_t fitted_width, fitted_height, fitted_x, fitted_y;
+  } cases[] = {
+      {1920, 700, 300, 200, 1920, 700, 1, 200},
+      {1900, 700, 300, 200, 1920, 700, 1, 200},
+      {1850, 700, 300, 200, 1850, 700, 300, 200},
+      {1000, 1050, 300, 200, 1000, 1000, 300, 60},
+      {1000, 1000, 300, 200, 1000, 1000, 300, 60},
+      {1000, 999, 300, 200, 1000, 999, 300, 200},
+      {1000, 999, 300, 30, 1000, 999, 300, 60},
+  };
+  for (const auto& c : cases) {
+    GMSETWIDGETPROP(1, 0, 0, c.width, c.height);
+    program_state.main_window_x = c.x;
+    program_state.main_window_y = c.y;
+    load_settings();
+    EXPECT_EQ(program_state.main_window_width, c.fitted_width) << c.width << "x" << c.height;
+    EXPECT_EQ(program_state.main_window_height, c.fitted_height) << c.width << "x" << c.height;
+    EXPECT_EQ(program_state.main_window_x, c.fitted_x) << c.width << "x" << c.height;
+    EXPECT_EQ(program_state.main_window_y, c.fitted_y) << c.width << "x" << c.height;
+    std::int32_t x, y, w, h;
+    GMENQWIDGETPROP(1, x, y, w, h);
+    EXPECT_EQ(std::vector<std::int32_t>({x, y, w, h}),
+              std::vector<std::int32_t>({c.fitted_x, c.fitted_y, c.fitted_width, c.fitted_height}));
+  }
+}
+
+TEST_F(Settings, SaveStoresTheNormalWindowGeometry) {
+  put("wintype", "0");
+  GMSETWIDGETPROP(1, 3, 20, 900, 600);
+  save_settings();
+  EXPECT_EQ(get("winsize"), "        15       100       900       600");
+  std::int32_t x, y, w, h;
+  GMENQWIDGETPROP(1, x, y, w, h);
+  EXPECT_EQ(std::vector<std::int32_t>({x, y, w, h}), std::vector<std::int32_t>({15, 100, 900, 600}));
+
+  put("wintype", "1");
+  GMSETWIDGETPROP(1, 40, 150, 1000, 700);
+  save_settings();
+  EXPECT_EQ(get("winsize"), "        15       100       900       600");
+  GMENQWIDGETPROP(1, x, y, w, h);
+  EXPECT_EQ(std::vector<std::int32_t>({x, y, w, h}), std::vector<std::int32_t>({40, 150, 1000, 700}));
+}
+
+TEST_F(Settings, ColourSchemeToggles) {
+  put("Farben", "1");
+  program_state.colour_scheme = 1;
+  toggle_colour_scheme();
+  EXPECT_EQ(program_state.colour_scheme, 0);
+  EXPECT_EQ(get("Farben"), "0");
+  toggle_colour_scheme();
+  EXPECT_EQ(program_state.colour_scheme, 1);
+  EXPECT_EQ(get("Farben"), "1");
+  ASSERT_EQ(responder_.boxes().size(), 2u);
+  EXPECT_EQ(responder_.boxes()[0].title, "Farbschema");
+}
+
+TEST_F(Settings, RefusedRegistryChangesTheSchemeInMemoryOnly) {
+  // A registry file below a plain file can never be written, not even by root.
+  const auto blocker = kit::shared_data_folder() / "blocker";
+  { std::ofstream(blocker) << "x"; }
+  setenv("KOLVANE_REGISTRY", (blocker / "registry.ini").c_str(), 1);
+  program_state.colour_scheme = 1;
+  toggle_colour_scheme();
+  EXPECT_EQ(program_state.colour_scheme, 0);
+  toggle_colour_scheme();
+  EXPECT_EQ(program_state.colour_scheme, 1);
+}
+
+TEST_F(Settings, RtfCommandsComeFromTheDialogEntries) {
+  const std::int32_t entry = GMCREATETEXTENTRY(1, 0, 0, 300, 20, "", 0, 0);
+  GMSETTEXTSETTING(entry, "\"C:\\Programme\\Writer\\writer.exe\" \"%1\"");
+  store_rtf_open_command(entry);
+  EXPECT_EQ(program_settings.rtf_open_command.str(), "\"C:\\Programme\\Writer\\writer.exe\" \"%1\"");
+  EXPECT_EQ(get("RtfOpen"), "\"C:\\Programme\\Writer\\writer.exe\" \"%1\"");
+  GMSETTEXTSETTING(entry, "print %1");
+  store_rtf_print_command(entry);
+  EXPECT_EQ(program_settings.rtf_print_command.str(), "print %1");
+  EXPECT_EQ(get("RtfPrnt"), "print %1");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Every message number, help key and text record that the program's sources
+// use must be in the installed files: a missing one only shows up when a
+// user's task raises it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "common/help_texts.h"
+#include "common/text_records.h"
+#include "kit/system/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's own sources: every subsystem folder, not the tests, the
+// build folders or the data.
+std::vector<fs::path> program_sources() {
+  const std::set<std::string> folders = {"kit",   "common",   "task",  "numerics", "calculation", "report",
+                                         "pictures", "shell", "forms", "input",    "editor",      "export"};
+  std::vector<fs::path> files;
+  for (const std::string& folder : folders) {
+    const fs::path root = fs::path(KOLVANE_SOURCE_DIR) / folder;
+    if (!fs::exists(root)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const auto ext = entry.path().extension();
+      if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+    }
+  }
+  return files;
+}
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Every first capture of the pattern over all sources, with one file that uses it.
+std::map<std::string, std::string> used(const std::regex& pattern) {
+  std::map<std::string, std::string> found;
+  for (const fs::path& file : program_sources()) {
+    const std::string text = read_all(file);
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+      found.emplace((*it)[1].str(), file.filename().string());
+  }
+  return found;
+}
+
+struct MessageEntry {
+  std::string kind_line;
+  int headings = 0;
+};
+
+std::map<int, MessageEntry> installed_messages() {
+  std::ifstream in(kit::program_folder() / "90" / "TpxError.txt", std::ios::binary);
+  std::map<int, MessageEntry> messages;
+  std::string line;
+  MessageEntry* last = nullptr;
+  bool want_kind = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() >= 6 && line[0] == '[' && line[5] == ']') {
+      const int number = std::stoi(line.substr(1, 4));
+      last = &messages[number];
+      ++last->headings;
+      want_kind = true;
+    } else if (want_kind && last) {
+      last->kind_line = line;
+      want_kind = false;
+    }
+  }
+  return messages;
+}
+
+TEST(InstalledData, EveryRaisedMessageIsInTheMessageFile) {
+  const auto messages = installed_messages();
+  ASSERT_FALSE(messages.empty());
+  const auto raised = used(std::regex(R"(show_error_message(?:_value)?\s*\(\s*(\d+))"));
+  for (const auto& [number, file] : raised) {
+    const auto it = messages.find(std::stoi(number));
+    if (it == messages.end()) {
+      ADD_FAILURE() << "message " << number << " raised in " << file << " is not in the message file";
+      continue;
+    }
+    const std::string& kind = it->second.kind_line;
+    EXPECT_TRUE(kind.find("Fehler") != std::string::npos || kind.find("Warnung") != std::string::npos)
+        << "message " << number << " has no kind line";
+  }
+}
+
+TEST(InstalledData, MessageFileIsWellFormed) {
+  std::ifstream in(kit::program_folder() / "90" / "TpxError.txt", std::ios::binary);
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    EXPECT_LE(line.size(), 255u) << "line " << line_no << " is longer than a record";
+  }
+  for (const auto& [number, entry] : installed_messages()) {
+    // The lookup takes the first heading; a second one would never be read.
+    EXPECT_EQ(entry.headings, 1) << "message " << number << " given twice";
+    EXPECT_TRUE(entry.kind_line.find("Fehler") != std::string::npos ||
+                entry.kind_line.find("Warnung") != std::string::npos)
+        << "message " << number << " has no kind line";
+  }
+  // A task whose profiles lie on one line must stop the calculation.
+  const auto messages = installed_messages();
+  if (const auto it = messages.find(5005); it != messages.end()) {
+    EXPECT_EQ(it->second.kind_line.find("Warnung"), std::string::npos);
+  }
+}
+
+TEST(InstalledData, EveryShownHelpKeyIsInTheHelpFile) {
+  const auto keys = used(std::regex(R"re("(\[HELP [^\]"]+\])")re"));
+  ASSERT_FALSE(keys.empty());
+  const fs::path help = kit::program_folder() / "vaxo.rtf";
+  for (const auto& [key, file] : keys) {
+    std::ifstream in(help, std::ios::binary);
+    ASSERT_TRUE(in) << help;
+    EXPECT_TRUE(extract_help_section(in, key).has_value()) << key << " shown in " << file;
+  }
+}
+
+TEST(InstalledData, EveryReadTextRecordIsThere) {
+  const auto numbers = used(std::regex(
+      R"((?:read_text_record|write_chapter_heading|write_rtf_heading|write_rtf_subheading|write_rtf_minor_heading)\s*\(\s*-?(\d+))"));
+  const std::string records = read_all(kit::program_folder() / "90" / "tpxtexte.rnd");
+  EXPECT_EQ(records.size() % text_record_length, 0u);
+  for (const auto& [number, file] : numbers) {
+    const int n = std::stoi(number);
+    if (n == 0) continue;  // 0 names the text already in the line buffer
+    const std::size_t offset = static_cast<std::size_t>(n - 1) * text_record_length;
+    ASSERT_LT(offset, records.size()) << "text record " << n << " read in " << file;
+    EXPECT_NE(records.substr(offset, 80).find_first_not_of(' '), std::string::npos)
+        << "text record " << n << " is blank, read in " << file;
+  }
+}
+
+}  // namespace

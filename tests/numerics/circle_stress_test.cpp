@@ -1,0 +1,125 @@
+#include "numerics/circle_stress.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/program_state/program_state.h"
+#include "tests/numerics/point_profile_fixture.h"
+
+namespace {
+
+// Boussinesq point loads summed over the loaded circle (radius r, unit
+// load), midpoint rule in polar coordinates about the centre, in double.
+double integrated_circle_stress(double r, double z, double offset) {
+  const int nr = 1000, nphi = 2000;
+  const double hr = r / nr, hphi = 2.0 * M_PI / nphi;
+  double sum = 0.0;
+  for (int i = 0; i < nr; ++i) {
+    const double s = (i + 0.5) * hr;
+    for (int j = 0; j < nphi; ++j) {
+      const double phi = (j + 0.5) * hphi;
+      const double d2 = s * s + offset * offset - 2.0 * s * offset * std::cos(phi) + z * z;
+      sum += s / std::pow(d2, 2.5);
+    }
+  }
+  return 3.0 * z * z * z / (2.0 * M_PI) * sum * hr * hphi;
+}
+
+}  // namespace
+
+TEST(CircleStress, CentreOfTheCircleAtClassicalValues) {
+  const float q = 100.0f;
+  EXPECT_NEAR(circle_influence_value(3, 4, 2.0f, q, 2.0f, 3, 4), 0.6464f * q, 1e-3f * q);
+  EXPECT_NEAR(circle_influence_value(3, 4, 2.0f, q, 4.0f, 3, 4), 0.2845f * q, 1e-3f * q);
+  EXPECT_NEAR(circle_influence_value(3, 4, 2.0f, q, 0.001f, 3, 4), q, 1e-3f * q);
+  // 0.05 mm from the centre counts as on the axis.
+  EXPECT_EQ(circle_influence_value(3.00005f, 4, 2.0f, q, 2.0f, 3, 4), circle_stress_on_axis(q, 2.0f, 2.0f));
+}
+
+TEST(CircleStress, InsideEdgeAndOutsideAgreeWithIntegratedPointLoads) {
+  const float r = 2.0f;
+  for (const float z : {1.0f, 2.0f, 4.0f}) {
+    for (const float offset : {0.6f, 1.4f, 2.0f, 3.0f, 6.0f}) {
+      const double reference = integrated_circle_stress(r, z, offset);
+      EXPECT_NEAR(circle_influence_value(offset, 0, r, 1.0f, z, 0, 0), reference, 1e-3)
+          << "z " << z << " offset " << offset;
+      // Only the offset matters, not which point is the centre.
+      EXPECT_FLOAT_EQ(circle_influence_value(0, 0, r, 1.0f, z, 0, offset),
+                      circle_influence_value(offset, 0, r, 1.0f, z, 0, 0));
+    }
+  }
+}
+
+TEST(CircleStress, LimitsAtTheSurfaceFarAwayAndNearTheCentre) {
+  const float q = 50.0f;
+  EXPECT_NEAR(circle_stress_on_edge(q, 0.001f, 1.0f), q / 2, 0.01f * q);
+  EXPECT_NEAR(circle_stress_outside(q, 1.0f, 1.0f, 100.0f), 0.0f, 1e-4f * q);
+  EXPECT_NEAR(circle_stress_inside(q, 1.5f, 1.0f, 0.001f), circle_stress_on_axis(q, 1.5f, 1.0f), 1e-3f * q);
+  // 0.05 mm from the edge counts as on it.
+  EXPECT_EQ(circle_influence_value(1.00005f, 0, 1.0f, q, 1.0f, 0, 0), circle_stress_on_edge(q, 1.0f, 1.0f));
+  for (const float rho : {0.0f, 0.5f, 1.0f, 2.0f}) {
+    EXPECT_EQ(circle_influence_value(rho, 0, 1.0f, q, 0.0f, 0, 0), q) << rho;
+    EXPECT_EQ(circle_influence_value(rho, 0, 1.0f, q, -1.0f, 0, 0), -1.0f) << rho;
+  }
+}
+
+TEST(CircleStress, CircleOfNoRadiusGivesNoStress) {
+  for (const float rho : {0.0f, 0.5f, 3.0f}) EXPECT_EQ(circle_influence_value(rho, 0, 0.0f, 10.0f, 1.0f, 0, 0), 0.0f) << rho;
+}
+
+TEST(CircleStress, UndefinedOffsetRaisesTheMessageAndAddsNoNumber) {
+  program_state.error_state = 0;
+  const float s = circle_influence_value(std::nanf(""), 0, 1.0f, 10.0f, 1.0f, 0, 0);
+  EXPECT_TRUE(std::isfinite(s));
+  EXPECT_EQ(program_state.error_state, 1);
+}
+
+TEST(Romberg, FourThirdsAtEveryLevel) {
+  const RombergIntegrand square = [](float t, float, float, float, float) { return t * t; };
+  const RombergIntegrand fourth = [](float t, float, float, float, float) { return t * t * t * t; };
+  EXPECT_NEAR(romberg_integrate(square, 0, 1, 3, 0, 0, 0, 0), 1.0f / 3.0f, 1e-6f);
+  // One level is Simpson's rule; further levels keep the factor 4/3 and so
+  // do not reach Boole's exact value for t^4 (0.2).
+  EXPECT_NEAR(romberg_integrate(fourth, 0, 1, 1, 0, 0, 0, 0), 0.2000326f, 1e-6f);
+  EXPECT_NEAR(romberg_integrate(fourth, 0, 1, 2, 0, 0, 0, 0), 0.1999919f, 1e-6f);
+  EXPECT_EQ(romberg_integrate(fourth, 0, 1, 9, 0, 0, 0, 0), romberg_integrate(fourth, 0, 1, 7, 0, 0, 0, 0));
+}
+
+TEST(CircleAreaStress, UnimprovedAndImprovedCircles) {
+  program_state.error_state = 0;
+  task_model.soil_improvement = 1;
+  task_model.circ_improved[1] = 1;
+  task_model.circ_center_x[1] = 10.0f;
+  task_model.circ_center_y[1] = 5.0f;
+  task_model.circ_radius[1] = 2.0f;
+  task_model.circ_level[1] = 0.5f;
+  task_model.circ_load_v[1][1] = 100.0f;
+  set_point_profile({0.0f, 0.5f, 1.0f, 2.5f, 4.5f});
+  compute_stresses_from_circles(1, 1, 10.0f, 5.0f, -1, 0);
+  const CalcWork& w = calc_work;
+  EXPECT_EQ(w.stress_step[1], 0.0f);
+  EXPECT_NEAR(w.stress_step[3], circle_stress_on_axis(100.0f, 1.25f, 2.0f), 1e-4f);
+  EXPECT_NEAR(w.stress_step[4], circle_stress_on_axis(100.0f, 3.0f, 2.0f), 1e-4f);
+  EXPECT_EQ(w.stress_step_b[4], w.stress_step[4]);
+  EXPECT_EQ(w.stress_step_col[4], 0.0f);
+
+  // Improved (plastic columns 1 to 2 m): the area-level load spreads over
+  // the column field; the column profile keeps the circle's own radius.
+  task_model.soil_improvement = 2;
+  task_model.circ_improved[1] = 2;
+  task_model.circ_column_kind[1] = 2;
+  task_model.circ_column_top[1] = 1.0f;
+  task_model.circ_column_bottom[1] = 2.5f;
+  calc_work.column_field_radius[1] = 3.0f;
+  calc_work.soil_stiffness_share_circ[1] = 0.5f;
+  calc_work.column_base_stress[551][1] = 40.0f;
+  calc_work.column_transfer_profile[3][551][1] = 20.0f;
+  set_point_profile({0.0f, 0.5f, 1.0f, 2.5f, 4.5f});
+  compute_stresses_from_circles(1, 1, 10.0f, 5.0f, 0, -1);
+  EXPECT_NEAR(w.stress_step[2], circle_stress_on_axis(100.0f, 0.25f, 3.0f), 1e-4f);
+  EXPECT_NEAR(w.stress_step[3], circle_stress_on_axis(120.0f, 1.25f, 3.0f), 1e-4f);
+  EXPECT_NEAR(w.stress_step[4],
+              circle_stress_on_axis(50.0f, 3.0f, 3.0f) + circle_stress_on_axis(20.0f, 1.0f, 3.0f), 1e-4f);
+  EXPECT_NEAR(w.stress_step_col[4], circle_stress_on_axis(100.0f, 3.0f, 2.0f), 1e-4f);
+}
