@@ -221,8 +221,8 @@ TEST(MessagePlaceholders, FillColumnsAsWritten) {
 }
 
 TEST(MessagePlaceholders, ValueIsCutAtTheEndOfTheLine) {
-  MessageLine line;
-  line.assign(std::string(250, 'x') + "$(I6)");
+  const std::string text = std::string(250, 'x') + "$(I6)";
+  MessageLine line(text);
   fill_message_placeholders(line, 255, 1, 123456, 0.0f);
   EXPECT_EQ(line.view().substr(250), " 1234");
 }
