@@ -11,6 +11,34 @@
 // the bottom of layer j (depths, m downward).
 using BoundaryLevels = Table<float, depth_row_slots>;
 
+// For one load step, the areas nested in an area that is unloaded in the
+// step (or, without an encloser, unloaded themselves) count as unimproved:
+// no fill, no columns. Rectangular areas 1..rect_last and every circle are
+// switched; the task's values are put back when the switch ends, on every
+// way out.
+class EnclosedAreaSwitch {
+ public:
+  EnclosedAreaSwitch(std::int32_t step, std::int32_t rect_last);
+  ~EnclosedAreaSwitch();
+  EnclosedAreaSwitch(const EnclosedAreaSwitch&) = delete;
+  EnclosedAreaSwitch& operator=(const EnclosedAreaSwitch&) = delete;
+
+ private:
+  struct RectSaved {
+    std::int32_t fill_present, improved;
+    float columns;
+  };
+  struct CircSaved {
+    std::int32_t fill_present, improved, columns;
+  };
+  // A negative vertical load is an unloading.
+  static bool unloaded(std::int32_t encloser, float own_load, std::int32_t step);
+  std::int32_t rects_;
+  std::int32_t circles_;
+  Table<RectSaved, rect_slots> rect_{};
+  Table<CircSaved, circ_slots> circ_{};
+};
+
 // Reads the points back from the points work file and, for each, builds
 // its soil column and has every load step's stresses, settlements and
 // results worked out. Polls the cancel button's callback between two
@@ -34,7 +62,7 @@ bool read_calculation_point(float& x, float& y, std::int32_t& k, std::int32_t& k
 // column area, the layer boundaries), down to the bottom of the last
 // layer. A profile needing more than 100 depth points, or an area level
 // above the ground surface, is an error.
-void build_depth_points(float x, float y, BoundaryLevels& levels, const GroundwaterPair& gw,
+void build_depth_points(float x, float y, const BoundaryLevels& levels, const GroundwaterPair& gw,
                         std::int32_t k, std::int32_t kc);
 
 // Effective overburden in the middle of each slice (buoyant below the water

@@ -89,18 +89,15 @@ void add_groundwater_increments(const DepthTable& depth, std::int32_t last, std:
 
 void sum_triangle_areas_around_point(float x, float y, std::int32_t area, float& sum) {
   const TaskModel& m = task_model;
+  const auto& cx = m.rect_corner_x;
+  const auto& cy = m.rect_corner_y;
+  // Half cross products rather than Heron's formula: in 4 bytes Heron gives
+  // a flat triangle (a point on a slanted side) up to 0.02 m², and such a
+  // point would fall out of its strip.
   sum = 0.0f;
   for (std::int32_t c = 1; c <= 4; ++c) {
     const std::int32_t d = next_corner(c);
-    const float a = distance(m.rect_corner_x[c][area], m.rect_corner_y[c][area],
-                             m.rect_corner_x[d][area], m.rect_corner_y[d][area]);
-    const float b = distance(x, y, m.rect_corner_x[c][area], m.rect_corner_y[c][area]);
-    const float e = distance(x, y, m.rect_corner_x[d][area], m.rect_corner_y[d][area]);
-    const float s = (a + b + e) / 2.0f;
-    // A point on a side makes a flat triangle whose product rounds to just
-    // below 0; its area is 0, not undefined.
-    const float product = s * (s - a) * (s - b) * (s - e);
-    sum += product > 0.0f ? std::sqrt(product) : 0.0f;
+    sum += std::fabs(triangle_area(x, y, cx[c][area], cy[c][area], cx[d][area], cy[d][area]));
   }
 }
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "common/help_texts.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
-#include "common/help_texts.h"
 #include "common/record_io.h"
 #include "common/settings.h"
 #include "common/text_dialogs.h"
-#include "common/undo_buffer.h"
 #include "common/text_utils.h"
+#include "common/undo_buffer.h"
 #include "forms/dialog_widgets.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/codepage.h"

@@ -7,6 +7,7 @@
 
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
+#include "kit/graphics/graphics.h"
 #include "tests/common/input_widgets_fixture.h"
 
 namespace gui = kit::gui;
@@ -99,9 +100,12 @@ TEST(GridRows, InsertDoublesTheCurrentRowAndOneUndoRevertsIt) {
   EXPECT_EQ(gui::cell_attribs(w.table, 3, 5).cell_widget, w.toggles[5]);
   EXPECT_EQ(program_state.input_modified, 1);
 
-  // Rows 3 to 5 changed; row 2 did not.
+  // Rows 3 to 5 changed; row 2 did not. Toggles are recorded without a cell.
+  ASSERT_GT(undo_buffer.undo_count, 0);
   for (std::int32_t i = 1; i <= undo_buffer.undo_count; ++i) {
-    const std::int32_t row = undo_buffer.undo_entries[static_cast<std::size_t>(i)].undo_cell / 10000;
+    const UndoEntry& e = undo_buffer.undo_entries[static_cast<std::size_t>(i)];
+    if (e.undo_kind == undo_kind_toggle) continue;
+    const std::int32_t row = e.undo_cell / 10000;
     EXPECT_GE(row, 3);
     EXPECT_LE(row, 5);
   }
@@ -227,4 +231,23 @@ TEST(GridRows, DescriptionLinesAreInsertedAndDeleted) {
   ASSERT_EQ(responder.boxes().size(), 1u);
   EXPECT_EQ(responder.boxes()[0].text, "Die Zeile 25 ist nicht leer, daher kann keine Zeile eingefügt werden");
   EXPECT_EQ(gui::cell_text(table, 1, 3), "Zeile 2");
+}
+
+TEST(GridRows, GreyWidgetLookAndToggleStatus) {
+  input_fixture::Window w;
+  const std::int32_t entry = GMCREATETEXTENTRY(w.panel, 0, 0, 100, 25, "", 0, text_editable);
+  grey_widget_look(entry);
+  EXPECT_EQ(gui::find_widget(entry)->background_colour, grey_look_background_colour);
+  EXPECT_EQ(gui::find_widget(entry)->text_colour, grey_look_text_colour);
+  EXPECT_EQ(kit::graphics::colour_definition(grey_look_background_colour),
+            (kit::graphics::Rgb{212.0f / 256.0f, 208.0f / 256.0f, 200.0f / 256.0f}));
+
+  const std::int32_t toggle = GMCREATETOGGLEBUTTON(w.panel, 0, 50, 100, 25, "ja", 1);
+  set_toggle_status(toggle, 0);
+  EXPECT_EQ(gui::find_widget(toggle)->status, status_active);
+  set_toggle_status(toggle, 1);
+  EXPECT_EQ(gui::find_widget(toggle)->status, status_chosen);
+  GMSETTOGGLESWITCH(toggle, 0);
+  set_toggle_status(toggle, 1);
+  EXPECT_EQ(gui::find_widget(toggle)->status, status_active);
 }

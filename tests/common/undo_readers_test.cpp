@@ -46,7 +46,9 @@ TEST(UndoReaders, RealCellIsComparedAsTheCellShowsIt) {
     undo_buffer = UndoBuffer{};
     program_state.input_modified = 0;
     GMSETCELLSETTING(w.table, 2, 4, static_cast<double>(c.task_value));
-    if (c.typed) ASSERT_TRUE(gui::type_cell(w.table, 2, 4, c.typed)) << c.name;
+    if (c.typed) {
+      ASSERT_TRUE(gui::type_cell(w.table, 2, 4, c.typed)) << c.name;
+    }
     float value = c.task_value;
     read_real_cell_tracked(w.table, 2, 4, value, c.mode);
     EXPECT_EQ(value, c.stored) << c.name;

@@ -1,0 +1,161 @@
+// The whole calculation of a generated large task, run on the kit model
+// without a view: 50 rectangular areas with 10 x 10 grid divisions and
+// isoline grids, 20 circles, 10 load steps, 10 layers, 30 profiles.
+// Prints the number of points, the depth evaluations (depth points times
+// load steps, summed over the points) and the seconds of the run.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+#include "calculation/calc_work/calc_point_setup.h"
+#include "calculation/calc_work/calc_work.h"
+#include "calculation/point_loop.h"
+#include "calculation/run_calculation.h"
+#include "calculation/work_files.h"
+#include "common/messages.h"
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
+#include "numerics/ground_model.h"
+#include "task/task_data/output_flags.h"
+#include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+
+namespace {
+
+void generate_large_task() {
+  TaskModel& m = task_model;
+  m.method = 1;
+  m.soil_improvement = 1;
+  m.load_area_stiffness = 1;
+  m.limit_stress_ratio = 1.2f;
+  m.strip_width = 0.5f;
+  m.z_mode = 1;
+  m.design_code = 1;
+
+  m.layer_count = 10;
+  for (std::int32_t j = 1; j <= m.layer_count; ++j) {
+    m.layer_stiffness_kind[j] = 1;
+    m.layer_unit_weight[j] = 19.0f + 0.1f * static_cast<float>(j);
+    m.layer_buoyant_weight[j] = 10.0f;
+    m.layer_modulus_load[j] = 8000.0f + 2000.0f * static_cast<float>(j);
+    m.layer_modulus_unload[j] = 3.0f * m.layer_modulus_load[j];
+    m.layer_poisson[j] = 0.3f;
+    m.layer_name[j].assign("Schicht");
+  }
+  // 6 x 5 profiles over 250 m x 200 m, layers 2 m thick, slightly inclined
+  m.profile_count = 30;
+  for (std::int32_t p = 1; p <= 30; ++p) {
+    const std::int32_t col = (p - 1) % 6, row = (p - 1) / 6;
+    m.profile_x[p] = 50.0f * static_cast<float>(col);
+    m.profile_y[p] = 50.0f * static_cast<float>(row);
+    const float tilt = 0.004f * m.profile_x[p];
+    m.profile_level[p][0] = 0.0f;
+    for (std::int32_t j = 1; j <= m.layer_count; ++j)
+      m.profile_level[p][j] = 2.0f * static_cast<float>(j) + tilt;
+    m.profile_gw_before[p] = 3.0f;
+    m.profile_gw_after[p] = 4.0f;
+    m.profile_name[p].assign("Profil");
+  }
+  triangulate_profile_points();
+
+  m.load_step_count = 10;
+  for (std::int32_t s = 1; s <= m.load_step_count; ++s) m.load_step_kind[s] = s % 2 == 1 ? 2 : 1;
+  m.rect_area_count = 50;
+  for (std::int32_t i = 1; i <= 50; ++i) {
+    const float x = 10.0f + 22.0f * static_cast<float>((i - 1) % 10);
+    const float y = 10.0f + 20.0f * static_cast<float>((i - 1) / 10);
+    const float xs[] = {0, x, x + 12.0f, x + 12.0f, x};
+    const float ys[] = {0, y, y, y + 8.0f, y + 8.0f};
+    for (std::int32_t c = 1; c <= 4; ++c) {
+      m.rect_corner_x[c][i] = xs[c];
+      m.rect_corner_y[c][i] = ys[c];
+    }
+    m.rect_divisions_12[i] = 10;
+    m.rect_divisions_14[i] = 10;
+    m.rect_level[i] = 0.5f;
+    m.rect_improved[i] = 1;
+    for (std::int32_t s = 1; s <= m.load_step_count; ++s) {
+      m.rect_load_v[i][s] = 20.0f + static_cast<float>(s);
+      m.rect_unload_flag[i][s] = 2;
+    }
+  }
+  m.circ_area_count = 20;
+  for (std::int32_t i = 1; i <= 20; ++i) {
+    m.circ_center_x[i] = 15.0f + 22.0f * static_cast<float>((i - 1) % 10);
+    m.circ_center_y[i] = 120.0f + 30.0f * static_cast<float>((i - 1) / 10);
+    m.circ_radius[i] = 5.0f;
+    m.circ_divisions_radial[i] = 4;
+    m.circ_divisions_around[i] = 12;
+    m.circ_level[i] = 0.5f;
+    m.circ_improved[i] = 1;
+    for (std::int32_t s = 1; s <= m.load_step_count; ++s) {
+      m.circ_load_v[i][s] = 30.0f;
+      m.circ_unload_flag[i][s] = 2;
+    }
+  }
+  m.isoline_count = 1;
+  m.isoline_load_step[1] = m.load_step_count;
+  m.isoline_settlement_kind[1] = 2;
+  m.isoline_line_count[1] = 10;
+  m.isoline_rect_count[1] = 50;
+  for (std::int32_t i = 1; i <= 50; ++i) m.isoline_rect_areas[i][1] = i;
+  m.isoline_circ_count[1] = 20;
+  for (std::int32_t i = 1; i <= 20; ++i) m.isoline_circ_areas[i][1] = i;
+  for (std::int32_t f = 1; f <= output_flag_count; ++f) m.output_flags[f] = 2;
+  m.output_flags[colour_pictures] = 1;
+}
+
+// Depth points of every calculated point, times the load steps.
+std::int64_t count_depth_evaluations() {
+  std::int64_t total = 0;
+  if (!open_points_file_for_reading()) return 0;
+  float x = 0, y = 0;
+  std::int32_t k = 0, kc = 0, kind = 0;
+  BoundaryLevels levels{};
+  GroundwaterPair gw{}, a{}, b{}, c{};
+  float pa[depth_row_slots], pb[depth_row_slots], pc[depth_row_slots];
+  while (read_calculation_point(x, y, k, kc, kind)) {
+    std::int32_t t = 0;
+    find_mesh_triangle(x, y, t);
+    interpolate_layer_levels(std::span<float>(levels.data(), task_model.layer_count + 1), x, y, t,
+                             std::span<float>(pa, task_model.layer_count + 1),
+                             std::span<float>(pb, task_model.layer_count + 1),
+                             std::span<float>(pc, task_model.layer_count + 1));
+    interpolate_groundwater_levels(gw, x, y, t, a, b, c);
+    build_depth_points(x, y, levels, gw, k, kc);
+    total += calc_work.last_depth_index[task_model.layer_count];
+  }
+  close_points_file();
+  return total * task_model.load_step_count;
+}
+
+}  // namespace
+
+int main() {
+  GMINITIALIZEMENU();
+  program_settings.prog_root.assign(kit::program_folder().string() + "/");
+  program_settings.program_code.assign("VAXO");
+  program_settings.data_root.assign(kit::shared_data_folder().string());
+  task_paths.task_path.assign((kit::shared_data_folder() / "bench.qvd").string());
+  clear_reported_messages(1);
+  program_state.batch_mode = 2;
+  generate_large_task();
+
+  std::int32_t none = 0;
+  const auto start = std::chrono::steady_clock::now();
+  run_calculation(none, none, none, none);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  if (last_calc_run_outcome != CalcRunOutcome::completed) {
+    std::fprintf(stderr, "Berechnung nicht abgeschlossen (error_state %d)\n", program_state.error_state);
+    return 1;
+  }
+  const std::int64_t points = static_cast<std::int64_t>(calc_point_setup.n_surface_points) +
+                              task_model.point_count + calc_point_setup.n_section_points;
+  const std::int64_t evaluations = count_depth_evaluations();
+  std::printf("points %lld\n", static_cast<long long>(points));
+  std::printf("depth evaluations %lld\n", static_cast<long long>(evaluations));
+  std::printf("seconds %.2f\n", seconds.count());
+  return 0;
+}

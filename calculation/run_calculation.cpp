@@ -1,0 +1,232 @@
+#include "calculation/run_calculation.h"
+
+#include <cstdio>
+
+#include "calculation/area_centres.h"
+#include "calculation/calc_work/calc_point_setup.h"
+#include "calculation/calc_work/calc_work.h"
+#include "calculation/calculation_points.h"
+#include "calculation/column_improvement.h"
+#include "calculation/excavation.h"
+#include "calculation/load_share.h"
+#include "calculation/mean_settlement.h"
+#include "calculation/point_loop.h"
+#include "calculation/results_file.h"
+#include "calculation/load_strips.h"
+#include "calculation/work_files.h"
+#include "common/messages.h"
+#include "common/program_state/program_state.h"
+#include "common/text_utils.h"
+#include "forms/improvement_dialog_widgets.h"
+#include "kit/graphics/graphics.h"
+#include "kit/gui/gui_kit.h"
+#include "pictures/graphics_frames.h"
+#include "pictures/result_pictures.h"
+#include "pictures/wait_seconds.h"
+#include "report/input_report.h"
+#include "report/messages_chapter.h"
+#include "report/results_report.h"
+#include "report/rtf_writer.h"
+#include "shell/side_window.h"
+#include "task/input_check.h"
+#include "task/task_data/output_flags.h"
+#include "task/task_data/task_model.h"
+
+namespace {
+
+ProgramState& ps = program_state;
+
+// The run's ways out after the check.
+enum class Exit { results, check_failed, error, cancelled };
+
+// The closing brace to one report file; false when it could not be written.
+bool close_report_file_with_brace(std::FILE*& f) {
+  if (f == nullptr) return false;
+  const bool written = std::fputs("}\n", f) >= 0;
+  const bool closed = std::fclose(f) == 0;
+  f = nullptr;
+  return written && closed;
+}
+
+void input_report_after_failure(const char* text, std::int32_t& viewer, std::int32_t& tree,
+                                std::int32_t& results_window) {
+  GMDISPLAYERRORBOX(cp1252("Fehler in den Daten"), cp1252(text));
+  ps.batch_mode = 0;
+  ps.output_device = 2;
+  ps.colour_mode = task_model.output_flags[colour_pictures];
+  std::int32_t mode = 3;
+  write_input_report(mode, viewer, tree);
+  GMDRAWWINDOW(results_window, 0);
+  ps.report_available = 0;
+  ps.output_device = 0;
+}
+
+// Steps after the check up to the end of the calculation proper; the
+// soil-improvement preparation is undone on every way out once it ran.
+Exit calculate(std::int32_t& cancel_callback) {
+  calc_work_files.write_failed = false;
+  if (!open_results_file_for_writing()) {
+    show_error_message(5965);
+    return Exit::error;
+  }
+  set_run_start_tables();
+  const std::int32_t input_rects = task_model.rect_area_count;
+  for (std::int32_t i = 1; i <= input_rects; ++i)
+    for (std::int32_t j = 1; j <= task_model.load_step_count; ++j) split_varying_load_into_strips(i, j);
+
+  std::int32_t mode = 1;
+  prepare_column_improvement(mode);
+  if (ps.error_state > 0) return Exit::error;  // a failed preparation restores itself
+
+  compute_excavation_unloading();
+  if (ps.error_state <= 0) {
+    if (task_model.soil_improvement == 2) {
+      init_column_load_share();
+      const bool switched = task_model.method == 2;
+      if (switched) task_model.method = 1;
+      iterate_column_load_share();
+      iterate_column_load_share();
+      if (switched) task_model.method = 2;
+    }
+    analyse_area_centres();
+    generate_calculation_points();
+    if (ps.error_state <= 0) calculate_points(cancel_callback);
+    if (ps.error_state <= 0) {
+      calc_work_files.surface.close();
+      compute_area_mean_settlement_and_tilt();
+      if (!finish_results_file()) show_error_message(5965);
+    }
+  }
+  mode = 2;
+  prepare_column_improvement(mode);
+  if (ps.error_state >= 1000) return Exit::cancelled;
+  if (ps.error_state > 0) return Exit::error;
+  return Exit::results;
+}
+
+// Result picture, report and its closing; false when the report could not
+// be written.
+bool write_report(std::int32_t& viewer, std::int32_t& tree) {
+  const std::int32_t saved_colour = ps.colour_mode;
+  ps.colour_mode = 1;
+  draw_result_contour_plan();
+  ps.colour_mode = saved_colour;
+
+  ps.output_device = 2;
+  ps.colour_mode = task_model.output_flags[colour_pictures];
+  std::int32_t mode = 2;
+  write_input_report(mode, viewer, tree);
+  if (ps.error_state == 1) {
+    ps.error_state = 0;
+    ps.output_device = 0;
+    return false;
+  }
+  write_results_report(viewer);
+  ps.output_device = 0;
+
+  std::int32_t warning_heading = 398;
+  std::int32_t error_heading = 399;
+  write_messages_chapter(viewer, warning_heading, error_heading);
+  // the work copy only after the report itself was closed whole
+  const bool closed = close_report_file_with_brace(report_files.report) &&
+                      close_report_file_with_brace(report_files.preview);
+  if (report_files.preview != nullptr) std::fclose(report_files.preview);
+  report_files.preview = nullptr;
+  if (closed) ps.report_available = 1;
+  return closed;
+}
+
+}  // namespace
+
+std::int32_t calc_run_exit_status() { return last_calc_run_outcome == CalcRunOutcome::completed ? 0 : 1; }
+
+void set_run_start_tables() {
+  CalcPointSetup& setup = calc_point_setup;
+  constexpr std::int32_t first[9] = {0, 1, 2, 3, 4, 2, 3, 4, 1};
+  constexpr std::int32_t second[9] = {0, 2, 3, 4, 1, 1, 2, 3, 4};
+  constexpr std::int32_t code[9] = {0, 1, 2, 3, 4, 3, 4, 1, 2};
+  for (std::int32_t r = 1; r <= edge_pair_count; ++r) {
+    setup.edge_pair_first[r] = first[r];
+    setup.edge_pair_second[r] = second[r];
+    setup.edge_pair_code[r] = code[r];
+  }
+  for (std::int32_t i = 1; i <= task_model.rect_area_count; ++i)
+    for (std::int32_t j = 1; j <= task_model.load_step_count; ++j) {
+      std::int32_t found = 0;
+      for (std::int32_t r = 1; r <= edge_pair_count; ++r)
+        if (setup.edge_pair_first[r] == task_model.rect_load_from_corner[i][j] &&
+            setup.edge_pair_second[r] == task_model.rect_load_to_corner[i][j])
+          found = setup.edge_pair_code[r];
+      setup.step_edge_code[i][j] = found;
+    }
+  for (std::int32_t i = 1; i <= max_rect_slots; ++i)
+    for (std::int32_t j = 1; j <= max_load_steps; ++j) calc_work.column_load_share_rect[i][j] = 0.25f;
+  for (std::int32_t i = 1; i <= max_circles; ++i)
+    for (std::int32_t j = 1; j <= task_model.load_step_count; ++j) calc_work.column_load_share_circ[i][j] = 0.25f;
+  for (std::int32_t i = 1; i <= max_rect_input; ++i) {
+    setup.isoline_grid_rect_n12[i] = 15;
+    setup.isoline_grid_rect_n14[i] = 15;
+  }
+  for (std::int32_t i = 1; i <= max_circles; ++i) {
+    setup.isoline_grid_circ_rings[i] = 8;
+    setup.isoline_grid_circ_rays[i] = 30;
+  }
+  calc_work.rect_area_count_with_strips = task_model.rect_area_count;
+}
+
+void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window, std::int32_t& report_viewer,
+                     std::int32_t& report_tree) {
+  const std::int32_t saved_view_mode = ps.view_mode;
+  ps.view_mode = 0;
+  GMREMOVEWINDOW(rect_improvement_dialog_widgets.rect_improvement_window);
+  GMREMOVEWINDOW(circ_improvement_dialog_widgets.circ_improvement_window);
+  select_graphics_frame(6, 0);
+  GFLUSHGRAPHICS();
+
+  ps.error_state = 0;
+  error_list.error_count = 0;
+  ps.output_device = 2;
+  check_input_data(0, 0);  // the whole input, no widget
+  if (task_model.load_area_stiffness == 0) task_model.load_area_stiffness = 1;
+  ps.output_device = 0;
+
+  const Exit exit = ps.error_state > 0 ? Exit::check_failed : calculate(cancel_callback);
+  switch (exit) {
+    case Exit::check_failed:
+      input_report_after_failure(
+          "Die Berechnung kann nicht gestartet werden, |da die Eingabedaten fehlerhaft sind. ||Die Fehler "
+          "werden in der Liste der Eingabedaten aufgeführt.",
+          report_viewer, report_tree, results_window);
+      last_calc_run_outcome = CalcRunOutcome::input_errors;
+      break;
+    case Exit::error:
+      close_calc_work_files();
+      input_report_after_failure(
+          "In der Berechnung traten Fehler auf. ||Die Fehler werden in der Liste der Eingabedaten aufgeführt.",
+          report_viewer, report_tree, results_window);
+      last_calc_run_outcome = CalcRunOutcome::failed;
+      break;
+    case Exit::cancelled:
+      // A cancelled run has a partial results file and no report: nothing
+      // may read the one or close the other.
+      close_calc_work_files();
+      GMDISPLAYERRORBOX("Abbruch durch Benutzer", "Die Berechnung wurde abgebrochen");
+      ps.report_available = 0;
+      last_calc_run_outcome = CalcRunOutcome::cancelled;
+      break;
+    case Exit::results:
+      last_calc_run_outcome =
+          write_report(report_viewer, report_tree) ? CalcRunOutcome::completed : CalcRunOutcome::report_failed;
+      close_calc_work_files();
+      break;
+  }
+
+  ps.view_mode = saved_view_mode;
+  if (ps.batch_mode != 2) {
+    place_side_window(results_window);
+    GMDRAWWINDOW(results_window, 0);
+  }
+  if (ps.batch_mode > 0 && exit != Exit::cancelled) show_max_settlements();
+  if (ps.batch_mode == 1) wait_seconds(2);
+  ps.input_modified = 0;
+}
