@@ -1,9 +1,11 @@
 #include "numerics/column_field.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "calculation/calc_work/calc_work.h"
+#include "numerics/column_values.h"
 #include "numerics/ground_model.h"
 #include "numerics/plane_geometry.h"
 #include "task/task_data/task_model.h"
@@ -117,7 +119,9 @@ void compute_column_field_area(std::int32_t a, float& area) {
 
 void mark_layers_crossed_by_columns(std::int32_t kind, std::int32_t a,
                                     std::span<std::int32_t> flag) {
-  const std::int32_t n = task_model.layer_count;
+  if (flag.empty()) return;
+  const std::int32_t n =
+      std::min(column_values::last_layer_row(), static_cast<std::int32_t>(flag.size()) - 1);
   for (std::int32_t k = 0; k <= n; ++k) flag[k] = 1;
   if (a == 0) return;
 

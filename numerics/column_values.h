@@ -3,12 +3,17 @@
 // circles. Area index a > 0 rectangular area (or strip) a, a < 0 circle -a;
 // layer row r: 0 the area's fill, 1..layer_count the soil layers. Modulus
 // kind 1 first loading, 2 un-/reloading.
+#include <algorithm>
 #include <cstdint>
 
 #include "calculation/calc_work/calc_work.h"
 #include "task/task_data/task_model.h"
 
 namespace column_values {
+
+// The last layer row of the row tables: a layer count beyond them (a
+// damaged task) must not lead a loop past a table.
+inline std::int32_t last_layer_row() { return std::clamp(task_model.layer_count, 0, max_layers); }
 
 inline float column_top(std::int32_t a) {
   return a > 0 ? task_model.rect_column_top[a] : task_model.circ_column_top[-a];
@@ -76,8 +81,9 @@ inline float& depth_factor(std::int32_t a, std::int32_t step, std::int32_t r) {
 // depth point (last_depth_index or its column twin) is at or below i.
 inline std::int32_t row_of_slice(const Table<std::int32_t, depth_row_slots>& last,
                                  std::int32_t first, std::int32_t i) {
+  const std::int32_t last_row = last_layer_row();
   std::int32_t r = first;
-  while (r < task_model.layer_count && i > last[r]) ++r;
+  while (r < last_row && i > last[r]) ++r;
   return r;
 }
 

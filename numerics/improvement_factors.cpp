@@ -143,7 +143,8 @@ void apply_priebe_depth_factor(std::int32_t a, std::int32_t step, const float* /
   const float z_top = column_top(a);
   const float z_bot = column_bottom(a);
   float z_t = z_top;
-  for (std::int32_t r = 0; r <= task_model.layer_count; ++r) {
+  const std::int32_t last_row = last_layer_row();
+  for (std::int32_t r = 0; r <= last_row; ++r) {
     float z_b = calc_work.depth[calc_work.last_depth_index[r]];
     if (z_b < z_top) continue;
     z_b = std::min(z_b, z_bot);

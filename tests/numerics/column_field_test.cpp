@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 
 #include "calculation/calc_work/calc_work.h"
 #include "task/task_data/task_model.h"
@@ -143,4 +144,27 @@ TEST(CrossedRows, FollowTheColumnsAndTheFill) {
   task_model.circ_column_top[1] = 3.0f;
   task_model.circ_column_bottom[1] = 9.0f;
   EXPECT_EQ(crossed_rows(1, -1), (std::array<std::int32_t, 4>{0, 0, 1, 1}));
+}
+
+TEST(CrossedRows, LayerCountBeyondTheTablesWritesNoFlagPastThem) {
+  set_flat_ground();
+  task_model.layer_count = max_layers + 5;  // as a damaged task file may hold
+  set_rectangle(1, 10.0f, 10.0f, 20.0f, 20.0f);
+  build_column_field_outline(1);
+  task_model.rect_column_top[1] = 1.0f;
+  task_model.rect_column_bottom[1] = 5.0f;
+  std::array<std::int32_t, layer_rows + 8> flag{};
+  flag.fill(-7);
+  mark_layers_crossed_by_columns(1, 1, std::span<std::int32_t>(flag).first(layer_rows));
+  EXPECT_EQ(flag[1], 1);
+  EXPECT_EQ(flag[2], 1);
+  EXPECT_EQ(flag[3], 0);
+  for (std::size_t k = layer_rows; k < flag.size(); ++k) EXPECT_EQ(flag[k], -7) << k;
+  // A caller's table shorter than the layer count is filled to its end only.
+  flag.fill(-7);
+  task_model.layer_count = 3;
+  mark_layers_crossed_by_columns(1, 1, std::span<std::int32_t>(flag).first(2));
+  EXPECT_EQ(flag[0], 0);
+  EXPECT_EQ(flag[1], 1);
+  EXPECT_EQ(flag[2], -7);
 }

@@ -142,6 +142,19 @@ TEST(PriebeDepthFactor, RowCutByTheGroundwaterGetsTheWeightedMean) {
   EXPECT_EQ(calc_work.priebe_depth_factor_rect[1][1][0], 0.0f);  // no fill: untouched
 }
 
+TEST(PriebeDepthFactor, LayerCountBeyondTheTablesWritesNoFactorPastThem) {
+  set_area(0.0f);
+  set_centre_column(0.0f, 10.0f);
+  task_model.layer_count = max_layers + 5;  // as a damaged task file may hold
+  for (std::int32_t r = 1; r < static_cast<std::int32_t>(depth_row_slots); ++r)
+    calc_work.last_depth_index[r] = 10;
+  calc_work.priebe_depth_factor_rect[1][2].fill(-7.0f);  // the row after step 1's
+  apply_priebe_depth_factor(1, 1, nullptr, 20.0f);
+  EXPECT_GE(calc_work.priebe_depth_factor_rect[1][1][1], 1.0f);
+  for (std::int32_t r = 0; r <= max_layers; ++r)
+    EXPECT_EQ(calc_work.priebe_depth_factor_rect[1][2][r], -7.0f) << r;
+}
+
 TEST(ColumnAverages, WeighTheRowsByTheirThicknessWithinTheColumns) {
   set_square_column_field(1, 0.0f);
   set_uniform_profile(6, 1.0f);

@@ -105,6 +105,21 @@ TEST(SettlementEquations, SlicesAddUpToTheSettlementAtTheBottom) {
   }
 }
 
+TEST(SettlementEquations, LayerCountBeyondTheTablesTakesTheLastLayerRow) {
+  // As a damaged task file may hold: the slices reach rows past the layer
+  // tables, which must not be read for their moduli.
+  set_ground(1.0f, 1.0f, 0.0f, 100.0f, 0.0f);
+  const std::int32_t rows = max_layers + 5;
+  task_model.layer_count = rows;
+  calc_work.last_depth_index.fill(0);
+  calc_work.last_depth_index[rows] = 20;
+  task_model.layer_modulus_load[max_layers] = 8000.0f;
+  task_model.layer_poisson[max_layers] = 0.3f;
+  JT3800SGl(1, 1, 1, 0, 3.0f, 2.0f, 0.0f, 0.0f, 1, 0);
+  const float closed = steinbrenner_coefficient(100.0f, 0.3f, 8000.0f, 3.0f, 2.0f, 10.0f);
+  EXPECT_NEAR(sum_of_slices(), closed, closed * 1e-5f);
+}
+
 TEST(SettlementEquations, AreaSignZeroAddsNothing) {
   set_ground(8000.0f, 8000.0f, 0.3f, 100.0f, 0.0f);
   JT3800SGl(1, 1, 1, 0, 3.0f, 2.0f, 0.0f, 0.0f, 0, 1);
