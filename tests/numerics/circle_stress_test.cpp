@@ -123,3 +123,64 @@ TEST(CircleAreaStress, UnimprovedAndImprovedCircles) {
               circle_stress_on_axis(50.0f, 3.0f, 3.0f) + circle_stress_on_axis(20.0f, 1.0f, 3.0f), 1e-4f);
   EXPECT_NEAR(w.stress_step_col[4], circle_stress_on_axis(100.0f, 3.0f, 2.0f), 1e-4f);
 }
+
+TEST(CircleAreaStress, ElasticColumnsReadTheCirclesOwnShareValues) {
+  program_state.error_state = 0;
+  task_model.soil_improvement = 2;
+  task_model.circ_improved[1] = 2;
+  task_model.circ_column_kind[1] = 3;
+  task_model.circ_center_x[1] = 10.0f;
+  task_model.circ_center_y[1] = 5.0f;
+  task_model.circ_radius[1] = 2.0f;
+  task_model.circ_level[1] = 0.0f;
+  task_model.circ_load_v[1][1] = 100.0f;
+  task_model.circ_column_top[1] = 1.0f;
+  task_model.circ_column_bottom[1] = 2.5f;
+  CalcWork& w = calc_work;
+  w.column_field_radius[1] = 3.0f;
+  w.column_load_share_circ[1][1] = 0.3f;
+  w.column_load_share_rect[1][1] = 0.9f;  // a rectangle's value, not to be read
+  const std::int32_t c = 551;           // circle 1 behind the 550 rectangles
+  w.column_head_stress[c][1] = 50.0f;
+  w.column_top_soil_stress[c][1] = 20.0f;  // set B at the column top
+  w.column_base_stress[c][1] = 40.0f;
+  w.transfer_depth_stress[c][1] = 30.0f;   // set B at the column bottom
+  w.column_transfer_depth[c] = 4.0f;
+  w.column_transfer_profile[3][c][1] = 10.0f;
+  const auto p = [](float load, float z) { return circle_stress_on_axis(load, z, 3.0f); };
+
+  // Point on the axis, in the circle.
+  set_point_profile({0.0f, 0.5f, 1.0f, 2.5f, 3.5f, 5.0f});
+  compute_stresses_from_circles(1, 1, 10.0f, 5.0f, -1, -1);
+  struct Slice {
+    float a, b;
+  };
+  const float p2 = 30.0f + 10.0f * (1.0f / 1.5f);  // at 3.5 between 30 at 2.5 and 40 at 4.0
+  const float below_a = p(30.0f, 3.0f) + p(40.0f, 0.5f);
+  const float deep_a = p(30.0f, 4.25f) + p(40.0f, 1.75f);
+  const Slice inside[] = {{0, 0},
+                          {p(100, 0.25f), p(60, 0.25f)},  // set B falls from q to 20 at the top
+                          {p(100, 0.75f), p(20, 0.75f)},
+                          {p(110, 1.75f), p(30, 1.75f)},  // along the columns, with the transfer
+                          {below_a, below_a + p(p2 * 0.7f, 0.5f)},
+                          {deep_a, deep_a + p(40.0f, 1.75f)}};  // below the transfer depth
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_NEAR(w.stress_step[i], inside[i].a, 1e-3f) << i;
+    EXPECT_NEAR(w.stress_step_b[i], inside[i].b, 1e-3f) << i;
+    // The column profile takes the full load on the circle itself.
+    EXPECT_NEAR(w.stress_step_col[i],
+                circle_stress_on_axis(100.0f, (w.depth[i] + w.depth[i - 1]) / 2, 2.0f), 1e-4f)
+        << i;
+  }
+
+  // A point of no part of the circle, within the column length: the soil's
+  // share plus what the columns do not take at their heads.
+  set_point_profile({0.0f, 0.5f, 1.0f, 2.5f});
+  compute_stresses_from_circles(1, 1, 10.0f, 5.0f, 0, 0);
+  for (int i = 1; i <= 3; ++i) {
+    const float mid = (w.depth[i] + w.depth[i - 1]) / 2;
+    EXPECT_NEAR(w.stress_step[i], p(0.3f * 100 + 100 - 50, mid), 1e-3f) << i;
+    EXPECT_EQ(w.stress_step_b[i], w.stress_step[i]) << i;
+  }
+  EXPECT_EQ(program_state.error_state, 0);
+}

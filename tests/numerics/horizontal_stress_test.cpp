@@ -80,6 +80,30 @@ TEST(HorizontalLoad, InsideTheAreaRelievesTheStartAndCompressesTheEnd) {
   EXPECT_NEAR(calc_work.stress_step[2], qh / 3.1415925f / 1.01f, 1e-4f);
 }
 
+TEST(HorizontalLoad, EveryDirectionRelievesItsStartEdgeAndCompressesItsEnd) {
+  // Point 2.5 m from side 4-1, 7.5 m from side 2-3, 0.5 m from side 1-2 and
+  // 3.5 m from side 3-4 of the 10 m x 4 m area. The change is
+  // qh / pi x (distance to the start edge - distance to the end edge) / L,
+  // fading with (z / L)².
+  struct Case {
+    std::int32_t from, to;
+    float to_start, to_end, length;
+  };
+  const Case cases[] = {{1, 2, 2.5f, 7.5f, 10}, {4, 3, 2.5f, 7.5f, 10}, {3, 4, 7.5f, 2.5f, 10},
+                        {2, 1, 7.5f, 2.5f, 10}, {2, 3, 0.5f, 3.5f, 4},  {1, 4, 0.5f, 3.5f, 4},
+                        {4, 1, 3.5f, 0.5f, 4},  {3, 2, 3.5f, 0.5f, 4}};
+  for (const Case& c : cases) {
+    CornerCoords u{}, v{};
+    set_load(c.from, c.to);
+    corners(2.5f, 0.5f, u, v);
+    stress_from_horizontal_load_inside(1, 1, u, v, 1, 0);
+    const float fade = 1.0f + (1.0f / c.length) * (1.0f / c.length);  // z = 1
+    const float expected = qh / 3.1415925f * (c.to_start - c.to_end) / c.length / fade;
+    EXPECT_NEAR(calc_work.stress_step[2], expected, 1e-4f) << c.from << c.to;
+    EXPECT_EQ(calc_work.stress_step_b[2], calc_work.stress_step[2]) << c.from << c.to;
+  }
+}
+
 TEST(HorizontalLoad, NoDirectionOrNoLengthAddsNothing) {
   CornerCoords u{}, v{};
   corners(3.0f, 2.0f, u, v);
