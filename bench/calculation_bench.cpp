@@ -1,11 +1,14 @@
 // The whole calculation of a generated large task, run on the kit model
 // without a view: 50 rectangular areas with 10 x 10 grid divisions and
 // isoline grids, 20 circles, 10 load steps, 10 layers, 30 profiles.
-// Prints the number of points, the depth evaluations (depth points times
-// load steps, summed over the points) and the seconds of the run.
+// With --improved, soil improvement is on and areas 1 to 10 stand on
+// fields of plastic columns. Prints the number of points, the depth
+// evaluations (depth points times load steps, summed over the points) and
+// the seconds of the run.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
@@ -17,10 +20,12 @@
 #include "common/program_state/program_state.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
+#include "numerics/column_field.h"
 #include "numerics/ground_model.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
+#include "task/task_defaults.h"
 
 namespace {
 
@@ -43,6 +48,8 @@ void generate_large_task() {
     m.layer_modulus_unload[j] = 3.0f * m.layer_modulus_load[j];
     m.layer_poisson[j] = 0.3f;
     m.layer_name[j].assign("Schicht");
+    // the curves that reading or saving the task gives a layer of kind 1
+    set_two_point_curves(j, m.layer_modulus_load[j], m.layer_modulus_unload[j]);
   }
   // 6 x 5 profiles over 250 m x 200 m, layers 2 m thick, slightly inclined
   m.profile_count = 30;
@@ -107,6 +114,32 @@ void generate_large_task() {
   m.output_flags[colour_pictures] = 1;
 }
 
+// Areas 1 to 10 on 40 plastic columns of 0.8 m from the area level down to
+// 8 m, without fill; every other area takes the overburden into account.
+void improve_first_areas() {
+  TaskModel& m = task_model;
+  m.soil_improvement = 2;
+  for (std::int32_t i = 1; i <= 10; ++i) {
+    m.rect_improved[i] = 2;
+    m.rect_fill_present[i] = 2;
+    m.rect_column_count[i] = 40;
+    m.rect_column_kind[i] = 2;
+    m.rect_column_top[i] = m.rect_level[i];
+    m.rect_column_bottom[i] = 8.0f;
+    m.rect_overburden[i] = i % 2 == 0 ? 1 : 2;
+    m.rect_edge_share[i] = 0.0f;
+    for (std::int32_t r = 0; r <= m.layer_count; ++r) {
+      m.rect_col_d[i][r] = 0.8f;
+      m.rect_col_modulus_load[i][r] = 80.0f;
+      m.rect_col_modulus_unload[i][r] = 240.0f;
+      m.rect_col_poisson[i][r] = 0.3f;
+      m.rect_col_unit_weight[i][r] = 21.0f;
+      m.rect_col_buoyant_weight[i][r] = 11.0f;
+      m.rect_col_friction[i][r] = 40.0f;
+    }
+  }
+}
+
 // Depth points of every calculated point, times the load steps.
 std::int64_t count_depth_evaluations() {
   std::int64_t total = 0;
@@ -133,7 +166,8 @@ std::int64_t count_depth_evaluations() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool improved = argc > 1 && std::strcmp(argv[1], "--improved") == 0;
   GMINITIALIZEMENU();
   program_settings.prog_root.assign(kit::program_folder().string() + "/");
   program_settings.program_code.assign("VAXO");
@@ -142,6 +176,10 @@ int main() {
   clear_reported_messages(1);
   program_state.batch_mode = 2;
   generate_large_task();
+  if (improved) improve_first_areas();
+  // the column fields, as reading the task builds them
+  for (std::int32_t i = 1; i <= task_model.rect_area_count; ++i) build_column_field_outline(i);
+  for (std::int32_t i = 1; i <= task_model.circ_area_count; ++i) build_column_field_outline(-i);
 
   std::int32_t none = 0;
   const auto start = std::chrono::steady_clock::now();

@@ -33,67 +33,6 @@ void set_unit_depth_factors(std::int32_t area) {
       column_values::depth_factor(area, s, r) = 1.0f;
 }
 
-// Every area (strips included) nested in an area unloaded in the step, or
-// unloaded itself without an encloser, counts as unimproved for the step;
-// the flags are put back when the object goes.
-class UnloadedAreaSwitch {
- public:
-  explicit UnloadedAreaSwitch(std::int32_t step) {
-    TaskModel& m = task_model;
-    rects_ = std::clamp(calc_work.rect_area_count_with_strips, 0, max_rect_slots);
-    circles_ = std::clamp(m.circ_area_count, 0, max_circles);
-    for (std::int32_t a = 1; a <= rects_; ++a) {
-      rect_[a] = {m.rect_improved[a], m.rect_fill_present[a], calc_work.column_count_real[a]};
-      if (unloaded(m.rect_encloser[a], m.rect_load_v[a][step], step)) {
-        m.rect_improved[a] = 1;
-        m.rect_fill_present[a] = 2;
-        calc_work.column_count_real[a] = 0.0f;
-      }
-    }
-    for (std::int32_t a = 1; a <= circles_; ++a) {
-      circ_[a] = {m.circ_improved[a], m.circ_fill_present[a], m.circ_column_count[a]};
-      if (unloaded(m.circ_encloser[a], m.circ_load_v[a][step], step)) {
-        m.circ_improved[a] = 1;
-        m.circ_fill_present[a] = 2;
-        m.circ_column_count[a] = 0;
-      }
-    }
-  }
-  ~UnloadedAreaSwitch() {
-    TaskModel& m = task_model;
-    for (std::int32_t a = 1; a <= rects_; ++a) {
-      m.rect_improved[a] = rect_[a].improved;
-      m.rect_fill_present[a] = rect_[a].fill;
-      calc_work.column_count_real[a] = rect_[a].columns;
-    }
-    for (std::int32_t a = 1; a <= circles_; ++a) {
-      m.circ_improved[a] = circ_[a].improved;
-      m.circ_fill_present[a] = circ_[a].fill;
-      m.circ_column_count[a] = circ_[a].columns;
-    }
-  }
-  UnloadedAreaSwitch(const UnloadedAreaSwitch&) = delete;
-  UnloadedAreaSwitch& operator=(const UnloadedAreaSwitch&) = delete;
-
- private:
-  static bool unloaded(std::int32_t encloser, float own_load, std::int32_t step) {
-    if (encloser > 0) return task_model.rect_load_v[encloser][step] < 0.0f;
-    if (encloser < 0) return task_model.circ_load_v[-encloser][step] < 0.0f;
-    return own_load < 0.0f;
-  }
-  struct RectFlags {
-    std::int32_t improved, fill;
-    float columns;
-  };
-  struct CircFlags {
-    std::int32_t improved, fill, columns;
-  };
-  std::int32_t rects_ = 0;
-  std::int32_t circles_ = 0;
-  Table<RectFlags, rect_slots> rect_{};
-  Table<CircFlags, circ_slots> circ_{};
-};
-
 }  // namespace
 
 void analyse_column_at_centre(std::int32_t area, float x, float y, std::int32_t k, std::int32_t kc) {
@@ -134,7 +73,8 @@ void analyse_column_at_centre(std::int32_t area, float x, float y, std::int32_t 
 
   const std::int32_t last = std::min<std::int32_t>(w.last_depth_index[m.layer_count], max_depth_points);
   for (std::int32_t s = 1; s <= m.load_step_count; ++s) {
-    const UnloadedAreaSwitch unloaded(s);
+    // the strips are switched with the areas they were cut from
+    const EnclosedAreaSwitch unloaded(s, w.rect_area_count_with_strips);
     std::int32_t kk = k, kkc = kc;
     compute_point_stresses(area, s, x, y, kk, kkc, gw);
     if (program_state.error_state > 0) return;

@@ -14,8 +14,9 @@ using BoundaryLevels = Table<float, depth_row_slots>;
 // For one load step, the areas nested in an area that is unloaded in the
 // step (or, without an encloser, unloaded themselves) count as unimproved:
 // no fill, no columns. Rectangular areas 1..rect_last and every circle are
-// switched; the task's values are put back when the switch ends, on every
-// way out.
+// switched: the point loop switches the input areas, the analysis at the
+// area centres the strips as well. The task's values are put back when the
+// switch ends, on every way out.
 class EnclosedAreaSwitch {
  public:
   EnclosedAreaSwitch(std::int32_t step, std::int32_t rect_last);

@@ -30,6 +30,21 @@ float triangle_area(float xa, float ya, float xb, float yb, float xc, float yc) 
   return ((xb - xa) * (yc - ya) - (xc - xa) * (yb - ya)) * 0.5f;
 }
 
+// Sum of the four triangles that the point forms with the sides of
+// quadrilateral i of the corner tables cx, cy: its area when the point lies
+// inside or on it, more otherwise. Half cross products rather than Heron's
+// formula: in 4 bytes Heron gives a flat triangle (a point on a slanted
+// side) up to 0.02 m², and such a point would fall out of its strip.
+template <class Corners>
+float triangles_around_point(float x, float y, const Corners& cx, const Corners& cy, std::int32_t i) {
+  float sum = 0.0f;
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    const std::int32_t d = next_corner(c);
+    sum += std::fabs(triangle_area(x, y, cx[c][i], cy[c][i], cx[d][i], cy[d][i]));
+  }
+  return sum;
+}
+
 float area_level(std::int32_t k) {
   return k > 0 ? task_model.rect_level[k] : task_model.circ_level[-k];
 }
@@ -88,17 +103,7 @@ void add_groundwater_increments(const DepthTable& depth, std::int32_t last, std:
 }  // namespace
 
 void sum_triangle_areas_around_point(float x, float y, std::int32_t area, float& sum) {
-  const TaskModel& m = task_model;
-  const auto& cx = m.rect_corner_x;
-  const auto& cy = m.rect_corner_y;
-  // Half cross products rather than Heron's formula: in 4 bytes Heron gives
-  // a flat triangle (a point on a slanted side) up to 0.02 m², and such a
-  // point would fall out of its strip.
-  sum = 0.0f;
-  for (std::int32_t c = 1; c <= 4; ++c) {
-    const std::int32_t d = next_corner(c);
-    sum += std::fabs(triangle_area(x, y, cx[c][area], cy[c][area], cx[d][area], cy[d][area]));
-  }
+  sum = triangles_around_point(x, y, task_model.rect_corner_x, task_model.rect_corner_y, area);
 }
 
 void find_column_field_of_point(std::int32_t mode, float x, float y, std::int32_t& kc) {
@@ -113,11 +118,7 @@ void find_column_field_of_point(std::int32_t mode, float x, float y, std::int32_
       if (m.rect_improved[i] != 2) continue;
       const auto& fx = w.column_field_x;
       const auto& fy = w.column_field_y;
-      float around = 0.0f;
-      for (std::int32_t c = 1; c <= 4; ++c) {
-        const std::int32_t d = next_corner(c);
-        around += std::fabs(triangle_area(x, y, fx[c][i], fy[c][i], fx[d][i], fy[d][i]));
-      }
+      const float around = triangles_around_point(x, y, fx, fy, i);
       const float field = std::fabs(triangle_area(fx[1][i], fy[1][i], fx[2][i], fy[2][i], fx[3][i], fy[3][i])) +
                           std::fabs(triangle_area(fx[1][i], fy[1][i], fx[3][i], fy[3][i], fx[4][i], fy[4][i]));
       if (std::fabs(field - around) < 0.1f) {

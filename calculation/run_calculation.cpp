@@ -1,5 +1,6 @@
 #include "calculation/run_calculation.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "calculation/area_centres.h"
@@ -20,6 +21,7 @@
 #include "forms/improvement_dialog_widgets.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
+#include "numerics/horizontal_stress.h"
 #include "pictures/graphics_frames.h"
 #include "pictures/result_pictures.h"
 #include "pictures/wait_seconds.h"
@@ -29,6 +31,8 @@
 #include "report/rtf_writer.h"
 #include "shell/side_window.h"
 #include "task/input_check.h"
+#include "task/task_defaults.h"
+#include "task/task_defaults.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 
@@ -151,14 +155,9 @@ void set_run_start_tables() {
     setup.edge_pair_code[r] = code[r];
   }
   for (std::int32_t i = 1; i <= task_model.rect_area_count; ++i)
-    for (std::int32_t j = 1; j <= task_model.load_step_count; ++j) {
-      std::int32_t found = 0;
-      for (std::int32_t r = 1; r <= edge_pair_count; ++r)
-        if (setup.edge_pair_first[r] == task_model.rect_load_from_corner[i][j] &&
-            setup.edge_pair_second[r] == task_model.rect_load_to_corner[i][j])
-          found = setup.edge_pair_code[r];
-      setup.step_edge_code[i][j] = found;
-    }
+    for (std::int32_t j = 1; j <= task_model.load_step_count; ++j)
+      setup.step_edge_code[i][j] =
+          horizontal_load_direction(task_model.rect_load_from_corner[i][j], task_model.rect_load_to_corner[i][j]);
   for (std::int32_t i = 1; i <= max_rect_slots; ++i)
     for (std::int32_t j = 1; j <= max_load_steps; ++j) calc_work.column_load_share_rect[i][j] = 0.25f;
   for (std::int32_t i = 1; i <= max_circles; ++i)
@@ -188,6 +187,11 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
   ps.output_device = 2;
   check_input_data(0, 0);  // the whole input, no widget
   if (task_model.load_area_stiffness == 0) task_model.load_area_stiffness = 1;
+  // Layers of kinds 1 and 3 settle along two-point branches derived from
+  // their moduli. Saving the task derives them, but a run may start on input
+  // that was changed and not saved (the user declined the save question).
+  if (ps.error_state <= 0)
+    for (std::int32_t k = 1; k <= std::clamp(task_model.layer_count, 0, max_layers); ++k) establish_layer_curves(k);
   ps.output_device = 0;
 
   const Exit exit = ps.error_state > 0 ? Exit::check_failed : calculate(cancel_callback);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "common/messages.h"
@@ -16,33 +17,40 @@ inline constexpr std::int32_t romberg_max_level = 7;
 inline constexpr std::array<std::int32_t, romberg_max_level + 1> romberg_interval_counts{
     4, 8, 16, 32, 64, 128, 256, 512};
 inline constexpr std::int32_t circle_levels = 3;
+inline constexpr std::int32_t circle_samples = romberg_interval_counts[circle_levels] + 1;
 
-// (R/rho)² - sin² t, 0 where the ray misses the circle.
-float ray_radicand(float t, float r, float rho) {
-  const float ratio = r / rho;
-  const float s = std::sin(t);
-  const float v = ratio * ratio - s * s;
-  return v < 0.0f ? 0.0f : v;
+using Samples = std::array<float, romberg_interval_counts[romberg_max_level] + 1>;
+using CircleSamples = std::array<float, circle_samples>;
+
+// Calls at(i, t) for the points t of the finest level, i = 0 .. n. Each
+// coarser step is the finest one times a power of two (exact in floats), so
+// a + i * h there is one of these points bit for bit: every point needs to be
+// evaluated only once. The ends are a and b themselves, as in every level.
+template <class At>
+void for_each_finest_point(float a, float b, std::int32_t last, At at) {
+  const std::int32_t n = romberg_interval_counts[last];
+  const float h = (b - a) / static_cast<float>(n);
+  at(0, a);
+  for (std::int32_t i = 1; i <= n - 1; ++i) at(i, a + static_cast<float>(i) * h);
+  at(n, b);
 }
 
-float inverse_cubed_length(float w) { return 1.0f / (std::sqrt(w) * w); }
-
-}  // namespace
-
-float romberg_integrate(RombergIntegrand f, float a, float b, std::int32_t levels, float p1,
-                        float p2, float p3, float p4) {
+// The trapezoid sums of levels 0 .. last from the values at the finest
+// points, summed in the order of the points, and their extrapolation.
+float romberg_from_samples(const float* f, float a, float b, std::int32_t last) {
   // An empty interval (the outside integrals of a circle of no radius)
   // would make every extrapolation factor 0/0.
   if (a == b) return 0.0f;
-  const std::int32_t last = std::clamp(levels, 0, romberg_max_level);
+  const std::int32_t n_last = romberg_interval_counts[last];
   std::array<float, romberg_max_level + 1> h{};
   std::array<std::array<float, romberg_max_level + 1>, romberg_max_level + 1> t{};
   for (std::int32_t k = 0; k <= last; ++k) {
     const std::int32_t n = romberg_interval_counts[k];
+    const std::int32_t stride = n_last / n;
     h[k] = (b - a) / static_cast<float>(n);
     float s = 0.0f;
-    for (std::int32_t i = 1; i <= n - 1; ++i) s += f(a + static_cast<float>(i) * h[k], p1, p2, p3, p4);
-    t[k][0] = (s + s + f(a, p1, p2, p3, p4) + f(b, p1, p2, p3, p4)) * h[k] * 0.5f;
+    for (std::int32_t i = 1; i <= n - 1; ++i) s += f[i * stride];
+    t[k][0] = (s + s + f[0] + f[n_last]) * h[k] * 0.5f;
   }
   for (std::int32_t j = 1; j <= last; ++j) {
     for (std::int32_t k = 0; k <= last - j; ++k) {
@@ -54,25 +62,158 @@ float romberg_integrate(RombergIntegrand f, float a, float b, std::int32_t level
   return t[0][last];
 }
 
-float integrand_circle_inside(float t, float, float z, float r, float rho) {
-  const float ray = rho * (std::cos(t) + std::sqrt(ray_radicand(t, r, rho)));
-  const float w = z * z + ray * ray;
+// The integrands split into the part that depends on the angle t only and the
+// part that depends on the depth z, so that the first can be kept while the
+// same circle is evaluated down a depth profile.
+
+// rho² (cos t -/+ sqrt((R/rho)² - sin² t))², the radicand 0 where the ray
+// misses the circle: near and far crossing of the ray from outside.
+struct RayTerms {
+  float near;
+  float far;
+};
+
+RayTerms outside_ray_terms(float t, float r, float rho) {
+  const float ratio = r / rho;
+  const float s = std::sin(t);
+  const float v = ratio * ratio - s * s;
+  const float root = std::sqrt(v < 0.0f ? 0.0f : v);
+  const float c = std::cos(t);
+  const float near = c - root;
+  const float far = c + root;
+  return {rho * rho * (near * near), rho * rho * (far * far)};
+}
+
+// Square of the ray length from a point inside to the boundary.
+float inside_ray_square(float t, float r, float rho) {
+  const float ratio = r / rho;
+  const float s = std::sin(t);
+  const float v = ratio * ratio - s * s;
+  const float ray = rho * (std::cos(t) + std::sqrt(v < 0.0f ? 0.0f : v));
+  return ray * ray;
+}
+
+float edge_ray_term(float t, float r) {
+  const float c = std::cos(t);
+  return r * r * 4.0f * (c * c);
+}
+
+float inside_value(float z, float ray_square) {
+  const float w = z * z + ray_square;
   return 0.33333334f / (z * z * z) - 0.33333334f / (std::sqrt(w) * w);
 }
 
+float inverse_cubed_length(float z, float ray_term) {
+  const float w = z * z + ray_term;
+  return 1.0f / (std::sqrt(w) * w);
+}
+
+// The angle parts of the last circle evaluated in each case. A calculation
+// point's depth profile evaluates the same circle at every depth, so each
+// further depth costs only the depth part. Plain static state: the
+// calculation runs on one thread. Keys compare bit for bit, so any input that
+// differs in any bit (-0, NaN) is computed afresh.
+bool same_bits(float x, float y) {
+  return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
+}
+
+struct EdgeRays {
+  bool valid = false;
+  float r = 0.0f;
+  CircleSamples term{};
+};
+
+struct InsideRays {
+  bool valid = false;
+  float r = 0.0f;
+  float rho = 0.0f;
+  CircleSamples square{};
+};
+
+struct OutsideRays {
+  bool valid = false;
+  float r = 0.0f;
+  float rho = 0.0f;
+  float alpha = 0.0f;
+  CircleSamples near{};
+  CircleSamples far{};
+};
+
+const EdgeRays& edge_rays(float r) {
+  static EdgeRays c;
+  if (!c.valid || !same_bits(c.r, r)) {
+    for_each_finest_point(0.0f, half_pi, circle_levels,
+                          [&](std::int32_t i, float t) { c.term[i] = edge_ray_term(t, r); });
+    c.valid = true;
+    c.r = r;
+  }
+  return c;
+}
+
+const InsideRays& inside_rays(float r, float rho) {
+  static InsideRays c;
+  if (!c.valid || !same_bits(c.r, r) || !same_bits(c.rho, rho)) {
+    for_each_finest_point(0.0f, pi_circle, circle_levels,
+                          [&](std::int32_t i, float t) { c.square[i] = inside_ray_square(t, r, rho); });
+    c.valid = true;
+    c.r = r;
+    c.rho = rho;
+  }
+  return c;
+}
+
+const OutsideRays& outside_rays(float r, float rho) {
+  static OutsideRays c;
+  if (!c.valid || !same_bits(c.r, r) || !same_bits(c.rho, rho)) {
+    const float sin_alpha = r / rho;
+    const float cos_alpha = std::sqrt(1.0f - sin_alpha * sin_alpha);
+    c.alpha = std::atan(sin_alpha / cos_alpha);
+    for_each_finest_point(0.0f, c.alpha, circle_levels, [&](std::int32_t i, float t) {
+      const RayTerms rays = outside_ray_terms(t, r, rho);
+      c.near[i] = rays.near;
+      c.far[i] = rays.far;
+    });
+    c.valid = true;
+    c.r = r;
+    c.rho = rho;
+  }
+  return c;
+}
+
+// romberg_integrate with the circle's levels over the depth part at z.
+template <class DepthPart>
+float integrate_at_depth(const CircleSamples& angle_part, float b, DepthPart depth_part) {
+  CircleSamples f;
+  for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = depth_part(angle_part[i]);
+  return romberg_from_samples(f.data(), 0.0f, b, circle_levels);
+}
+
+}  // namespace
+
+float romberg_integrate(RombergIntegrand f, float a, float b, std::int32_t levels, float p1,
+                        float p2, float p3, float p4) {
+  if (a == b) return 0.0f;
+  const std::int32_t last = std::clamp(levels, 0, romberg_max_level);
+  Samples values;
+  for_each_finest_point(a, b, last,
+                        [&](std::int32_t i, float t) { values[i] = f(t, p1, p2, p3, p4); });
+  return romberg_from_samples(values.data(), a, b, last);
+}
+
+float integrand_circle_inside(float t, float, float z, float r, float rho) {
+  return inside_value(z, inside_ray_square(t, r, rho));
+}
+
 float integrand_circle_edge(float t, float, float z, float r, float) {
-  const float c = std::cos(t);
-  return inverse_cubed_length(z * z + r * r * 4.0f * (c * c));
+  return inverse_cubed_length(z, edge_ray_term(t, r));
 }
 
 float integrand_circle_outside_a(float t, float, float z, float r, float rho) {
-  const float ray = std::cos(t) - std::sqrt(ray_radicand(t, r, rho));
-  return inverse_cubed_length(z * z + rho * rho * (ray * ray));
+  return inverse_cubed_length(z, outside_ray_terms(t, r, rho).near);
 }
 
 float integrand_circle_outside_b(float t, float, float z, float r, float rho) {
-  const float ray = std::cos(t) + std::sqrt(ray_radicand(t, r, rho));
-  return inverse_cubed_length(z * z + rho * rho * (ray * ray));
+  return inverse_cubed_length(z, outside_ray_terms(t, r, rho).far);
 }
 
 float circle_stress_on_axis(float q, float z, float r) {
@@ -85,28 +226,26 @@ float circle_stress_on_axis(float q, float z, float r) {
 float circle_stress_on_edge(float q, float z, float r) {
   if (z == 0.0f) return q;
   if (z < 0.0f) return -1.0f;
-  const float i = romberg_integrate(integrand_circle_edge, 0.0f, half_pi, circle_levels, q, z, r, 0.0f);
+  const float i = integrate_at_depth(edge_rays(r).term, half_pi,
+                                     [z](float term) { return inverse_cubed_length(z, term); });
   return q * (0.5f - i * (z * z * z) / pi);
 }
 
 float circle_stress_inside(float q, float z, float r, float rho) {
   if (z == 0.0f) return q;
   if (z < 0.0f) return -1.0f;
-  const float i =
-      romberg_integrate(integrand_circle_inside, 0.0f, pi_circle, circle_levels, q, z, r, rho);
+  const float i = integrate_at_depth(inside_rays(r, rho).square, pi_circle,
+                                     [z](float square) { return inside_value(z, square); });
   return q * 3.0f * (z * z * z) / pi_circle * i;
 }
 
 float circle_stress_outside(float q, float z, float r, float rho) {
   if (z == 0.0f) return q;
   if (z < 0.0f) return -1.0f;
-  const float sin_alpha = r / rho;
-  const float cos_alpha = std::sqrt(1.0f - sin_alpha * sin_alpha);
-  const float alpha = std::atan(sin_alpha / cos_alpha);
-  const float near =
-      romberg_integrate(integrand_circle_outside_a, 0.0f, alpha, circle_levels, 0.0f, z, r, rho);
-  const float far =
-      romberg_integrate(integrand_circle_outside_b, 0.0f, alpha, circle_levels, 0.0f, z, r, rho);
+  const OutsideRays& rays = outside_rays(r, rho);
+  const auto at_z = [z](float term) { return inverse_cubed_length(z, term); };
+  const float near = integrate_at_depth(rays.near, rays.alpha, at_z);
+  const float far = integrate_at_depth(rays.far, rays.alpha, at_z);
   return q * (z * z * z) / pi_circle * (near - far);
 }
 

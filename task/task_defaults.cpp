@@ -1,5 +1,7 @@
 #include "task/task_defaults.h"
 
+#include "numerics/constrained_modulus.h"
+
 #include <algorithm>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/registry.h"
+#include "numerics/constrained_modulus.h"
 #include "pictures/gino_defaults.h"
 #include "shell/widget_fonts.h"
 #include "task/task_data/project_texts.h"
@@ -285,6 +288,18 @@ void erase_report_headings() {
 }
 
 }  // namespace
+
+void establish_layer_curves(std::int32_t k) {
+  const auto constrained = [](float e_modulus, float poisson, float kept) {
+    return oedometric_modulus(e_modulus, poisson).value_or(kept);
+  };
+  if (t.layer_stiffness_kind[k] == 1) {
+    set_two_point_curves(k, t.layer_modulus_load[k], t.layer_modulus_unload[k]);
+  } else if (t.layer_stiffness_kind[k] == 3) {
+    set_two_point_curves(k, constrained(t.layer_modulus_load[k], t.layer_poisson[k], t.layer_load_sigma[k][2]),
+                         constrained(t.layer_modulus_unload[k], t.layer_poisson[k], t.layer_unload_sigma[k][2]));
+  }
+}
 
 void set_two_point_curves(std::int32_t k, float es_load, float es_unload) {
   t.layer_load_curve_points[k] = 2;

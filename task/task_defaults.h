@@ -12,6 +12,11 @@ void init_kept_task_settings();
 // both branches the straight line from (0, 0) to (Es, 100).
 void set_two_point_curves(std::int32_t k, float es_load, float es_unload);
 
+// Gives layer k of kind 1 or 3 its two-point branches from its moduli (kind
+// 3 through the constrained modulus; a branch keeps its stress where that
+// has no value). Layers of kind 2 keep their entered points.
+void establish_layer_curves(std::int32_t k);
+
 // Mode 0 clears the task (before a task file is read); mode 1 also builds
 // the example task. Both re-read the registry settings and reset the help
 // and picture paths, the picture colours and the grid clipboard.

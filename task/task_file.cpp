@@ -265,15 +265,7 @@ void walk_layers(Io& io) {
     io.record(t.layer_name[k]);
     io.record(t.layer_unit_weight[k], t.layer_buoyant_weight[k], t.layer_stiffness_kind[k], t.layer_modulus_load[k],
               t.layer_modulus_unload[k]);
-    if constexpr (!Io::reading) {
-      if (t.layer_stiffness_kind[k] == 1) {
-        set_two_point_curves(k, t.layer_modulus_load[k], t.layer_modulus_unload[k]);
-      } else if (t.layer_stiffness_kind[k] == 3) {
-        set_two_point_curves(
-            k, constrained_modulus_or(t.layer_modulus_load[k], t.layer_poisson[k], t.layer_load_sigma[k][2]),
-            constrained_modulus_or(t.layer_modulus_unload[k], t.layer_poisson[k], t.layer_unload_sigma[k][2]));
-      }
-    }
+    if constexpr (!Io::reading) establish_layer_curves(k);
     walk_curve_branch(io, t.layer_load_curve_points[k], t.layer_load_sigma[k], t.layer_load_strain[k]);
     walk_curve_branch(io, t.layer_unload_curve_points[k], t.layer_unload_sigma[k], t.layer_unload_strain[k]);
     if constexpr (Io::reading) {

@@ -6,6 +6,7 @@
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/load_strips.h"
 #include "calculation/run_calculation.h"
 #include "calculation/work_files.h"
 #include "common/messages.h"
@@ -13,11 +14,13 @@
 #include "common/program_state/program_state.h"
 #include "kit/system/files.h"
 #include "task/task_data/task_model.h"
+#include "task/task_defaults.h"
 
 namespace calc_test {
 
 // Profiles at the corners of [0, size] x [0, size], two triangles; one
-// layer down to `bottom` with a constant constrained modulus.
+// layer down to `bottom` with a constant constrained modulus, carried as
+// the two-point curves that reading or saving a task gives such a layer.
 inline void set_ground(float size = 20.0f, float bottom = 10.0f) {
   TaskModel& m = task_model;
   program_settings.prog_root.assign(kit::program_folder().string() + "/");
@@ -39,6 +42,7 @@ inline void set_ground(float size = 20.0f, float bottom = 10.0f) {
   m.layer_buoyant_weight[1] = 10.0f;
   m.layer_modulus_load[1] = 10000.0f;
   m.layer_modulus_unload[1] = 30000.0f;
+  set_two_point_curves(1, m.layer_modulus_load[1], m.layer_modulus_unload[1]);
   m.profile_count = 4;
   const float px[] = {0.0f, 0.0f, size, size, 0.0f};
   const float py[] = {0.0f, 0.0f, 0.0f, size, size};
@@ -68,10 +72,12 @@ inline void set_ground(float size = 20.0f, float bottom = 10.0f) {
 }
 
 // Rectangular area i over [x1, x2] x [y1, y2] (side 1-2 along x) at the
-// ground surface, with grid divisions n12 by n14 and load q in step 1.
+// ground surface, with grid divisions n12 by n14 and load q in step 1; the
+// slot is emptied first, as for a strip, so nothing of a test before stays.
 inline void set_rect(std::int32_t i, float x1, float y1, float x2, float y2, std::int32_t n12 = 1,
                      std::int32_t n14 = 1, float q = 100.0f) {
   TaskModel& m = task_model;
+  clear_rect_slot(i);
   const float xs[] = {0.0f, x1, x2, x2, x1};
   const float ys[] = {0.0f, y1, y1, y2, y2};
   for (std::int32_t c = 1; c <= 4; ++c) {
@@ -86,6 +92,7 @@ inline void set_rect(std::int32_t i, float x1, float y1, float x2, float y2, std
   if (m.rect_area_count < i) m.rect_area_count = i;
 }
 
+// Circular area i likewise: load q in step 1 only.
 inline void set_circle(std::int32_t i, float xc, float yc, float r, std::int32_t rings = 1,
                        std::int32_t rays = 4, float q = 100.0f) {
   TaskModel& m = task_model;
@@ -96,6 +103,9 @@ inline void set_circle(std::int32_t i, float xc, float yc, float r, std::int32_t
   m.circ_divisions_around[i] = rays;
   m.circ_level[i] = 0.0f;
   m.circ_improved[i] = 1;
+  m.circ_encloser[i] = 0;
+  m.circ_unload_flag[i].fill(2);
+  m.circ_load_v[i].fill(0.0f);
   m.circ_load_v[i][1] = q;
   if (m.circ_area_count < i) m.circ_area_count = i;
 }

@@ -176,6 +176,19 @@ TEST(EnclosedAreas, UnloadingOfTheEncloserSwitchesImprovementOffForThatStepOnly)
     EXPECT_EQ(m.rect_improved[2], 2);
     EXPECT_EQ(m.circ_column_count[1], 7);
   }
+  // A strip behind the input areas is switched only when the switch
+  // reaches over the strips, as the analysis at the area centres has it.
+  calc_work.rect_area_count_with_strips = 3;
+  m.rect_encloser[3] = 1;
+  m.rect_improved[3] = 2;
+  calc_work.column_count_real[3] = 1.0f;
+  for (const std::int32_t rect_last : {2, 3}) {
+    const EnclosedAreaSwitch step_1(1, rect_last);
+    EXPECT_EQ(m.rect_improved[3], rect_last == 3 ? 1 : 2) << rect_last;
+    EXPECT_EQ(calc_work.column_count_real[3], rect_last == 3 ? 0.0f : 1.0f) << rect_last;
+  }
+  EXPECT_EQ(m.rect_improved[3], 2);
+  EXPECT_EQ(calc_work.column_count_real[3], 1.0f);
 }
 
 }  // namespace

@@ -111,6 +111,64 @@ TEST_F(RunCalculation, CompletedRunLeavesResultsAndReport) {
                                  calc_work.char_total_settlement_rect[1][4][1]));
 }
 
+// Section 7 of a run whose areas tilt: behind grids, isoline grids and a
+// circle, each mean and tilt comes from the four characteristic points of
+// its own area and step.
+TEST_F(RunCalculation, MeansAndTiltsFollowTheCharacteristicPointsOfEachArea) {
+  TaskModel& m = task_model;
+  set_rect(2, 15.0f, 5.0f, 19.0f, 15.0f, 1, 1, 200.0f);  // beside area 1 at larger x
+  set_circle(1, 3.0f, 17.0f, 2.0f);
+  m.isoline_count = 1;
+  m.isoline_rect_count[1] = 1;
+  m.isoline_rect_areas[1][1] = 1;
+  m.isoline_circ_count[1] = 0;
+  m.load_step_count = 2;
+  m.load_step_kind[2] = 2;
+  m.rect_load_v[2][2] = 150.0f;
+  m.circ_load_v[1][2] = 80.0f;
+  run();
+  ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+
+  struct Expected {
+    const Table2<float, char_point_slots, step_slots>& totals;
+    float base_1, base_2;  // the distances each tilt divides by
+    bool circle;
+  };
+  const CalcWork& w = calc_work;
+  const Expected areas[] = {
+      {w.char_total_settlement_rect[1], 7.4f, 7.4f, false},
+      {w.char_total_settlement_rect[2], 2.96f, 7.4f, false},
+      {w.char_total_settlement_circ[1], 1.195f * 2.0f, 1.195f * 2.0f, true},
+  };
+  std::int32_t k = 6;
+  ASSERT_TRUE(open_results_at_section(k));
+  float tilt_toward_area_2 = 0.0f, circle_tilt_x = 0.0f, circle_tilt_y = 0.0f;
+  for (const Expected& a : areas)
+    for (std::int32_t s = 1; s <= 2; ++s) {
+      SCOPED_TRACE(testing::Message() << "base " << a.base_1 << " step " << s);
+      const auto t = [&](std::int32_t c) { return a.totals[c][s]; };
+      float mean = 0, tilt_1 = 0, tilt_2 = 0;
+      calc_work_files.results_reader.read_record(mean, tilt_1, tilt_2);
+      const float d1 = a.circle ? (t(1) + t(4) - t(2) - t(3)) * 0.5f : (t(3) + t(4) - t(1) - t(2)) * 0.5f;
+      const float d2 = a.circle ? (t(1) + t(2) - t(3) - t(4)) * 0.5f : (t(2) + t(4) - t(1) - t(3)) * 0.5f;
+      EXPECT_GT(mean, 0.0f);
+      EXPECT_NEAR(mean, 0.25f * (t(1) + t(2) + t(3) + t(4)), 1e-7f);
+      EXPECT_NEAR(tilt_1, d1 / a.base_1, 1e-6f);
+      EXPECT_NEAR(tilt_2, d2 / a.base_2, 1e-6f);
+      if (&a == &areas[0] && s == 1) tilt_toward_area_2 = tilt_1;
+      if (a.circle && s == 1) {
+        circle_tilt_x = tilt_1;
+        circle_tilt_y = tilt_2;
+      }
+    }
+  EXPECT_TRUE(calc_work_files.results_reader.at_end());
+  // area 1 leans towards the heavier area 2 (side 1-2 runs along x); the
+  // circle towards area 1, at its larger x and smaller y
+  EXPECT_GT(tilt_toward_area_2, 1e-4f);
+  EXPECT_LT(circle_tilt_x, -1e-5f);
+  EXPECT_GT(circle_tilt_y, 1e-5f);
+}
+
 TEST_F(RunCalculation, InputErrorsStopBeforeAnyWorkFile) {
   task_model.load_step_count = 0;
   task_model.load_area_stiffness = 0;
@@ -171,6 +229,32 @@ TEST_F(RunCalculation, StartTablesAndEdgeCodes) {
   EXPECT_EQ(calc_point_setup.isoline_grid_circ_rays[1], 30);
   EXPECT_FLOAT_EQ(calc_work.column_load_share_rect[550][10], 0.25f);
   EXPECT_EQ(calc_work.rect_area_count_with_strips, 1);
+}
+
+// A run on input changed since the last save: the branches of kind-1 and
+// kind-3 layers follow their present moduli, as saving would make them.
+TEST_F(RunCalculation, UnsavedModuliAreCalculatedAsSavedOnes) {
+  TaskModel& m = task_model;
+  auto centre_settlement = [&] {
+    run();
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+    return calc_work.char_total_settlement_rect[1][1][1];
+  };
+  const float saved = centre_settlement();
+  ASSERT_GT(saved, 0.001f);
+
+  // the modulus halved on the page, curves not yet derived again
+  m.layer_modulus_load[1] = 5000.0f;
+  const float halved = centre_settlement();
+  EXPECT_NEAR(halved, 2.0f * saved, 1e-4f * saved);
+
+  // a layer switched to kind 3 whose branches were never derived
+  m.layer_stiffness_kind[1] = 3;
+  m.layer_modulus_load[1] = 10000.0f;
+  m.layer_poisson[1] = 0.2f;  // Es = E 0.8 / 0.72
+  m.layer_load_curve_points[1] = 0;
+  m.layer_unload_curve_points[1] = 0;
+  EXPECT_NEAR(centre_settlement(), 0.9f * saved, 1e-4f * saved);
 }
 
 }  // namespace
