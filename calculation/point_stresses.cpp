@@ -79,13 +79,15 @@ void slice_weights(std::int32_t kc, std::int32_t row, float d, float& gamma, flo
 
 // The change of effective weight from the upper water level down to each
 // depth point, summed slice by slice over the part of each slice between
-// the levels. Points above the area's level (excavated) stay 0 and add
-// nothing. Slices from first_row on; kc 0 for the column profile, which
-// has no fill zone and no mixing.
+// the levels. Under an area the soil above its level (excavated) has no
+// weight to change: points above the level stay 0, and the slice that ends
+// at the level adds nothing either. Slices from first_row on; kc 0 for the
+// column profile, which has no fill zone and no mixing.
 void add_groundwater_increments(const DepthTable& depth, std::int32_t last, std::int32_t first_row,
                                 const Table<std::int32_t, depth_row_slots>& last_index,
                                 std::int32_t k, std::int32_t kc, float upper, float lower,
                                 DepthTable& inc) {
+  const float soil_top = k != 0 ? std::max(upper, area_level(k)) : upper;
   float sum = 0.0f;
   for (std::int32_t n = 1; n <= last; ++n) {
     if (k != 0 && depth[n] < area_level(k)) continue;
@@ -93,7 +95,7 @@ void add_groundwater_increments(const DepthTable& depth, std::int32_t last, std:
     float gamma = 0.0f;
     float gamma_b = 0.0f;
     slice_weights(kc, row, depth[n], gamma, gamma_b);
-    const float top = std::max(depth[n - 1], upper);
+    const float top = std::max(depth[n - 1], soil_top);
     const float bottom = std::min(depth[n], lower);
     if (bottom > top) sum += (gamma - gamma_b) * (bottom - top);
     inc[n] = sum;

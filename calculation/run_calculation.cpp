@@ -32,7 +32,6 @@
 #include "shell/side_window.h"
 #include "task/input_check.h"
 #include "task/task_defaults.h"
-#include "task/task_defaults.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 

@@ -192,6 +192,70 @@ TEST_F(CalculationPoints, SectionPointsAroundAreaEdges) {
   EXPECT_FLOAT_EQ(xs.back(), 19.98f);
 }
 
+// Sections through improved areas also get points on both sides of the
+// column field's edges, and their points carry the column area; a section
+// parallel to y runs along y.
+TEST_F(CalculationPoints, SectionPointsAroundColumnFields) {
+  task_model.soil_improvement = 2;
+  set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f);
+  task_model.rect_improved[1] = 2;
+  const float fx[] = {0.0f, 4.0f, 16.0f, 16.0f, 4.0f};
+  const float fy[] = {0.0f, 4.0f, 4.0f, 16.0f, 16.0f};
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    calc_work.column_field_x[c][1] = fx[c];
+    calc_work.column_field_y[c][1] = fy[c];
+  }
+  set_circle(1, 10.0f, 10.0f, 3.0f);
+  task_model.circ_improved[1] = 2;
+  calc_work.column_field_radius[1] = 3.5f;
+  task_model.section_x_count = 1;
+  task_model.section_x_coord[1] = 10.0f;
+  task_model.section_y_count = 1;
+  task_model.section_y_coord[1] = 4.5f;  // through the rectangle's column field only
+  const auto all = generate();
+  const auto along_x = points_of_kind(all, point_section_x);
+  const auto along_y = points_of_kind(all, point_section_y);
+  EXPECT_EQ(static_cast<std::int32_t>(along_x.size()), calc_point_setup.section_x_points[1]);
+  EXPECT_EQ(static_cast<std::int32_t>(along_y.size()), calc_point_setup.section_y_points[1]);
+  EXPECT_EQ(calc_point_setup.n_section_points,
+            calc_point_setup.section_x_points[1] + calc_point_setup.section_y_points[1]);
+
+  struct Expected {
+    float position;
+    std::int32_t k, kc;
+  };
+  const auto find = [](const std::vector<PointRecord>& sec, bool x, float position) -> const PointRecord* {
+    for (const PointRecord& r : sec)
+      if (std::fabs((x ? r.x : r.y) - position) < 0.0005f) return &r;
+    return nullptr;
+  };
+  const Expected on_x[] = {
+      {3.98f, 0, 0},  {4.02f, 0, 1},  // the rectangle's column field
+      {4.98f, 0, 1},  {5.02f, 1, 1},  // the rectangle
+      {6.48f, 1, 1},  {6.52f, 1, -1},   // the circle's column field: the later column area wins
+      {6.98f, 1, -1}, {7.02f, -1, -1},  // the circle: on equal levels the later area wins
+      {12.98f, -1, -1}, {13.02f, 1, -1}, {13.48f, 1, -1}, {13.52f, 1, 1},
+      {14.98f, 1, 1}, {15.02f, 0, 1}, {15.98f, 0, 1}, {16.02f, 0, 0},
+  };
+  for (const Expected& e : on_x) {
+    const PointRecord* r = find(along_x, true, e.position);
+    ASSERT_NE(r, nullptr) << e.position;
+    EXPECT_EQ(r->kind, point_section_x);
+    EXPECT_FLOAT_EQ(r->y, 10.0f);
+    EXPECT_EQ(r->k, e.k) << e.position;
+    EXPECT_EQ(r->kc, e.kc) << e.position;
+  }
+  for (const float position : {3.98f, 4.02f, 15.98f, 16.02f}) {
+    const PointRecord* r = find(along_y, false, position);
+    ASSERT_NE(r, nullptr) << position;
+    EXPECT_EQ(r->kind, point_section_y);
+    EXPECT_FLOAT_EQ(r->x, 4.5f);
+    EXPECT_EQ(r->k, 0);
+    EXPECT_EQ(r->kc, position > 4.0f && position < 16.0f ? 1 : 0) << position;
+  }
+  EXPECT_EQ(find(along_y, false, 4.98f), nullptr);  // the line misses the rectangle itself
+}
+
 // Grids and sections that cannot be built stop the run with a message
 // instead of dividing by zero or overrunning the position list.
 TEST_F(CalculationPoints, UnbuildableGridsAndSectionsAreErrors) {

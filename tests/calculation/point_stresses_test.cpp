@@ -63,13 +63,22 @@ TEST_F(GroundwaterChange, AreaBelowBothLevelsAndExcavatedZone) {
   EXPECT_EQ(increments(calc_work.stress_step), std::vector<float>(10, 0.0f));
   EXPECT_EQ(gw[1], 3.0f);
 
-  // An area level between the levels: points above it get nothing.
+  // An area level between the levels: points above it get nothing, and only
+  // the soil from the area level down to the lower level changes its
+  // weight, 10 x (3.0 - 2.0) = 10, whatever the slice width.
   task_model.rect_level[1] = 2.0f;
   gw[1] = 1.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
-  const std::vector<float> expected{0, 0, 0, 5, 10, 15, 15, 15, 15, 15};
+  const std::vector<float> expected{0, 0, 0, 0, 5, 10, 10, 10, 10, 10};
   EXPECT_EQ(increments(calc_work.stress_step), expected);
   EXPECT_EQ(k, 1);
+
+  set_uniform_profile(20, 0.25f);
+  gw[1] = 1.0f;
+  compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
+  EXPECT_EQ(calc_work.stress_step[8], 0.0f);    // at the area level, 2.0 m
+  EXPECT_EQ(calc_work.stress_step[10], 5.0f);   // 2.5 m
+  EXPECT_EQ(calc_work.stress_step[20], 10.0f);  // 5.0 m
 }
 
 TEST(StripLookup, TriangleSumPassesOnTheEdgeAndFailsOneCentimetreOutside) {
