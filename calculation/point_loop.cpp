@@ -23,10 +23,6 @@ namespace {
 // Two depths closer than this are one boundary.
 constexpr float coinciding_boundaries = 0.0001f;
 
-bool has_fill(std::int32_t kc) {
-  return kc > 0 ? task_model.rect_fill_present[kc] == 1 : task_model.circ_fill_present[-kc] == 1;
-}
-
 float fill_bottom(std::int32_t kc) {
   return kc > 0 ? task_model.rect_fill_bottom[kc] : task_model.circ_fill_bottom[-kc];
 }
@@ -178,7 +174,8 @@ void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
   const std::int32_t layers = std::clamp(m.layer_count, 0, max_layers);
   w.depth[0] = ground;
   for (std::int32_t j = 0; j <= layers; ++j) w.last_depth_index[j] = 0;
-  std::int32_t j = kc != 0 && has_fill(kc) ? 0 : 1;
+  const bool fill = column_values::fill_in_use(kc);
+  std::int32_t j = fill ? 0 : 1;
   bool complete = layers == 0;
   std::int32_t n = 0;
   while (!complete) {
@@ -193,9 +190,10 @@ void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
     for (std::int32_t r = 1; r <= 2; ++r)
       if (prev < gw[r] && gw[r] <= d) d = gw[r];
     bool layer_test = true;
-    if (kc != 0) {
+    if (kc != 0)
       for (const float level : {column_values::column_top(kc), column_values::column_bottom(kc)})
         if (prev < level && level < d) d = level;
+    if (fill) {
       const float f = fill_bottom(kc);
       if (f > prev) {
         if (f <= d) {

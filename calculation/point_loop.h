@@ -59,10 +59,10 @@ bool read_calculation_point(float& x, float& y, std::int32_t& k, std::int32_t& k
 
 // The depth points below (x, y): one per strip width from the ground
 // surface, pulled up to every break passed on the way (the area level, the
-// two water levels, column top and bottom and the fill bottom of the
-// column area, the layer boundaries), down to the bottom of the last
-// layer. A profile needing more than 100 depth points, or an area level
-// above the ground surface, is an error.
+// two water levels, column top and bottom of the column area and the
+// bottom of its fill when it has one, the layer boundaries), down to the
+// bottom of the last layer. A profile needing more than 100 depth points,
+// or an area level above the ground surface, is an error.
 void build_depth_points(float x, float y, const BoundaryLevels& levels, const GroundwaterPair& gw,
                         std::int32_t k, std::int32_t kc);
 

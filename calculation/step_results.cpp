@@ -10,14 +10,6 @@
 
 namespace {
 
-// The point lies in a column field whose fill is in use.
-bool fill_in_use(std::int32_t kc) {
-  const TaskModel& m = task_model;
-  if (m.soil_improvement != 2 || kc == 0) return false;
-  if (kc > 0) return m.rect_improved[kc] == 2 && m.rect_fill_present[kc] == 1;
-  return m.circ_improved[-kc] == 2 && m.circ_fill_present[-kc] == 1;
-}
-
 // Row 0 of the curve tables becomes the fill: straight branches through
 // (0, 0) and (modulus, 100 %).
 void set_fill_curves(std::int32_t kc) {
@@ -98,7 +90,7 @@ void integrate_point_settlement(std::int32_t step, std::int32_t k, std::int32_t 
   w.settlement_step.fill(0.0f);
   w.settlement_step_col.fill(0.0f);
   std::int32_t first_row = 1;
-  if (fill_in_use(kc)) {
+  if (column_values::fill_in_use(kc)) {
     first_row = 0;
     set_fill_curves(kc);
   }

@@ -182,8 +182,10 @@ void mark_layers_crossed_by_columns(std::int32_t kind, std::int32_t a,
   }
 
   flag[0] = level < z_fill && fill == 1 ? 1 : 0;
+  // The fill bottom stays in the task when the fill is switched off; only a
+  // fill in use takes the layers above its bottom out of the column.
   for (std::int32_t k = 1; k <= n; ++k) {
-    if (zs[k] <= z_top || zs[k] <= z_fill) flag[k] = 0;
+    if (zs[k] <= z_top || (fill == 1 && zs[k] <= z_fill)) flag[k] = 0;
   }
   for (std::int32_t k = 1; k <= n - 1; ++k) {
     if (z_bot <= zs[k]) flag[k + 1] = 0;

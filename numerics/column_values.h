@@ -30,6 +30,15 @@ inline std::int32_t overburden(std::int32_t a) {
 inline float edge_share(std::int32_t a) {
   return a > 0 ? task_model.rect_edge_share[a] : task_model.circ_edge_share[-a];
 }
+// Whether the point's column area a (0 none) has a fill that the
+// calculation uses: soil improvement on, the area improved, its fill on. A
+// switched-off fill keeps its levels in the task; they must not count.
+inline bool fill_in_use(std::int32_t a) {
+  const TaskModel& m = task_model;
+  if (m.soil_improvement != 2 || a == 0) return false;
+  if (a > 0) return m.rect_improved[a] == 2 && m.rect_fill_present[a] == 1;
+  return m.circ_improved[-a] == 2 && m.circ_fill_present[-a] == 1;
+}
 inline bool has_columns(std::int32_t a) {
   return a > 0 ? calc_work.column_count_real[a] > 0.0f : task_model.circ_column_count[-a] > 0;
 }

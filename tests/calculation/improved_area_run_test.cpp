@@ -121,3 +121,65 @@ TEST_F(ImprovedAreaRun, ColumnsStiffenTheirZoneByTheReportedFactor) {
   EXPECT_NE(saved_column_moduli.saved_rect_col_modulus_load[1][1], 80.0f);
   EXPECT_EQ(saved_column_moduli.moduli_replaced, 0);
 }
+
+TEST_F(ImprovedAreaRun, FillBottomLeftOverFromASwitchedOffFillChangesNothing) {
+  // Elastic columns through a soft top layer down to 1 m; the fill is
+  // switched off, but the task still holds its bottom at 3 m. A load step
+  // and a fall of the water from 0.5 to 4 m.
+  TaskModel& m = task_model;
+  m.layer_count = 2;
+  for (std::int32_t p = 1; p <= 4; ++p) {
+    m.profile_level[p][1] = 1.0f;
+    m.profile_level[p][2] = 10.0f;
+    m.profile_gw_before[p] = 0.5f;
+    m.profile_gw_after[p] = 4.0f;
+  }
+  m.layer_modulus_load[1] = 2000.0f;
+  m.layer_modulus_unload[1] = 6000.0f;
+  set_two_point_curves(1, 2000.0f, 6000.0f);
+  m.layer_stiffness_kind[2] = 1;
+  m.layer_unit_weight[2] = 19.0f;
+  m.layer_buoyant_weight[2] = 9.0f;
+  m.layer_poisson[2] = 0.3f;
+  m.layer_modulus_load[2] = 10000.0f;
+  m.layer_modulus_unload[2] = 30000.0f;
+  set_two_point_curves(2, 10000.0f, 30000.0f);
+  m.rect_column_kind[1] = 3;
+  for (const std::int32_t r : {0, 1, 2}) {
+    m.rect_col_d[1][r] = 0.8f;
+    m.rect_col_modulus_load[1][r] = 80.0f;
+    m.rect_col_modulus_unload[1][r] = 240.0f;
+    m.rect_col_poisson[1][r] = 0.3f;
+    m.rect_col_unit_weight[1][r] = 21.0f;
+    m.rect_col_buoyant_weight[1][r] = 11.0f;
+    m.rect_col_friction[1][r] = 40.0f;
+  }
+  m.load_step_count = 2;
+  m.load_step_kind[2] = 6;
+  m.rect_load_v[1][2] = 0.0f;
+  m.rect_fill_present[1] = 2;
+
+  struct Outcome {
+    std::vector<float> settlement;  // characteristic points 1..4, steps 1..2
+    std::vector<Slice> slices;
+  };
+  const auto outcome = [&](float fill_bottom) {
+    m.rect_fill_bottom[1] = fill_bottom;
+    Outcome o;
+    run(2);
+    for (std::int32_t s = 1; s <= 2; ++s)
+      for (std::int32_t p = 1; p <= 4; ++p) o.settlement.push_back(calc_work.char_total_settlement_rect[1][p][s]);
+    o.slices = centre_slices();
+    return o;
+  };
+  const Outcome cleared = outcome(0.0f);
+  const Outcome leftover = outcome(3.0f);
+  EXPECT_GT(cleared.settlement[0], 0.01f);
+  EXPECT_GT(cleared.settlement[4], cleared.settlement[0]);  // the water's fall settles too
+  EXPECT_EQ(leftover.settlement, cleared.settlement);
+  ASSERT_EQ(leftover.slices.size(), cleared.slices.size());
+  for (std::size_t i = 0; i < cleared.slices.size(); ++i) {
+    EXPECT_EQ(leftover.slices[i].bottom, cleared.slices[i].bottom) << i;
+    EXPECT_EQ(leftover.slices[i].compression, cleared.slices[i].compression) << i;
+  }
+}

@@ -116,6 +116,49 @@ TEST_F(SoilColumn, NoLayerBoundaryAboveTheFillBottomOfAColumnField) {
   EXPECT_FLOAT_EQ(calc_work.depth[10], 5.0f);
 }
 
+TEST_F(SoilColumn, FillBottomCountsOnlyWhereTheAreaHasAFill) {
+  // The task keeps the fill bottom when the fill or the improvement is
+  // switched off; such a leftover below the first layer's bottom must not
+  // hold back that layer's boundary nor open a fill row.
+  struct Case {
+    const char* what;
+    std::int32_t soil_improvement, improved, fill_present;
+  };
+  const Case cases[] = {{"fill switched off", 2, 2, 2},
+                        {"area not improved", 2, 1, 1},
+                        {"soil improvement off", 1, 2, 1}};
+  for (const std::int32_t kc : {1, -1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.what << ", column area " << kc);
+      clear_point_profiles(levels, gw);
+      set_levels(0.0f, {0.7f, 4.0f});
+      task_model.soil_improvement = c.soil_improvement;
+      calc_test::set_rect(1, 0.0f, 0.0f, 10.0f, 10.0f);
+      calc_test::set_circle(1, 5.0f, 5.0f, 4.0f);
+      if (kc > 0) {
+        task_model.rect_improved[1] = c.improved;
+        task_model.rect_fill_present[1] = c.fill_present;
+        task_model.rect_fill_bottom[1] = 1.4f;
+        task_model.rect_column_top[1] = 0.0f;
+        task_model.rect_column_bottom[1] = 2.2f;
+      } else {
+        task_model.circ_improved[1] = c.improved;
+        task_model.circ_fill_present[1] = c.fill_present;
+        task_model.circ_fill_bottom[1] = 1.4f;
+        task_model.circ_column_top[1] = 0.0f;
+        task_model.circ_column_bottom[1] = 2.2f;
+      }
+      build_depth_points(1.0f, 1.0f, levels, gw, kc > 0 ? 1 : -1, kc);
+      ASSERT_EQ(program_state.error_state, 0);
+      // Only the layer bottom and the column bottom break the steps.
+      expect_depths({0.0f, 0.5f, 0.7f, 1.2f, 1.7f, 2.2f, 2.7f, 3.2f, 3.7f, 4.0f});
+      EXPECT_EQ(calc_work.last_depth_index[0], 0);
+      EXPECT_EQ(calc_work.last_depth_index[1], 2);
+      EXPECT_EQ(calc_work.last_depth_index[2], 9);
+    }
+  }
+}
+
 TEST_F(SoilColumn, MoreThanAHundredDepthPointsStopTheRun) {
   // 98 slices of 0.5 m; three breaks that each shift the steps add 3 points.
   set_levels(0.0f, {49.0f});

@@ -137,6 +137,9 @@ TEST(CrossedRows, FollowTheColumnsAndTheFill) {
   task_model.rect_fill_present[1] = 1;
   task_model.rect_fill_bottom[1] = 2.5f;
   EXPECT_EQ(crossed_rows(1, 1), (std::array<std::int32_t, 4>{1, 0, 1, 1}));
+  // The fill bottom of a fill switched off stays in the task; it hides no layer.
+  task_model.rect_fill_present[1] = 2;
+  EXPECT_EQ(crossed_rows(1, 1), (std::array<std::int32_t, 4>{0, 1, 1, 1}));
   // A circle samples its own circle.
   task_model.circ_center_x[1] = 50.0f;
   task_model.circ_center_y[1] = 50.0f;
