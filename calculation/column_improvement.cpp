@@ -15,14 +15,8 @@
 
 namespace {
 
-bool rect_fill_in_use(std::int32_t i) {
-  return task_model.rect_fill_present[i] == 1 && task_model.rect_improved[i] == 2;
-}
 bool rect_columns_in_use(std::int32_t i) {
   return calc_work.column_count_real[i] > 0.0f && task_model.rect_improved[i] == 2;
-}
-bool circ_fill_in_use(std::int32_t i) {
-  return task_model.circ_fill_present[i] == 1 && task_model.circ_improved[i] == 2;
 }
 bool circ_columns_in_use(std::int32_t i) {
   return task_model.circ_column_count[i] > 0 && task_model.circ_improved[i] == 2;
@@ -63,7 +57,7 @@ void save_moduli() {
   s.circ_columns_saved.fill(0);
   if (m.soil_improvement != 2) return;
   for (std::int32_t i = 1; i <= w.rect_area_count_with_strips; ++i) {
-    if (rect_fill_in_use(i)) {
+    if (column_values::fill_in_use(i)) {
       w.saved_rect_fill_modulus_load[i] = m.rect_fill_modulus_load[i];
       w.saved_rect_fill_modulus_unload[i] = m.rect_fill_modulus_unload[i];
       s.rect_fill_saved[i] = 1;
@@ -75,7 +69,7 @@ void save_moduli() {
     }
   }
   for (std::int32_t i = 1; i <= m.circ_area_count; ++i) {
-    if (circ_fill_in_use(i)) {
+    if (column_values::fill_in_use(-i)) {
       w.saved_circ_fill_modulus_load[i] = m.circ_fill_modulus_load[i];
       w.saved_circ_fill_modulus_unload[i] = m.circ_fill_modulus_unload[i];
       s.circ_fill_saved[i] = 1;
@@ -131,7 +125,7 @@ void restore_moduli() {
 void convert_area_moduli(std::int32_t a) {
   TaskModel& m = task_model;
   const std::int32_t n = a > 0 ? a : -a;
-  const bool fill = a > 0 ? rect_fill_in_use(n) : circ_fill_in_use(n);
+  const bool fill = column_values::fill_in_use(a);
   const bool columns = a > 0 ? rect_columns_in_use(n) : circ_columns_in_use(n);
   float& fill_load = a > 0 ? m.rect_fill_modulus_load[n] : m.circ_fill_modulus_load[n];
   float& fill_unload = a > 0 ? m.rect_fill_modulus_unload[n] : m.circ_fill_modulus_unload[n];

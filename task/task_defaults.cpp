@@ -1,7 +1,5 @@
 #include "task/task_defaults.h"
 
-#include "numerics/constrained_modulus.h"
-
 #include <algorithm>
 #include <string>
 
@@ -289,15 +287,16 @@ void erase_report_headings() {
 
 }  // namespace
 
+float constrained_modulus_or(float e_modulus, float poisson, float kept) {
+  return oedometric_modulus(e_modulus, poisson).value_or(kept);
+}
+
 void establish_layer_curves(std::int32_t k) {
-  const auto constrained = [](float e_modulus, float poisson, float kept) {
-    return oedometric_modulus(e_modulus, poisson).value_or(kept);
-  };
   if (t.layer_stiffness_kind[k] == 1) {
     set_two_point_curves(k, t.layer_modulus_load[k], t.layer_modulus_unload[k]);
   } else if (t.layer_stiffness_kind[k] == 3) {
-    set_two_point_curves(k, constrained(t.layer_modulus_load[k], t.layer_poisson[k], t.layer_load_sigma[k][2]),
-                         constrained(t.layer_modulus_unload[k], t.layer_poisson[k], t.layer_unload_sigma[k][2]));
+    set_two_point_curves(k, constrained_modulus_or(t.layer_modulus_load[k], t.layer_poisson[k], t.layer_load_sigma[k][2]),
+                         constrained_modulus_or(t.layer_modulus_unload[k], t.layer_poisson[k], t.layer_unload_sigma[k][2]));
   }
 }
 

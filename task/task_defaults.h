@@ -12,6 +12,10 @@ void init_kept_task_settings();
 // both branches the straight line from (0, 0) to (Es, 100).
 void set_two_point_curves(std::int32_t k, float es_load, float es_unload);
 
+// The constrained modulus of E and Poisson's ratio; kept where it has no
+// value (a ratio of 0.5 or more).
+float constrained_modulus_or(float e_modulus, float poisson, float kept);
+
 // Gives layer k of kind 1 or 3 its two-point branches from its moduli (kind
 // 3 through the constrained modulus; a branch keeps its stress where that
 // has no value). Layers of kind 2 keep their entered points.

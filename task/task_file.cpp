@@ -22,7 +22,6 @@
 #include "kit/fatal_error.h"
 #include "kit/gui/gui_kit.h"
 #include "numerics/column_field.h"
-#include "numerics/constrained_modulus.h"
 #include "pictures/library_pictures.h"
 #include "pictures/overview_plan.h"
 #include "shell/main_window_widgets.h"
@@ -121,12 +120,6 @@ void count_record(Io& io, Counts... counts) {
 }
 
 // ------------------------------------------------------ shared helpers
-
-// The constrained modulus of a kind-3 branch; a Poisson ratio without one
-// keeps the stress the branch holds.
-float constrained_modulus_or(float e_modulus, float poisson, float kept) {
-  return oedometric_modulus(e_modulus, poisson).value_or(kept);
-}
 
 // The soil-improvement fields of one load area; a > 0 rectangle a, a < 0
 // circle -a. Rectangles and circles store the same items in the same
