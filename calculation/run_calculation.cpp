@@ -145,13 +145,10 @@ std::int32_t calc_run_exit_status() { return last_calc_run_outcome == CalcRunOut
 
 void set_run_start_tables() {
   CalcPointSetup& setup = calc_point_setup;
-  constexpr std::int32_t first[9] = {0, 1, 2, 3, 4, 2, 3, 4, 1};
-  constexpr std::int32_t second[9] = {0, 2, 3, 4, 1, 1, 2, 3, 4};
-  constexpr std::int32_t code[9] = {0, 1, 2, 3, 4, 3, 4, 1, 2};
   for (std::int32_t r = 1; r <= edge_pair_count; ++r) {
-    setup.edge_pair_first[r] = first[r];
-    setup.edge_pair_second[r] = second[r];
-    setup.edge_pair_code[r] = code[r];
+    setup.edge_pair_first[r] = corner_pairs[r].first;
+    setup.edge_pair_second[r] = corner_pairs[r].second;
+    setup.edge_pair_code[r] = corner_pairs[r].code;
   }
   for (std::int32_t i = 1; i <= task_model.rect_area_count; ++i)
     for (std::int32_t j = 1; j <= task_model.load_step_count; ++j)

@@ -5,11 +5,8 @@
 #include "numerics/column_load_model.h"
 
 std::int32_t horizontal_load_direction(std::int32_t from, std::int32_t to) {
-  static constexpr std::int32_t first[] = {1, 2, 3, 4, 2, 3, 4, 1};
-  static constexpr std::int32_t second[] = {2, 3, 4, 1, 1, 2, 3, 4};
-  static constexpr std::int32_t code[] = {1, 2, 3, 4, 3, 4, 1, 2};
-  for (int i = 0; i < 8; ++i)
-    if (first[i] == from && second[i] == to) return code[i];
+  for (std::int32_t r = 1; r <= edge_pair_count; ++r)
+    if (corner_pairs[r].first == from && corner_pairs[r].second == to) return corner_pairs[r].code;
   return 0;
 }
 
