@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/index_check.h"
+
 // Position (from 1) of the last character of the first len characters of
 // text that is neither blank nor NUL; 0 when there is none or len <= 0.
 inline std::int32_t trimmed_length(const char* text, std::int32_t len) {
@@ -47,7 +49,13 @@ struct FixedText {
   std::string_view trimmed() const { return {bytes.data(), static_cast<std::size_t>(length())}; }
   std::string str() const { return std::string(trimmed()); }
 
-  char& operator[](std::size_t i) { return bytes[i]; }
-  char operator[](std::size_t i) const { return bytes[i]; }
+  char& operator[](std::size_t i) {
+    check_table_index(i, N);
+    return bytes[i];
+  }
+  char operator[](std::size_t i) const {
+    check_table_index(i, N);
+    return bytes[i];
+  }
   friend bool operator==(const FixedText& a, const FixedText& b) { return a.bytes == b.bytes; }
 };

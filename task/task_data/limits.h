@@ -5,6 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "common/index_check.h"
 
 // Soil layers 1..20; the layer tables also have a work row 0 (the fill of a
 // load area during calculation and report), which is never stored.
@@ -107,8 +111,28 @@ static_assert(max_rect_input <= max_rect_slots, "input areas live in the first s
 static_assert(max_triangles_input <= max_triangles);
 
 // Fixed-size tables: Table<T, n> for one index, Table2<T, n1, n2> for two,
-// indexed [first][second] as the tables count.
+// indexed [first][second] as the tables count. The task blocks are single
+// large structs, so an index one past a table lands in the next field and
+// no sanitizer sees it: with KOLVANE_INDEX_CHECK (test and sanitizer
+// builds) every subscript is checked and a bad one ends the program with
+// the index and the table size.
 template <class T, std::size_t N>
-using Table = std::array<T, N>;
+struct Table : std::array<T, N> {
+  using Base = std::array<T, N>;
+  constexpr T& operator[](std::size_t i) {
+    check_table_index(i, N);
+    return Base::operator[](i);
+  }
+  constexpr const T& operator[](std::size_t i) const {
+    check_table_index(i, N);
+    return Base::operator[](i);
+  }
+};
 template <class T, std::size_t N1, std::size_t N2>
-using Table2 = std::array<std::array<T, N2>, N1>;
+using Table2 = Table<Table<T, N2>, N1>;
+template <class T, std::size_t N>
+struct std::tuple_size<Table<T, N>> : std::integral_constant<std::size_t, N> {};
+template <std::size_t I, class T, std::size_t N>
+struct std::tuple_element<I, Table<T, N>> {
+  using type = T;
+};

@@ -502,8 +502,9 @@ std::vector<Row> finding_rows() {
       // evaluation and method
       {"101 calculation points",
        [] {
-         t().point_count = 101;
-         for (std::int32_t i = 2; i <= 101; ++i) t().point_x[i] = 1.0f, t().point_y[i] = 1.0f;
+         // The count is one past the table; only the table's own points exist.
+         t().point_count = max_points + 1;
+         for (std::int32_t i = 2; i <= max_points; ++i) t().point_x[i] = 1.0f, t().point_y[i] = 1.0f;
        },
        check_part_evaluation, {E(5030)}, {}},
       same("point beyond the mesh", [] { t().point_y[1] = 45.0f; }, check_part_evaluation, {E(5044)}),

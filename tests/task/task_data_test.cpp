@@ -70,3 +70,18 @@ TEST(TaskData, WorkRowsAndStripSlotsAreAddressable) {
   EXPECT_EQ(task_model.rect_load_v[max_rect_slots][max_load_steps], 3.0f);
   EXPECT_EQ(calc_work.last_depth_index[max_depth_rows], 8);
 }
+
+// An index one past a table would land in the next field of the block,
+// where no sanitizer can see it; the checked build stops there instead.
+TEST(TaskDataDeathTest, SubscriptPastATableStopsTheCheckedBuild) {
+  if (!KOLVANE_INDEX_CHECK) GTEST_SKIP() << "built without KOLVANE_INDEX_CHECK";
+  volatile std::size_t past = point_slots;
+  EXPECT_DEATH(task_model.point_x[past] = 1.0f, "table index 101 out of range \\(size 101\\)");
+  volatile std::size_t past_row = layer_rows;
+  EXPECT_DEATH((void)task_model.rect_col_d[1][past_row], "table index 21 out of range \\(size 21\\)");
+  volatile std::size_t past_byte = name_length;
+  EXPECT_DEATH((void)project_texts.project_title[past_byte], "out of range \\(size 80\\)");
+  // Inside the tables nothing stops.
+  task_model.point_x[max_points] = 1.0f;
+  EXPECT_EQ(task_model.point_x[max_points], 1.0f);
+}
