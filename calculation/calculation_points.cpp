@@ -15,9 +15,6 @@ namespace {
 
 CalcPointSetup& setup = calc_point_setup;
 
-bool soil_improvement_on() { return task_model.soil_improvement == 2; }
-bool rect_improved_in_run(std::int32_t i) { return task_model.rect_improved[i] == 2 && soil_improvement_on(); }
-bool circ_improved_in_run(std::int32_t i) { return task_model.circ_improved[i] == 2 && soil_improvement_on(); }
 
 void write_point(float x, float y, std::int32_t k, std::int32_t kc, std::int32_t kind) {
   write_point_record(PointRecord{x, y, k, kc, kind});
@@ -362,7 +359,7 @@ void generate_calculation_points() {
   for (std::int32_t i = 1; i <= task_model.rect_area_count; ++i) {
     const std::int32_t n = task_model.rect_divisions_12[i];
     const std::int32_t m = task_model.rect_divisions_14[i];
-    if (n + m != 0 && !rect_improved_in_run(i)) {
+    if (rect_has_result_grid(i)) {
       if (n <= 0 || m <= 0) {
         show_error_message_value(5961, i);
         return;
@@ -378,7 +375,7 @@ void generate_calculation_points() {
   for (std::int32_t i = 1; i <= task_model.circ_area_count; ++i) {
     const std::int32_t rings = task_model.circ_divisions_radial[i];
     const std::int32_t rays = task_model.circ_divisions_around[i];
-    if (rings + rays != 0 && !circ_improved_in_run(i)) {
+    if (circ_has_result_grid(i)) {
       if (rings <= 0 || rays <= 0) {
         show_error_message_value(5964, i);
         return;

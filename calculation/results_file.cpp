@@ -4,6 +4,7 @@
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calculation_points.h"
 #include "calculation/work_files.h"
 #include "kit/fatal_error.h"
 #include "kit/system/files.h"
@@ -42,22 +43,16 @@ bool infinite(float s) { return !(s <= 1e11f); }  // a value that is not a numbe
 std::int64_t rect_grid_records(std::int32_t i) {
   const TaskModel& tm = task_model;
   const CalcPointSetup& setup = calc_point_setup;
-  std::int64_t n = 0;
-  const std::int32_t d12 = tm.rect_divisions_12[i], d14 = tm.rect_divisions_14[i];
-  if (d12 + d14 != 0 && !(tm.rect_improved[i] == 2 && tm.soil_improvement == 2))
-    n += static_cast<std::int64_t>(d12 + 1) * (d14 + 1);
+  std::int64_t n = rect_result_grid_points(i);
   if (setup.isoline_grid_rect[i] == 1 && tm.load_area_stiffness == 1)
-    n += static_cast<std::int64_t>(setup.isoline_grid_rect_n12[i] + 1) * (setup.isoline_grid_rect_n14[i] + 1);
+    n += (static_cast<std::int64_t>(setup.isoline_grid_rect_n12[i]) + 1) * (setup.isoline_grid_rect_n14[i] + 1);
   return n;
 }
 
 std::int64_t circ_grid_records(std::int32_t i) {
   const TaskModel& tm = task_model;
   const CalcPointSetup& setup = calc_point_setup;
-  std::int64_t n = 0;
-  const std::int32_t rings = tm.circ_divisions_radial[i], rays = tm.circ_divisions_around[i];
-  if (rings + rays != 0 && !(tm.circ_improved[i] == 2 && tm.soil_improvement == 2))
-    n += 1 + static_cast<std::int64_t>(rings) * rays;
+  std::int64_t n = circ_result_grid_points(i);
   if (setup.isoline_grid_circ[i] == 1 && tm.load_area_stiffness == 1)
     n += 1 + static_cast<std::int64_t>(setup.isoline_grid_circ_rings[i]) * setup.isoline_grid_circ_rays[i];
   return n;

@@ -175,12 +175,14 @@ void check_input_data(InputCheckPart part, std::int32_t page_widget) {
   check_load_area_counts(run);
   check_rect_areas(run);
   check_circ_areas(run);
+  check_grid_point_total(run);
   check_improvement_summary(run);
   check_load_steps(run);
   check_calc_points(run);
   check_method_settings(run);
   check_isoline_settings(run);
   check_vertical_sections(run);
+  check_output_options(run);
 
   if (part > 0 && program_state.error_state > 0 && reported_messages.messages_enabled == 1)
     GMSETWIDGETSTATUS(page_widget, 2);

@@ -1,10 +1,12 @@
 // Plausibility check of load areas with their soil improvement, load steps,
 // calculation points, method settings, isolines and vertical sections.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calculation_points.h"
 #include "common/messages.h"
 #include "numerics/column_field.h"
 #include "numerics/ground_model.h"
@@ -188,6 +190,27 @@ void check_circ_columns(std::int32_t a) {
 
 bool is_corner(std::int32_t c) { return c >= 1 && c <= rect_corner_count; }
 
+bool in_set(std::int32_t code, std::int32_t first, std::int32_t last) { return code >= first && code <= last; }
+
+// The choices of load area a (a > 0 rectangle, a < 0 circle -a) hold codes
+// that its table and its soil-improvement dialog can show. A yes/no choice
+// of 0 was never set and counts as no; the column kind, where columns are
+// in use, is one of the three kinds.
+bool area_choices_valid(std::int32_t a) {
+  const TaskModel& m = task_model;
+  const bool rect = a > 0;
+  const std::int32_t n = rect ? a : -a;
+  for (std::int32_t s = 1; s <= step_count(); ++s)
+    if (!in_set(rect ? m.rect_unload_flag[n][s] : m.circ_unload_flag[n][s], 0, 2)) return false;
+  const std::int32_t improved = rect ? m.rect_improved[n] : m.circ_improved[n];
+  if (!in_set(improved, 0, 2)) return false;
+  if (m.soil_improvement != 2 || improved != 2) return true;
+  if (!in_set(rect ? m.rect_fill_present[n] : m.circ_fill_present[n], 0, 2)) return false;
+  if (!in_set(rect ? m.rect_overburden[n] : m.circ_overburden[n], 0, 2)) return false;
+  if ((rect ? m.rect_column_count[n] : m.circ_column_count[n]) <= 0) return true;
+  return in_set(rect ? m.rect_column_kind[n] : m.circ_column_kind[n], 1, 3);
+}
+
 }  // namespace
 
 void check_load_area_counts(const InputCheckRun& run) {
@@ -213,6 +236,9 @@ void check_rect_areas(const InputCheckRun& run) {
     if (m.rect_level[a] < 0.0f) show_error_message(5018);
     if ((m.rect_divisions_12[a] <= 0 || m.rect_divisions_14[a] <= 0) && m.rect_improved[a] != 2)
       show_error_message(5019);
+    if (m.rect_divisions_12[a] > max_grid_divisions || m.rect_divisions_14[a] > max_grid_divisions)
+      show_error_message_value(5241, a);
+    if (!area_choices_valid(a)) show_error_message_value(5249, a);
     for (std::int32_t c = 1; c <= rect_corner_count; ++c) test_point_in_mesh(m.rect_corner_x[c][a], m.rect_corner_y[c][a]);
     const float side_12 = distance(m.rect_corner_x[1][a], m.rect_corner_y[1][a], m.rect_corner_x[2][a], m.rect_corner_y[2][a]);
     const float side_14 = distance(m.rect_corner_x[1][a], m.rect_corner_y[1][a], m.rect_corner_x[4][a], m.rect_corner_y[4][a]);
@@ -234,7 +260,11 @@ void check_circ_areas(const InputCheckRun& run) {
     const float radius = m.circ_radius[a];
     if ((radial <= 0 || around <= 0) && m.circ_improved[a] != 2) show_error_message(5020);
     if (m.circ_level[a] < 0.0f || radius <= 0.0f || radial < 0 || around < 0) show_error_message(5021);
-    for (std::int32_t j = 1; j <= around; ++j) {
+    if (radial > max_grid_divisions || around > max_grid_divisions) show_error_message_value(5242, a);
+    if (!area_choices_valid(-a)) show_error_message_value(5250, a);
+    // Beyond the bound the rim test would take as long as the grid itself.
+    const std::int32_t rim_points = std::min(around, max_grid_divisions);
+    for (std::int32_t j = 1; j <= rim_points; ++j) {
       const float angle = static_cast<float>(j - 1) * 6.2831855f / static_cast<float>(around);
       test_point_in_mesh(m.circ_center_x[a] + radius * std::cos(angle), m.circ_center_y[a] + radius * std::sin(angle));
     }
@@ -244,6 +274,17 @@ void check_circ_areas(const InputCheckRun& run) {
     if (m.circ_fill_present[a] == 1) check_circ_fill(a);
     if (m.circ_column_count[a] > 0) check_circ_columns(a);
   }
+}
+
+void check_grid_point_total(const InputCheckRun& run) {
+  if (!run.admits(check_part_load_areas)) return;
+  // Each grid counts at most one point beyond the bound, so the sum over
+  // every slot stays far inside 64 bits whatever the counts.
+  const auto capped = [](std::int64_t n) { return std::min(n, max_grid_points + 1); };
+  std::int64_t points = 0;
+  for (std::int32_t a = 1; a <= rect_count(); ++a) points += capped(rect_result_grid_points(a));
+  for (std::int32_t a = 1; a <= circ_count(); ++a) points += capped(circ_result_grid_points(a));
+  if (points > max_grid_points) show_error_message(5243);
 }
 
 void check_improvement_summary(const InputCheckRun& run) {
@@ -318,16 +359,27 @@ void check_calc_points(const InputCheckRun& run) {
   const TaskModel& m = task_model;
   if (run.full() && m.point_count > max_points) show_error_message(5030);
   if (!run.admits(check_part_evaluation)) return;
+  // 0 (a task from before the choice existed) is made flexible by the run.
+  if (!in_set(m.load_area_stiffness, 0, 2)) show_error_message(5248);
   const std::int32_t points = table_count(m.point_count, max_points);
   for (std::int32_t i = 1; i <= points; ++i) {
     test_point_in_mesh(m.point_x[i], m.point_y[i]);
     if (m.point_load_step[i] > m.load_step_count && m.point_graphic_kind[i] > 1) show_error_message_value(5050, i);
+    // 0 is a choice never made (the graphic kind of an older file): no
+    // diagram, the settlement at the surface.
+    if (!in_set(m.point_result_kind[i], 0, 2) || !in_set(m.point_graphic_kind[i], 0, 4))
+      show_error_message_value(5251, i);
   }
 }
 
 void check_method_settings(const InputCheckRun& run) {
   TaskModel& m = task_model;
   if (!run.admits(check_part_method)) return;
+  // Any other code would silently take none of the program's branches.
+  if (!in_set(m.design_code, 1, 2)) show_error_message(5244);
+  if (!in_set(m.method, 1, 2)) show_error_message(5245);
+  if (!in_set(m.soil_improvement, 1, 2)) show_error_message(5246);
+  if (!in_set(m.z_mode, 1, 2)) show_error_message(5247);
   const bool method_2 = m.method == 2;
   if (method_2 && m.soil_improvement == 2) show_error_message(5061);
   if (method_2 && m.circ_area_count > 0) show_error_message(5212);
@@ -430,6 +482,10 @@ void check_vertical_sections(const InputCheckRun& run) {
   const TaskModel& m = task_model;
   if (m.output_flags[pic_vertical_sections] != 1 || !run.admits(check_part_evaluation)) return;
   const PlanExtent e = compute_profile_extent();
+  for (std::int32_t j = 1; j <= table_count(m.section_x_count, max_sections); ++j)
+    if (!in_set(m.section_x_value_kind[j], 1, 5)) show_error_message_value(5252, j);
+  for (std::int32_t j = 1; j <= table_count(m.section_y_count, max_sections); ++j)
+    if (!in_set(m.section_y_value_kind[j], 1, 5)) show_error_message_value(5253, j);
   for (std::int32_t j = 1; j <= table_count(m.section_x_count, max_sections); ++j) {
     if (m.section_x_coord[j] < e.y_min || m.section_x_coord[j] > e.y_max) {
       show_error_message(5040);
@@ -442,4 +498,17 @@ void check_vertical_sections(const InputCheckRun& run) {
       break;
     }
   }
+}
+
+void check_output_options(const InputCheckRun& run) {
+  const TaskModel& m = task_model;
+  if (!run.full()) return;
+  // Toggles 1 on, 2 off; 0 (never set) reads as off. Flags without a
+  // toggle are carried through the file as they are.
+  bool valid = true;
+  for (std::int32_t f = 1; f <= out_results_summary; ++f)
+    if (f != 20 && !in_set(m.output_flags[f], 0, 2)) valid = false;
+  for (std::int32_t g = 1; g <= graphic_count; ++g)
+    if (!in_set(m.graphic_large[g], 0, 2)) valid = false;
+  if (!valid) show_error_message(5254);
 }

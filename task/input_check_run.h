@@ -38,9 +38,11 @@ inline std::int32_t table_count(std::int32_t count, std::int32_t capacity) {
 void check_load_area_counts(const InputCheckRun& run);
 void check_rect_areas(const InputCheckRun& run);
 void check_circ_areas(const InputCheckRun& run);
+void check_grid_point_total(const InputCheckRun& run);
 void check_improvement_summary(const InputCheckRun& run);
 void check_load_steps(const InputCheckRun& run);
 void check_calc_points(const InputCheckRun& run);
 void check_method_settings(const InputCheckRun& run);
 void check_isoline_settings(const InputCheckRun& run);
 void check_vertical_sections(const InputCheckRun& run);
+void check_output_options(const InputCheckRun& run);

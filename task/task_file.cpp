@@ -41,8 +41,10 @@ using std::int32_t;
 // each section is a template over the direction, so the two can never
 // disagree about an item. record() writes the items or reads into them.
 
-// A count outside its table: the file is rejected before anything overruns.
-struct CountOutOfRange {};
+// A count outside its table (the file is rejected before anything
+// overruns) or a real that is not a finite number: either makes the file
+// damaged as a whole.
+struct DamagedContent {};
 
 class WriteIo {
  public:
@@ -79,7 +81,12 @@ class ReadIo {
 
   void begin() { in_.next_record(); }
   void item(int32_t& value) { value = in_.get_int(); }
-  void item(float& value) { value = in_.get_float(); }
+  // No value the program writes is NaN or infinite; such a real would
+  // reach every sum and comparison of the calculation.
+  void item(float& value) {
+    value = in_.get_float();
+    if (!std::isfinite(value)) throw DamagedContent{};
+  }
   template <std::size_t N>
   void item(FixedText<N>& text) { in_.get(text); }
   // Items beyond those asked for are skipped by the next record.
@@ -93,7 +100,7 @@ class ReadIo {
 
   void limit(int32_t&, int32_t) {}
   void check(int32_t count, int32_t capacity) {
-    if (count < 0 || count > capacity) throw CountOutOfRange{};
+    if (count < 0 || count > capacity) throw DamagedContent{};
   }
 
   RecordReader& reader() { return in_; }
@@ -590,7 +597,7 @@ bool write_all_records(RecordWriter& out) {
 void read_footer_lines(RecordReader& in) {
   int32_t count = 0;
   in.read_record(count);
-  if (count < 0) throw CountOutOfRange{};
+  if (count < 0) throw DamagedContent{};
   for (int32_t i = 1; i <= count; ++i) {
     if (i <= max_footer_lines) {
       in.read_record(footer_lines.footer_lines[i]);
@@ -669,7 +676,7 @@ void read_task_file() {
     read_tolerant_sections(io);
   } catch (const RecordError&) {
     damaged = true;
-  } catch (const CountOutOfRange&) {
+  } catch (const DamagedContent&) {
     damaged = true;
   }
   in.close();

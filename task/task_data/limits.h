@@ -57,6 +57,15 @@ inline constexpr std::int32_t max_report_headings = 500;
 // Programs of the family whose last folder the settings keep.
 inline constexpr std::int32_t family_program_count = 13;
 
+// Divisions of a load area's result grid along one side (rings or rays of
+// a circle): the report's input table prints them in three columns.
+inline constexpr std::int32_t max_grid_divisions = 999;
+// Points of all result grids of a task together. Each point is calculated
+// over its whole depth for every area and load step: at the rate of the
+// large benchmark task 100 000 points take about four minutes and some
+// 60 MB of work files; one grid of 999 x 999 would take ten times that.
+inline constexpr std::int64_t max_grid_points = 100000;
+
 // Text widths in bytes.
 inline constexpr std::size_t name_length = 80;         // names, titles, description lines
 inline constexpr std::size_t footer_line_length = 255;

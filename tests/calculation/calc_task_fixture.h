@@ -61,6 +61,7 @@ inline void set_ground(float size = 20.0f, float bottom = 10.0f) {
   m.triangle_profile_1[2] = 1;
   m.triangle_profile_2[2] = 3;
   m.triangle_profile_3[2] = 4;
+  m.design_code = 1;
   m.method = 1;
   m.soil_improvement = 1;
   m.load_area_stiffness = 1;

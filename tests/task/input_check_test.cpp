@@ -190,8 +190,10 @@ void build_sound_task() {
   m.triangle_profile_1[1] = 1, m.triangle_profile_2[1] = 2, m.triangle_profile_3[1] = 3;
   m.triangle_profile_1[2] = 1, m.triangle_profile_2[2] = 3, m.triangle_profile_3[2] = 4;
 
+  m.design_code = 1;
   m.method = 1;
   m.soil_improvement = 2;
+  m.load_area_stiffness = 1;
   m.limit_stress_ratio = 1.2f;
   m.strip_width = 0.5f;
   m.z_mode = 1;
@@ -235,8 +237,10 @@ void build_sound_task() {
   m.isoline_circ_areas[2][1] = 2;
   m.section_x_count = 1;
   m.section_x_coord[1] = 20.0f;
+  m.section_x_value_kind[1] = 2;
   m.section_y_count = 1;
   m.section_y_coord[1] = 20.0f;
+  m.section_y_value_kind[1] = 4;
 }
 
 class InputCheck : public ::testing::Test {
@@ -544,6 +548,49 @@ std::vector<Row> finding_rows() {
            {W(5041)}),
       same("section faults unseen without section pictures",
            [] { t().output_flags[pic_vertical_sections] = 2, t().section_y_coord[1] = -1.0f; }, check_part_evaluation, {}),
+
+      // grid sizes that no run could finish
+      same("1000 divisions along a side", [] { t().rect_divisions_14[2] = 1000; }, check_part_load_areas,
+           {E(5241, 2)}),
+      same("largest divisions on both sides",
+           [] { t().rect_divisions_12[2] = 0x7FFFFFFF, t().rect_divisions_14[2] = 0x7FFFFFFF; },
+           check_part_load_areas, {E(5241, 2), E(5243)}),
+      same("largest number of rays", [] { t().circ_divisions_around[2] = 0x7FFFFFFF; }, check_part_load_areas,
+           {E(5242, 2), E(5243)}),
+      same("grids too fine together", [] { t().rect_divisions_12[2] = 400, t().rect_divisions_14[2] = 300; },
+           check_part_load_areas, {E(5243)}),
+      // two such grids alone would overflow a 64-bit sum
+      same("every area at the largest divisions",
+           [] {
+             t().soil_improvement = 1;
+             for (std::int32_t a = 1; a <= 2; ++a) {
+               t().rect_divisions_12[a] = 0x7FFFFFFF, t().rect_divisions_14[a] = 0x7FFFFFFF;
+               t().circ_divisions_radial[a] = 0x7FFFFFFF, t().circ_divisions_around[a] = 0x7FFFFFFF;
+             }
+           },
+           check_part_load_areas, {E(5241, 1), E(5241, 2), E(5242, 1), E(5242, 2), E(5243)}),
+
+      // codes that no choice offers
+      same("design code 0", [] { t().design_code = 0; }, check_part_method, {E(5244)}),
+      same("method 99", [] { t().method = 99; }, check_part_method, {E(5245)}),
+      same("soil improvement 3", [] { t().soil_improvement = 3; }, check_part_method, {E(5246)}),
+      same("z mode -1", [] { t().z_mode = -1; }, check_part_method, {E(5247)}),
+      same("stiffness of the areas 3", [] { t().load_area_stiffness = 3; }, check_part_evaluation, {E(5248)}),
+      same("stiffness of the areas 0 is made flexible by the run", [] { t().load_area_stiffness = 0; },
+           check_part_evaluation, {}),
+      same("unloading flag 3", [] { t().rect_unload_flag[2][2] = 3; }, check_part_load_areas, {E(5249, 2)}),
+      same("column kind 4", [] { t().rect_column_kind[1] = 4; }, check_part_load_areas, {E(5249, 1)}),
+      same("column kind unseen without columns", [] { t().rect_column_kind[1] = 4, t().rect_column_count[1] = 0; },
+           check_part_load_areas, {}),
+      same("circle improvement 7", [] { t().circ_improved[2] = 7; }, check_part_load_areas, {E(5250, 2)}),
+      same("circle fill choice 5", [] { t().circ_fill_present[1] = 5; }, check_part_load_areas, {E(5250, 1)}),
+      same("point graphic kind 5", [] { t().point_graphic_kind[1] = 5; }, check_part_evaluation, {E(5251, 1)}),
+      same("point result kind -2", [] { t().point_result_kind[1] = -2; }, check_part_evaluation, {E(5251, 1)}),
+      same("section value kind 6", [] { t().section_x_value_kind[1] = 6; }, check_part_evaluation, {E(5252, 1)}),
+      same("section value kind 0", [] { t().section_y_value_kind[1] = 0; }, check_part_evaluation, {E(5253, 1)}),
+      {"output flag 3", [] { t().output_flags[out_load_steps] = 3; }, check_part_output, {E(5254)}, {}},
+      {"picture format 9", [] { t().graphic_large[6] = 9; }, check_part_output, {E(5254)}, {}},
+      same("flag without a toggle keeps its value", [] { t().output_flags[30] = 77; }, check_part_output, {}),
   };
 }
 

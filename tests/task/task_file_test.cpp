@@ -3,12 +3,16 @@
 // files that must be rejected without a half-read task.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -690,6 +694,59 @@ TEST(TaskFileReader, CountsOutOfRangeAreRejectedBeforeAnyTableOverruns) {
     read_from(path);
     expect_rejected(d.what, boxes);
   }
+}
+
+std::string f4(float value) { return i4(std::bit_cast<int32_t>(value)); }
+
+// The first record that starts with these bytes.
+std::size_t record_starting_with(const std::vector<std::string>& records, const std::string& start) {
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (records[i].starts_with(start)) return i;
+  ADD_FAILURE() << "no such record";
+  return 0;
+}
+
+TEST(TaskFileReader, RealsThatAreNotFiniteNumbersAreRejected) {
+  example_task();
+  const auto path = task_file("nan.qvd");
+  const auto records = split_records(write_to(path));
+  // a corner of the area, the vertical load of the step, and the ground
+  // elevation in the last, tolerant section (a cut there would be read)
+  const std::size_t corner = record_starting_with(records, f4(10.0f) + f4(10.0f));
+  const std::size_t load = record_starting_with(records, f4(200.0f) + f4(0.0f) + i4(2));
+  const std::size_t elevation = records.size() - 1;
+  const struct {
+    const char* what;
+    std::size_t record;
+    std::size_t offset;
+    int32_t bits;
+  } damages[] = {
+      {"quiet NaN in a corner", corner, 4, 0x7FC00000},
+      {"negative NaN in a load", load, 0, static_cast<int32_t>(0xFFC00000u)},
+      {"signalling NaN in a load", load, 4, 0x7F800001},
+      {"+infinity in a corner", corner, 0, 0x7F800000},
+      {"-infinity as ground elevation", elevation, 0, static_cast<int32_t>(0xFF800000u)},
+  };
+  kit::gui::ScriptedResponder boxes;
+  kit::gui::ResponderScope scope(boxes);
+  for (const auto& d : damages) {
+    auto damaged = records;
+    ASSERT_GE(damaged[d.record].size(), d.offset + 4) << d.what;
+    damaged[d.record].replace(d.offset, 4, i4(d.bits));
+    put_bytes(path, join_records(damaged));
+    prepare_task_before();
+    read_from(path);
+    expect_rejected(d.what, boxes);
+  }
+  // The largest finite values are numbers like any other.
+  auto extreme = records;
+  extreme[corner].replace(0, 4, f4(std::numeric_limits<float>::max()));
+  extreme[elevation].replace(0, 4, f4(-std::numeric_limits<float>::max()));
+  put_bytes(path, join_records(extreme));
+  read_from(path);
+  EXPECT_EQ(program_state.error_state, 0);
+  EXPECT_EQ(t.rect_corner_x[1][1], std::numeric_limits<float>::max());
+  EXPECT_EQ(t.ground_elevation, -std::numeric_limits<float>::max());
 }
 
 TEST(TaskFileReader, BadFramingIsRejectedButLongRecordsAreRead) {
