@@ -48,19 +48,12 @@ void read_blanked(std::string_view name, Text& text) {
   read_value(name, text);
 }
 
-// A folder as the program writes paths; trailing separator as asked.
-std::string program_path_of(const std::filesystem::path& folder, bool with_separator) {
-  std::string path = cp1252(folder.string());
-  while (!path.empty() && path.back() == '/') path.pop_back();
-  if (with_separator) path += '/';
-  return path;
-}
-
+// The program's own names of the install folder and the shared data folder:
+// the kit places them on the host, whatever their host names are.
 void apply_folder_defaults() {
   ProgramSettings& s = program_settings;
-  const auto installed = kit::program_folder();
-  if (s.prog_root.empty()) s.prog_root.assign(program_path_of(installed, true));
-  if (s.help_root.empty()) s.help_root.assign(program_path_of(installed, false));
+  if (s.prog_root.empty()) s.prog_root.assign("c:\\Program Files\\Kolvane\\data\\");
+  if (s.help_root.empty()) s.help_root.assign("c:\\Program Files\\Kolvane\\data");
   if (s.data_root.empty()) s.data_root.assign("c:\\ProgramData\\Kolvane");
 }
 

@@ -49,6 +49,7 @@ std::filesystem::path shared_data_folder() {
 }
 
 std::filesystem::path program_folder() {
+  if (const char* install = environment("KOLVANE_INSTALL")) return std::filesystem::path(install) / "data";
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
@@ -62,11 +63,20 @@ std::filesystem::path host_path(std::string_view program_path) {
   std::string path = cp1252_to_utf8(without_fill(program_path));
   for (char& c : path)
     if (c == '\\') c = '/';
-  constexpr std::string_view shared = "c:/programdata/kolvane";
-  if (starts_with_ignoring_case(path, shared) && (path.size() == shared.size() || path[shared.size()] == '/')) {
-    std::string rest = path.substr(shared.size());
+  // The program's names of the folders that the kit places on the host.
+  const struct {
+    std::string_view name;
+    std::filesystem::path (*folder)();
+  } placed[] = {
+      {"c:/programdata/kolvane", shared_data_folder},
+      {"c:/program files/kolvane", [] { return program_folder().parent_path(); }},
+  };
+  for (const auto& p : placed) {
+    if (!starts_with_ignoring_case(path, p.name) || (path.size() > p.name.size() && path[p.name.size()] != '/'))
+      continue;
+    std::string rest = path.substr(p.name.size());
     while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
-    return rest.empty() ? shared_data_folder() : shared_data_folder() / rest;
+    return rest.empty() ? p.folder() : p.folder() / rest;
   }
   return std::filesystem::path(path);
 }

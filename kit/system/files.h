@@ -13,9 +13,11 @@
 
 namespace kit {
 
-// The host path of a program path: "c:\ProgramData\Kolvane" (any case, with
-// backslashes or slashes) becomes the shared data folder, every backslash a
-// slash; the text is converted to the host's UTF-8.
+// The host path of a program path: "c:\ProgramData\Kolvane" becomes the
+// shared data folder and "c:\Program Files\Kolvane" the install folder (the
+// folder above program_folder(); any case, with backslashes or slashes), so
+// that these folders may have any name on the host; every backslash becomes
+// a slash, and the text is converted to the host's UTF-8.
 std::filesystem::path host_path(std::string_view program_path);
 
 // KOLVANE_DATA, else $XDG_DATA_HOME/Kolvane, else ~/.local/share/Kolvane;
@@ -23,7 +25,9 @@ std::filesystem::path host_path(std::string_view program_path);
 std::filesystem::path shared_data_folder();
 
 // The installed data folder: <folder of the executable>/../data when it
-// exists, else the data folder of the build tree.
+// exists, else the data folder of the build tree. Tests install elsewhere
+// by setting KOLVANE_INSTALL to an install folder: its "data" folder is then
+// the program folder. The program itself never sets it.
 std::filesystem::path program_folder();
 
 // fopen by program path; nullptr when the file cannot be opened.

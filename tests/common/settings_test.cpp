@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/rtf_launch.h"
+#include "common/text_records.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/responder.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -71,11 +77,35 @@ TEST_F(Settings, FontSizeIsReadWithinItsRange) {
 }
 
 TEST_F(Settings, FreshInstallationFindsItsFiles) {
-  load_settings();
-  EXPECT_TRUE(kit::file_exists(program_settings.prog_root.str() + "90\\TpxError.txt"));
-  EXPECT_TRUE(kit::file_exists(program_settings.prog_root.str() + "90\\tpxtexte.rnd"));
-  EXPECT_TRUE(kit::file_exists(program_settings.help_root.str() + "\\vaxo.rtf"));
-  EXPECT_EQ(kit::host_path(program_settings.data_root.view()), kit::shared_data_folder());
+  // Installed as built, and the same installation under a folder name that
+  // no program path could hold.
+  const auto built = kit::program_folder();
+  const auto elsewhere = test_env::fresh_folder("Программы Колване");
+  std::filesystem::copy(built, elsewhere / "data", std::filesystem::copy_options::recursive);
+  for (const std::filesystem::path& install : {std::filesystem::path(), elsewhere}) {
+    if (install.empty())
+      unsetenv("KOLVANE_INSTALL");
+    else
+      setenv("KOLVANE_INSTALL", install.c_str(), 1);
+    const auto data = install.empty() ? built : install / "data";
+    program_settings = ProgramSettings{};
+    load_settings();
+    EXPECT_EQ(kit::host_path(message_file_path()), data / "90" / "TpxError.txt");
+    EXPECT_TRUE(kit::file_exists(message_file_path())) << data;
+    EXPECT_EQ(kit::host_path(text_record_file_path()), data / "90" / "tpxtexte.rnd");
+    program_state.error_state = 0;
+    TextRecord text;
+    std::int32_t length = 0;
+    read_text_record(1, text, length);
+    EXPECT_EQ(program_state.error_state, 0) << data;  // the file was opened
+    EXPECT_EQ(kit::host_path(program_settings.help_root.str() + "\\vaxo.rtf"), data / "vaxo.rtf");
+    EXPECT_TRUE(kit::file_exists(program_settings.help_root.str() + "\\vaxo.rtf")) << data;
+    EXPECT_EQ(kit::host_path(program_settings.help_root.str() + "\\vaxo.stg"), data / "vaxo.stg");
+    // The documentation lies beside the help folder.
+    EXPECT_EQ(kit::host_path(documentation_path("vaxo")), data.parent_path() / "Doku" / "vaxo.htm");
+    EXPECT_EQ(kit::host_path(program_settings.data_root.view()), kit::shared_data_folder());
+  }
+  EXPECT_TRUE(responder_.boxes().empty());
   // A folder the user set is kept.
   put("progRoot", "c:\\ProgramData\\Kolvane\\prog\\");
   load_settings();

@@ -40,6 +40,9 @@ TEST(HostPath, MapsTheSharedFolderAndBackslashes) {
       {"/home/u/Projekt A/a.qvd", "/home/u/Projekt A/a.qvd"},
       {"data\\90\\TpxError.txt", "data/90/TpxError.txt"},
       {"/tmp/Gr\xF6\xDF" "e.qvd", "/tmp/Größe.qvd"},
+      {"c:\\Program Files\\Kolvane\\data\\90\\TpxError.txt", kit::program_folder() / "90" / "TpxError.txt"},
+      {"C:/PROGRAM FILES/KOLVANE/Doku\\vaxo.htm", kit::program_folder().parent_path() / "Doku" / "vaxo.htm"},
+      {"c:\\Program Files\\KolvaneX\\a.txt", "c:/Program Files/KolvaneX/a.txt"},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::host_path(c.program), c.host) << c.program;
   // A fixed-length field: its trailing blanks are no part of the name.
@@ -84,6 +87,12 @@ TEST(Files, ProgramFolderIsTheInstalledDataFolder) {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe");
   EXPECT_EQ(kit::program_folder(), exe.parent_path().parent_path() / "data");
   EXPECT_TRUE(std::filesystem::is_directory(kit::program_folder()));
+  // Installed elsewhere, under a name that no program path could hold.
+  const auto install = test_env::fresh_folder("Установка");
+  setenv("KOLVANE_INSTALL", install.c_str(), 1);
+  EXPECT_EQ(kit::program_folder(), install / "data");
+  EXPECT_EQ(kit::host_path("c:\\Program Files\\Kolvane\\data\\vaxo.rtf"), install / "data" / "vaxo.rtf");
+  unsetenv("KOLVANE_INSTALL");
 }
 
 TEST(AtomicFile, ReplacesOnlyWhenCommitted) {
