@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "kit/codepage.h"
 #include "kit/system/text_length.h"
@@ -79,6 +80,22 @@ std::filesystem::path host_path(std::string_view program_path) {
     return rest.empty() ? p.folder() : p.folder() / rest;
   }
   return std::filesystem::path(path);
+}
+
+ProgramPath program_path_of(std::string_view path, std::size_t max_bytes) {
+  const bool with_drive = path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+  std::string cp = utf8_to_cp1252(path);
+  std::string_view refusal;
+  if (!with_drive && path.find('\\') != std::string_view::npos)
+    refusal = "Ein Datei- oder Ordnername enthält einen Backslash (\\), den das Programm als Trennzeichen liest:|";
+  else if (cp1252_to_utf8(cp) != path)
+    refusal = "Der Pfad enthält Zeichen, die das Programm nicht darstellen kann:|";
+  else if (!cp.empty() && cp.back() == ' ')
+    refusal = "Ein Datei- oder Ordnername endet mit einem Leerzeichen, das das Programm nicht halten kann:|";
+  else if (cp.size() > max_bytes)
+    refusal = "Der Pfad ist für das Programm zu lang:|";
+  if (!refusal.empty()) cp.clear();
+  return {std::move(cp), refusal};
 }
 
 std::FILE* open_file(std::string_view program_path, const char* mode) {

@@ -20,6 +20,22 @@ namespace kit {
 // a slash, and the text is converted to the host's UTF-8.
 std::filesystem::path host_path(std::string_view program_path);
 
+// A path as it enters the program, as the program holds it: at most
+// max_bytes of Windows-1252. The path is a host path (UTF-8, "/" between
+// names) or, beginning with a drive ("c:\..."), one already in the program's
+// form, whose backslashes separate names. A path that the program could hold
+// only altered is refused, never cut or substituted, so that no other file
+// is read or written: a backslash inside a host file or folder name
+// (host_path would take it for a separator), a character outside
+// Windows-1252, a blank at the end (a field drops it), or more than
+// max_bytes. Otherwise host_path gives back the same host file.
+struct ProgramPath {
+  std::string path;          // Windows-1252; empty when refused
+  std::string_view refusal;  // why not, a German box line in UTF-8 ending in ":|"; empty when taken
+  bool taken() const { return refusal.empty(); }
+};
+ProgramPath program_path_of(std::string_view path, std::size_t max_bytes);
+
 // KOLVANE_DATA, else $XDG_DATA_HOME/Kolvane, else ~/.local/share/Kolvane;
 // created when missing.
 std::filesystem::path shared_data_folder();
