@@ -1,5 +1,6 @@
 #include "common/settings.h"
 
+#include <optional>
 #include <string>
 
 #include "common/fixed_text.h"
@@ -48,19 +49,30 @@ void read_blanked(std::string_view name, Text& text) {
   read_value(name, text);
 }
 
-// A folder as the program writes paths; trailing separator as asked.
-std::string program_path_of(const std::filesystem::path& folder, bool with_separator) {
-  std::string path = cp1252(folder.string());
-  while (!path.empty() && path.back() == '/') path.pop_back();
-  if (with_separator) path += '/';
-  return path;
+// A stored path whole, or the default: a value that the program could hold
+// only altered is reported and read as absent. Nothing is written back, so
+// the stored value stays as it is.
+void read_path_value(std::string_view name, SettingsPath& field) {
+  field.clear();
+  const std::optional<std::string> stored = kit::registry_text(registry_key, name);
+  if (!stored) return;
+  const kit::ProgramPath path = kit::program_path_of(*stored, SettingsPath::size);
+  if (path.taken()) {
+    field.assign(path.path);
+    return;
+  }
+  kit::show_refused_path("Einstellungen",
+                         cp1252("Der in der Registrierung gespeicherte Wert ") + std::string(name) +
+                             cp1252(" wird nicht verwendet, es gilt die Voreinstellung.|"),
+                         path.refusal, *stored);
 }
 
+// The program's own names of the install folder and the shared data folder:
+// the kit places them on the host, whatever their host names are.
 void apply_folder_defaults() {
   ProgramSettings& s = program_settings;
-  const auto installed = kit::program_folder();
-  if (s.prog_root.empty()) s.prog_root.assign(program_path_of(installed, true));
-  if (s.help_root.empty()) s.help_root.assign(program_path_of(installed, false));
+  if (s.prog_root.empty()) s.prog_root.assign("c:\\Program Files\\Kolvane\\data\\");
+  if (s.help_root.empty()) s.help_root.assign("c:\\Program Files\\Kolvane\\data");
   if (s.data_root.empty()) s.data_root.assign("c:\\ProgramData\\Kolvane");
 }
 
@@ -172,16 +184,16 @@ bool read_whole_number(std::string_view field, std::int32_t& value) {
 void load_settings() {
   ProgramSettings& s = program_settings;
   ProgramState& st = program_state;
-  read_blanked("progRoot", s.prog_root);
-  read_blanked("helpRoot", s.help_root);
-  read_blanked("dataRoot", s.data_root);
-  read_blanked("wordRoot", s.word_root);
+  read_path_value("progRoot", s.prog_root);
+  read_path_value("helpRoot", s.help_root);
+  read_path_value("dataRoot", s.data_root);
+  read_path_value("wordRoot", s.word_root);
   apply_folder_defaults();
   read_font_size();
   read_blanked("FontFace", s.font_face);
   for (std::int32_t i = 1; i <= family_program_count; ++i) {
     if (i == program_root_xapo) continue;
-    read_blanked(family_root_values[i], s.program_roots[static_cast<std::size_t>(i)]);
+    read_path_value(family_root_values[i], s.program_roots[static_cast<std::size_t>(i)]);
   }
   read_blanked("RtfOpen", s.rtf_open_command);
   read_blanked("RtfPrnt", s.rtf_print_command);

@@ -9,8 +9,11 @@ inline constexpr std::string_view registry_key = "software\\Kolvane";
 
 // Reads the settings into ProgramSettings and ProgramState and fits the main
 // window to the screen. Folders that are not set default to the installed
-// data folder (program and help folder) and the shared data folder (data
-// folder), so that a fresh installation finds its files.
+// data folder (program and help folder, "c:\Program Files\Kolvane\data") and
+// the shared data folder (data folder, "c:\ProgramData\Kolvane"), so that a
+// fresh installation finds its files under any host name. A stored path that
+// the program could hold only altered is reported in a box and read as
+// absent; the registry keeps it.
 void load_settings();
 // Writes the settings back and moves the main window to its stored
 // geometry unless it is maximised.

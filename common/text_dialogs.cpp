@@ -14,9 +14,9 @@
 #include "common/text_utils.h"
 #include "common/undo_readers.h"
 #include "editor/graphic_editor.h"
-#include "kit/codepage.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
 #include "pictures/current_picture.h"
 #include "pictures/library_pictures.h"
 #include "pictures/overview_plan.h"
@@ -87,7 +87,11 @@ std::string full_task_path() {
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
   if (error) return path;
-  return kit::utf8_to_cp1252(current.string()) + "\\" + path;
+  // No field holds the joined path, so any length will do; a folder that the
+  // program cannot name unchanged adds nothing rather than a substituted name.
+  const kit::ProgramPath folder = kit::program_path_of(current.string(), std::string::npos);
+  if (!folder.taken()) return path;
+  return folder.path + "\\" + path;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Modal boxes and the file browser: every one goes through the responder.
-#include "kit/codepage.h"
+#include <algorithm>
+
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/responder.h"
 #include "kit/gui/store.h"
+#include "kit/system/files.h"
 
 using namespace kit::gui;
 using namespace kit::gui::detail;
@@ -17,25 +19,11 @@ BoxRequest request(BoxKind kind, std::string_view title, std::string_view text) 
   return r;
 }
 
-void blank(char* text, std::int32_t length) { text_out({}, text, length); }
-
-// A chosen path that the program could not hold as it is: reported, and
-// taken as a cancel rather than cut or altered, so that no other file than
-// the one chosen is read or written.
-bool fits(const std::string& utf8, std::int32_t length, const std::string& path) {
-  const std::string cp = kit::utf8_to_cp1252(utf8);
-  const char* reason = nullptr;
-  if (kit::cp1252_to_utf8(cp) != utf8)
-    reason = "Der Pfad enthält Zeichen, die das Programm nicht darstellen kann:|";
-  else if (static_cast<std::int32_t>(cp.size()) > length)
-    reason = "Der Pfad ist für das Programm zu lang:|";
-  if (!reason) return true;
-  BoxRequest r;
-  r.kind = BoxKind::error;
-  r.title = "Dateiauswahl";
-  r.text = std::string(reason) + path;
-  responder().respond(r);
-  return false;
+// Windows-1252 bytes into a field, filled up with blanks (they fit: checked).
+void put(std::string_view cp1252, char* field, std::int32_t length) {
+  const std::size_t n = std::min(cp1252.size(), static_cast<std::size_t>(length));
+  std::copy_n(cp1252.data(), n, field);
+  std::fill(field + n, field + length, ' ');
 }
 
 }  // namespace
@@ -67,15 +55,30 @@ void GMFILEBROWSER(char* file_name, std::int32_t name_length, char* folder,
   r.folder = text_in({folder, static_cast<std::size_t>(folder_length)});
   const std::string path = responder().respond(r).path;
 
-  const std::size_t cut = path.find_last_of("/\\");
+  const std::size_t cut = path.rfind('/');
   std::string dir = cut == std::string::npos ? std::string() : path.substr(0, cut);
   const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
-  if (name.empty() || !fits(name, name_length, path) || !fits(dir, folder_length, path)) {
-    blank(file_name, name_length);
-    blank(folder, folder_length);
-    return;
-  }
-  text_out(name, file_name, name_length);
-  text_out(dir, folder, folder_length);
+  while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  // A choice that the fields could hold only altered counts as a cancel, so
+  // that no other file than the one chosen is read or written. The whole
+  // path is checked for backslashes inside its names (a name alone such as
+  // "c:\x.qvd" would pass for a path with a drive), each field for its end
+  // and its length.
+  const kit::ProgramPath checked[] = {kit::program_path_of(path, path.size()),
+                                      kit::program_path_of(dir, static_cast<std::size_t>(folder_length)),
+                                      kit::program_path_of(name, static_cast<std::size_t>(name_length))};
+  const kit::ProgramPath* refused = nullptr;
+  for (const kit::ProgramPath& p : checked)
+    if (!refused && !p.taken()) refused = &p;
+  if (refused && !name.empty()) kit::show_refused_path("Dateiauswahl", {}, refused->refusal, path);
+  const bool chosen = !name.empty() && !refused;
+  put(chosen ? checked[2].path : std::string(), file_name, name_length);
+  put(chosen ? checked[1].path : std::string(), folder, folder_length);
+}
+
+void kit::show_refused_path(std::string_view title, std::string_view text, std::string_view refusal,
+                            std::string_view utf8_path) {
+  BoxRequest r = request(BoxKind::error, title, text);
+  r.text.append(refusal).append(utf8_path);
+  responder().respond(r);
 }

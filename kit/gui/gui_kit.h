@@ -247,8 +247,9 @@ void GMDISPLAYERRORBOX(std::string_view title, std::string_view text);
 void GMDISPLAYINFOBOX(std::string_view title, std::string_view text);
 // Mode 0 an existing file, 1 a file to write. In: the name and folder shown
 // first; out: the chosen name without its folder and the folder without a
-// closing separator, both blank when the user cancelled. The filter is
-// pairs of pattern and description separated by "|".
+// closing separator, both blank when the user cancelled or chose a path
+// that the fields cannot hold unchanged (kit::program_path_of; an error box
+// names it). The filter is pairs of pattern and description separated by "|".
 void GMFILEBROWSER(char* file_name, std::int32_t name_length, char* folder,
                    std::int32_t folder_length, std::string_view filter, std::int32_t mode,
                    std::string_view title);
@@ -258,3 +259,12 @@ void GMFILEBROWSER(FixedText<N>& file_name, FixedText<M>& folder, std::string_vi
   GMFILEBROWSER(file_name.data(), static_cast<std::int32_t>(N), folder.data(),
                 static_cast<std::int32_t>(M), filter, mode, title);
 }
+
+namespace kit {
+// The error box for a path that program_path_of refused: the title and the
+// text before the refusal as for every box (Windows-1252), then the refusal
+// and the path in UTF-8, so that the box names the path as the host spells
+// it, also with characters that the program cannot hold.
+void show_refused_path(std::string_view title, std::string_view text, std::string_view refusal,
+                       std::string_view utf8_path);
+}  // namespace kit

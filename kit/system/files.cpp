@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "kit/codepage.h"
 #include "kit/system/text_length.h"
@@ -49,6 +50,7 @@ std::filesystem::path shared_data_folder() {
 }
 
 std::filesystem::path program_folder() {
+  if (const char* install = environment("KOLVANE_INSTALL")) return std::filesystem::path(install) / "data";
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
@@ -62,13 +64,38 @@ std::filesystem::path host_path(std::string_view program_path) {
   std::string path = cp1252_to_utf8(without_fill(program_path));
   for (char& c : path)
     if (c == '\\') c = '/';
-  constexpr std::string_view shared = "c:/programdata/kolvane";
-  if (starts_with_ignoring_case(path, shared) && (path.size() == shared.size() || path[shared.size()] == '/')) {
-    std::string rest = path.substr(shared.size());
+  // The program's names of the folders that the kit places on the host.
+  const struct {
+    std::string_view name;
+    std::filesystem::path (*folder)();
+  } placed[] = {
+      {"c:/programdata/kolvane", shared_data_folder},
+      {"c:/program files/kolvane", [] { return program_folder().parent_path(); }},
+  };
+  for (const auto& p : placed) {
+    if (!starts_with_ignoring_case(path, p.name) || (path.size() > p.name.size() && path[p.name.size()] != '/'))
+      continue;
+    std::string rest = path.substr(p.name.size());
     while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
-    return rest.empty() ? shared_data_folder() : shared_data_folder() / rest;
+    return rest.empty() ? p.folder() : p.folder() / rest;
   }
   return std::filesystem::path(path);
+}
+
+ProgramPath program_path_of(std::string_view path, std::size_t max_bytes) {
+  const bool with_drive = path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+  std::string cp = utf8_to_cp1252(path);
+  std::string_view refusal;
+  if (!with_drive && path.find('\\') != std::string_view::npos)
+    refusal = "Ein Datei- oder Ordnername enthält einen Backslash (\\), den das Programm als Trennzeichen liest:|";
+  else if (cp1252_to_utf8(cp) != path)
+    refusal = "Der Pfad enthält Zeichen, die das Programm nicht darstellen kann:|";
+  else if (!cp.empty() && cp.back() == ' ')
+    refusal = "Ein Datei- oder Ordnername endet mit einem Leerzeichen, das das Programm nicht halten kann:|";
+  else if (cp.size() > max_bytes)
+    refusal = "Der Pfad ist für das Programm zu lang:|";
+  if (!refusal.empty()) cp.clear();
+  return {std::move(cp), refusal};
 }
 
 std::FILE* open_file(std::string_view program_path, const char* mode) {

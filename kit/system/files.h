@@ -13,17 +13,37 @@
 
 namespace kit {
 
-// The host path of a program path: "c:\ProgramData\Kolvane" (any case, with
-// backslashes or slashes) becomes the shared data folder, every backslash a
-// slash; the text is converted to the host's UTF-8.
+// The host path of a program path: "c:\ProgramData\Kolvane" becomes the
+// shared data folder and "c:\Program Files\Kolvane" the install folder (the
+// folder above program_folder(); any case, with backslashes or slashes), so
+// that these folders may have any name on the host; every backslash becomes
+// a slash, and the text is converted to the host's UTF-8.
 std::filesystem::path host_path(std::string_view program_path);
+
+// A path as it enters the program, as the program holds it: at most
+// max_bytes of Windows-1252. The path is a host path (UTF-8, "/" between
+// names) or, beginning with a drive ("c:\..."), one already in the program's
+// form, whose backslashes separate names. A path that the program could hold
+// only altered is refused, never cut or substituted, so that no other file
+// is read or written: a backslash inside a host file or folder name
+// (host_path would take it for a separator), a character outside
+// Windows-1252, a blank at the end (a field drops it), or more than
+// max_bytes. Otherwise host_path gives back the same host file.
+struct ProgramPath {
+  std::string path;          // Windows-1252; empty when refused
+  std::string_view refusal;  // why not, a German box line in UTF-8 ending in ":|"; empty when taken
+  bool taken() const { return refusal.empty(); }
+};
+ProgramPath program_path_of(std::string_view path, std::size_t max_bytes);
 
 // KOLVANE_DATA, else $XDG_DATA_HOME/Kolvane, else ~/.local/share/Kolvane;
 // created when missing.
 std::filesystem::path shared_data_folder();
 
 // The installed data folder: <folder of the executable>/../data when it
-// exists, else the data folder of the build tree.
+// exists, else the data folder of the build tree. Tests install elsewhere
+// by setting KOLVANE_INSTALL to an install folder: its "data" folder is then
+// the program folder. The program itself never sets it.
 std::filesystem::path program_folder();
 
 // fopen by program path; nullptr when the file cannot be opened.

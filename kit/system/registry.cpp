@@ -59,17 +59,23 @@ QString settings_path() { return QString::fromStdString(kit::registry_file().str
 
 }  // namespace
 
-void GENQREGISTRYVALUE(std::int32_t /*root*/, std::string_view key, std::string_view value_name,
-                       std::int32_t& type, char* text, std::int32_t length, std::int32_t& status) {
-  status = -1;
+std::optional<std::string> kit::registry_text(std::string_view key, std::string_view value_name) {
   QSettings settings(settings_path(), QSettings::IniFormat);
   enter_key(settings, key);
   const QString name = spelled_as_stored(settings.childKeys(), to_qt(name_of(value_name)));
-  if (!settings.contains(name)) return;
+  if (!settings.contains(name)) return std::nullopt;
   const QVariant v = settings.value(name);
   // A hand-written value with commas comes back as a list.
   const QString s = v.typeId() == QMetaType::QStringList ? v.toStringList().join(u", ") : v.toString();
-  const std::string bytes = kit::utf8_to_cp1252(s.toStdString());
+  return s.toStdString();
+}
+
+void GENQREGISTRYVALUE(std::int32_t /*root*/, std::string_view key, std::string_view value_name,
+                       std::int32_t& type, char* text, std::int32_t length, std::int32_t& status) {
+  status = -1;
+  const std::optional<std::string> value = kit::registry_text(key, value_name);
+  if (!value) return;
+  const std::string bytes = kit::utf8_to_cp1252(*value);
   const std::int32_t n = std::min<std::int32_t>(length, static_cast<std::int32_t>(bytes.size()));
   for (std::int32_t i = 0; i < length; ++i) text[i] = i < n ? bytes[static_cast<std::size_t>(i)] : ' ';
   type = 1;

@@ -6,11 +6,17 @@
 // are Windows-1252 bytes on the program side; the file holds UTF-8.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kit {
 std::filesystem::path registry_file();
-}
+// The whole text of a value as the registry file holds it (UTF-8, neither
+// cut nor converted), for a value that must be taken unchanged or refused;
+// nothing when the value does not exist.
+std::optional<std::string> registry_text(std::string_view key, std::string_view value_name);
+}  // namespace kit
 
 // Puts the value's text into text[0 .. length), blank-filled behind it, and
 // sets type 1 and status 0. When the value does not exist the text is left

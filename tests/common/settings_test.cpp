@@ -2,20 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/rtf_launch.h"
+#include "common/text_records.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/responder.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
 void put(std::string_view name, std::string_view text) {
   std::int32_t status = 0;
   GCREATEREGISTRYVALUE(0, registry_key, name, 1, text, status);
+}
+
+// A new registry file holding just these values, written as UTF-8 the way
+// the file holds them: also values that the program could never have
+// written. (A new file each time, as the registry may cache the last one.)
+void store_utf8(const std::vector<std::pair<std::string, std::string>>& values) {
+  static int files = 0;
+  const auto file = test_env::scratch_folder() / ("registry-" + std::to_string(++files) + ".ini");
+  setenv("KOLVANE_REGISTRY", file.c_str(), 1);
+  std::ofstream ini(file);
+  ini << "[software]\n";
+  for (const auto& [name, utf8] : values) {
+    std::string quoted;
+    for (char c : utf8) {
+      if (c == '\n') {
+        quoted += "\\n";
+        continue;
+      }
+      if (c == '\\' || c == '"') quoted += '\\';
+      quoted += c;
+    }
+    ini << "Kolvane\\" << name << "=\"" << quoted << "\"\n";
+  }
 }
 
 std::string get(std::string_view name) {
@@ -71,15 +103,73 @@ TEST_F(Settings, FontSizeIsReadWithinItsRange) {
 }
 
 TEST_F(Settings, FreshInstallationFindsItsFiles) {
-  load_settings();
-  EXPECT_TRUE(kit::file_exists(program_settings.prog_root.str() + "90\\TpxError.txt"));
-  EXPECT_TRUE(kit::file_exists(program_settings.prog_root.str() + "90\\tpxtexte.rnd"));
-  EXPECT_TRUE(kit::file_exists(program_settings.help_root.str() + "\\vaxo.rtf"));
-  EXPECT_EQ(kit::host_path(program_settings.data_root.view()), kit::shared_data_folder());
+  // Installed as built, and the same installation under a folder name that
+  // no program path could hold.
+  const auto built = kit::program_folder();
+  const auto elsewhere = test_env::fresh_folder("Программы Колване");
+  std::filesystem::copy(built, elsewhere / "data", std::filesystem::copy_options::recursive);
+  for (const std::filesystem::path& install : {std::filesystem::path(), elsewhere}) {
+    if (install.empty())
+      unsetenv("KOLVANE_INSTALL");
+    else
+      setenv("KOLVANE_INSTALL", install.c_str(), 1);
+    const auto data = install.empty() ? built : install / "data";
+    program_settings = ProgramSettings{};
+    load_settings();
+    EXPECT_EQ(kit::host_path(message_file_path()), data / "90" / "TpxError.txt");
+    EXPECT_TRUE(kit::file_exists(message_file_path())) << data;
+    EXPECT_EQ(kit::host_path(text_record_file_path()), data / "90" / "tpxtexte.rnd");
+    program_state.error_state = 0;
+    TextRecord text;
+    std::int32_t length = 0;
+    read_text_record(1, text, length);
+    EXPECT_EQ(program_state.error_state, 0) << data;  // the file was opened
+    EXPECT_EQ(kit::host_path(program_settings.help_root.str() + "\\vaxo.rtf"), data / "vaxo.rtf");
+    EXPECT_TRUE(kit::file_exists(program_settings.help_root.str() + "\\vaxo.rtf")) << data;
+    EXPECT_EQ(kit::host_path(program_settings.help_root.str() + "\\vaxo.stg"), data / "vaxo.stg");
+    // The documentation lies beside the help folder.
+    EXPECT_EQ(kit::host_path(documentation_path("vaxo")), data.parent_path() / "Doku" / "vaxo.htm");
+    EXPECT_EQ(kit::host_path(program_settings.data_root.view()), kit::shared_data_folder());
+  }
+  EXPECT_TRUE(responder_.boxes().empty());
   // A folder the user set is kept.
   put("progRoot", "c:\\ProgramData\\Kolvane\\prog\\");
   load_settings();
   EXPECT_EQ(program_settings.prog_root.str(), "c:\\ProgramData\\Kolvane\\prog\\");
+}
+
+TEST_F(Settings, StoredPathsAreTakenWholeOrRefused) {
+  const auto folder = test_env::scratch_folder() / "stored";
+  for (const auto& c : test_env::path_names()) {
+    const std::string stored = (folder / c.name).string();
+    store_utf8({{"helpRoot", stored}});
+    const std::size_t boxes = responder_.boxes().size();
+    load_settings();
+    // Taken or not, the registry keeps what it holds.
+    EXPECT_EQ(kit::registry_text(registry_key, "helpRoot"), stored) << c.name;
+    if (c.refusal.empty()) {
+      EXPECT_EQ(kit::host_path(program_settings.help_root.view()), folder / c.name) << c.name;
+      EXPECT_EQ(responder_.boxes().size(), boxes) << c.name;
+      continue;
+    }
+    EXPECT_EQ(program_settings.help_root.str(), "c:\\Program Files\\Kolvane\\data") << c.name;
+    ASSERT_EQ(responder_.boxes().size(), boxes + 1) << c.name;
+    const kit::gui::BoxRequest& box = responder_.boxes().back();
+    EXPECT_EQ(box.kind, kit::gui::BoxKind::error);
+    EXPECT_EQ(box.title, "Einstellungen");
+    EXPECT_NE(box.text.find("helpRoot"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(c.refusal), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(stored), std::string::npos) << box.text;
+  }
+  // The other stored paths alike, each with its own default: the program
+  // folder's message file is still found, and no last folder is set.
+  store_utf8({{"progRoot", "/opt/Программы/data/"}, {"VaxoRoot", "/home/Иван/Aufgaben"}});
+  responder_ = kit::gui::ScriptedResponder{};
+  load_settings();
+  EXPECT_EQ(program_settings.prog_root.str(), "c:\\Program Files\\Kolvane\\data\\");
+  EXPECT_TRUE(kit::file_exists(message_file_path()));
+  EXPECT_TRUE(program_settings.program_roots[program_root_vaxo].empty());
+  EXPECT_EQ(responder_.boxes().size(), 2u);
 }
 
 TEST_F(Settings, ValuesSurviveASaveAndLoad) {

@@ -114,6 +114,10 @@ TEST(TextDialogs, RelativeTaskPathIsJoinedToTheCurrentDirectory) {
   std::size_t second = current.find('/', 1);
   ASSERT_NE(second, std::string::npos);
   EXPECT_EQ(title_from("Halle 3\\t1.qvd"), current.substr(second + 1) + "\\Halle 3");
+  // A current folder that the program cannot name gives no title, rather
+  // than one of question marks.
+  std::filesystem::current_path(test_env::fresh_folder("Проекты"));
+  EXPECT_EQ(title_from("Halle 3\\t1.qvd"), "");
 }
 
 TEST(TextDialogs, FontSizeClicksStayAfterACancel) {

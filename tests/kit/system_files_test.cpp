@@ -6,9 +6,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "common/fixed_text.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/responder.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -23,6 +26,22 @@ int files_in(const std::filesystem::path& folder) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
   return n;
+}
+
+std::set<std::string> listing(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// Writes through the program path and expects exactly the one host file.
+void expect_written_as(const std::string& program_path, const std::filesystem::path& host) {
+  std::FILE* f = kit::open_file(program_path, "wb");
+  ASSERT_NE(f, nullptr) << host;
+  std::fputs("abc", f);
+  std::fclose(f);
+  EXPECT_EQ(listing(host.parent_path()), std::set<std::string>{host.filename().string()}) << host;
+  EXPECT_EQ(content(host), "abc") << host;
 }
 }  // namespace
 
@@ -40,6 +59,9 @@ TEST(HostPath, MapsTheSharedFolderAndBackslashes) {
       {"/home/u/Projekt A/a.qvd", "/home/u/Projekt A/a.qvd"},
       {"data\\90\\TpxError.txt", "data/90/TpxError.txt"},
       {"/tmp/Gr\xF6\xDF" "e.qvd", "/tmp/Größe.qvd"},
+      {"c:\\Program Files\\Kolvane\\data\\90\\TpxError.txt", kit::program_folder() / "90" / "TpxError.txt"},
+      {"C:/PROGRAM FILES/KOLVANE/Doku\\vaxo.htm", kit::program_folder().parent_path() / "Doku" / "vaxo.htm"},
+      {"c:\\Program Files\\KolvaneX\\a.txt", "c:/Program Files/KolvaneX/a.txt"},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::host_path(c.program), c.host) << c.program;
   // A fixed-length field: its trailing blanks are no part of the name.
@@ -84,6 +106,66 @@ TEST(Files, ProgramFolderIsTheInstalledDataFolder) {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe");
   EXPECT_EQ(kit::program_folder(), exe.parent_path().parent_path() / "data");
   EXPECT_TRUE(std::filesystem::is_directory(kit::program_folder()));
+  // Installed elsewhere, under a name that no program path could hold.
+  const auto install = test_env::fresh_folder("Установка");
+  setenv("KOLVANE_INSTALL", install.c_str(), 1);
+  EXPECT_EQ(kit::program_folder(), install / "data");
+  EXPECT_EQ(kit::host_path("c:\\Program Files\\Kolvane\\data\\vaxo.rtf"), install / "data" / "vaxo.rtf");
+  unsetenv("KOLVANE_INSTALL");
+}
+
+TEST(ProgramPath, NamesComeBackWholeOrAreRefused) {
+  for (const auto& c : test_env::path_names()) {
+    const auto folder = test_env::fresh_folder("names");
+    const auto host = folder / c.name;
+    const kit::ProgramPath p = kit::program_path_of(host.string(), 512);
+    if (!c.refusal.empty()) {
+      EXPECT_FALSE(p.taken()) << c.name;
+      EXPECT_NE(std::string(p.refusal).find(c.refusal), std::string::npos) << c.name << ": " << p.refusal;
+      EXPECT_TRUE(p.path.empty()) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(p.taken()) << c.name << ": " << p.refusal;
+    // Held in a fixed-length field, as the program holds it.
+    const FixedText<512> field(p.path);
+    EXPECT_EQ(kit::host_path(field.view()), host) << c.name;
+    expect_written_as(std::string(field.view()), host);
+  }
+  // Paths already in the program's form keep their backslashes as separators.
+  EXPECT_EQ(kit::program_path_of("c:\\ProgramData\\Kolvane\\prog\\", 512).path, "c:\\ProgramData\\Kolvane\\prog\\");
+  EXPECT_EQ(kit::program_path_of("C:\\Aufgaben\\Größe", 512).path, "C:\\Aufgaben\\Gr\xF6\xDF" "e");
+  EXPECT_FALSE(kit::program_path_of("c:\\Задачи", 512).taken());
+  EXPECT_TRUE(kit::program_path_of(std::string(512, 'a'), 512).taken());
+  EXPECT_FALSE(kit::program_path_of(std::string(513, 'a'), 512).taken());
+  // The bytes of the program's text count: "ä" is one.
+  EXPECT_TRUE(kit::program_path_of("/tmp/" + std::string(200, 'a') + "ä", 206).taken());
+}
+
+TEST(FileBrowser, TakesTheChosenPathWholeOrRefusesIt) {
+  for (const auto& c : test_env::path_names()) {
+    const auto folder = test_env::fresh_folder("chosen");
+    const std::string chosen = (folder / c.name).string();
+    kit::gui::ScriptedResponder script;
+    kit::gui::ResponderScope scope(script);
+    script.choose_file(chosen);
+    FixedText<512> name("vorher.qvd"), dir("/tmp");
+    GMFILEBROWSER(name, dir, "*.qvd", browse_file_to_write, "Aufgabe speichern");
+    if (!c.refusal.empty()) {
+      EXPECT_TRUE(name.empty()) << c.name;
+      EXPECT_TRUE(dir.empty()) << c.name;
+      ASSERT_EQ(script.boxes().size(), 2u) << c.name;
+      const kit::gui::BoxRequest& box = script.boxes()[1];
+      EXPECT_EQ(box.kind, kit::gui::BoxKind::error);
+      EXPECT_EQ(box.title, "Dateiauswahl");
+      EXPECT_NE(box.text.find(c.refusal), std::string::npos) << box.text;
+      EXPECT_NE(box.text.find(chosen), std::string::npos) << box.text;
+      EXPECT_EQ(files_in(folder), 0) << c.name;
+      continue;
+    }
+    EXPECT_EQ(script.boxes().size(), 1u) << c.name;
+    // The task path as the task commands build it.
+    expect_written_as(dir.str() + "\\" + name.str(), folder / c.name);
+  }
 }
 
 TEST(AtomicFile, ReplacesOnlyWhenCommitted) {

@@ -2,6 +2,7 @@
 // Helpers shared by the test programs.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace test_env {
 // The test program's own temporary folder; KOLVANE_REGISTRY and KOLVANE_DATA
@@ -9,4 +10,13 @@ namespace test_env {
 const std::filesystem::path& scratch_folder();
 // An empty folder of that name inside the scratch folder.
 std::filesystem::path fresh_folder(const std::string& name);
+
+// File names as a user may choose them, for every place where a path enters
+// the program: the program holds each whole, or refuses it with a box whose
+// text holds `refusal`.
+struct PathName {
+  std::string name;     // UTF-8
+  std::string refusal;  // empty: taken
+};
+const std::vector<PathName>& path_names();
 }  // namespace test_env
