@@ -62,6 +62,11 @@ std::string utf8_to_cp1252(std::string_view utf8) {
       if ((c & 0xC0) != 0x80) { ok = false; break; }
       cp = (cp << 6) | (c & 0x3F);
     }
+    // Overlong forms (C0 AF for "/", C0 80 for NUL), surrogates and code
+    // points beyond Unicode are malformed too: decoding them would let a
+    // text carry a separator or an end that its bytes do not show.
+    constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (ok && extra > 0 && (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
     if (!ok) {
       out.push_back('?');
       ++i;

@@ -10,6 +10,8 @@ namespace kit {
 // undefined map to the C1 controls of the same value, so the round trip is
 // lossless.
 std::string cp1252_to_utf8(std::string_view cp1252);
-// Code points outside Windows-1252 and malformed UTF-8 become "?".
+// Code points outside Windows-1252 become "?", and so does every byte of
+// malformed UTF-8 (truncated, overlong, surrogate or beyond U+10FFFF), which
+// is never decoded.
 std::string utf8_to_cp1252(std::string_view utf8);
 }  // namespace kit

@@ -98,23 +98,39 @@ ProgramPath program_path_of(std::string_view path, std::size_t max_bytes) {
   return {std::move(cp), refusal};
 }
 
+namespace {
+// The system opens a folder for reading and then reads nothing from it: a
+// reader would take a folder in a file's place for an empty file.
+bool is_folder(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+template <class Stream>
+bool open_host_stream(Stream& stream, std::string_view program_path, std::ios::openmode mode) {
+  const auto path = host_path(program_path);
+  if (is_folder(path)) return false;
+  stream.open(path, mode);
+  return stream.is_open();
+}
+}  // namespace
+
 std::FILE* open_file(std::string_view program_path, const char* mode) {
-  return std::fopen(host_path(program_path).c_str(), mode);
+  const auto path = host_path(program_path);
+  if (is_folder(path)) return nullptr;
+  return std::fopen(path.c_str(), mode);
 }
 
 bool open_stream(std::fstream& stream, std::string_view program_path, std::ios::openmode mode) {
-  stream.open(host_path(program_path), mode);
-  return stream.is_open();
+  return open_host_stream(stream, program_path, mode);
 }
 
 bool open_stream(std::ifstream& stream, std::string_view program_path, std::ios::openmode mode) {
-  stream.open(host_path(program_path), mode | std::ios::in);
-  return stream.is_open();
+  return open_host_stream(stream, program_path, mode | std::ios::in);
 }
 
 bool open_stream(std::ofstream& stream, std::string_view program_path, std::ios::openmode mode) {
-  stream.open(host_path(program_path), mode | std::ios::out);
-  return stream.is_open();
+  return open_host_stream(stream, program_path, mode | std::ios::out);
 }
 
 bool file_exists(std::string_view program_path) {

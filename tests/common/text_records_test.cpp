@@ -64,17 +64,26 @@ TEST_F(TextRecords, RecordsComeFromTheirOffsets) {
   EXPECT_EQ(program_state.error_state, 0);
 }
 
-TEST_F(TextRecords, MissingFileShowsTheBoxOnEveryCall) {
-  TextRecord text("kept");
-  std::int32_t len = 4;
-  read_text_record(1, text, len);
-  read_text_record(2, text, len);
-  ASSERT_EQ(responder_.boxes().size(), 2u);
-  EXPECT_EQ(responder_.boxes()[0].title, "Fehler beim Datei öffenen");
-  EXPECT_EQ(responder_.boxes()[0].text, "Die Datei tpxtexte.rnd konnte nicht gefunden werden.");
-  EXPECT_EQ(text.str(), "kept");
-  EXPECT_EQ(len, 4);
-  EXPECT_EQ(program_state.error_state, 1);
+TEST_F(TextRecords, FileThatCannotBeOpenedShowsTheBoxOnEveryCall) {
+  // missing, and a folder in the file's place (which the system would open
+  // and then read nothing from)
+  for (const bool folder_in_place : {false, true}) {
+    SCOPED_TRACE(folder_in_place ? "folder" : "missing");
+    if (folder_in_place) std::filesystem::create_directories(folder_ / "90" / "tpxtexte.rnd");
+    kit::gui::ScriptedResponder responder;
+    kit::gui::ResponderScope scope(responder);
+    program_state.error_state = 0;
+    TextRecord text("kept");
+    std::int32_t len = 4;
+    read_text_record(1, text, len);
+    read_text_record(2, text, len);
+    ASSERT_EQ(responder.boxes().size(), 2u);
+    EXPECT_EQ(responder.boxes()[0].title, "Fehler beim Datei öffenen");
+    EXPECT_EQ(responder.boxes()[0].text, "Die Datei tpxtexte.rnd konnte nicht gefunden werden.");
+    EXPECT_EQ(text.str(), "kept");
+    EXPECT_EQ(len, 4);
+    EXPECT_EQ(program_state.error_state, 1);
+  }
 }
 
 TEST_F(TextRecords, FileIsNotHeldBetweenCalls) {

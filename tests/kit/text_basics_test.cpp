@@ -21,3 +21,24 @@ TEST(Codepage, RoundTripsEveryByte) {
   EXPECT_EQ(kit::utf8_to_cp1252("\xE4x"), "?x");  // a lone lead byte
   EXPECT_EQ(kit::utf8_to_cp1252("\xE2\x82"), "??");  // cut sequence
 }
+
+// Malformed UTF-8 is replaced byte by byte, never decoded into the
+// character it would spell: no "/" or NUL can enter a path or a text.
+TEST(Codepage, MalformedUtf8IsReplacedNotDecoded) {
+  const struct {
+    const char* what;
+    std::string utf8;
+    std::string cp1252;
+  } cases[] = {
+      {"overlong slash", "a\xC0\xAF" "b", "a??b"},
+      {"overlong NUL", "\xC0\x80", "??"},
+      {"three-byte overlong slash", "\xE0\x80\xAF", "???"},
+      {"four-byte overlong", "\xF0\x80\x80\xAF", "????"},
+      {"surrogate", "\xED\xA0\x80", "???"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
+      {"stray continuation", "\x80x", "?x"},
+      {"smallest two-byte form", "\xC2\xA0", "\xA0"},
+      {"a character outside the code page", "\xD0\x96", "?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::utf8_to_cp1252(c.utf8), c.cp1252) << c.what;
+}
