@@ -21,6 +21,7 @@
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
 #include "numerics/column_field.h"
 #include "pictures/library_pictures.h"
 #include "pictures/overview_plan.h"
@@ -646,8 +647,9 @@ void read_task_file() {
   std::int32_t clear_mode = 0;
   init_task_defaults(clear_mode);
 
+  // What a killed save left behind is no task, however complete it looks.
   RecordReader in;
-  if (!in.open(task_paths.task_path.view())) {
+  if (kit::is_unfinished_save(task_paths.task_path.view()) || !in.open(task_paths.task_path.view())) {
     show_unreadable_file_box();
     program_state.error_state = 1;
     return;
