@@ -198,6 +198,8 @@ void load_settings() {
 }
 
 void save_settings() {
+  // Every value of one save in one write of the registry file.
+  const kit::RegistryBatch batch;
   const ProgramSettings& s = program_settings;
   write_value("progRoot", s.prog_root);
   write_value("helpRoot", s.help_root);

@@ -10,7 +10,23 @@
 
 namespace kit {
 std::filesystem::path registry_file();
-}
+
+// Collects the registry calls of its lifetime on this thread in one open
+// registry: reads see the values written inside the scope, and the file is
+// written once, when the outermost scope ends, instead of once per value.
+// A write that the registry refuses still gives status 1 at once (and is
+// not seen by later reads). Nested scopes join the outermost one.
+class RegistryBatch {
+ public:
+  RegistryBatch();
+  ~RegistryBatch();
+  RegistryBatch(const RegistryBatch&) = delete;
+  RegistryBatch& operator=(const RegistryBatch&) = delete;
+};
+
+// How often this program has written the registry file; for tests.
+std::int64_t registry_file_writes();
+}  // namespace kit
 
 // Puts the value's text into text[0 .. length), blank-filled behind it, and
 // sets type 1 and status 0. When the value does not exist the text is left

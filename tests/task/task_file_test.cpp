@@ -17,6 +17,7 @@
 #include "kit/fatal_error.h"
 #include "kit/gui/responder.h"
 #include "kit/system/files.h"
+#include "kit/system/registry.h"
 #include "task/task_data/footer_lines.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
@@ -395,8 +396,10 @@ TEST(TaskFileRoundTrip, ReadFillsEveryStoredFieldAndTheProgramState) {
   const auto written = std::make_unique<TaskModel>(task_model);
   wipe_task();
   program_state.input_modified = 1;
+  const auto registry_writes = kit::registry_file_writes();
   read_from(path);
   ASSERT_EQ(program_state.error_state, 0);
+  EXPECT_EQ(kit::registry_file_writes(), registry_writes + 1);  // the settings, saved at once
   EXPECT_EQ(t.rect_col_friction[5][5], written->rect_col_friction[5][5]);
   EXPECT_EQ(t.circ_overburden[5], written->circ_overburden[5]);
   EXPECT_EQ(t.layer_poisson[4], written->layer_poisson[4]);
