@@ -621,6 +621,13 @@ struct ClearedTask {
   FooterLines footer;
 };
 
+// One copy serves every read: it is as large as the task, and a fresh one
+// per read cost more than the read itself under the sanitizers.
+ClearedTask& cleared_task() {
+  static const auto kept = std::make_unique<ClearedTask>();
+  return *kept;
+}
+
 void show_unreadable_file_box() {
   GMDISPLAYERRORBOX(cp1252("Fehler beim Datei öffenen"),
                     cp1252("Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an."));
@@ -656,10 +663,10 @@ void read_task_file() {
   }
 
   // A damaged file leaves the task as cleared, never half read.
-  const auto cleared = std::make_unique<ClearedTask>();
-  cleared->task = task_model;
-  cleared->texts = project_texts;
-  cleared->footer = footer_lines;
+  ClearedTask& cleared = cleared_task();
+  cleared.task = task_model;
+  cleared.texts = project_texts;
+  cleared.footer = footer_lines;
   bool footer_shown = false;
   bool damaged = false;
   try {
@@ -676,9 +683,9 @@ void read_task_file() {
   }
   in.close();
   if (damaged) {
-    task_model = cleared->task;
-    project_texts = cleared->texts;
-    footer_lines = cleared->footer;
+    task_model = cleared.task;
+    project_texts = cleared.texts;
+    footer_lines = cleared.footer;
     if (footer_shown) show_footer_lines(footer_window_widgets.footer_entry);
     show_unreadable_file_box();
     program_state.error_state = 1;
