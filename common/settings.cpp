@@ -182,6 +182,8 @@ bool read_whole_number(std::string_view field, std::int32_t& value) {
 }
 
 void load_settings() {
+  // One reading of the registry file for all the values.
+  const kit::RegistryBatch batch;
   ProgramSettings& s = program_settings;
   ProgramState& st = program_state;
   read_path_value("progRoot", s.prog_root);
@@ -210,6 +212,8 @@ void load_settings() {
 }
 
 void save_settings() {
+  // Every value of one save in one write of the registry file.
+  const kit::RegistryBatch batch;
   const ProgramSettings& s = program_settings;
   write_value("progRoot", s.prog_root);
   write_value("helpRoot", s.help_root);

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "common/program_state/program_state.h"
 #include "kit/fatal_error.h"
@@ -33,6 +36,16 @@ std::string file_bytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Without a TMPDIR of its own the run works in memory where the machine has
+// a tmpfs: every accepted input saves the settings and writes two tasks,
+// and on a disk their syncs would set the pace.
+std::filesystem::path scratch_base() {
+  std::error_code ec;
+  if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 void use_path(const std::filesystem::path& path) { task_paths.task_path.assign(path.string()); }
 
 std::string write_to(const std::filesystem::path& path) {
@@ -44,9 +57,14 @@ std::string write_to(const std::filesystem::path& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "kolvane-fuzz-XXXXXX").string();
+  std::string tmpl = (scratch_base() / "kolvane-fuzz-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) std::abort();
   folder = tmpl;
+  // A finding keeps its folder; a run that ends normally leaves nothing.
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  });
   std::filesystem::create_directories(folder / "shared");
   setenv("KOLVANE_REGISTRY", (folder / "registry.ini").c_str(), 1);
   setenv("KOLVANE_DATA", (folder / "shared").c_str(), 1);

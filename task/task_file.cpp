@@ -21,6 +21,7 @@
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
 #include "numerics/column_field.h"
 #include "pictures/library_pictures.h"
 #include "pictures/overview_plan.h"
@@ -627,6 +628,13 @@ struct ClearedTask {
   FooterLines footer;
 };
 
+// One copy serves every read: it is as large as the task, and a fresh one
+// per read cost more than the read itself under the sanitizers.
+ClearedTask& cleared_task() {
+  static const auto kept = std::make_unique<ClearedTask>();
+  return *kept;
+}
+
 void show_unreadable_file_box() {
   GMDISPLAYERRORBOX(cp1252("Fehler beim Datei öffenen"),
                     cp1252("Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an."));
@@ -653,18 +661,19 @@ void read_task_file() {
   std::int32_t clear_mode = 0;
   init_task_defaults(clear_mode);
 
+  // What a killed save left behind is no task, however complete it looks.
   RecordReader in;
-  if (!in.open(task_paths.task_path.view())) {
+  if (kit::is_unfinished_save(task_paths.task_path.view()) || !in.open(task_paths.task_path.view())) {
     show_unreadable_file_box();
     program_state.error_state = 1;
     return;
   }
 
   // A damaged file leaves the task as cleared, never half read.
-  const auto cleared = std::make_unique<ClearedTask>();
-  cleared->task = task_model;
-  cleared->texts = project_texts;
-  cleared->footer = footer_lines;
+  ClearedTask& cleared = cleared_task();
+  cleared.task = task_model;
+  cleared.texts = project_texts;
+  cleared.footer = footer_lines;
   bool footer_shown = false;
   bool damaged = false;
   try {
@@ -681,9 +690,9 @@ void read_task_file() {
   }
   in.close();
   if (damaged) {
-    task_model = cleared->task;
-    project_texts = cleared->texts;
-    footer_lines = cleared->footer;
+    task_model = cleared.task;
+    project_texts = cleared.texts;
+    footer_lines = cleared.footer;
     if (footer_shown) show_footer_lines(footer_window_widgets.footer_entry);
     show_unreadable_file_box();
     program_state.error_state = 1;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
@@ -22,6 +23,25 @@ namespace {
 const char* environment(const char* name) {
   const char* v = std::getenv(name);
   return (v && *v) ? v : nullptr;
+}
+
+// Names the temporary file of an AtomicFile: the target's name, the
+// marker, and the six characters that mkstemp puts in place of the X.
+constexpr std::string_view temporary_marker = ".kolvane-tmp-";
+constexpr std::string_view temporary_unique = "XXXXXX";
+
+// The file a path finally names: symbolic links are followed one by one, a
+// relative one from its own folder. Empty for a loop of links.
+std::filesystem::path final_target(std::filesystem::path path) {
+  constexpr int most_links = 40;  // as the kernel allows
+  std::error_code ec;
+  for (int i = 0; i < most_links; ++i) {
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const auto next = std::filesystem::read_symlink(path, ec);
+    if (ec) return {};
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return {};
 }
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
@@ -153,16 +173,22 @@ bool remove_file(std::string_view program_path) {
   return !std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
-AtomicFile::AtomicFile(std::string_view program_path) : target_(host_path(program_path)) {
+AtomicFile::AtomicFile(std::string_view program_path) : target_(final_target(host_path(program_path))) {
   if (target_.empty() || !target_.has_filename()) return;
-  std::string pattern = target_.string() + ".tmp-XXXXXX";
+  struct stat st {};
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  // The rename would replace a read-only file in a writable folder (and
+  // root may write any file), so the mode bits decide.
+  if (exists && ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)) return;
+  std::string pattern = target_.string();
+  pattern += temporary_marker;
+  pattern += temporary_unique;
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return;
   // mkstemp gives 0600; the finished file gets the target's mode, or the
   // mode a plain fopen would give.
-  struct stat st {};
   mode_t mode;
-  if (::stat(target_.c_str(), &st) == 0) {
+  if (exists) {
     mode = st.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -218,6 +244,15 @@ bool write_file_atomically(std::string_view program_path, std::string_view bytes
   if (!out.is_open()) return false;
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.file()) != bytes.size()) return false;
   return out.commit();
+}
+
+bool is_unfinished_save(std::string_view program_path) {
+  const std::string name = host_path(program_path).filename().string();
+  const auto at = name.rfind(temporary_marker);
+  if (at == std::string::npos || name.size() != at + temporary_marker.size() + temporary_unique.size())
+    return false;
+  return std::all_of(name.end() - static_cast<std::ptrdiff_t>(temporary_unique.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace kit

@@ -66,6 +66,17 @@ bool remove_file(std::string_view program_path);
 // into a temporary file beside the target, and commit() renames it over the
 // target. Until then the old file stays untouched; a writer that fails or
 // never commits leaves no trace.
+//
+// What the user has stays as it is:
+// - A target that is a symbolic link (or a chain of them, relative or
+//   absolute) is followed: the file it finally points to is replaced, with
+//   the temporary file beside that file, and the links stay links.
+// - A target that is read-only is not replaced: is_open() is false. It
+//   counts as read-only when no write permission bit is set (so also for
+//   root, who may write anything) or when this user may not write it.
+// - The temporary file is named "<target's name>.kolvane-tmp-XXXXXX", the
+//   X six letters or digits; one that a killed save left behind is known
+//   by that name (is_unfinished_save).
 class AtomicFile {
  public:
   explicit AtomicFile(std::string_view program_path);
@@ -88,5 +99,8 @@ class AtomicFile {
 
 // The whole content at once, through AtomicFile.
 bool write_file_atomically(std::string_view program_path, std::string_view bytes);
+
+// True when the file's name is that of an AtomicFile's temporary file.
+bool is_unfinished_save(std::string_view program_path);
 
 }  // namespace kit

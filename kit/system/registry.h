@@ -16,6 +16,22 @@ std::filesystem::path registry_file();
 // cut nor converted), for a value that must be taken unchanged or refused;
 // nothing when the value does not exist.
 std::optional<std::string> registry_text(std::string_view key, std::string_view value_name);
+
+// Collects the registry calls of its lifetime on this thread in one open
+// registry: reads see the values written inside the scope, and the file is
+// written once, when the outermost scope ends, instead of once per value.
+// A write that the registry refuses still gives status 1 at once (and is
+// not seen by later reads). Nested scopes join the outermost one.
+class RegistryBatch {
+ public:
+  RegistryBatch();
+  ~RegistryBatch();
+  RegistryBatch(const RegistryBatch&) = delete;
+  RegistryBatch& operator=(const RegistryBatch&) = delete;
+};
+
+// How often this program has written the registry file; for tests.
+std::int64_t registry_file_writes();
 }  // namespace kit
 
 // Puts the value's text into text[0 .. length), blank-filled behind it, and

@@ -196,6 +196,63 @@ TEST_F(Settings, ValuesSurviveASaveAndLoad) {
   EXPECT_EQ(get("FontSize"), "12");
 }
 
+TEST_F(Settings, SaveWritesEveryValueInOneWriteOfTheFile) {
+  ProgramSettings& s = program_settings;
+  s.prog_root.assign("c:\\Programme\\Kolvane\\");
+  s.help_root.assign("c:\\Programme\\Kolvane\\Hilfe");
+  s.data_root.assign("c:\\ProgramData\\Kolvane");
+  s.word_root.assign("c:\\Programme\\Writer\\writer.exe");
+  s.font_face.assign("Arial");
+  for (std::int32_t i = 1; i <= family_program_count; ++i) s.program_roots[i].assign("C:\\P" + std::to_string(i));
+  s.rtf_open_command.assign("viewer \"%1\"");
+  s.rtf_print_command.assign("print %1");
+  program_state.font_size = 8;
+  put("wintype", "0");
+  GMSETWIDGETPROP(1, 40, 150, 900, 600);
+  const auto writes = kit::registry_file_writes();
+  save_settings();
+  EXPECT_EQ(kit::registry_file_writes(), writes + 1);
+
+  const struct {
+    const char* name;
+    std::string value;
+  } values[] = {
+      {"progRoot", "c:\\Programme\\Kolvane\\"}, {"helpRoot", "c:\\Programme\\Kolvane\\Hilfe"},
+      {"dataRoot", "c:\\ProgramData\\Kolvane"},    {"wordRoot", "c:\\Programme\\Writer\\writer.exe"},
+      {"FontSize", " 8"},                            {"FontFace", "Arial"},
+      {"ToplRoot", "C:\\P1"},                        {"KiruRoot", "C:\\P2"},
+      {"NefaRoot", "C:\\P3"},                        {"VaxoRoot", "C:\\P4"},
+      {"EluqRoot", "C:\\P5"},                        {"WuzeRoot", "C:\\P6"},
+      {"DraxRoot", "C:\\P7"},                        {"HekoRoot", "C:\\P8"},
+      {"ZenkRoot", "C:\\P9"},                        {"QilaRoot", "C:\\P10"},
+      {"XapoRoot", "<absent>"},                      {"RudoRoot", "C:\\P12"},
+      {"MuvoRoot", "C:\\P13"},                       {"RtfOpen", "viewer \"%1\""},
+      {"RtfPrnt", "print %1"},                       {"winsize", "        40       150       900       600"},
+      {"wintype", "0"},
+  };
+  for (const auto& v : values) EXPECT_EQ(get(v.name), v.value) << v.name;
+  std::int32_t x, y, w, h;
+  GMENQWIDGETPROP(1, x, y, w, h);
+  EXPECT_EQ(std::vector<std::int32_t>({x, y, w, h}), std::vector<std::int32_t>({40, 150, 900, 600}));
+}
+
+TEST_F(Settings, RefusedSaveMovesTheWindowToTheGeometryItBuilt) {
+  // A registry file below a plain file can never be written, not even by root.
+  const auto blocker = kit::shared_data_folder() / "blocker";
+  { std::ofstream(blocker) << "x"; }
+  setenv("KOLVANE_REGISTRY", (blocker / "registry.ini").c_str(), 1);
+  GMSETWIDGETPROP(1, 3, 20, 900, 600);
+  program_settings.font_face.assign("Arial");
+  const auto writes = kit::registry_file_writes();
+  save_settings();
+  EXPECT_EQ(kit::registry_file_writes(), writes);
+  EXPECT_EQ(get("FontFace"), "<absent>");
+  EXPECT_EQ(get("winsize"), "<absent>");
+  std::int32_t x, y, w, h;
+  GMENQWIDGETPROP(1, x, y, w, h);
+  EXPECT_EQ(std::vector<std::int32_t>({x, y, w, h}), std::vector<std::int32_t>({15, 100, 900, 600}));
+}
+
 TEST_F(Settings, ScreenSizeFromScreenRes) {
   const struct {
     const char* stored;

@@ -207,3 +207,100 @@ TEST(AtomicFile, MissingFolderFailsWithoutTrace) {
   EXPECT_FALSE(kit::write_file_atomically(target.string(), "abc"));
   EXPECT_EQ(files_in(folder), 0);
 }
+
+TEST(AtomicFile, WritesThroughLinksAndKeepsThem) {
+  const auto folder = test_env::fresh_folder("atomic-links");
+  const auto real = folder / "daten";
+  const auto links = folder / "arbeit";
+  std::filesystem::create_directories(real);
+  std::filesystem::create_directories(links);
+  const struct {
+    const char* link;
+    std::filesystem::path points_to;
+    const char* file;  // in the folder "daten"
+  } cases[] = {
+      {"absolut.qvd", real / "a.qvd", "a.qvd"},
+      {"relativ.qvd", "../daten/a.qvd", "a.qvd"},
+      {"kette.qvd", "relativ.qvd", "a.qvd"},     // a link to a link
+      {"neu.qvd", "../daten/neu.qvd", "neu.qvd"},  // to a file not yet there
+  };
+  for (const auto& c : cases) std::filesystem::create_symlink(c.points_to, links / c.link);
+  for (const auto& c : cases) {
+    const auto file = real / c.file;
+    if (std::string(c.file) == "a.qvd") {
+      std::ofstream(file) << "old";
+      ::chmod(file.c_str(), 0640);
+    }
+    const std::string bytes = std::string("new through ") + c.link;
+    EXPECT_TRUE(kit::write_file_atomically((links / c.link).string(), bytes)) << c.link;
+    EXPECT_EQ(content(file), bytes) << c.link;
+    EXPECT_TRUE(std::filesystem::is_symlink(links / c.link)) << c.link;
+    EXPECT_EQ(std::filesystem::read_symlink(links / c.link), c.points_to) << c.link;
+  }
+  struct stat st {};
+  ::stat((real / "a.qvd").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // No temporary file is left in either folder.
+  EXPECT_EQ(files_in(real), 2);
+  EXPECT_EQ(files_in(links), 4);
+
+  // Links that point at each other name no file.
+  std::filesystem::create_symlink("schleife2", links / "schleife1");
+  std::filesystem::create_symlink("schleife1", links / "schleife2");
+  EXPECT_FALSE(kit::write_file_atomically((links / "schleife1").string(), "x"));
+  EXPECT_EQ(files_in(links), 6);
+}
+
+TEST(AtomicFile, LeavesAReadOnlyFileAsItIs) {
+  const auto folder = test_env::fresh_folder("atomic-readonly");
+  const auto target = folder / "a.qvd";
+  std::filesystem::create_symlink("a.qvd", folder / "link.qvd");
+  for (const unsigned mode : {0444u, 0400u, 0440u, 0000u}) {
+    ::chmod(target.c_str(), 0644);
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), mode);
+    for (const auto& name : {target, folder / "link.qvd"}) {
+      kit::AtomicFile out(name.string());
+      EXPECT_FALSE(out.is_open()) << std::oct << mode;
+      EXPECT_FALSE(out.commit());
+      EXPECT_FALSE(kit::write_file_atomically(name.string(), "new")) << std::oct << mode;
+    }
+    EXPECT_EQ(content(target), "old") << std::oct << mode;
+    struct stat st {};
+    ::stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, mode);
+    EXPECT_EQ(files_in(folder), 2);
+  }
+  // One write bit is enough (root, or the owner when that is the bit).
+  ::chmod(target.c_str(), 0200);
+  EXPECT_TRUE(kit::write_file_atomically(target.string(), "new"));
+  ::chmod(target.c_str(), 0644);
+  EXPECT_EQ(content(target), "new");
+}
+
+TEST(AtomicFile, TemporaryFileIsKnownByItsName) {
+  const auto folder = test_env::fresh_folder("atomic-name");
+  {
+    kit::AtomicFile out((folder / "a.qvd").string());
+    ASSERT_TRUE(out.is_open());
+    ASSERT_EQ(files_in(folder), 1);
+    const auto temporary = std::filesystem::directory_iterator(folder)->path();
+    EXPECT_EQ(temporary.filename().string().rfind("a.qvd.kolvane-tmp-", 0), 0u) << temporary;
+    EXPECT_TRUE(kit::is_unfinished_save(temporary.string())) << temporary;
+  }
+  const struct {
+    std::string name;
+    bool temporary;
+  } cases[] = {
+      {"/tmp/a.qvd.kolvane-tmp-Ab12Z9", true},
+      {"c:\\ProgramData\\Kolvane\\x.qvd.kolvane-tmp-000000", true},
+      {std::string(FixedText<80>("a.qvd.kolvane-tmp-abcdef").view()), true},  // blank-filled field
+      {"/tmp/a.qvd", false},
+      {"/tmp/a.qvd.kolvane-tmp-Ab12Z", false},
+      {"/tmp/a.qvd.kolvane-tmp-Ab12Z9.qvd", false},
+      {"/tmp/a.qvd.kolvane-tmp-Ab-2Z9", false},
+      {"/tmp/a.qvd.kolvane-tmp-Ab12Z9/b.qvd", false},
+      {"/tmp/a.qvd.tmp-Ab12Z9", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::is_unfinished_save(c.name), c.temporary) << c.name;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -96,13 +97,55 @@ TEST(Registry, RefusedWriteIsReported) {
   const auto folder = test_env::fresh_folder("refused");
   std::ofstream(folder / "plain") << "x";
   setenv("KOLVANE_REGISTRY", (folder / "plain" / "registry.ini").c_str(), 1);
-  std::int32_t status = 0;
-  EXPECT_EQ(GCREATEREGISTRYVALUE(0, key, "Farben", 1, FixedText<8>("1"), status), 1);
-  EXPECT_EQ(status, 1);
-  std::int32_t type = 0;
-  FixedText<8> text;
-  GENQREGISTRYVALUE(0, key, "Farben", type, text, status);
-  EXPECT_EQ(status, -1);
+  const auto writes = kit::registry_file_writes();
+  for (const bool batched : {false, true}) {
+    std::optional<kit::RegistryBatch> batch;
+    if (batched) batch.emplace();
+    std::int32_t status = 0;
+    EXPECT_EQ(GCREATEREGISTRYVALUE(0, key, "Farben", 1, FixedText<8>("1"), status), 1) << batched;
+    EXPECT_EQ(status, 1) << batched;
+    std::int32_t type = 0;
+    FixedText<8> text;
+    GENQREGISTRYVALUE(0, key, "Farben", type, text, status);
+    EXPECT_EQ(status, -1) << batched;
+  }
+  EXPECT_EQ(kit::registry_file_writes(), writes);
+}
+
+TEST(Registry, BatchWritesTheFileOnceWhenItEnds) {
+  const auto writes = kit::registry_file_writes();
+  std::int32_t status = 7;
+  GCREATEREGISTRYVALUE(0, key, "wintype", 1, FixedText<255>("0"), status);
+  EXPECT_EQ(kit::registry_file_writes(), writes + 1);  // alone, each write is one
+  const std::string before = file_text();
+  {
+    const kit::RegistryBatch batch;
+    EXPECT_EQ(GCREATEREGISTRYVALUE(0, key, "winsize", 1, FixedText<255>("        15"), status), 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_back("WinSize", "Software\\Kolvane"), FixedText<512>("        15").view());
+    {
+      const kit::RegistryBatch inner;  // joins the outer one
+      GCREATEREGISTRYVALUE(0, "SOFTWARE\\KOLVANE", "WINSIZE", 1, FixedText<255>("        16"), status);
+      GCREATEREGISTRYVALUE(0, key, "FontFace", 1, FixedText<80>("Arial"), status);
+      EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(read_back("winsize"), FixedText<512>("        16").view());
+    EXPECT_EQ(read_back("fontface"), FixedText<512>("Arial").view());
+    EXPECT_EQ(read_back("wintype"), FixedText<512>("0").view());
+    EXPECT_EQ(file_text(), before);
+    EXPECT_EQ(kit::registry_file_writes(), writes + 1);
+  }
+  EXPECT_EQ(kit::registry_file_writes(), writes + 2);
+  EXPECT_EQ(read_back("WINSIZE"), FixedText<512>("        16").view());
+  EXPECT_EQ(read_back("FontFace"), FixedText<512>("Arial").view());
+  // one value under the spelling it was created with
+  const std::string ini = file_text();
+  EXPECT_NE(ini.find("winsize="), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("WINSIZE"), std::string::npos) << ini;
+
+  // A batch that only reads leaves the file alone.
+  { const kit::RegistryBatch reading; read_back("FontFace"); }
+  EXPECT_EQ(kit::registry_file_writes(), writes + 2);
 }
 
 TEST(Registry, DefaultFileLiesInTheConfigFolder) {

@@ -20,6 +20,8 @@
 #include "common/program_state/program_state.h"
 #include "kit/fatal_error.h"
 #include "kit/gui/responder.h"
+#include "kit/system/files.h"
+#include "kit/system/registry.h"
 #include "task/task_data/footer_lines.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
@@ -398,8 +400,10 @@ TEST(TaskFileRoundTrip, ReadFillsEveryStoredFieldAndTheProgramState) {
   const auto written = std::make_unique<TaskModel>(task_model);
   wipe_task();
   program_state.input_modified = 1;
+  const auto registry_writes = kit::registry_file_writes();
   read_from(path);
   ASSERT_EQ(program_state.error_state, 0);
+  EXPECT_EQ(kit::registry_file_writes(), registry_writes + 1);  // the settings, saved at once
   EXPECT_EQ(t.rect_col_friction[5][5], written->rect_col_friction[5][5]);
   EXPECT_EQ(t.circ_overburden[5], written->circ_overburden[5]);
   EXPECT_EQ(t.layer_poisson[4], written->layer_poisson[4]);
@@ -790,6 +794,22 @@ TEST(TaskFileReader, BadFramingIsRejectedButLongRecordsAreRead) {
 
 // ------------------------------------------------------ writer failure
 
+// The writer's box, which ends the program.
+void expect_write_refused(const std::filesystem::path& path) {
+  set_task_path(path);
+  try {
+    write_task_file();
+    ADD_FAILURE() << path << " was written";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.title(), "Fehler mit Datei");
+    EXPECT_EQ(e.text(), "Die Datei " + path.string() + " kann nicht geöffnet werden oder nicht beschrieben werden");
+  }
+}
+
+std::ptrdiff_t files_in(const std::filesystem::path& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+}
+
 TEST(TaskFileWriter, FailureEndsTheProgramAndLeavesTheOldFile) {
   example_task();
   const auto folder = test_env::fresh_folder("schreiben");
@@ -797,20 +817,73 @@ TEST(TaskFileWriter, FailureEndsTheProgramAndLeavesTheOldFile) {
   const auto blocked = folder / "besetzt.qvd";
   std::filesystem::create_directory(blocked);
   put_bytes(blocked / "inhalt.txt", "alt");
-  set_task_path(blocked);
-  try {
-    write_task_file();
-    FAIL() << "no failure reported";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.title(), "Fehler mit Datei");
-    EXPECT_EQ(e.text(), "Die Datei " + blocked.string() + " kann nicht geöffnet werden oder nicht beschrieben werden");
-  }
+  expect_write_refused(blocked);
   EXPECT_EQ(file_bytes(blocked / "inhalt.txt"), "alt");
   // nothing half-written is left beside it
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(files_in(folder), 1);
 
   set_task_path(folder / "fehlt" / "neu.qvd");
   EXPECT_THROW(write_task_file(), FatalError);
+}
+
+// ------------------------------------------------ what the user has
+
+TEST(TaskFileWriter, SavesThroughLinksAndKeepsThem) {
+  example_task();
+  const auto folder = test_env::fresh_folder("verknuepft");
+  const std::string expected = write_to(folder / "direkt.qvd");
+  std::filesystem::create_directories(folder / "daten");
+  std::filesystem::create_directories(folder / "arbeit");
+  const auto real = folder / "daten" / "a.qvd";
+  put_bytes(real, "alte Aufgabe");
+  // a relative link to an absolute one to the file
+  std::filesystem::create_symlink(real, folder / "daten" / "absolut.qvd");
+  std::filesystem::create_symlink("../daten/absolut.qvd", folder / "arbeit" / "a.qvd");
+  set_task_path(folder / "arbeit" / "a.qvd");
+  write_task_file();
+  EXPECT_EQ(file_bytes(real), expected);
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "arbeit" / "a.qvd"), "../daten/absolut.qvd");
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "daten" / "absolut.qvd"), real);
+  EXPECT_EQ(files_in(folder / "daten"), 2);
+}
+
+TEST(TaskFileWriter, ReadOnlyFileIsNotReplaced) {
+  example_task();
+  const auto folder = test_env::fresh_folder("schreibgeschuetzt");
+  const auto path = folder / "a.qvd";
+  put_bytes(path, "alte Aufgabe");
+  using std::filesystem::perms;
+  const perms read_only = perms::owner_read | perms::group_read | perms::others_read;
+  std::filesystem::permissions(path, read_only);
+  expect_write_refused(path);
+  EXPECT_EQ(file_bytes(path), "alte Aufgabe");
+  EXPECT_EQ(std::filesystem::status(path).permissions(), read_only);
+  EXPECT_EQ(files_in(folder), 1);
+}
+
+TEST(TaskFileReader, LeftoverOfAKilledSaveIsNoTask) {
+  example_task();
+  const auto folder = test_env::fresh_folder("abgebrochen");
+  const std::string bytes = write_to(folder / "a.qvd");
+  // A save caught with the whole task in its temporary file.
+  kit::AtomicFile save((folder / "a.qvd").string());
+  ASSERT_TRUE(save.is_open());
+  std::fwrite(bytes.data(), 1, bytes.size(), save.file());
+  std::fflush(save.file());
+  std::filesystem::path leftover;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename() != "a.qvd") leftover = e.path();
+  ASSERT_EQ(file_bytes(leftover), bytes);
+
+  kit::gui::ScriptedResponder boxes;
+  kit::gui::ResponderScope scope(boxes);
+  prepare_task_before();
+  read_from(leftover);
+  expect_rejected("leftover " + leftover.filename().string(), boxes);
+  // the task itself still reads
+  read_from(folder / "a.qvd");
+  EXPECT_EQ(program_state.error_state, 0);
+  EXPECT_EQ(t.profile_count, 4);
 }
 
 }  // namespace
