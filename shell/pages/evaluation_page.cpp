@@ -1,0 +1,3 @@
+#include "shell/pages/page_contents.h"
+
+void build_evaluation_page_contents() {}
