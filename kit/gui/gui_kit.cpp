@@ -837,3 +837,15 @@ void GMPOSTCALLBACK(std::int32_t widget_handle, std::int32_t value) {
 }
 
 void GMENQACTIONSTATE(ActionStateRecord& state) { state = store().action; }
+
+// ---- Input pages ----
+
+std::int32_t GMCREATEPUSHBUTTON(std::int32_t parent, std::int32_t x, std::int32_t y,
+                                std::int32_t width, std::int32_t height, std::string_view label,
+                                std::int32_t access_letter, std::string_view tooltip,
+                                std::int32_t button_type) {
+  const std::int32_t handle =
+      GMCREATEPUSHBUTTON(parent, x, y, width, height, label, access_letter, tooltip);
+  if (Widget* w = widget(handle)) w->button_type = button_type;
+  return handle;
+}

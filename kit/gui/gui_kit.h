@@ -268,3 +268,11 @@ namespace kit {
 void show_refused_path(std::string_view title, std::string_view text, std::string_view refusal,
                        std::string_view utf8_path);
 }  // namespace kit
+
+// ---- Input pages ----
+// A push button of a button type: 0 the kit's default button, 1 a button
+// that stands out from the others (how is the kit's).
+std::int32_t GMCREATEPUSHBUTTON(std::int32_t parent, std::int32_t x, std::int32_t y,
+                                std::int32_t width, std::int32_t height, std::string_view label,
+                                std::int32_t access_letter, std::string_view tooltip,
+                                std::int32_t button_type);

@@ -70,6 +70,7 @@ struct Widget {
   std::string image;      // icons and tool buttons
   std::string help_text;  // menu entries
   std::int32_t access_letter = 0;
+  std::int32_t button_type = 0;  // push buttons: 0 the kit's default look
   std::int32_t panel_kind = 0;
   std::int32_t text_mode = text_editable;  // text entries: 0 editable, 19 display-only
   std::int32_t max_chars = 0;              // text entries; 0 no limit
