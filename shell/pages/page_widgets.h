@@ -1,0 +1,37 @@
+#pragma once
+// The widgets the input pages are made of: sub-notebooks and their pages,
+// content panels, captions and push buttons. Texts in UTF-8.
+#include <cstdint>
+#include <string_view>
+
+// Text colour of the page headings (the dark blue of the GUI colours).
+inline constexpr std::int32_t heading_text_colour = 21;
+// The sub-notebook of a page and the content panels, at (10, 10) in their
+// parent; pixels.
+inline constexpr std::int32_t page_inset = 10;
+inline constexpr std::int32_t sub_notebook_width = 630;
+inline constexpr std::int32_t sub_notebook_height = 350;
+inline constexpr std::int32_t page_panel_width = 630;  // directly in a notebook page
+inline constexpr std::int32_t page_panel_height = 350;
+inline constexpr std::int32_t sub_page_panel_width = 610;  // in a page of a sub-notebook
+inline constexpr std::int32_t sub_page_panel_height = 310;
+
+// A page of the tab box, over the whole box, with its tab title and tooltip.
+std::int32_t create_tab_page(std::int32_t tab_box, std::string_view title,
+                             std::string_view tooltip);
+// A tab box inside a notebook page; a change of its page reports its
+// activate callback (its handle).
+std::int32_t create_sub_notebook(std::int32_t page);
+// The panel at (10, 10) in a page that holds the page's widgets.
+std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::int32_t height);
+// A display-only heading in the heading font and the heading colour; the
+// text keeps its trailing blank.
+std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
+                            std::int32_t height, std::string_view text);
+// A push button that reports its click through its select callback (handle
+// + select_id_offset); with_activate registers its activate callback too,
+// first. access_letter 0: none.
+std::int32_t create_page_button(std::int32_t panel, std::int32_t x, std::int32_t y,
+                                std::int32_t width, std::int32_t height, std::string_view label,
+                                char access_letter, std::string_view tooltip,
+                                std::int32_t button_type = 0, bool with_activate = false);
