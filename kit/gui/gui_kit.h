@@ -268,3 +268,13 @@ namespace kit {
 void show_refused_path(std::string_view title, std::string_view text, std::string_view refusal,
                        std::string_view utf8_path);
 }  // namespace kit
+
+// ---- Notebook pages Auswertung to Rechnen ----
+// The tooltip of any widget, also of kinds whose creation takes none
+// (graphics frames).
+void GMSETWIDGETTOOLTIP(std::int32_t widget, std::string_view tooltip);
+// The access letter (its character code, 0 none) of a widget whose creation
+// takes none (toggles).
+void GMSETACCESSLETTER(std::int32_t widget, std::int32_t access_letter);
+// mode 0 editable, 19 display-only: text entries and value entries.
+void GMSETENTRYMODE(std::int32_t entry, std::int32_t mode);
