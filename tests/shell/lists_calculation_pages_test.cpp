@@ -1,9 +1,10 @@
 // Pages Listen and Rechnen as the user meets them.
 #include <gtest/gtest.h>
 
-#include "kit/graphics/frames.h"
 #include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
+#include "shell/pages/output_page_widgets.h"
 #include "tests/shell/notebook_pages_fixture.h"
 
 using namespace notebook_pages;
@@ -99,4 +100,31 @@ TEST(CalculationPage, OnlyTheStartButtonAndThePauseToggleReport) {
   ASSERT_TRUE(gui::pointer_press(c.calc_graphics_frame, 5.0f, 5.0f));
   ASSERT_TRUE(gui::pointer_release(c.calc_graphics_frame, 5.0f, 5.0f));
   EXPECT_TRUE(take_queue().empty());
+}
+
+namespace {
+
+template <class Record>
+void collect_slots(const Record& record, std::vector<std::int32_t>& handles) {
+  std::vector<std::int32_t> slots(sizeof(Record) / sizeof(std::int32_t));
+  std::memcpy(slots.data(), &record, sizeof(Record));
+  handles.insert(handles.end(), slots.begin(), slots.end());
+}
+
+}  // namespace
+
+TEST(NotebookPages, NoTwoSlotsOfThePagesShareAWidget) {
+  Notebook n;
+  std::vector<std::int32_t> handles;
+  collect_slots(evaluation_page_widgets, handles);
+  collect_slots(output_page_widgets, handles);
+  collect_slots(lists_page_widgets, handles);
+  collect_slots(calculation_page_widgets, handles);
+  EXPECT_EQ(handles.size(), 26u + 50u + 11u + 10u);
+  EXPECT_EQ(std::set<std::int32_t>(handles.begin(), handles.end()).size(), handles.size());
+  for (std::int32_t h : handles) {
+    EXPECT_NE(gui::find_widget(h), nullptr) << h;
+    EXPECT_GT(h, 1) << "the master window is 1";
+    EXPECT_LT(h, select_id_offset);
+  }
 }
