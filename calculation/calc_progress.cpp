@@ -2,7 +2,7 @@
 
 #include "common/program_state/program_state.h"
 #include "kit/gui/gui_kit.h"
-#include "shell/calculation_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
 
 bool poll_calculation_cancel(std::int32_t cancel_callback) {
   if (GMCHECKCALLBACK(cancel_callback) == 1) {
@@ -17,8 +17,8 @@ bool poll_calculation_cancel(std::int32_t cancel_callback) {
 }
 
 void show_point_total(std::int32_t total) {
-  GMSETVALUESETTING_INTEGER(calculation_page_widgets.calc_point_total, total);
-  GMDRAWWIDGET(calculation_page_widgets.calc_point_total);
+  GMSETVALUESETTING_INTEGER(calculation_page_widgets.point_total_entry, total);
+  GMDRAWWIDGET(calculation_page_widgets.point_total_entry);
 }
 
 void show_point_progress(std::int32_t i, std::int32_t total) {
@@ -26,11 +26,11 @@ void show_point_progress(std::int32_t i, std::int32_t total) {
   const std::int64_t percent = total > 0 ? static_cast<std::int64_t>(i) * 100 / total : 0;
   show_calculation_progress(static_cast<std::int32_t>(percent));
   GMFLUSHCALLBACKQUEUE();
-  GMSETVALUESETTING_INTEGER(calculation_page_widgets.calc_point_counter, i);
-  GMDRAWWIDGET(calculation_page_widgets.calc_point_counter);
+  GMSETVALUESETTING_INTEGER(calculation_page_widgets.point_number_entry, i);
+  GMDRAWWIDGET(calculation_page_widgets.point_number_entry);
 }
 
 void show_calculation_progress(std::int32_t percent) {
-  GMSETPROGRESSVALUE(calculation_page_widgets.calc_progress_bar, percent);
-  GMDRAWWIDGET(calculation_page_widgets.calc_progress_bar);
+  GMSETPROGRESSVALUE(calculation_page_widgets.progress_bar, percent);
+  GMDRAWWIDGET(calculation_page_widgets.progress_bar);
 }

@@ -849,3 +849,18 @@ std::int32_t GMCREATEPUSHBUTTON(std::int32_t parent, std::int32_t x, std::int32_
   if (Widget* w = widget(handle)) w->button_type = button_type;
   return handle;
 }
+
+// ---- Notebook pages Auswertung to Rechnen ----
+
+void GMSETWIDGETTOOLTIP(std::int32_t widget_handle, std::string_view tooltip) {
+  if (Widget* w = widget(widget_handle)) w->tooltip = text_in(tooltip);
+}
+
+void GMSETACCESSLETTER(std::int32_t widget_handle, std::int32_t access_letter) {
+  if (Widget* w = widget(widget_handle)) w->access_letter = access_letter;
+}
+
+void GMSETENTRYMODE(std::int32_t entry, std::int32_t mode) {
+  if (Widget* w = widget_of(entry, {WidgetKind::text_entry, WidgetKind::value_entry}))
+    w->text_mode = mode;
+}

@@ -276,3 +276,13 @@ std::int32_t GMCREATEPUSHBUTTON(std::int32_t parent, std::int32_t x, std::int32_
                                 std::int32_t width, std::int32_t height, std::string_view label,
                                 std::int32_t access_letter, std::string_view tooltip,
                                 std::int32_t button_type);
+
+// ---- Notebook pages Auswertung to Rechnen ----
+// The tooltip of any widget, also of kinds whose creation takes none
+// (graphics frames).
+void GMSETWIDGETTOOLTIP(std::int32_t widget, std::string_view tooltip);
+// The access letter (its character code, 0 none) of a widget whose creation
+// takes none (toggles).
+void GMSETACCESSLETTER(std::int32_t widget, std::int32_t access_letter);
+// mode 0 editable, 19 display-only: text entries and value entries.
+void GMSETENTRYMODE(std::int32_t entry, std::int32_t mode);

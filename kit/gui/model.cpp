@@ -424,7 +424,7 @@ bool type_text(std::int32_t entry, std::string_view utf8) {
 
 bool type_value(std::int32_t entry, std::string_view utf8) {
   Widget* w = reachable(entry, {WidgetKind::value_entry});
-  if (!w) return false;
+  if (!w || w->text_mode == text_display_only) return false;
   const std::string text = without_trailing_blanks(utf8);
   double v = 0.0;
   const bool blank = text.find_first_not_of(' ') == std::string::npos;
@@ -448,6 +448,13 @@ bool type_cell(std::int32_t table, std::int32_t column, std::int32_t row, std::s
   c.text = without_trailing_blanks(utf8);
   c.numeric = false;
   c.value = 0.0;
+  // A value cell takes a typed number as a number, so that it shows it as
+  // one set by the program.
+  if (double v = 0.0; t->kind == WidgetKind::value_array && parse_number(c.text, v)) {
+    c.text.clear();
+    c.numeric = true;
+    c.value = v;
+  }
   t->table.current_column = t->table.selection_column = column;
   t->table.current_row = t->table.selection_row = row;
   t->table.selection_columns = t->table.selection_rows = 1;

@@ -72,7 +72,7 @@ struct Widget {
   std::int32_t access_letter = 0;
   std::int32_t button_type = 0;  // push buttons: 0 the kit's default look
   std::int32_t panel_kind = 0;
-  std::int32_t text_mode = text_editable;  // text entries: 0 editable, 19 display-only
+  std::int32_t text_mode = text_editable;  // text and value entries: 0 editable, 19 display-only
   std::int32_t max_chars = 0;              // text entries; 0 no limit
   std::int32_t rich_text = 0;
   std::int32_t text_colour = 1;        // kit colour numbers
@@ -164,7 +164,8 @@ bool type_text(std::int32_t entry, std::string_view utf8);
 // number, longer than the entry's field, or outside limits that differ.
 bool type_value(std::int32_t entry, std::string_view utf8);
 // Types into a table cell (an empty text empties it): the change callback,
-// or the activate callback when the table has no change callback.
+// or the activate callback when the table has no change callback. A number
+// typed into a value array is held as typed and shown at the cell's decimals.
 bool type_cell(std::int32_t table, std::int32_t column, std::int32_t row, std::string_view utf8);
 // Puts the focus on a cell: the table's select callback.
 bool select_cell(std::int32_t table, std::int32_t column, std::int32_t row);

@@ -16,7 +16,8 @@ struct AreaSubPageLayout {
   const char* tooltip;
   const char* caption;
   std::int32_t table_x, table_width, rows;
-  std::vector<PageTableColumn> columns;
+  const char* heads;  // joined by "|"
+  std::vector<std::int32_t> column_widths;
   const char* table_tooltip;
   std::int32_t insert_x, insert_width;
   const char* insert_tooltip;
@@ -36,9 +37,11 @@ constexpr std::int32_t improvement_button_type = 1;
 void build_area_sub_page(std::int32_t tabs, const AreaSubPageLayout& l, const AreaSubPageSlots& p) {
   p.page = create_tab_page(tabs, l.title, l.tooltip);
   p.panel = create_content_panel(p.page, sub_page_panel_width, sub_page_panel_height);
-  p.caption = create_caption(p.panel, 10, 3, 210, 25, l.caption);
-  p.table = create_page_table(p.panel, l.table_x, 40, l.table_width, 220, l.rows, 30, l.columns,
-                              l.table_tooltip);
+  p.caption = create_caption(p.panel, 10, 3, 210, 25, l.caption, CaptionKind::heading);
+  p.table = create_page_table(p.panel, {.x = l.table_x, .y = 40, .width = l.table_width, .height = 220,
+                                        .heading_column_width = 30, .heads = l.heads,
+                                        .column_widths = l.column_widths, .rows = l.rows,
+                                        .tooltip = l.table_tooltip});
   p.insert_button = create_page_button(p.panel, l.insert_x, 270, l.insert_width, 25,
                                        "Lastfläche einfügen", 'e', l.insert_tooltip);
   p.delete_button = create_page_button(p.panel, l.delete_x, 270, l.delete_width, 25,
@@ -62,8 +65,8 @@ void build_load_areas_page_contents() {
        .tooltip = "Daten zu den rechteckigen Lastflächen",
        .caption = "rechteckige Lastflächen ",
        .table_x = 20, .table_width = 560, .rows = max_rect_input,
-       .columns = {{"x1 (m)", 62}, {"y1 (m)", 61}, {"x2 (m)", 62}, {"y2 (m)", 62},
-                   {"x4 (m)", 64}, {"y4 (m)", 61}, {"Kote (m)", 64}, {"1-2", 36}, {"1-4", 33}},
+       .heads = "x1 (m)|y1 (m)|x2 (m)|y2 (m)|x4 (m)|y4 (m)|Kote (m)|1-2|1-4",
+       .column_widths = {62, 61, 62, 62, 64, 61, 64, 36, 33},
        .table_tooltip = "Definition der rechteckigen Lastflächen",
        .insert_x = 230, .insert_width = 180,
        .insert_tooltip = "Lastfläche vor aktueller Lastfläche einfügen",
@@ -79,8 +82,8 @@ void build_load_areas_page_contents() {
        .tooltip = "Daten zu den kreisförmigen Lastflächen",
        .caption = "kreisförmige Lastflächen ",
        .table_x = 80, .table_width = 460, .rows = max_circles,
-       .columns = {{"xm (m)", 75}, {"ym (m)", 80}, {"Radius (m)", 79}, {"Kote (m)", 77},
-                   {"du", 49}, {"dr", 46}},
+       .heads = "xm (m)|ym (m)|Radius (m)|Kote (m)|du|dr",
+       .column_widths = {75, 80, 79, 77, 49, 46},
        .table_tooltip = "kreisförmige Lastflächen definieren",
        .insert_x = 180, .insert_width = 180,
        .insert_tooltip = "kreisf. Lastfläche vor aktueller Lastfläche einfügen",

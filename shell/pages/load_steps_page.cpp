@@ -16,10 +16,13 @@ void build_load_steps_page_contents() {
   w.step_kinds_panel =
       create_content_panel(w.step_kinds_page, sub_page_panel_width, sub_page_panel_height);
   w.step_kinds_caption =
-      create_caption(w.step_kinds_panel, 10, 3, 290, 20, "Art des Lastschrittes ");
+      create_caption(w.step_kinds_panel, 10, 3, 290, 20, "Art des Lastschrittes ", CaptionKind::heading);
   // The kinds are chosen from lists that the forms put into the cells.
-  w.load_step_table = create_page_table(w.step_kinds_panel, 130, 30, 410, 230, max_load_steps, 30,
-                                        {{"Art", 355}}, "Definition der einzelnen Mittelpunkte");
+  w.load_step_table = create_page_table(w.step_kinds_panel,
+                                        {.x = 130, .y = 30, .width = 410, .height = 230,
+                                         .heading_column_width = 30, .heads = "Art", .column_widths = {355},
+                                         .rows = max_load_steps,
+                                         .tooltip = "Definition der einzelnen Mittelpunkte"});
   w.insert_load_step_button =
       create_page_button(w.step_kinds_panel, 130, 270, 180, 25, "Lastschritt einfügen", 'e',
                          "Lastschritt vor aktuellem Lastschritt einfügen", 0, true);

@@ -1,7 +1,6 @@
 #include "shell/pages/page_tables.h"
 
 #include <algorithm>
-#include <string>
 
 #include "common/text_utils.h"
 #include "kit/gui/gui_kit.h"
@@ -38,24 +37,15 @@ void set_table_cell_sizes(std::int32_t table, std::int32_t rows,
     set_cell_size(table, columns, row, column_widths.back(), row_height);
 }
 
-std::int32_t create_page_table(std::int32_t panel, std::int32_t x, std::int32_t y,
-                               std::int32_t width, std::int32_t height, std::int32_t rows,
-                               std::int32_t heading_column_width,
-                               const std::vector<PageTableColumn>& columns,
-                               std::string_view tooltip) {
-  std::string heads;
-  std::vector<std::int32_t> widths;
-  for (const PageTableColumn& c : columns) {
-    if (!heads.empty()) heads += '|';
-    heads += c.head;
-    widths.push_back(c.width);
-  }
-  const std::int32_t table = GMCREATEVALUEARRAY(
-      panel, x, y, width, height, static_cast<std::int32_t>(columns.size()), rows,
-      heading_column_width, table_heading_row_height, cp1252(heads), "*", cp1252(tooltip));
-  set_table_cell_sizes(table, rows, widths);
+std::int32_t create_page_table(std::int32_t parent, const PageTable& t) {
+  const auto columns = static_cast<std::int32_t>(t.column_widths.size());
+  const auto create = t.text_table ? GMCREATETEXTARRAY : GMCREATEVALUEARRAY;
+  const std::int32_t table =
+      create(parent, t.x, t.y, t.width, t.height, columns, t.rows, t.heading_column_width,
+             table_heading_row_height, cp1252(t.heads), cp1252(t.row_titles), cp1252(t.tooltip));
+  set_table_cell_sizes(table, t.rows, t.column_widths);
   GMDEFINECALLBACK(table, table);
   GMDEFINESELECTCALLBACK(table, table + select_id_offset);
-  GMDEFINECHANGECALLBACK(table, table + change_id_offset);
+  if (t.change_callback) GMDEFINECHANGECALLBACK(table, table + change_id_offset);
   return table;
 }

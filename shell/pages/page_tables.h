@@ -22,17 +22,19 @@ void set_table_cell_sizes(std::int32_t table, std::int32_t rows,
                           const std::vector<std::int32_t>& column_widths,
                           std::int32_t row_height = table_row_height);
 
-struct PageTableColumn {
-  std::string_view head;  // UTF-8
-  std::int32_t width;
+struct PageTable {
+  std::int32_t x, y, width, height;
+  std::int32_t heading_column_width;
+  std::string_view heads;  // joined by "|", UTF-8
+  std::vector<std::int32_t> column_widths;
+  std::int32_t rows;
+  std::string_view row_titles = "*";  // numbered rows
+  std::string_view tooltip = {};      // UTF-8
+  bool text_table = false;
+  bool change_callback = true;
 };
 
-// A value table of the input pages in the panel, with the given columns,
-// rows numbered from 1 in a heading column of heading_column_width pixels,
-// the cell sizes set, and its activate, select and change callbacks (the
-// handle, + select_id_offset, + change_id_offset). Tooltip in UTF-8.
-std::int32_t create_page_table(std::int32_t panel, std::int32_t x, std::int32_t y,
-                               std::int32_t width, std::int32_t height, std::int32_t rows,
-                               std::int32_t heading_column_width,
-                               const std::vector<PageTableColumn>& columns,
-                               std::string_view tooltip);
+// The table in the panel with its column widths and row heights, then its
+// activate, select and (unless said otherwise) change callbacks: the
+// handle, + select_id_offset, + change_id_offset.
+std::int32_t create_page_table(std::int32_t parent, const PageTable& table);

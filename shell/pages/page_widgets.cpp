@@ -23,13 +23,17 @@ std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::in
 }
 
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
-                            std::int32_t height, std::string_view text) {
-  const std::int32_t caption = GMCREATETEXTENTRY(panel, x, y, width, height, cp1252(text), 0,
-                                                 text_display_only, {}, heading_text_colour);
-  FontAttribs font;
-  GMENQFONTATTRIBS(caption, font);
-  font.emphasised = 1;
-  GMSETFONTATTRIBS(caption, font);
+                            std::int32_t height, std::string_view text, CaptionKind kind) {
+  const bool heading = kind == CaptionKind::heading;
+  const std::int32_t caption =
+      GMCREATETEXTENTRY(panel, x, y, width, height, cp1252(text), 0, text_display_only, {},
+                        heading ? heading_text_colour : label_text_colour);
+  if (heading) {
+    FontAttribs font;
+    GMENQFONTATTRIBS(caption, font);
+    font.emphasised = 1;
+    GMSETFONTATTRIBS(caption, font);
+  }
   return caption;
 }
 
@@ -39,7 +43,9 @@ std::int32_t create_page_button(std::int32_t panel, std::int32_t x, std::int32_t
                                 std::int32_t button_type, bool with_activate) {
   const std::int32_t button = GMCREATEPUSHBUTTON(panel, x, y, width, height, cp1252(label),
                                                  access_letter, cp1252(tooltip), button_type);
-  if (with_activate) GMDEFINECALLBACK(button, button);
+  // The kit gives every widget its activate callback; a button of the pages
+  // reports a press once, through its select callback, unless asked.
+  GMDEFINECALLBACK(button, with_activate ? button : 0);
   GMDEFINESELECTCALLBACK(button, button + select_id_offset);
   return button;
 }

@@ -18,19 +18,24 @@ inline constexpr std::int32_t sub_page_panel_height = 310;
 
 // A page of the tab box, over the whole box, with its tab title and tooltip.
 std::int32_t create_tab_page(std::int32_t tab_box, std::string_view title,
-                             std::string_view tooltip);
+                             std::string_view tooltip = {});
 // A tab box inside a notebook page; a change of its page reports its
 // activate callback (its handle).
 std::int32_t create_sub_notebook(std::int32_t page);
 // The panel at (10, 10) in a page that holds the page's widgets.
 std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::int32_t height);
-// A display-only heading in the heading font and the heading colour; the
-// text keeps its trailing blank.
+inline constexpr std::int32_t label_text_colour = 1;
+
+enum class CaptionKind { plain, heading };
+
+// A display-only text; a heading in the emphasised font and the heading
+// colour, a plain label in black.
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
-                            std::int32_t height, std::string_view text);
-// A push button that reports its click through its select callback (handle
-// + select_id_offset); with_activate registers its activate callback too,
-// first. access_letter 0: none.
+                            std::int32_t height, std::string_view text,
+                            CaptionKind kind = CaptionKind::plain);
+// A push button that reports its press through its select callback (handle
+// + select_id_offset) alone; with_activate registers its activate callback
+// (its handle) too, first. access_letter 0: none.
 std::int32_t create_page_button(std::int32_t panel, std::int32_t x, std::int32_t y,
                                 std::int32_t width, std::int32_t height, std::string_view label,
                                 char access_letter, std::string_view tooltip,

@@ -11,7 +11,7 @@
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "report/rtf_writer.h"
-#include "shell/calculation_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_paths.h"
 #include "tests/calculation/calc_task_fixture.h"
@@ -29,7 +29,7 @@ class CancelAfterFirstPoint : public kit::gui::EventSource {
  public:
   explicit CancelAfterFirstPoint(std::int32_t button) : button_(button) {}
   void poll() override {
-    const kit::gui::Widget* counter = kit::gui::find_widget(calculation_page_widgets.calc_point_counter);
+    const kit::gui::Widget* counter = kit::gui::find_widget(calculation_page_widgets.point_number_entry);
     if (!posted_ && counter != nullptr && counter->value >= 1.0) {
       kit::gui::post_identifier(button_, button_);
       posted_ = true;
@@ -48,14 +48,14 @@ class RunCalculation : public ::testing::Test {
     GMINITIALIZEMENU();
     const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, 800, 600, "Test");
     CalculationPageWidgets& page = calculation_page_widgets;
-    page.calc_start_button = GMCREATEPUSHBUTTON(master, 0, 0, 100, 20, "Start Berechnung");
-    page.calc_progress_bar = GMCREATEPROGRESSBAR(master, 0, 30, 100, 20);
-    page.calc_point_counter = GMCREATEVALUEENTRY_REAL(master, 0, 60, 100, 20, 0.0, 8, 0, 0.0, 0.0);
-    page.calc_point_total = GMCREATEVALUEENTRY_REAL(master, 0, 90, 100, 20, 0.0, 8, 0, 0.0, 0.0);
+    page.start_button = GMCREATEPUSHBUTTON(master, 0, 0, 100, 20, "Start Berechnung");
+    page.progress_bar = GMCREATEPROGRESSBAR(master, 0, 30, 100, 20);
+    page.point_number_entry = GMCREATEVALUEENTRY_REAL(master, 0, 60, 100, 20, 0.0, 8, 0, 0.0, 0.0);
+    page.point_total_entry = GMCREATEVALUEENTRY_REAL(master, 0, 90, 100, 20, 0.0, 8, 0, 0.0, 0.0);
     results_window_ = GMCREATECOMPLEXDIALOGUEBOX(master, 0, 0, 400, 400, "Angaben und Ergebnisse");
     viewer_ = GMCREATETEXTENTRY(results_window_, 0, 0, 300, 300, "", 0, 19, {}, 1, 1);
     tree_ = GMCREATETREEVIEWBOX(results_window_, 300, 0, 100, 300);
-    cancel_ = page.calc_start_button;
+    cancel_ = page.start_button;
 
     set_ground();
     set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f, 2, 2);
@@ -196,7 +196,7 @@ TEST_F(RunCalculation, CancelAfterTheFirstPointWritesNoReport) {
   EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::cancelled);
   EXPECT_NE(calc_run_exit_status(), 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "probe.rtf"));
-  EXPECT_EQ(kit::gui::find_widget(calculation_page_widgets.calc_point_counter)->value, 1.0);
+  EXPECT_EQ(kit::gui::find_widget(calculation_page_widgets.point_number_entry)->value, 1.0);
   EXPECT_FALSE(calc_work_files.results.is_open());
   EXPECT_EQ(calc_work_files.points, nullptr);
   // only the first point's step was written

@@ -218,6 +218,47 @@ TEST(GuiModel, ValueEntriesRefuseWhatTheyCannotHold) {
   EXPECT_EQ(gui::shown_text(free_entry), "");
 }
 
+TEST(GuiModel, DisplayOnlyEntriesTakeNoTyping) {
+  Window w;
+  const std::int32_t value = GMCREATEVALUEENTRY_REAL(w.panel, 0, 0, 50, 25, 1.0, 8, 0, 0.0, 0.0);
+  const std::int32_t text = GMCREATETEXTENTRY(w.panel, 0, 30, 50, 25, "a", 0, text_editable);
+  for (std::int32_t entry : {value, text}) GMSETENTRYMODE(entry, text_display_only);
+  EXPECT_FALSE(gui::type_value(value, "5"));
+  EXPECT_FALSE(gui::type_text(text, "b"));
+  GMSETVALUESETTING_INTEGER(value, 7);  // the program still writes it
+  EXPECT_EQ(gui::shown_text(value), "7");
+  GMSETENTRYMODE(value, text_editable);
+  EXPECT_TRUE(gui::type_value(value, "5"));
+}
+
+TEST(GuiModel, ANumberTypedIntoAValueCellIsShownAtItsDecimalsAndHeldAsTyped) {
+  Window w;
+  const std::int32_t values = GMCREATEVALUEARRAY(w.panel, 0, 0, 300, 200, 1, 3, 25, 25, "a", "*");
+  const std::int32_t texts = GMCREATETEXTARRAY(w.panel, 0, 0, 300, 200, 1, 3, 25, 25, "a", "*");
+  const struct {
+    std::int32_t table;
+    const char* typed;
+    const char* shown;
+    bool numeric;
+  } cases[] = {
+      {values, "1.23456", "1.235", true},
+      {values, " 12 ", "12.000", true},
+      {values, "1-5,7", "1-5,7", false},
+      {texts, "1.23456", "1.23456", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(gui::type_cell(c.table, 1, 2, c.typed));
+    EXPECT_EQ(gui::cell_text(c.table, 1, 2), c.shown);
+    const gui::Table& t = gui::find_widget(c.table)->table;
+    const gui::Cell& cell = t.cells[t.cell_index(1, 2)];
+    EXPECT_EQ(cell.numeric, c.numeric);
+    if (c.numeric) {
+      EXPECT_EQ(cell.value, std::strtod(c.typed, nullptr));
+    }
+  }
+}
+
 TEST(GuiModel, CheckAndFlushWorkOnTheQueueAndCloseEndsTheEvents) {
   Window w;
   GMDEFINECALLBACK(w.master, master_window_event);

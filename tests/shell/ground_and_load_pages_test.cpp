@@ -193,7 +193,11 @@ TEST(GroundAndLoadPages, ButtonsReportTheirClickWithTheirHandle) {
     EXPECT_EQ(w.tooltip, c.tooltip);
     EXPECT_EQ(w.button_type, c.button_type);
     ASSERT_TRUE(gui::click(c.button));
-    EXPECT_EQ(take_callbacks(), (std::vector<std::int32_t>{c.button + select_id_offset, c.button}));
+    // One press, one report: only the button that inserts a load step also
+    // reports its activate callback.
+    const bool with_activate = c.button == steps.insert_load_step_button;
+    EXPECT_EQ(take_callbacks(), with_activate ? (std::vector<std::int32_t>{c.button + select_id_offset, c.button})
+                                              : std::vector<std::int32_t>{c.button + select_id_offset});
   }
 }
 
