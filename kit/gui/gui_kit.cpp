@@ -837,3 +837,8 @@ void GMPOSTCALLBACK(std::int32_t widget_handle, std::int32_t value) {
 }
 
 void GMENQACTIONSTATE(ActionStateRecord& state) { state = store().action; }
+
+// ---- Main window ----
+
+// The store drops trailing free slots, so its last slot is in use.
+void GMENQHIGHESTHANDLE(std::int32_t& handle) { handle = static_cast<std::int32_t>(store().widgets.size()) - 1; }

@@ -268,3 +268,8 @@ namespace kit {
 void show_refused_path(std::string_view title, std::string_view text, std::string_view refusal,
                        std::string_view utf8_path);
 }  // namespace kit
+
+// ---- Main window ----
+// The highest handle in use (0 none). Freed handles are given out again, so
+// a new widget's handle does not tell how far the widgets reach.
+void GMENQHIGHESTHANDLE(std::int32_t& handle);
