@@ -48,6 +48,9 @@ void apply_window_state(std::int32_t window) {
   std::int32_t type = 0;
   std::int32_t status = 0;
   GENQREGISTRYVALUE(0, key, "wintype", type, text, status);
+  // So that a run without a view lays out, and sizes its pictures, as on
+  // the screen of the settings.
+  GMSETSCREENSIZE(program_state.screen_width, program_state.screen_height);
   if (text[0] == '1' || text[0] == ' ') {
     GMSETWIDGETPROP(window, WidgetProp::window_state, prop_state_maximised);
   } else if (text[0] == '0') {

@@ -273,3 +273,7 @@ void show_refused_path(std::string_view title, std::string_view text, std::strin
 // The highest handle in use (0 none). Freed handles are given out again, so
 // a new widget's handle does not tell how far the widgets reach.
 void GMENQHIGHESTHANDLE(std::int32_t& handle);
+// The screen's size in pixels (0 unknown, the start): from then on a
+// maximised master window fills it, and gets its normal geometry back when
+// it is made normal again.
+void GMSETSCREENSIZE(std::int32_t width, std::int32_t height);

@@ -19,6 +19,7 @@
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/widget_fonts.h"
+#include "shell/window_geometry.h"
 
 namespace gui = kit::gui;
 
@@ -256,6 +257,28 @@ TEST_F(MainWindowLayout, FontStepsReachEveryWidgetWithAFont) {
   EXPECT_EQ(gui::find_widget(last)->font.size, 13);
   EXPECT_EQ(gui::find_widget(main_window_widgets.help_caption)->font.emphasised, 1);
   EXPECT_EQ(gui::find_widget(main_window_widgets.geometry_frame)->font.size, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowLayout, MaximisedWindowFillsTheScreenOfTheSettings) {
+  program_state.screen_width = 1600;
+  program_state.screen_height = 1000;
+  resize(1000, 700);
+  put_registry("wintype", "1");
+  put_registry("winsize", "");
+  apply_window_state(1);
+  EXPECT_EQ(box(1), (Box{0, 0, 1600, 1000}));
+  relayout_main_window();
+  EXPECT_EQ(box(main_window_widgets.geometry_panel)[2], 1600 - 904);
+  EXPECT_EQ(registry("wintype"), "1");
+  EXPECT_EQ(registry("winsize"), "");
+  // Back to normal: the size it had.
+  put_registry("wintype", "0");
+  apply_window_state(1);
+  EXPECT_EQ(box(1), (Box{30, 40, 1000, 700}));
 }
 
 }  // namespace
