@@ -177,7 +177,7 @@ void font_dialog_event(int32_t event, int32_t dialog_window, int32_t font_list, 
     take_chosen_font(font_list);
     int32_t panel = parent_panel;
     int32_t delta = 0;
-    apply_font_to_widgets_e1(panel, delta);
+    apply_font_to_widgets(panel, delta);
     GMREMOVEWINDOW(dialog_window);
     GMDRAWWINDOW(main_window, 0);
     save_settings();

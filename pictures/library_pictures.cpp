@@ -14,3 +14,6 @@ void show_picture(std::int32_t& frame, const SettingsPath& library_path, std::in
   program_state.last_library_picture = picture;
   program_state.last_library_group = group;
 }
+
+// The library file is not read yet: nothing was drawn that could be drawn again.
+void redraw_library_picture() {}

@@ -9,3 +9,6 @@
 // group were drawn last. Keeps the first 80 characters of the path.
 void show_picture(std::int32_t& frame, const SettingsPath& library_path, std::int32_t& picture, std::int32_t& group,
                   std::int32_t& path_length);
+// Draws the picture last shown by show_picture again into library_frame,
+// after the frame was resized.
+void redraw_library_picture();

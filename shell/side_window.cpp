@@ -1,4 +1,23 @@
 #include "shell/side_window.h"
 
-// Placing follows with the window geometry of the shell.
-void place_side_window(std::int32_t /*window*/) {}
+#include "common/program_state/program_state.h"
+#include "kit/gui/gui_kit.h"
+
+void place_side_window(std::int32_t window) {
+  std::int32_t master_x = 0, master_y = 0, master_width = 0, master_height = 0;
+  GMENQWIDGETPROP(1, master_x, master_y, master_width, master_height);
+  WidgetInfo info;
+  GMENQWIDGETINFO(window, info);
+  // On a narrow screen the window keeps to the screen; on a wide one it
+  // lines up with the master window's right part.
+  if (program_state.screen_width < 1650) {
+    info.x = program_state.screen_width - 1030;
+    info.height = program_state.screen_height - 150;
+  } else {
+    info.x = master_width - 1030;
+    info.height = master_height;
+  }
+  info.y = 70;
+  GMSETWIDGETINFO(window, info);
+  GMFLUSHCALLBACKQUEUE();
+}

@@ -331,7 +331,7 @@ void init_task_defaults(std::int32_t& mode) {
   if (!font_applied) {
     font_applied = true;
     std::int32_t delta = 0;
-    apply_font_to_widgets_e1(graphics_window_widgets.graphics_panel, delta);
+    apply_font_to_widgets(graphics_window_widgets.graphics_panel, delta);
   }
 
   set_help_paths();

@@ -25,7 +25,7 @@
 #include "numerics/column_field.h"
 #include "pictures/library_pictures.h"
 #include "pictures/overview_plan.h"
-#include "shell/main_window_widgets.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "task/task_data/footer_lines.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
@@ -717,7 +717,7 @@ void read_task_file() {
   std::int32_t picture = 17;
   std::int32_t group = 0;
   std::int32_t path_length_arg = static_cast<std::int32_t>(path_length);
-  show_picture(main_window_widgets.help_picture_frame, program_settings.picture_file_path, picture, group,
+  show_picture(main_window_widgets.graphic_help_frame, program_settings.picture_file_path, picture, group,
                path_length_arg);
   program_state.colour_mode = t.output_flags[19] == 0 ? 2 : t.output_flags[19];
   program_state.error_state = 0;

@@ -56,6 +56,24 @@ void set_geometry(Widget& w, std::int32_t x, std::int32_t y, std::int32_t width,
   if (w.kind == WidgetKind::graphics_frame) attach_frame_size(w);
 }
 
+// Without a view a maximised master window would keep its normal size;
+// on a screen of known size it fills that screen, as it would on it.
+void set_window_state(Widget& w, std::int32_t state) {
+  const Store& s = store();
+  if (w.kind == WidgetKind::master_window && s.screen_width > 0 && s.screen_height > 0 && state != w.window_state) {
+    if (state == info_state_maximised) {
+      w.normal_x = w.x;
+      w.normal_y = w.y;
+      w.normal_width = w.width;
+      w.normal_height = w.height;
+      set_geometry(w, 0, 0, s.screen_width, s.screen_height);
+    } else if (state == info_state_normal && w.window_state == info_state_maximised) {
+      set_geometry(w, w.normal_x, w.normal_y, w.normal_width, w.normal_height);
+    }
+  }
+  w.window_state = state;
+}
+
 void set_status(Widget& w, std::int32_t status) {
   w.status = status;
   if (status == status_chosen && is_tab_page(w)) widget(w.parent)->chosen_page = w.handle;
@@ -359,8 +377,8 @@ void GMSETWIDGETPROP(std::int32_t widget_handle, WidgetProp prop, std::int32_t v
   if (!w) return;
   switch (prop) {
     case WidgetProp::window_state:
-      if (value == prop_state_maximised) w->window_state = info_state_maximised;
-      if (value == prop_state_normal) w->window_state = info_state_normal;
+      if (value == prop_state_maximised) set_window_state(*w, info_state_maximised);
+      if (value == prop_state_normal) set_window_state(*w, info_state_normal);
       break;
     case WidgetProp::text_colour: w->text_colour = value; break;
     case WidgetProp::background_colour: w->background_colour = value; break;
@@ -413,7 +431,7 @@ void GMSETWIDGETINFO(std::int32_t widget_handle, const WidgetInfo& info) {
   if (!w) return;
   set_geometry(*w, info.x, info.y, info.width, info.height);
   if (info.state == info_state_normal || info.state == info_state_maximised)
-    w->window_state = info.state;
+    set_window_state(*w, info.state);
   set_status(*w, info.status);
   if (w->kind == WidgetKind::value_entry) w->decimals = std::clamp(info.decimals, 0, 9);
   w->info_background = info.background_colour;
@@ -864,3 +882,13 @@ void GMSETENTRYMODE(std::int32_t entry, std::int32_t mode) {
   if (Widget* w = widget_of(entry, {WidgetKind::text_entry, WidgetKind::value_entry}))
     w->text_mode = mode;
 }
+
+// ---- Main window ----
+
+void GMSETSCREENSIZE(std::int32_t width, std::int32_t height) {
+  store().screen_width = std::max(width, 0);
+  store().screen_height = std::max(height, 0);
+}
+
+// The store drops trailing free slots, so its last slot is in use.
+void GMENQHIGHESTHANDLE(std::int32_t& handle) { handle = static_cast<std::int32_t>(store().widgets.size()) - 1; }

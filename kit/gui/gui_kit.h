@@ -286,3 +286,12 @@ void GMSETWIDGETTOOLTIP(std::int32_t widget, std::string_view tooltip);
 void GMSETACCESSLETTER(std::int32_t widget, std::int32_t access_letter);
 // mode 0 editable, 19 display-only: text entries and value entries.
 void GMSETENTRYMODE(std::int32_t entry, std::int32_t mode);
+
+// ---- Main window ----
+// The highest handle in use (0 none). Freed handles are given out again, so
+// a new widget's handle does not tell how far the widgets reach.
+void GMENQHIGHESTHANDLE(std::int32_t& handle);
+// The screen's size in pixels (0 unknown, the start): from then on a
+// maximised master window fills it, and gets its normal geometry back when
+// it is made normal again.
+void GMSETSCREENSIZE(std::int32_t width, std::int32_t height);

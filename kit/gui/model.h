@@ -62,6 +62,12 @@ struct Widget {
   std::int32_t status = status_active;
   bool visible = true;  // windows and dialogs: shown on the screen
   std::int32_t window_state = info_state_normal;
+  // The master window's geometry from before it was maximised onto a
+  // screen of known size (GMSETSCREENSIZE); it gets it back when normal.
+  std::int32_t normal_x = 0;
+  std::int32_t normal_y = 0;
+  std::int32_t normal_width = 0;
+  std::int32_t normal_height = 0;
   std::int32_t draw_count = 0;  // GMDRAWWIDGET / GMDRAWWINDOW calls
 
   // Title, label, caption, entry text or rich-text content.

@@ -31,6 +31,9 @@ struct Store {
   bool close_requested = false;
   bool closed = false;
   EventSource* source = nullptr;
+  // The screen a maximised master window fills; 0 unknown.
+  std::int32_t screen_width = 0;
+  std::int32_t screen_height = 0;
 };
 
 Store& store();

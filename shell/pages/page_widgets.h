@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-// Text colour of the page headings (the dark blue of the GUI colours).
-inline constexpr std::int32_t heading_text_colour = 21;
+#include "shell/gui_colours.h"
+
 // The sub-notebook of a page and the content panels, at (10, 10) in their
 // parent; pixels.
 inline constexpr std::int32_t page_inset = 10;
@@ -24,8 +24,6 @@ std::int32_t create_tab_page(std::int32_t tab_box, std::string_view title,
 std::int32_t create_sub_notebook(std::int32_t page);
 // The panel at (10, 10) in a page that holds the page's widgets.
 std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::int32_t height);
-inline constexpr std::int32_t label_text_colour = 1;
-
 enum class CaptionKind { plain, heading };
 
 // A display-only text; a heading in the emphasised font and the heading

@@ -648,3 +648,40 @@ TEST(GuiModel, RunningOutOfHandlesIsAClearFatalError) {
   GMERASEWIDGET(1234);
   EXPECT_EQ(GMCREATEPUSHBUTTON(w.panel, 0, 0, 1, 1, "x"), 1234);
 }
+
+TEST(GuiModel, MaximisedMasterWindowFillsAKnownScreen) {
+  Window w;
+  // Unknown screen: the state alone changes.
+  GMSETWIDGETPROP(w.master, WidgetProp::window_state, prop_state_maximised);
+  EXPECT_EQ(gui::find_widget(w.master)->width, 885);
+  GMSETWIDGETPROP(w.master, WidgetProp::window_state, prop_state_normal);
+  GMSETSCREENSIZE(1600, 1000);
+  WidgetInfo info;
+  GMENQWIDGETINFO(w.master, info);
+  info.state = info_state_maximised;
+  GMSETWIDGETINFO(w.master, info);
+  std::int32_t x = -1, y = -1, width = 0, height = 0;
+  GMENQWIDGETPROP(w.master, x, y, width, height);
+  EXPECT_EQ(std::vector<std::int32_t>({x, y, width, height}), std::vector<std::int32_t>({0, 0, 1600, 1000}));
+  GMSETWIDGETPROP(w.master, WidgetProp::window_state, prop_state_normal);
+  GMENQWIDGETPROP(w.master, x, y, width, height);
+  EXPECT_EQ(std::vector<std::int32_t>({x, y, width, height}), std::vector<std::int32_t>({66, 138, 885, 435}));
+  // Other windows keep their size.
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(0, 5, 5, 300, 200, "Dialog");
+  GMSETWIDGETPROP(dialog, WidgetProp::window_state, prop_state_maximised);
+  EXPECT_EQ(gui::find_widget(dialog)->width, 300);
+}
+
+TEST(GuiModel, HighestHandleInUseSeesPastFreedHandles) {
+  Window w;
+  const std::int32_t tree = GMCREATETREEVIEWBOX(w.panel, 0, 0, 10, 10);
+  const std::int32_t first = GMCREATETREEENTRY(tree, tree_append_child, "a");
+  const std::int32_t last = GMCREATETREEENTRY(tree, tree_append_child, "b");
+  GMERASEWIDGET(first);
+  std::int32_t highest = 0;
+  GMENQHIGHESTHANDLE(highest);
+  EXPECT_EQ(highest, last);
+  GMERASEWIDGET(last);
+  GMENQHIGHESTHANDLE(highest);
+  EXPECT_EQ(highest, tree);
+}

@@ -1,0 +1,309 @@
+#include "shell/main_window/main_window_layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/fixed_text.h"
+#include "common/fortran_format.h"
+#include "common/program_state/program_state.h"
+#include "common/settings.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/system/registry.h"
+#include "pictures/current_picture.h"
+#include "pictures/library_pictures.h"
+#include "shell/main_window/input_notebook_widgets.h"
+#include "shell/main_window/main_window_widgets.h"
+#include "shell/main_window/texts_page_widgets.h"
+#include "shell/window_geometry.h"
+#include "task/recent_tasks.h"
+
+namespace {
+
+using std::int32_t;
+
+struct Box {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
+Box box_of(int32_t handle) {
+  Box b;
+  GMENQWIDGETPROP(std::abs(handle), b.x, b.y, b.width, b.height);
+  return b;
+}
+
+// A negated handle is only read. No size goes below one pixel, so that no
+// picture is ever fitted into a frame without room.
+void set_box(int32_t handle, const Box& b) {
+  if (handle <= 0) return;
+  GMSETWIDGETPROP(handle, b.x, b.y, std::max(b.width, 1), std::max(b.height, 1));
+}
+
+// The quantities every kind derives from the window's size.
+struct Room {
+  int32_t width, height;
+  int32_t help;          // room of the help text
+  int32_t notebook;      // height of the input notebook
+  int32_t tab_box;       // height of a tab box inside a page
+  int32_t half;          // height of each side picture panel
+  int32_t picture_width; // width of the side picture panels
+};
+
+Room room_of(int32_t window) {
+  const Box w = box_of(window);
+  Room r{};
+  r.width = w.width;
+  r.height = w.height;
+  r.help = std::min(w.height - 780 <= 0 ? 300 : w.height - 480, 400);
+  r.notebook = w.height - 453 > r.help ? 390 + (w.height - 453 - r.help) : 390;
+  r.tab_box = w.height - 493 > r.help ? 390 + (w.height - 493 - r.help) : 345;
+  r.half = (w.height - 83) / 2;
+  r.picture_width = w.width < 1300 ? w.width - 684 : w.width < 1800 ? w.width - 904 : w.width - 1154;
+  return r;
+}
+
+void write_registry_text(std::string_view name, std::string_view text) {
+  int32_t status = 0;
+  GCREATEREGISTRYVALUE(0, registry_key, name, 1, text, status);
+}
+
+// A window shrunk below 850 pixels gets its stored normal geometry back;
+// the state read before decides what is stored.
+void keep_window_geometry(int32_t window) {
+  WidgetInfo info;
+  GMENQWIDGETINFO(window, info);
+  bool restored = false;
+  if (info.width < 850) {
+    // Without a usable stored geometry the window stays as it is, and its
+    // narrow size is not stored either.
+    if (int32_t stored[4]; read_stored_window_geometry(stored) && stored[2] >= 640 && stored[3] >= 480) {
+      GMSETWIDGETPROP(window, stored[0], stored[1], stored[2], stored[3]);
+      GMDRAWWIDGET(window);
+    }
+    write_registry_text("wintype", "0");
+    restored = true;
+  }
+  if (info.state == info_state_maximised) write_registry_text("wintype", "1");
+  if (info.state == info_state_normal) {
+    write_registry_text("wintype", "0");
+    if (!restored) {
+      FixedText<256> text;
+      write_formatted(text, 1, 256, "(4I10)", {info.x, info.y, info.width, info.height});
+      write_registry_text("winsize", text.view());
+    }
+  }
+}
+
+void place_picture_frame(int32_t frame, const Room& r) {
+  set_box(frame, {10, 30, r.picture_width - 20, r.half - 40});
+  if (frame > 0) GMCLEARGRAPHICSFRAME(frame);
+}
+
+void layout_side_pictures(const Room& r, int32_t geometry_panel, int32_t geometry_frame, int32_t help_panel,
+                          int32_t help_frame, int32_t editor_window) {
+  Box b = box_of(geometry_panel);
+  b.width = r.picture_width;
+  b.height = r.half;
+  set_box(geometry_panel, b);
+  place_picture_frame(geometry_frame, r);
+  if (editor_window > 0) {
+    // The editor keeps the pictures' proportions, but is never flatter than 0.6.
+    const float ratio =
+        std::max(static_cast<float>(r.half - 40) / static_cast<float>(std::max(r.picture_width - 20, 1)), 0.6f);
+    const int32_t height = std::min(static_cast<int32_t>(static_cast<float>(program_state.screen_width - 680) * ratio),
+                                    program_state.screen_height - 100);
+    set_box(editor_window, {680, 70, program_state.screen_width - 690, height});
+  }
+  b = box_of(help_panel);
+  b.y = 30 + r.half;
+  b.width = r.picture_width;
+  b.height = r.half;
+  set_box(help_panel, b);
+  place_picture_frame(help_frame, r);
+  redraw_library_picture();
+}
+
+void layout_help_text(const Room& r, int32_t panel, int32_t entry) {
+  Box p = box_of(panel);
+  p.y = 400;
+  p.height = r.height - 453;
+  if (r.height - 453 > r.help) {
+    p.height = r.help;
+    p.y = r.height - r.help - 53;
+  }
+  set_box(panel, p);
+  if (panel > 0) GMDRAWWIDGET(panel);
+  p = box_of(panel);
+  set_box(entry, {10, 10, p.width - 20, p.height - 40});
+  if (entry > 0) GMDRAWWIDGET(entry);
+}
+
+void place_below(int32_t button, const Box& table) {
+  if (button == 0) return;
+  Box b = box_of(button);
+  b.y = table.y + table.height + 10;
+  set_box(button, b);
+}
+
+// The notebook's height, and a page panel filling the notebook.
+void layout_notebook_page(const Room& r, int32_t notebook, int32_t panel, int32_t panel_margin) {
+  Box n = box_of(notebook);
+  n.height = r.notebook;
+  set_box(notebook, n);
+  n = box_of(notebook);
+  set_box(panel, {10, 10, n.width - 20, r.notebook - panel_margin});
+}
+
+void set_height(int32_t widget, int32_t height) {
+  Box b = box_of(widget);
+  b.height = height;
+  set_box(widget, b);
+}
+
+void set_y(int32_t widget, int32_t y) {
+  Box b = box_of(widget);
+  b.y = y;
+  set_box(widget, b);
+}
+
+// A tab box inside a page and its page panel.
+void layout_tab_box(const Room& r, int32_t tab_box, int32_t panel) {
+  set_height(tab_box, r.tab_box);
+  Box p = box_of(panel);
+  p.y = 10;
+  p.height = r.tab_box - 45;
+  set_box(panel, p);
+}
+
+int32_t layer_page_middle(const Room& r) { return (r.tab_box - 45) / 2 + 5; }
+
+void layout_recent_panel(const Room& r, int32_t panel, int32_t caption, int32_t tree) {
+  if (panel == 0) return;  // not built
+  if (r.width < 1300) {
+    for (int32_t w : {panel, caption, tree})
+      if (w > 0) GMSETWIDGETSTATUS(w, status_hidden);
+    return;
+  }
+  Box p = box_of(panel);
+  p.x = 680 + r.picture_width;
+  p.height = 2 * r.half + 10;
+  p.width = r.width - 670 - r.picture_width - 20;
+  set_box(panel, p);
+  Box t = box_of(tree);
+  t.height = 2 * r.half - 60;
+  t.width = r.width - 670 - r.picture_width - 40;
+  set_box(tree, t);
+  for (int32_t w : {panel, caption, tree})
+    if (w > 0) GMSETWIDGETSTATUS(w, status_active);
+  fill_recent_task_trees(1);
+}
+
+void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t cancel, int32_t ok) {
+  if (window == 0) return;  // not built
+  const Box w = box_of(window);
+  Box moved = w;
+  moved.x = program_state.main_window_width - w.width;
+  moved.y = 50;
+  set_box(window, moved);
+  set_box(panel, {box_of(panel).x, box_of(panel).y, w.width - 200, w.height - 50});
+  set_box(frame, {10, 30, w.width - 220, w.height - 90});
+  Box b = box_of(cancel);
+  b.x = w.width - 210;
+  set_box(cancel, b);
+  b = box_of(ok);
+  b.x = w.width - 90;
+  set_box(ok, b);
+  redraw_current_picture();
+}
+
+void layout(int32_t kind, int32_t window, int32_t w1, int32_t w2, int32_t w3, int32_t w4, int32_t w5,
+            int32_t w6) {
+  const Room r = room_of(window);
+  switch (kind) {
+    case 1: layout_side_pictures(r, w1, w2, w3, w4, w5); break;
+    case 2: layout_help_text(r, w1, w2); break;
+    case 3: {
+      keep_window_geometry(std::abs(window));
+      layout_notebook_page(r, w1, w2, 50);
+      Box t = box_of(w3);
+      t.height = r.notebook - t.y - 100;
+      set_box(w3, t);
+      t = box_of(w3);
+      place_below(w4, t);
+      place_below(w5, t);
+      break;
+    }
+    case 4: {
+      layout_tab_box(r, w1, w2);
+      Box t = box_of(w3);
+      t.height = r.tab_box - t.y - 90 + (w4 == 0 && w5 == 0 ? 30 : 0);
+      set_box(w3, t);
+      t = box_of(w3);
+      place_below(w4, t);
+      place_below(w5, t);
+      break;
+    }
+    case 5:
+    case 6: {
+      layout_notebook_page(r, w1, w2, 45);
+      set_height(w3, r.notebook - box_of(w3).y - 60);
+      if (kind == 6 && w4 > 0) {
+        set_height(w4, box_of(w3).height);
+        GMDRAWWIDGET(w4);
+      }
+      break;
+    }
+    case 7: {
+      set_box(w1, {box_of(w1).x, box_of(w1).y, r.width - 250, r.height - 40});
+      set_height(w2, r.height - 40);
+      for (int32_t w : {w1, w2})
+        if (w > 0) GMDRAWWIDGET(w);
+      break;
+    }
+    case 8: layout_editor_window(window, w1, w2, w3, w4); break;
+    case 13: {
+      layout_tab_box(r, w1, w2);
+      const int32_t m = layer_page_middle(r);
+      set_y(w3, m);
+      set_box(w4, {box_of(w4).x, 30 + m, box_of(w4).width, m - 50});
+      set_y(w5, 30 + m);
+      set_y(w6, 60 + m);
+      break;
+    }
+    case 14: set_height(w3, layer_page_middle(r) - 50); break;
+    case 15: {
+      set_height(w1, r.tab_box);
+      const int32_t s = (r.tab_box - 50) / 2;
+      set_box(w2, {box_of(w2).x, 10, box_of(w2).width, s});
+      set_height(w3, s - 40);
+      set_box(w4, {box_of(w4).x, 20 + s, box_of(w4).width, s});
+      set_height(w5, s - 40);
+      break;
+    }
+    case 21: layout_recent_panel(r, w1, w2, w3); break;
+    case 22: set_box(w1, {box_of(w1).x, box_of(w1).y, r.width - 40, r.height - 60}); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void layout_main_window(int32_t& kind, int32_t& window, int32_t& w1, int32_t& w2, int32_t& w3, int32_t& w4,
+                        int32_t& w5, int32_t& w6) {
+  layout(kind, window, w1, w2, w3, w4, w5, w6);
+}
+
+void relayout_main_window() {
+  const MainWindowWidgets& w = main_window_widgets;
+  const TextsPageWidgets& x = texts_page_widgets;
+  const int32_t master = w.master_window;
+  layout(3, master, input_notebook_widgets.input_notebook, x.texts_panel, x.description_array, x.insert_line_button,
+         x.delete_line_button, 0);
+  // The layer, profile, mesh, load-area, load-step and evaluation pages
+  // follow here once their records exist.
+  const int32_t editor_window = 0;  // the graphic editor window is not built yet
+  layout(1, master, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame, editor_window, 0);
+  layout(8, editor_window, 0, 0, 0, 0, 0, 0);
+  layout(21, master, 0, 0, 0, 0, 0, 0);  // the recent-task panel is not built yet
+  layout(2, master, w.help_panel, w.help_text_entry, 0, 0, 0, 0);
+  // The lists and calculation pages follow here once their records exist.
+}

@@ -1,0 +1,284 @@
+// The main window following its size, and the font stepping of all widgets.
+#include "shell/main_window/main_window_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "common/settings.h"
+#include "common/text_utils.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/model.h"
+#include "kit/system/registry.h"
+#include "shell/main_window/input_notebook_widgets.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/main_window_widgets.h"
+#include "shell/main_window/texts_page_widgets.h"
+#include "shell/widget_fonts.h"
+#include "shell/window_geometry.h"
+
+namespace gui = kit::gui;
+
+namespace {
+
+using std::int32_t;
+using Box = std::vector<int32_t>;
+
+Box box(int32_t handle) {
+  const gui::Widget* w = gui::find_widget(handle);
+  return w ? Box{w->x, w->y, w->width, w->height} : Box{};
+}
+
+std::string registry(std::string_view name) {
+  FixedText<256> text;
+  int32_t type = 0, status = 0;
+  GENQREGISTRYVALUE(0, "Software\\Kolvane", name, type, text, status);
+  return std::string(text.view().substr(0, text.view().find_last_not_of(' ') + 1));
+}
+
+void put_registry(std::string_view name, std::string_view text) {
+  int32_t status = 0;
+  GCREATEREGISTRYVALUE(0, registry_key, name, 1, text, status);
+}
+
+void lay_out(int32_t kind, int32_t window, int32_t w1 = 0, int32_t w2 = 0, int32_t w3 = 0, int32_t w4 = 0,
+             int32_t w5 = 0, int32_t w6 = 0) {
+  layout_main_window(kind, window, w1, w2, w3, w4, w5, w6);
+}
+
+struct MainWindowLayout : ::testing::Test {
+  void SetUp() override {
+    GMINITIALIZEMENU();
+    build_main_window();
+    GMMANAGE();
+    create_help_text_entry();
+    program_state.screen_width = 1920;
+    program_state.screen_height = 1200;
+  }
+  static void resize(int32_t width, int32_t height) { GMSETWIDGETPROP(1, 30, 40, width, height); }
+};
+
+TEST_F(MainWindowLayout, NotebookAndHelpTextShareTheHeight) {
+  const struct {
+    int32_t height;
+    int32_t notebook;                 // its height
+    int32_t help_y, help_height;      // the help panel
+  } cases[] = {
+      {700, 390, 400, 247},
+      {753, 390, 400, 300},   // the last height at which the notebook stays 390
+      {780, 417, 427, 300},
+      {1000, 537, 547, 400},  // the help text has its most room
+      {1200, 737, 747, 400},
+  };
+  const TextsPageWidgets& x = texts_page_widgets;
+  const MainWindowWidgets& w = main_window_widgets;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    resize(1000, c.height);
+    relayout_main_window();
+    EXPECT_EQ(box(input_notebook_widgets.input_notebook), (Box{10, 0, 650, c.notebook}));
+    EXPECT_EQ(box(x.texts_panel), (Box{10, 10, 630, c.notebook - 50}));
+    const int32_t table_height = c.notebook - 40 - 100;
+    EXPECT_EQ(box(x.description_array), (Box{80, 40, 470, table_height}));
+    EXPECT_EQ(box(x.insert_line_button), (Box{80, 40 + table_height + 10, 180, 30}));
+    EXPECT_EQ(box(x.delete_line_button), (Box{370, 40 + table_height + 10, 180, 30}));
+    EXPECT_EQ(box(w.help_panel), (Box{10, c.help_y, 650, c.help_height}));
+    EXPECT_EQ(box(w.help_text_entry), (Box{10, 10, 630, c.help_height - 40}));
+  }
+}
+
+TEST_F(MainWindowLayout, SidePicturesAndRecentPanelFollowTheWidth) {
+  // A recent-task panel as the dialog builders make it.
+  const int32_t panel = GMCREATEPANEL(main_window_widgets.master_panel, 1000, 20, 200, 500, panel_plain);
+  const int32_t caption = GMCREATETEXTENTRY(panel, 20, 3, 150, 25, "Zuletzt verwendet", 0, text_display_only);
+  const int32_t tree = GMCREATETREEVIEWBOX(panel, 10, 30, 180, 400);
+  const struct {
+    int32_t width;
+    int32_t pictures;  // width of both side picture panels
+    bool recent_shown;
+    int32_t recent_x, recent_width;
+  } cases[] = {
+      {1299, 615, false, 0, 0},
+      {1300, 396, true, 1076, 214},
+      {1800, 646, true, 1326, 464},
+  };
+  const MainWindowWidgets& w = main_window_widgets;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    resize(c.width, 900);
+    relayout_main_window();
+    lay_out(21, 1, panel, caption, tree);
+    const int32_t half = (900 - 83) / 2;
+    EXPECT_EQ(box(w.geometry_panel), (Box{670, 20, c.pictures, half}));
+    EXPECT_EQ(box(w.geometry_frame), (Box{10, 30, c.pictures - 20, half - 40}));
+    EXPECT_EQ(box(w.graphic_help_panel), (Box{670, 30 + half, c.pictures, half}));
+    EXPECT_EQ(box(w.graphic_help_frame), (Box{10, 30, c.pictures - 20, half - 40}));
+    for (int32_t h : {panel, caption, tree})
+      EXPECT_EQ(gui::find_widget(h)->status, c.recent_shown ? status_active : status_hidden);
+    if (!c.recent_shown) continue;
+    EXPECT_EQ(box(panel), (Box{c.recent_x, 20, c.recent_width, 2 * half + 10}));
+    EXPECT_EQ(box(tree), (Box{10, 30, c.recent_width - 20, 2 * half - 60}));
+  }
+}
+
+TEST_F(MainWindowLayout, EditorWindowKeepsThePictureProportionsButNotFlatterThanSixTenths) {
+  const int32_t editor = GMCREATECOMPLEXDIALOGUEBOX(0, 0, 0, 900, 600, "Graphik bearbeiten");
+  const MainWindowWidgets& w = main_window_widgets;
+  const struct {
+    int32_t width, height;
+    int32_t editor_height;
+  } cases[] = {
+      {1800, 700, 744},   // wide pictures: 0.6 of 1240
+      {1000, 700, 1100},  // tall pictures: cut at the screen
+      {1000, 500, 744},   // 168 / 296 is below 0.6
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width * 10000 + c.height);
+    resize(c.width, c.height);
+    lay_out(1, 1, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame, editor);
+    EXPECT_EQ(box(editor), (Box{680, 70, 1230, c.editor_height}));
+  }
+}
+
+TEST_F(MainWindowLayout, NestedTabBoxGrowsOnceTheHelpTextHasItsRoom) {
+  const int32_t tabs = GMCREATETABDIALOGUEBOX(input_notebook_widgets.profiles_page, 10, 10, 610, 345);
+  const int32_t page = GMCREATEPANEL(tabs, 0, 0, 600, 300, panel_tab_page, "1");
+  const int32_t table = GMCREATEVALUEARRAY(page, 10, 40, 500, 200, 3, 10, 25, 25, "a|b|c", "*");
+  const int32_t insert = GMCREATEPUSHBUTTON(page, 10, 250, 100, 30, "einfügen");
+  const int32_t remove = GMCREATEPUSHBUTTON(page, 200, 250, 100, 30, "löschen");
+  const struct {
+    int32_t height;
+    bool buttons;
+    int32_t tab_box;
+  } cases[] = {
+      {893, true, 345},
+      {894, true, 391},  // 390 + 1: the jump past 390
+      {1000, true, 497},
+      {1000, false, 497},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    resize(1000, c.height);
+    lay_out(4, 1, tabs, page, table, c.buttons ? insert : 0, c.buttons ? remove : 0);
+    EXPECT_EQ(box(tabs)[3], c.tab_box);
+    EXPECT_EQ(box(page), (Box{0, 10, 600, c.tab_box - 45}));
+    const int32_t table_height = c.tab_box - 40 - 90 + (c.buttons ? 0 : 30);
+    EXPECT_EQ(box(table)[3], table_height);
+    if (c.buttons) {
+      EXPECT_EQ(box(remove), (Box{200, 40 + table_height + 10, 100, 30}));
+    }
+  }
+  // A negated tab box is read, not changed.
+  resize(1000, 700);
+  const Box before = box(tabs);
+  lay_out(4, 1, -tabs, page, table, insert, remove);
+  EXPECT_EQ(box(tabs), before);
+  EXPECT_EQ(box(page)[3], 345 - 45);
+}
+
+TEST_F(MainWindowLayout, NoWidthOrHeightBelowOnePixel) {
+  resize(640, 480);
+  relayout_main_window();
+  const MainWindowWidgets& w = main_window_widgets;
+  for (int32_t h : {w.help_panel, w.help_text_entry, w.geometry_panel, w.geometry_frame, w.graphic_help_panel,
+                    w.graphic_help_frame, texts_page_widgets.description_array}) {
+    SCOPED_TRACE(h);
+    EXPECT_GE(box(h)[2], 1);
+    EXPECT_GE(box(h)[3], 1);
+  }
+  // 640 - 684 - 20 would be negative.
+  EXPECT_EQ(box(w.geometry_frame)[2], 1);
+  EXPECT_EQ(box(w.help_text_entry)[3], 1);
+}
+
+TEST_F(MainWindowLayout, WindowGeometryIsKeptInTheRegistry) {
+  const std::string stored = "       120       130      1100       800";
+  const struct {
+    const char* name;
+    const char* winsize_before;  // nullptr: missing
+    int32_t width;
+    bool maximised;
+    Box window_after;
+    const char* wintype;
+    std::string winsize_after;
+  } cases[] = {
+      {"normal", nullptr, 1000, false, {30, 40, 1000, 700}, "0", "        30        40      1000       700"},
+      {"maximised", stored.c_str(), 1000, true, {30, 40, 1000, 700}, "1", stored},
+      {"narrow", stored.c_str(), 800, false, {120, 130, 1100, 800}, "0", stored},
+      // Nothing stored to go back to: the window stays, its size is not kept.
+      {"narrow, nothing stored", nullptr, 800, false, {30, 40, 800, 700}, "0", ""},
+      {"narrow, stored too small", "        10        10       600       400", 800, false, {30, 40, 800, 700}, "0",
+       "        10        10       600       400"},
+      {"narrow, stored damaged", "       abc", 800, false, {30, 40, 800, 700}, "0", "abc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put_registry("winsize", c.winsize_before ? c.winsize_before : "");
+    put_registry("wintype", "");
+    resize(c.width, 700);
+    GMSETWIDGETPROP(1, WidgetProp::window_state, c.maximised ? prop_state_maximised : prop_state_normal);
+    relayout_main_window();
+    EXPECT_EQ(box(1), c.window_after);
+    EXPECT_EQ(registry("wintype"), c.wintype);
+    std::string expected = c.winsize_after;
+    expected.erase(0, expected.find_first_not_of(' '));
+    std::string got = registry("winsize");
+    got.erase(0, got.find_first_not_of(' '));
+    EXPECT_EQ(got, expected);
+  }
+}
+
+TEST_F(MainWindowLayout, FontStepsReachEveryWidgetWithAFont) {
+  // A freed handle below the newest widgets, as erased tree entries leave.
+  const int32_t tree = GMCREATETREEVIEWBOX(main_window_widgets.master_panel, 0, 0, 100, 100);
+  const int32_t first = GMCREATETREEENTRY(tree, tree_append_child, "a");
+  GMCREATETREEENTRY(tree, tree_append_child, "b");
+  const int32_t last = GMCREATEPUSHBUTTON(main_window_widgets.master_panel, 0, 0, 10, 10, "x");
+  GMERASEWIDGET(first);
+  assign_utf8(program_settings.font_face, "Arial");
+  program_state.font_size = 12;
+  int32_t panel = main_window_widgets.master_panel;
+  for (int32_t step : {1, 1, -1}) apply_font_to_widgets(panel, step);
+  EXPECT_EQ(program_state.font_size, 13);
+  int32_t with_font = 0;
+  for (int32_t h : gui::widget_handles()) {
+    const gui::Widget& w = *gui::find_widget(h);
+    if (w.font.size == 0) continue;  // kinds without a font stay so
+    ++with_font;
+    SCOPED_TRACE(h);
+    EXPECT_EQ(w.font.size, 13);
+    EXPECT_EQ(w.font.face, "Arial");
+  }
+  EXPECT_GT(with_font, 20);
+  EXPECT_EQ(gui::find_widget(last)->font.size, 13);
+  EXPECT_EQ(gui::find_widget(main_window_widgets.help_caption)->font.emphasised, 1);
+  EXPECT_EQ(gui::find_widget(main_window_widgets.geometry_frame)->font.size, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowLayout, MaximisedWindowFillsTheScreenOfTheSettings) {
+  program_state.screen_width = 1600;
+  program_state.screen_height = 1000;
+  resize(1000, 700);
+  put_registry("wintype", "1");
+  put_registry("winsize", "");
+  apply_window_state(1);
+  EXPECT_EQ(box(1), (Box{0, 0, 1600, 1000}));
+  relayout_main_window();
+  EXPECT_EQ(box(main_window_widgets.geometry_panel)[2], 1600 - 904);
+  EXPECT_EQ(registry("wintype"), "1");
+  EXPECT_EQ(registry("winsize"), "");
+  // Back to normal: the size it had.
+  put_registry("wintype", "0");
+  apply_window_state(1);
+  EXPECT_EQ(box(1), (Box{30, 40, 1000, 700}));
+}
+
+}  // namespace
