@@ -19,7 +19,7 @@ std::int32_t create_sub_notebook(std::int32_t page) {
 }
 
 std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::int32_t height) {
-  return GMCREATEPANEL(page, page_inset, page_inset, width, height, panel_group);
+  return GMCREATEPANEL(page, page_inset, page_inset, width, height, panel_plain);
 }
 
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
