@@ -14,6 +14,12 @@
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/evaluation_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "shell/pages/load_areas_page_widgets.h"
+#include "shell/pages/load_steps_page_widgets.h"
+#include "shell/pages/mesh_page_widgets.h"
 #include "shell/window_geometry.h"
 #include "task/recent_tasks.h"
 
@@ -217,12 +223,14 @@ void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t 
 
 void layout(int32_t kind, int32_t window, int32_t w1, int32_t w2, int32_t w3, int32_t w4, int32_t w5,
             int32_t w6) {
+  // A window shrunk too narrow may get its stored size back first; the
+  // notebook then fits the size the window ends up with.
+  if (kind == 3) keep_window_geometry(std::abs(window));
   const Room r = room_of(window);
   switch (kind) {
     case 1: layout_side_pictures(r, w1, w2, w3, w4, w5); break;
     case 2: layout_help_text(r, w1, w2); break;
     case 3: {
-      keep_window_geometry(std::abs(window));
       layout_notebook_page(r, w1, w2, 50);
       Box t = box_of(w3);
       t.height = r.notebook - t.y - 100;
@@ -294,16 +302,39 @@ void layout_main_window(int32_t& kind, int32_t& window, int32_t& w1, int32_t& w2
 
 void relayout_main_window() {
   const MainWindowWidgets& w = main_window_widgets;
+  const InputNotebookWidgets& n = input_notebook_widgets;
   const TextsPageWidgets& x = texts_page_widgets;
+  const MeshPageWidgets& m = mesh_page_widgets;
+  const LoadAreasPageWidgets& a = load_areas_page_widgets;
+  const LoadStepsPageWidgets& s = load_steps_page_widgets;
+  const EvaluationPageWidgets& e = evaluation_page_widgets;
+  const ListsPageWidgets& l = lists_page_widgets;
+  const CalculationPageWidgets& c = calculation_page_widgets;
   const int32_t master = w.master_window;
-  layout(3, master, input_notebook_widgets.input_notebook, x.texts_panel, x.description_array, x.insert_line_button,
+  // The notebook first: the pages inside it take their room from it.
+  layout(3, master, n.input_notebook, x.texts_panel, x.description_array, x.insert_line_button,
          x.delete_line_button, 0);
-  // The layer, profile, mesh, load-area, load-step and evaluation pages
-  // follow here once their records exist.
+  // The layer and profile pages, and the pages of the single load steps,
+  // are laid out here once the forms build them into their tab boxes.
+  layout(3, master, -n.mesh_page, m.mesh_panel, m.triangle_table, m.insert_triangle_button,
+         m.delete_triangle_button, 0);
+  layout(4, master, a.load_area_tabs, a.rect_areas_panel, a.rect_area_table, a.insert_rect_area_button,
+         a.delete_rect_area_button, 0);
+  layout(4, master, -a.load_area_tabs, a.circ_areas_panel, a.circ_area_table, a.insert_circ_area_button,
+         a.delete_circ_area_button, 0);
+  layout(4, master, s.load_step_tabs, s.step_kinds_panel, s.load_step_table, s.insert_load_step_button,
+         s.delete_load_step_button, 0);
+  // The point buttons stand above the table, so the table takes their room.
+  layout(4, master, e.evaluation_tabs, e.points_panel, e.point_table, 0, 0, 0);
+  layout(4, master, -e.evaluation_tabs, e.isolines_panel, e.isoline_table, e.insert_isoline_button,
+         e.delete_isoline_button, 0);
+  layout(15, master, -e.evaluation_tabs, e.sections_x_panel, e.section_x_table, e.sections_y_panel,
+         e.section_y_table, 0);
   const int32_t editor_window = 0;  // the graphic editor window is not built yet
   layout(1, master, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame, editor_window, 0);
   layout(8, editor_window, 0, 0, 0, 0, 0, 0);
   layout(21, master, 0, 0, 0, 0, 0, 0);  // the recent-task panel is not built yet
   layout(2, master, w.help_panel, w.help_text_entry, 0, 0, 0, 0);
-  // The lists and calculation pages follow here once their records exist.
+  layout(5, master, -n.lists_page, l.lists_panel, l.profile_levels_table, 0, 0, 0);
+  layout(6, master, -n.calculation_page, c.calculation_panel, c.calc_graphics_frame, c.progress_bar, 0, 0);
 }

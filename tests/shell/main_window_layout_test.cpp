@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/evaluation_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "shell/pages/load_areas_page_widgets.h"
+#include "shell/pages/load_steps_page_widgets.h"
+#include "shell/pages/mesh_page_widgets.h"
 #include "shell/widget_fonts.h"
 #include "shell/window_geometry.h"
 
@@ -279,6 +287,141 @@ TEST_F(MainWindowLayout, MaximisedWindowFillsTheScreenOfTheSettings) {
   put_registry("wintype", "0");
   apply_window_state(1);
   EXPECT_EQ(box(1), (Box{30, 40, 1000, 700}));
+}
+
+}  // namespace
+
+namespace {
+
+// A y or a height in a page: fixed, or an offset from the notebook's height
+// T, a nested tab box's height N, or the half S of a tab box with two panels.
+enum class From { fixed, notebook, tab_box, half_tab_box };
+struct Measure {
+  From from;
+  int32_t offset;
+};
+constexpr Measure fixed(int32_t v) { return {From::fixed, v}; }
+constexpr Measure t(int32_t v) { return {From::notebook, v}; }
+constexpr Measure n(int32_t v) { return {From::tab_box, v}; }
+constexpr Measure s(int32_t v) { return {From::half_tab_box, v}; }
+
+TEST_F(MainWindowLayout, EveryPageFollowsTheNotebookAndItsTabBoxes) {
+  const MeshPageWidgets& m = mesh_page_widgets;
+  const LoadAreasPageWidgets& a = load_areas_page_widgets;
+  const LoadStepsPageWidgets& st = load_steps_page_widgets;
+  const EvaluationPageWidgets& e = evaluation_page_widgets;
+  const ListsPageWidgets& l = lists_page_widgets;
+  const CalculationPageWidgets& c = calculation_page_widgets;
+  const struct {
+    const char* name;
+    const int32_t* slot;
+    Measure y, height;  // x and width stay as built
+  } widgets[] = {
+      {"input_notebook", &input_notebook_widgets.input_notebook, fixed(0), t(0)},
+      {"mesh_panel", &m.mesh_panel, fixed(10), t(-50)},
+      {"triangle_table", &m.triangle_table, fixed(20), t(-120)},
+      {"insert_triangle_button", &m.insert_triangle_button, t(-90), fixed(25)},
+      {"delete_triangle_button", &m.delete_triangle_button, t(-90), fixed(25)},
+      {"generate_mesh_button", &m.generate_mesh_button, fixed(60), fixed(25)},
+      {"load_area_tabs", &a.load_area_tabs, fixed(10), n(0)},
+      {"rect_areas_panel", &a.rect_areas_panel, fixed(10), n(-45)},
+      {"rect_area_table", &a.rect_area_table, fixed(40), n(-130)},
+      {"insert_rect_area_button", &a.insert_rect_area_button, n(-80), fixed(25)},
+      {"delete_rect_area_button", &a.delete_rect_area_button, n(-80), fixed(25)},
+      {"rect_improvement_button", &a.rect_improvement_button, fixed(10), fixed(25)},
+      {"circ_areas_panel", &a.circ_areas_panel, fixed(10), n(-45)},
+      {"circ_area_table", &a.circ_area_table, fixed(40), n(-130)},
+      {"insert_circ_area_button", &a.insert_circ_area_button, n(-80), fixed(25)},
+      {"delete_circ_area_button", &a.delete_circ_area_button, n(-80), fixed(25)},
+      {"load_step_tabs", &st.load_step_tabs, fixed(10), n(0)},
+      {"step_kinds_panel", &st.step_kinds_panel, fixed(10), n(-45)},
+      {"load_step_table", &st.load_step_table, fixed(30), n(-120)},
+      {"insert_load_step_button", &st.insert_load_step_button, n(-80), fixed(25)},
+      {"delete_load_step_button", &st.delete_load_step_button, n(-80), fixed(25)},
+      {"evaluation_tabs", &e.evaluation_tabs, fixed(10), n(0)},
+      {"points_panel", &e.points_panel, fixed(10), n(-45)},
+      // its buttons stand above it, so it takes their room below
+      {"point_table", &e.point_table, fixed(40), n(-100)},
+      {"insert_point_button", &e.insert_point_button, fixed(10), fixed(25)},
+      {"isolines_panel", &e.isolines_panel, fixed(10), n(-45)},
+      {"isoline_table", &e.isoline_table, fixed(30), n(-120)},
+      {"insert_isoline_button", &e.insert_isoline_button, n(-80), fixed(25)},
+      {"delete_isoline_button", &e.delete_isoline_button, n(-80), fixed(25)},
+      {"sections_x_panel", &e.sections_x_panel, fixed(10), s(0)},
+      {"section_x_table", &e.section_x_table, fixed(30), s(-40)},
+      {"sections_y_panel", &e.sections_y_panel, s(20), s(0)},
+      {"section_y_table", &e.section_y_table, fixed(30), s(-40)},
+      {"lists_panel", &l.lists_panel, fixed(10), t(-45)},
+      {"profile_levels_table", &l.profile_levels_table, fixed(230), t(-290)},
+      {"layer_names_table", &l.layer_names_table, fixed(60), fixed(130)},
+      {"calculation_panel", &c.calculation_panel, fixed(10), t(-45)},
+      {"calc_graphics_frame", &c.calc_graphics_frame, fixed(60), t(-120)},
+      {"progress_bar", &c.progress_bar, fixed(60), t(-120)},
+  };
+  const struct {
+    int32_t height;
+    int32_t notebook, tab_box;
+  } cases[] = {
+      {700, 390, 345},
+      {893, 430, 345},
+      {894, 431, 391},  // the tab boxes jump past 390
+      {1000, 537, 497},
+      {700, 390, 345},  // and shrink back
+  };
+  std::map<int32_t, Box> built;
+  for (const auto& w : widgets) built[*w.slot] = box(*w.slot);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    resize(1000, c.height);
+    relayout_main_window();
+    const auto value = [&](Measure v) {
+      switch (v.from) {
+        case From::notebook: return c.notebook + v.offset;
+        case From::tab_box: return c.tab_box + v.offset;
+        case From::half_tab_box: return (c.tab_box - 50) / 2 + v.offset;
+        case From::fixed: break;
+      }
+      return v.offset;
+    };
+    for (const auto& w : widgets) {
+      SCOPED_TRACE(w.name);
+      const Box& b = built[*w.slot];
+      EXPECT_EQ(box(*w.slot), (Box{b[0], value(w.y), b[2], value(w.height)}));
+    }
+    // The pages themselves are read, never changed.
+    EXPECT_EQ(box(input_notebook_widgets.mesh_page), (Box{0, 0, 650, 390}));
+  }
+}
+
+TEST_F(MainWindowLayout, NoWidgetInUseEndsBelowOnePixelInTheSmallestWindow) {
+  std::vector<int32_t> sized;
+  for (int32_t h : gui::widget_handles())
+    if (box(h)[2] >= 1 && box(h)[3] >= 1) sized.push_back(h);
+  resize(640, 480);
+  relayout_main_window();
+  for (int32_t h : sized) {
+    SCOPED_TRACE(h);
+    EXPECT_GE(box(h)[2], 1);
+    EXPECT_GE(box(h)[3], 1);
+  }
+  // Among them the ones the formulas would give no room.
+  for (int32_t h : {main_window_widgets.geometry_frame, main_window_widgets.help_text_entry})
+    EXPECT_NE(std::find(sized.begin(), sized.end(), h), sized.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowLayout, WindowGivenItsStoredSizeBackIsLaidOutForThatSize) {
+  put_registry("winsize", "        50        60       900       700");
+  resize(800, 1200);
+  relayout_main_window();
+  EXPECT_EQ(box(1), (Box{50, 60, 900, 700}));
+  // For 700 pixels, not for the 1200 the window was shrunk at: the notebook
+  // does not reach into the help text.
+  EXPECT_EQ(box(input_notebook_widgets.input_notebook)[3], 390);
+  EXPECT_EQ(box(main_window_widgets.help_panel), (Box{10, 400, 650, 247}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -17,6 +18,13 @@
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/method_page_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/evaluation_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "shell/pages/load_areas_page_widgets.h"
+#include "shell/pages/load_steps_page_widgets.h"
+#include "shell/pages/mesh_page_widgets.h"
+#include "shell/pages/output_page_widgets.h"
 #include "task/task_data/limits.h"
 
 namespace gui = kit::gui;
@@ -171,6 +179,49 @@ TEST_F(MainWindow, EverySlotHoldsADistinctLiveHandleOfItsKind) {
       // Created visible and active.
       EXPECT_EQ(wd.status, status_active);
     }
+}
+
+// The slots of a record of handles, in order.
+template <typename Record>
+std::vector<int32_t> slots_of(const Record& record) {
+  static_assert(sizeof(Record) % sizeof(int32_t) == 0);
+  std::vector<int32_t> slots(slot_count<Record>);
+  std::memcpy(slots.data(), &record, sizeof(Record));
+  return slots;
+}
+
+TEST_F(MainWindow, NoTwoSlotsOfTheWholeWindowShareAWidget) {
+  const std::vector<std::pair<const char*, std::vector<int32_t>>> records = {
+      {"MainWindowWidgets", slots_of(main_window_widgets)},
+      {"MainMenuWidgets", slots_of(main_menu_widgets)},
+      {"ToolbarWidgets", slots_of(toolbar_widgets)},
+      {"InputNotebookWidgets", slots_of(input_notebook_widgets)},
+      {"TextsPageWidgets", slots_of(texts_page_widgets)},
+      {"MethodPageWidgets", slots_of(method_page_widgets)},
+      {"MeshPageWidgets", slots_of(mesh_page_widgets)},
+      {"LoadAreasPageWidgets", slots_of(load_areas_page_widgets)},
+      {"LoadStepsPageWidgets", slots_of(load_steps_page_widgets)},
+      {"EvaluationPageWidgets", slots_of(evaluation_page_widgets)},
+      {"OutputPageWidgets", slots_of(output_page_widgets)},
+      {"ListsPageWidgets", slots_of(lists_page_widgets)},
+      {"CalculationPageWidgets", slots_of(calculation_page_widgets)},
+  };
+  EXPECT_EQ(main_window_widgets.master_window, 1);
+  std::map<int32_t, std::string> owner;
+  std::size_t slot_total = 0;
+  for (const auto& [name, slots] : records) {
+    slot_total += slots.size();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      const std::string slot = std::string(name) + " slot " + std::to_string(i);
+      SCOPED_TRACE(slot);
+      ASSERT_GT(slots[i], 0);
+      EXPECT_LT(slots[i], select_id_offset);
+      EXPECT_NE(gui::find_widget(slots[i]), nullptr);
+      const auto [at, fresh] = owner.emplace(slots[i], slot);
+      EXPECT_TRUE(fresh) << "also in " << at->second;
+    }
+  }
+  EXPECT_EQ(owner.size(), slot_total);
 }
 
 // A pull-down entry as the user sees it; no label: a separator.
