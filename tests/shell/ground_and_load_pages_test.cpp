@@ -13,7 +13,7 @@
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/pages/load_steps_page_widgets.h"
 #include "shell/pages/mesh_page_widgets.h"
-#include "shell/pages/page_contents.h"
+#include "shell/main_window/main_window.h"
 #include "task/task_data/limits.h"
 
 namespace gui = kit::gui;
@@ -25,34 +25,11 @@ static_assert(sizeof(LoadStepsPageWidgets) == 7 * sizeof(std::int32_t));
 
 namespace {
 
-// The master window with the notebook, its pages created in order and each
-// page's contents built right after it, as the main window's builder does.
+// The whole main window, as the start-up builds it.
 struct Notebook {
   Notebook() {
     GMINITIALIZEMENU();
-    const std::int32_t master = GMCREATEMASTERWINDOW(66, 138, 885, 435, "Kolvane");
-    const std::int32_t panel = GMCREATEPANEL(master, 0, 0, 885, 435, panel_plain);
-    InputNotebookWidgets& n = input_notebook_widgets;
-    n.input_notebook = GMCREATETABDIALOGUEBOX(panel, 10, 0, 650, 390);
-    auto page = [&](const char* title) {
-      return GMCREATEPANEL(n.input_notebook, 0, 0, 650, 390, panel_tab_page, cp1252(title));
-    };
-    n.texts_page = page("Texte");
-    n.method_page = page("Verfahren");
-    n.layers_page = page("Schichten");
-    build_layers_page_contents();
-    n.profiles_page = page("Profile");
-    build_profiles_page_contents();
-    n.mesh_page = page("Netz");
-    build_mesh_page_contents();
-    n.load_areas_page = page("Flächen");
-    build_load_areas_page_contents();
-    n.load_steps_page = page("Schritte");
-    build_load_steps_page_contents();
-    n.evaluation_page = page("Auswertung");
-    n.output_page = page("Ausgabe");
-    n.lists_page = page("Listen");
-    n.calculation_page = page("Rechnen");
+    build_main_window();
     GMMANAGE();
   }
 };

@@ -1,7 +1,6 @@
 #pragma once
-// A master window with the input notebook and the pages Auswertung to
-// Rechnen, built as the main window's builder builds them: each page right
-// before its contents.
+// The main window with the input notebook and all its pages, for the tests
+// of the pages Auswertung to Rechnen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,32 +15,22 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "shell/main_window/input_notebook_widgets.h"
-#include "shell/pages/page_contents.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/main_window_widgets.h"
 
 namespace notebook_pages {
 
 namespace gui = kit::gui;
 
+// The whole main window, as the start-up builds it: the pages are those
+// of the real notebook.
 struct Notebook {
   std::int32_t master = 0;
   Notebook() {
     GMINITIALIZEMENU();
-    master = GMCREATEMASTERWINDOW(0, 0, 1300, 1000, "Kolvane");
-    InputNotebookWidgets& n = input_notebook_widgets;
-    n.input_notebook = GMCREATETABDIALOGUEBOX(master, 10, 10, 660, 400);
-    n.evaluation_page = page("Auswertung", "Daten zu Auswertungen");
-    build_evaluation_page_contents();
-    n.output_page = page("Ausgabe", "Umfang der Ausgabe");
-    build_output_page_contents();
-    n.lists_page = page("Listen", "Übersicht");
-    build_lists_page_contents();
-    n.calculation_page = page("Rechnen", "Berechnung");
-    build_calculation_page_contents();
+    build_main_window();
     GMMANAGE();
-  }
-  static std::int32_t page(std::string_view title, std::string_view tooltip) {
-    return GMCREATEPANEL(input_notebook_widgets.input_notebook, 0, 0, 650, 370, panel_tab_page,
-                         cp1252(title), cp1252(tooltip));
+    master = main_window_widgets.master_window;
   }
 };
 
