@@ -301,6 +301,9 @@ void layout_main_window(int32_t& kind, int32_t& window, int32_t& w1, int32_t& w2
 }
 
 void relayout_main_window() {
+  // Both notebook parts keep the window geometry in the registry; the file
+  // is written once for the whole relayout.
+  const kit::RegistryBatch registry_batch;
   const MainWindowWidgets& w = main_window_widgets;
   const InputNotebookWidgets& n = input_notebook_widgets;
   const TextsPageWidgets& x = texts_page_widgets;

@@ -229,7 +229,10 @@ TEST_F(MainWindowLayout, WindowGeometryIsKeptInTheRegistry) {
     put_registry("wintype", "");
     resize(c.width, 700);
     GMSETWIDGETPROP(1, WidgetProp::window_state, c.maximised ? prop_state_maximised : prop_state_normal);
+    const std::int64_t writes_before = kit::registry_file_writes();
     relayout_main_window();
+    // Both notebook parts keep the geometry, in one write of the file.
+    EXPECT_LE(kit::registry_file_writes() - writes_before, 1);
     EXPECT_EQ(box(1), c.window_after);
     EXPECT_EQ(registry("wintype"), c.wintype);
     std::string expected = c.winsize_after;
