@@ -24,6 +24,13 @@ void clear_frame(std::int32_t frame);
 // for an unknown frame.
 const PrimitiveList& frame_primitives(std::int32_t frame);
 
+// Grows whenever the frame's list or size changes, so that a view repaints
+// only what changed; 0 for an unknown frame.
+std::uint64_t frame_revision(std::int32_t frame);
+// Called when the program flushes the screen device (GFLUSHGRAPHICS with a
+// frame active): the view shows the frames at once. nullptr: nobody.
+void set_screen_flush_hook(void (*hook)());
+
 struct FrameSize {
   std::int32_t width = 0;
   std::int32_t height = 0;

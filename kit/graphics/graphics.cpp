@@ -32,6 +32,7 @@ struct FrameStore {
   std::int32_t width = 0;
   std::int32_t height = 0;
   PrimitiveList primitives;
+  std::uint64_t revision = 0;
 };
 
 struct Attributes {
@@ -67,6 +68,7 @@ Attributes default_attributes() {
 class ScreenDevice : public Device {
  public:
   void draw(const Primitive& primitive) override;
+  void flush() override;
   Point drawing_limits() const override;
 };
 
@@ -78,6 +80,8 @@ struct Kit {
   bool suspended = false;
   std::shared_ptr<Device> other;  // a selected device instead of the screen
   ScreenDevice screen;
+  std::uint64_t revisions = 0;  // counts every change of any frame's list
+  void (*flush_hook)() = nullptr;
 };
 
 Kit& kit_state() {
@@ -87,7 +91,14 @@ Kit& kit_state() {
 
 void ScreenDevice::draw(const Primitive& primitive) {
   Kit& k = kit_state();
-  if (auto it = k.frames.find(k.active_frame); it != k.frames.end()) it->second.primitives.push_back(primitive);
+  if (auto it = k.frames.find(k.active_frame); it != k.frames.end()) {
+    it->second.primitives.push_back(primitive);
+    it->second.revision = ++k.revisions;
+  }
+}
+
+void ScreenDevice::flush() {
+  if (auto hook = kit_state().flush_hook) hook();
 }
 
 Point ScreenDevice::drawing_limits() const {
@@ -172,7 +183,9 @@ Device* current_device() {
 }
 
 void attach_frame(std::int32_t frame, std::int32_t width_px, std::int32_t height_px) {
-  FrameStore& f = kit_state().frames[frame];
+  Kit& k = kit_state();
+  FrameStore& f = k.frames[frame];
+  if (f.width != width_px || f.height != height_px) f.revision = ++k.revisions;
   f.width = width_px;
   f.height = height_px;
 }
@@ -199,7 +212,16 @@ void clear_frame(std::int32_t frame) {
   p.colour_index = 0;
   p.colour = drawn_colour(0);
   it->second.primitives.push_back(p);
+  it->second.revision = ++k.revisions;
 }
+
+std::uint64_t frame_revision(std::int32_t frame) {
+  const Kit& k = kit_state();
+  const auto it = k.frames.find(frame);
+  return it == k.frames.end() ? 0 : it->second.revision;
+}
+
+void set_screen_flush_hook(void (*hook)()) { kit_state().flush_hook = hook; }
 
 const PrimitiveList& frame_primitives(std::int32_t frame) {
   static const PrimitiveList none;

@@ -76,7 +76,7 @@ void set_window_state(Widget& w, std::int32_t state) {
 
 void set_status(Widget& w, std::int32_t status) {
   w.status = status;
-  if (status == status_chosen && is_tab_page(w)) widget(w.parent)->chosen_page = w.handle;
+  if (status == status_chosen && is_tab_page(w)) edit(w.parent)->chosen_page = w.handle;
 }
 
 Widget* create_table(WidgetKind kind, std::int32_t parent, std::int32_t x, std::int32_t y,
@@ -110,6 +110,10 @@ Widget* table_of(std::int32_t table) {
   return widget_of(table, {WidgetKind::value_array, WidgetKind::text_array});
 }
 
+Widget* edit_table(std::int32_t table) {
+  return edit_of(table, {WidgetKind::value_array, WidgetKind::text_array});
+}
+
 void set_cell_text(Widget& t, std::int32_t column, std::int32_t row, std::string_view cp1252) {
   if (Cell* c = cell_of(t, column, row)) {
     c->text = text_in(cp1252);
@@ -135,7 +139,7 @@ void GMDEFINEGUIGRID(std::int32_t, std::int32_t) {}
 void GMSETGUIGRIDMODE(std::int32_t) {}
 
 void GMMANAGE() {
-  if (Widget* w = widget_of(1, {WidgetKind::master_window})) w->visible = true;
+  if (Widget* w = edit_of(1, {WidgetKind::master_window})) w->visible = true;
 }
 
 void GMCLOSEMENU() {}
@@ -203,7 +207,7 @@ std::int32_t GMCREATETOOLBUTTON(std::int32_t toolbar, std::string_view image,
 std::int32_t GMCREATECOMPLEXDIALOGUEBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
                                         std::int32_t width, std::int32_t height,
                                         std::string_view title) {
-  if (parent != 0 && !widget(parent)) return 0;
+  if (parent != 0 && !edit(parent)) return 0;
   Widget& w = create_widget(WidgetKind::dialog, parent);
   set_geometry(w, x, y, width, height);
   w.text = text_in(title);
@@ -307,7 +311,7 @@ std::int32_t GMCREATETREEVIEWBOX(std::int32_t parent, std::int32_t x, std::int32
 }
 
 std::int32_t GMCREATETREEENTRY(std::int32_t parent, std::int32_t, std::string_view label) {
-  if (!widget_of(parent, {WidgetKind::tree_view, WidgetKind::tree_entry})) return 0;
+  if (!edit_of(parent, {WidgetKind::tree_view, WidgetKind::tree_entry})) return 0;
   Widget* w = place(WidgetKind::tree_entry, parent, 0, 0, 0, 0);
   w->text = text_in(label);
   return w->handle;
@@ -355,16 +359,16 @@ std::int32_t GMCREATEGRAPHICSFRAME(std::int32_t parent, std::int32_t x, std::int
 // ---- Status, geometry, looks ----
 
 void GMSETWIDGETSTATUS(std::int32_t widget_handle, std::int32_t status) {
-  if (Widget* w = widget(widget_handle)) set_status(*w, status);
+  if (Widget* w = edit(widget_handle)) set_status(*w, status);
 }
 
 void GMSETWIDGETPROP(std::int32_t widget_handle, std::int32_t x, std::int32_t y,
                      std::int32_t width, std::int32_t height) {
-  if (Widget* w = widget(widget_handle)) set_geometry(*w, x, y, width, height);
+  if (Widget* w = edit(widget_handle)) set_geometry(*w, x, y, width, height);
 }
 
 void GMSETWIDGETPROP(std::int32_t widget_handle, std::string_view text) {
-  Widget* w = widget(widget_handle);
+  Widget* w = edit(widget_handle);
   if (!w) return;
   if (is_table(*w))
     w->table.row_titles = parse_titles(text_in(text), w->table.rows);
@@ -373,7 +377,7 @@ void GMSETWIDGETPROP(std::int32_t widget_handle, std::string_view text) {
 }
 
 void GMSETWIDGETPROP(std::int32_t widget_handle, WidgetProp prop, std::int32_t value) {
-  Widget* w = widget(widget_handle);
+  Widget* w = edit(widget_handle);
   if (!w) return;
   switch (prop) {
     case WidgetProp::window_state:
@@ -427,7 +431,7 @@ void GMENQWIDGETINFO(std::int32_t widget_handle, WidgetInfo& info) {
 }
 
 void GMSETWIDGETINFO(std::int32_t widget_handle, const WidgetInfo& info) {
-  Widget* w = widget(widget_handle);
+  Widget* w = edit(widget_handle);
   if (!w) return;
   set_geometry(*w, info.x, info.y, info.width, info.height);
   if (info.state == info_state_normal || info.state == info_state_maximised)
@@ -447,35 +451,37 @@ void GMSETWIDGETINFO(std::int32_t widget_handle, const WidgetInfo& info) {
 }
 
 void GMDRAWWIDGET(std::int32_t widget_handle, std::int32_t) {
-  if (Widget* w = widget(widget_handle)) ++w->draw_count;
+  if (Widget* w = edit(widget_handle)) ++w->draw_count;
+  if (EventSource* source = store().source) source->show_now();
 }
 
 void GMDRAWWINDOW(std::int32_t window, std::int32_t) {
-  Widget* w = widget(window);
+  Widget* w = edit(window);
   if (!w) return;
   if (is_window(*w)) w->visible = true;
   ++w->draw_count;
+  if (EventSource* source = store().source) source->show_now();
 }
 
 void GMREMOVEWINDOW(std::int32_t window) {
-  if (Widget* w = widget_of(window, {WidgetKind::master_window, WidgetKind::dialog}))
+  if (Widget* w = edit_of(window, {WidgetKind::master_window, WidgetKind::dialog}))
     w->visible = false;
 }
 
 void GMERASEWIDGET(std::int32_t widget_handle) { erase_widget(widget_handle); }
 
 void GMSETSTATUSBARTEXT(std::int32_t status_bar, std::int32_t field, std::string_view text) {
-  Widget* w = widget_of(status_bar, {WidgetKind::status_bar});
+  Widget* w = edit_of(status_bar, {WidgetKind::status_bar});
   if (!w || field < 0 || field >= static_cast<std::int32_t>(w->status_fields.size())) return;
   w->status_fields[static_cast<std::size_t>(field)] = text_in(text);
 }
 
 void GMSETGUICURSOR(std::int32_t widget_handle, std::int32_t, std::int32_t shape) {
-  if (Widget* w = widget(widget_handle)) w->cursor = shape;
+  if (Widget* w = edit(widget_handle)) w->cursor = shape;
 }
 
 void GMSETFONTATTRIBS(std::int32_t widget_handle, const FontAttribs& font) {
-  Widget* w = widget(widget_handle);
+  Widget* w = edit(widget_handle);
   if (!w || w->font.size == 0) return;
   if (font.size > 0) w->font.size = font.size;
   const std::string face = text_in(font.face);
@@ -497,7 +503,7 @@ void GMENQFONTATTRIBS(std::int32_t widget_handle, FontAttribs& font) {
 }
 
 void GMSETACTIVEWIDGET(std::int32_t widget_handle) {
-  if (widget(widget_handle)) store().focus = widget_handle;
+  if (edit(widget_handle)) store().focus = widget_handle;
 }
 
 void GMENQACTIVEWIDGET(std::int32_t& widget_handle) { widget_handle = store().focus; }
@@ -505,7 +511,7 @@ void GMENQACTIVEWIDGET(std::int32_t& widget_handle) { widget_handle = store().fo
 // ---- Entries ----
 
 void GMSETTEXTSETTING(std::int32_t entry, std::string_view text) {
-  Widget* w = widget(entry);
+  Widget* w = edit(entry);
   if (!w) return;
   if (w->kind == WidgetKind::value_entry) {
     double v = 0.0;
@@ -524,7 +530,7 @@ void GMENQTEXTSETTING(std::int32_t entry, char* text, std::int32_t text_length) 
 }
 
 void GMSETVALUESETTING_REAL(std::int32_t entry, double value) {
-  if (Widget* w = widget_of(entry, {WidgetKind::value_entry})) {
+  if (Widget* w = edit_of(entry, {WidgetKind::value_entry})) {
     w->value = value;
     w->value_empty = false;
   }
@@ -539,19 +545,19 @@ void GMENQVALUESETTING(std::int32_t entry, double& value) {
 }
 
 void GMCLEARVALUEENTRY(std::int32_t entry) {
-  if (Widget* w = widget_of(entry, {WidgetKind::value_entry})) {
+  if (Widget* w = edit_of(entry, {WidgetKind::value_entry})) {
     w->value = 0.0;
     w->value_empty = true;
   }
 }
 
 void GMSETPROGRESSVALUE(std::int32_t progress_bar, std::int32_t percent) {
-  if (Widget* w = widget_of(progress_bar, {WidgetKind::progress_bar}))
+  if (Widget* w = edit_of(progress_bar, {WidgetKind::progress_bar}))
     w->progress = std::clamp(percent, 0, 100);
 }
 
 void GMGETTEXTFROMFILE(std::int32_t entry, std::string_view path) {
-  Widget* w = widget_of(entry, {WidgetKind::text_entry});
+  Widget* w = edit_of(entry, {WidgetKind::text_entry});
   if (!w) return;
   w->text.clear();
   w->selection_start = w->selection_end = 0;
@@ -570,7 +576,7 @@ std::int32_t GMFINDTEXT(std::int32_t entry, std::int32_t, std::string_view text)
 }
 
 void GMSETSELECTEDTEXTRANGE(std::int32_t entry, std::int32_t start, std::int32_t end) {
-  Widget* w = widget_of(entry, {WidgetKind::text_entry});
+  Widget* w = edit_of(entry, {WidgetKind::text_entry});
   if (!w) return;
   const auto length = static_cast<std::int32_t>(
       std::min<std::size_t>(utf8_char_count(w->text),
@@ -583,7 +589,7 @@ void GMSETSELECTEDTEXTRANGE(std::int32_t entry, std::int32_t start, std::int32_t
 
 void GMSETLISTENTRY(std::int32_t list, std::int32_t mode, std::int32_t position,
                     std::string_view text) {
-  Widget* w = widget_of(list, {WidgetKind::combo_box});
+  Widget* w = edit_of(list, {WidgetKind::combo_box});
   if (!w) return;
   if (mode == list_append) {
     w->entries.push_back(text_in(text));
@@ -607,7 +613,7 @@ void GMENQLISTENTRY(std::int32_t list, std::int32_t position, char* text,
 }
 
 void GMSETTOGGLESWITCH(std::int32_t toggle, std::int32_t state) {
-  if (Widget* w = widget_of(toggle, {WidgetKind::toggle})) w->toggle_state = state == 1 ? 1 : 0;
+  if (Widget* w = edit_of(toggle, {WidgetKind::toggle})) w->toggle_state = state == 1 ? 1 : 0;
 }
 
 void GMENQTOGGLESWITCH(std::int32_t toggle, std::int32_t& state) {
@@ -617,7 +623,7 @@ void GMENQTOGGLESWITCH(std::int32_t toggle, std::int32_t& state) {
 // ---- Tables ----
 
 void GMSETCELLSETTING(std::int32_t table, std::int32_t column, std::int32_t row, double value) {
-  Widget* t = table_of(table);
+  Widget* t = edit_table(table);
   if (Cell* c = t ? cell_of(*t, column, row) : nullptr) {
     c->numeric = true;
     c->value = value;
@@ -627,7 +633,7 @@ void GMSETCELLSETTING(std::int32_t table, std::int32_t column, std::int32_t row,
 
 void GMSETCELLSETTING(std::int32_t table, std::int32_t column, std::int32_t row,
                       std::string_view text) {
-  if (Widget* t = table_of(table)) set_cell_text(*t, column, row, text);
+  if (Widget* t = edit_table(table)) set_cell_text(*t, column, row, text);
 }
 
 void GMENQCELLSETTING_REAL(std::int32_t table, std::int32_t column, std::int32_t row, char* text,
@@ -649,7 +655,7 @@ void GMENQCELLSETTING_INTEGER(std::int32_t table, std::int32_t column, std::int3
 }
 
 void GMCLEARARRAYCELL(std::int32_t table, std::int32_t column, std::int32_t row) {
-  if (Widget* t = table_of(table)) set_cell_text(*t, column, row, {});
+  if (Widget* t = edit_table(table)) set_cell_text(*t, column, row, {});
 }
 
 void GMENQARRAYCELLS(std::int32_t table, std::int32_t& first_column, std::int32_t& first_row,
@@ -687,7 +693,7 @@ void GMENQTEXTARRAY_1(std::int32_t table, std::int32_t first_column, std::int32_
 void GMSETTEXTARRAY_1(std::int32_t table, std::int32_t first_column, std::int32_t first_row,
                       std::int32_t columns, std::int32_t rows, const char* texts,
                       std::int32_t text_length) {
-  Widget* t = table_of(table);
+  Widget* t = edit_table(table);
   if (!t || !texts || text_length <= 0) return;
   for (std::int32_t r = 0; r < rows; ++r)
     for (std::int32_t c = 0; c < columns; ++c) {
@@ -698,7 +704,7 @@ void GMSETTEXTARRAY_1(std::int32_t table, std::int32_t first_column, std::int32_
 }
 
 void GMSETACTIVECELL(std::int32_t table, std::int32_t column, std::int32_t row) {
-  Widget* t = table_of(table);
+  Widget* t = edit_table(table);
   if (!t || !cell_of(*t, column, row)) return;
   Table& tb = t->table;
   tb.current_column = tb.selection_column = column;
@@ -716,14 +722,14 @@ void GMENQCELLATTRIBS(std::int32_t table, std::int32_t column, std::int32_t row,
 
 void GMSETCELLATTRIBS(std::int32_t table, std::int32_t column, std::int32_t row,
                       const CellAttribs& attribs) {
-  Widget* t = table_of(table);
+  Widget* t = edit_table(table);
   if (!t) return;
   bool changed = false;
   for_cells(*t, column, row, [&](std::int32_t c, std::int32_t r, Cell& cell) {
     auto& width = t->table.column_widths[static_cast<std::size_t>(c)];
     auto& height = t->table.row_heights[static_cast<std::size_t>(r)];
     CellAttribs a = attribs;
-    Widget* embedded = widget(a.cell_widget);
+    Widget* embedded = edit(a.cell_widget);
     if (!embedded || embedded->handle == table) a.cell_widget = 0;
     a.width = a.height = 0;
     if (cell.attribs == a && width == attribs.width && height == attribs.height) return;
@@ -731,12 +737,12 @@ void GMSETCELLATTRIBS(std::int32_t table, std::int32_t column, std::int32_t row,
     width = attribs.width;
     height = attribs.height;
     if (cell.attribs.cell_widget != a.cell_widget) {
-      if (Widget* old = widget(cell.attribs.cell_widget);
+      if (Widget* old = edit(cell.attribs.cell_widget);
           old && old->host_table == table && old->host_column == c && old->host_row == r)
         old->host_table = old->host_column = old->host_row = 0;
       if (embedded && a.cell_widget != 0) {
         // A widget lives in one cell at a time.
-        if (Widget* other = widget(embedded->host_table))
+        if (Widget* other = edit(embedded->host_table))
           if (Cell* before = cell_of(*other, embedded->host_column, embedded->host_row))
             if (before != &cell && before->attribs.cell_widget == embedded->handle)
               before->attribs.cell_widget = 0;
@@ -773,7 +779,7 @@ void GMENQGRAPHICSPIXELBOUNDS(std::int32_t frame, std::int32_t& xmin, std::int32
 }
 
 void GMSETGRAPHICSFRAMEBOUNDS(float xmin, float xmax, float ymin, float ymax) {
-  Widget* w = widget_of(store().active_frame, {WidgetKind::graphics_frame});
+  Widget* w = edit_of(store().active_frame, {WidgetKind::graphics_frame});
   if (!w) return;
   w->bounds_xmin = xmin;
   w->bounds_xmax = xmax;
@@ -785,19 +791,19 @@ void GMSETGRAPHICSFRAMEBOUNDS(float xmin, float xmax, float ymin, float ymax) {
 // ---- Callbacks and events ----
 
 void GMDEFINECALLBACK(std::int32_t widget_handle, std::int32_t identifier) {
-  if (Widget* w = widget(widget_handle)) w->activate_id = identifier;
+  if (Widget* w = edit(widget_handle)) w->activate_id = identifier;
 }
 
 void GMDEFINESELECTCALLBACK(std::int32_t widget_handle, std::int32_t identifier) {
-  if (Widget* w = widget(widget_handle)) w->select_id = identifier;
+  if (Widget* w = edit(widget_handle)) w->select_id = identifier;
 }
 
 void GMDEFINECHANGECALLBACK(std::int32_t widget_handle, std::int32_t identifier) {
-  if (Widget* w = widget(widget_handle)) w->change_id = identifier;
+  if (Widget* w = edit(widget_handle)) w->change_id = identifier;
 }
 
 void GMDEFINEMOVECALLBACK(std::int32_t widget_handle, std::int32_t identifier) {
-  if (Widget* w = widget(widget_handle)) w->hover_id = identifier;
+  if (Widget* w = edit(widget_handle)) w->hover_id = identifier;
 }
 
 void GMDEFINEKEYCALLBACK(std::int32_t key_code, std::int32_t identifier) {
@@ -871,15 +877,15 @@ std::int32_t GMCREATEPUSHBUTTON(std::int32_t parent, std::int32_t x, std::int32_
 // ---- Notebook pages Auswertung to Rechnen ----
 
 void GMSETWIDGETTOOLTIP(std::int32_t widget_handle, std::string_view tooltip) {
-  if (Widget* w = widget(widget_handle)) w->tooltip = text_in(tooltip);
+  if (Widget* w = edit(widget_handle)) w->tooltip = text_in(tooltip);
 }
 
 void GMSETACCESSLETTER(std::int32_t widget_handle, std::int32_t access_letter) {
-  if (Widget* w = widget(widget_handle)) w->access_letter = access_letter;
+  if (Widget* w = edit(widget_handle)) w->access_letter = access_letter;
 }
 
 void GMSETENTRYMODE(std::int32_t entry, std::int32_t mode) {
-  if (Widget* w = widget_of(entry, {WidgetKind::text_entry, WidgetKind::value_entry}))
+  if (Widget* w = edit_of(entry, {WidgetKind::text_entry, WidgetKind::value_entry}))
     w->text_mode = mode;
 }
 

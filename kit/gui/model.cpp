@@ -21,8 +21,17 @@ void reset_store() {
   for (const auto& w : s.widgets)
     if (w && w->kind == WidgetKind::graphics_frame) kit::graphics::detach_frame(w->handle);
   EventSource* source = s.source;
+  const bool tracking = s.tracking;
+  const std::uint64_t serials = s.serials;
+  std::vector<std::int32_t> gone;
+  for (std::size_t i = 1; i < s.widgets.size(); ++i)
+    if (s.widgets[i]) gone.push_back(static_cast<std::int32_t>(i));
   s = Store{};
   s.source = source;
+  s.tracking = tracking;
+  s.serials = serials;
+  if (tracking)
+    for (const std::int32_t h : gone) note_change(h);
 }
 
 Widget* widget(std::int32_t handle) {
@@ -37,6 +46,30 @@ Widget* widget_of(std::int32_t handle, std::initializer_list<WidgetKind> kinds) 
   for (WidgetKind k : kinds)
     if (w->kind == k) return w;
   return nullptr;
+}
+
+void note_change(std::int32_t handle) {
+  Store& s = store();
+  if (!s.tracking || handle <= 0) return;
+  const auto at = static_cast<std::size_t>(handle);
+  if (s.noted.size() <= at) s.noted.resize(at + 1, 0);
+  if (s.noted[at]) return;
+  s.noted[at] = 1;
+  s.changes.push_back(handle);
+}
+
+void note_change(Widget& w) { note_change(w.handle); }
+
+Widget* edit(std::int32_t handle) {
+  Widget* w = widget(handle);
+  if (w) note_change(*w);
+  return w;
+}
+
+Widget* edit_of(std::int32_t handle, std::initializer_list<WidgetKind> kinds) {
+  Widget* w = widget_of(handle, kinds);
+  if (w) note_change(*w);
+  return w;
 }
 
 namespace {
@@ -75,6 +108,7 @@ Widget& create_widget(WidgetKind kind, std::int32_t parent) {
   }
   auto w = std::make_unique<Widget>();
   w->handle = handle;
+  w->serial = ++s.serials;
   w->kind = kind;
   w->parent = parent;
   w->activate_id = handle;
@@ -85,12 +119,14 @@ Widget& create_widget(WidgetKind kind, std::int32_t parent) {
   }
   Widget& ref = *w;
   s.widgets[static_cast<std::size_t>(handle)] = std::move(w);
+  note_change(ref);
+  if (Widget* p = widget(parent)) note_change(*p);
   return ref;
 }
 
 namespace {
 void unhost(Widget& embedded) {
-  if (Widget* t = widget(embedded.host_table))
+  if (Widget* t = edit(embedded.host_table))
     if (Cell* c = cell_of(*t, embedded.host_column, embedded.host_row))
       if (c->attribs.cell_widget == embedded.handle) c->attribs.cell_widget = 0;
   embedded.host_table = embedded.host_column = embedded.host_row = 0;
@@ -105,7 +141,7 @@ void erase_tree(std::int32_t handle) {
   if (w->kind == WidgetKind::graphics_frame) kit::graphics::detach_frame(handle);
   if (is_table(*w))
     for (const Cell& c : w->table.cells)
-      if (Widget* e = widget(c.attribs.cell_widget))
+      if (Widget* e = edit(c.attribs.cell_widget))
         if (e->host_table == handle) e->host_table = e->host_column = e->host_row = 0;
   unhost(*w);
   if (s.focus == handle) s.focus = 0;
@@ -114,6 +150,7 @@ void erase_tree(std::int32_t handle) {
   // its handle next.
   std::erase_if(s.queue, [&](const QueuedCallback& q) { return !q.close && q.state.widget == handle; });
   s.widgets[static_cast<std::size_t>(handle)].reset();
+  note_change(handle);
   if (handle + 1 == static_cast<std::int32_t>(s.widgets.size())) {
     s.widgets.pop_back();
     while (s.widgets.size() > 1 && !s.widgets.back()) {
@@ -131,7 +168,7 @@ void erase_widget(std::int32_t handle) {
   if (!w || w->kind == WidgetKind::master_window) return;
   const std::int32_t parent = w->parent;
   erase_tree(handle);
-  if (Widget* p = widget(parent)) {
+  if (Widget* p = edit(parent)) {
     std::erase(p->children, handle);
     if (p->chosen_page == handle) p->chosen_page = p->children.empty() ? 0 : p->children.front();
   }
@@ -362,6 +399,22 @@ std::int32_t active_frame() { return store().active_frame; }
 bool master_window_closed() { return store().closed || store().close_requested; }
 
 void set_event_source(EventSource* source) { store().source = source; }
+EventSource* event_source() { return store().source; }
+
+void track_changes(bool on) {
+  Store& s = store();
+  s.tracking = on;
+  s.changes.clear();
+  s.noted.clear();
+}
+
+std::vector<std::int32_t> take_changes() {
+  Store& s = store();
+  std::vector<std::int32_t> out;
+  out.swap(s.changes);
+  for (const std::int32_t h : out) s.noted[static_cast<std::size_t>(h)] = 0;
+  return out;
+}
 
 // ---- user actions ----
 
@@ -382,6 +435,7 @@ ActionStateRecord state_for(const Widget& w) {
 // The action becomes the last action at once, and again when the event
 // call takes its callback.
 void act(Widget& w, const ActionStateRecord& st, std::initializer_list<std::int32_t> ids) {
+  note_change(w);
   store().action = st;
   store().focus = w.handle;
   for (std::int32_t id : ids) queue_callback(id, st);
@@ -574,6 +628,7 @@ bool press_key(std::int32_t key_code) {
 bool resize_window(std::int32_t window, std::int32_t width, std::int32_t height) {
   Widget* w = reachable(window, {WidgetKind::master_window, WidgetKind::dialog});
   if (!w || width < 0 || height < 0) return false;
+  note_change(*w);
   w->width = width;
   w->height = height;
   ActionStateRecord st;
@@ -596,6 +651,7 @@ bool close_window(std::int32_t window) {
     s.close_requested = true;
     s.queue.push_back(QueuedCallback{-1, st, true});
   } else {
+    note_change(*w);
     w->visible = false;
     queue_callback(w->activate_id, st);
   }

@@ -52,6 +52,9 @@ struct Table {
 
 struct Widget {
   std::int32_t handle = 0;
+  // A number no other widget of this model run had: a handle given out
+  // again belongs to a widget with another serial.
+  std::uint64_t serial = 0;
   WidgetKind kind = WidgetKind::none;
   std::int32_t parent = 0;
   std::vector<std::int32_t> children;  // in creation order
@@ -214,8 +217,22 @@ class EventSource {
   virtual void poll() = 0;
   // Waits until the user did something; false when nothing will come.
   virtual bool wait() = 0;
+  // The program wants the screen up to date now, without taking input
+  // (GMDRAWWIDGET and GMDRAWWINDOW, also while a calculation runs).
+  virtual void show_now() {}
 };
 // nullptr (the default): no user; the event call returns -1 on an empty queue.
 void set_event_source(EventSource* source);
+EventSource* event_source();
+
+// ---- Changes, for the view ----
+// Once on, the model notes every widget that was created, changed in any
+// way the screen shows, or erased, and the parent of one created or erased.
+// Off (the start): nothing is noted, and the list is emptied.
+void track_changes(bool on);
+// The handles noted since the last call, each once, in the order first
+// noted; a handle whose widget is gone was erased (or erased and given out
+// again: compare the serial). The list starts empty again.
+std::vector<std::int32_t> take_changes();
 
 }  // namespace kit::gui

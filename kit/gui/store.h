@@ -34,6 +34,11 @@ struct Store {
   // The screen a maximised master window fills; 0 unknown.
   std::int32_t screen_width = 0;
   std::int32_t screen_height = 0;
+  // Change list for the view (take_changes).
+  bool tracking = false;
+  std::vector<std::int32_t> changes;
+  std::vector<char> noted;  // by handle: in changes
+  std::uint64_t serials = 0;
 };
 
 Store& store();
@@ -43,6 +48,13 @@ void reset_store();
 Widget* widget(std::int32_t handle);
 // The widget when it has one of the kinds; else nullptr.
 Widget* widget_of(std::int32_t handle, std::initializer_list<WidgetKind> kinds);
+// As widget() and widget_of(), for a routine that changes the widget: the
+// change is noted for the view.
+Widget* edit(std::int32_t handle);
+Widget* edit_of(std::int32_t handle, std::initializer_list<WidgetKind> kinds);
+// Notes a change of the widget (or of a handle whose widget is gone).
+void note_change(Widget& w);
+void note_change(std::int32_t handle);
 // A new widget under parent (0: none); throws FatalError when every handle
 // is taken.
 Widget& create_widget(WidgetKind kind, std::int32_t parent);

@@ -685,3 +685,36 @@ TEST(GuiModel, HighestHandleInUseSeesPastFreedHandles) {
   GMENQHIGHESTHANDLE(highest);
   EXPECT_EQ(highest, tree);
 }
+
+// The view learns from the change list what to create, update and drop.
+TEST(GuiModel, TheChangeListNotesEachChangedCreatedAndErasedWidgetOnce) {
+  Window w;
+  const std::int32_t untracked = GMCREATETEXTENTRY(w.panel, 0, 0, 50, 20, "a", 0, 0);
+  EXPECT_TRUE(gui::take_changes().empty());  // nothing noted before tracking
+
+  gui::track_changes(true);
+  GMSETTEXTSETTING(untracked, "b");
+  GMSETTEXTSETTING(untracked, "c");
+  const std::int32_t table = GMCREATEVALUEARRAY(w.panel, 0, 30, 200, 100, 2, 2, 20, 20, "A|B", "*");
+  GMSETCELLSETTING(table, 1, 1, 2.5);
+  double value = 0.0;
+  GMENQVALUESETTING(untracked, value);  // reading changes nothing
+  EXPECT_EQ(gui::take_changes(), (std::vector<std::int32_t>{untracked, table, w.panel}));
+  EXPECT_TRUE(gui::take_changes().empty());
+
+  const std::uint64_t serial = gui::find_widget(untracked)->serial;
+  GMERASEWIDGET(untracked);
+  const std::int32_t again = GMCREATETOGGLEBUTTON(w.panel, 0, 0, 50, 20, "t");
+  EXPECT_EQ(again, untracked);
+  EXPECT_NE(gui::find_widget(again)->serial, serial);
+  EXPECT_EQ(gui::take_changes(), (std::vector<std::int32_t>{untracked, w.panel}));
+
+  // What the user does is noted too.
+  ASSERT_TRUE(gui::type_cell(table, 2, 1, "4"));
+  ASSERT_TRUE(gui::click(again));
+  EXPECT_EQ(gui::take_changes(), (std::vector<std::int32_t>{table, again}));
+
+  gui::track_changes(false);
+  GMSETCELLSETTING(table, 1, 1, 3.0);
+  EXPECT_TRUE(gui::take_changes().empty());
+}
