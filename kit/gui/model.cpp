@@ -625,17 +625,28 @@ bool press_key(std::int32_t key_code) {
   return true;
 }
 
-bool resize_window(std::int32_t window, std::int32_t width, std::int32_t height) {
+bool resize_window(std::int32_t window, std::int32_t width, std::int32_t height,
+                   std::int32_t state) {
   Widget* w = reachable(window, {WidgetKind::master_window, WidgetKind::dialog});
   if (!w || width < 0 || height < 0) return false;
   note_change(*w);
   w->width = width;
   w->height = height;
+  if (state == info_state_maximised || state == info_state_normal) w->window_state = state;
   ActionStateRecord st;
   st.widget = window;
   st.value = 1;
   store().action = st;
   queue_callback(w->activate_id, st);
+  return true;
+}
+
+bool move_window(std::int32_t window, std::int32_t x, std::int32_t y) {
+  Widget* w = reachable(window, {WidgetKind::master_window, WidgetKind::dialog});
+  if (!w) return false;
+  note_change(*w);
+  w->x = x;
+  w->y = y;
   return true;
 }
 

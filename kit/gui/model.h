@@ -200,8 +200,14 @@ bool pointer_move(std::int32_t frame, float x, float y);
 bool pointer_release(std::int32_t frame, float x, float y);
 // A key with a key callback.
 bool press_key(std::int32_t key_code);
-// The user resizes a window: its callback with the value 1.
-bool resize_window(std::int32_t window, std::int32_t width, std::int32_t height);
+// The user resizes a window: its callback with the value 1. A state of
+// info_state_maximised or info_state_normal also tells whether the window
+// is maximised now; 0 leaves that as it is.
+bool resize_window(std::int32_t window, std::int32_t width, std::int32_t height,
+                   std::int32_t state = 0);
+// The user moves a window: the kit knows where it is, the program gets no
+// callback.
+bool move_window(std::int32_t window, std::int32_t x, std::int32_t y);
 // The user closes a window. The master window: the event call returns -1
 // once the callbacks queued before are taken. Another window disappears and
 // reports its callback with the value 2.

@@ -11,6 +11,7 @@
 
 #include "kit/graphics/frames.h"
 #include "kit/graphics/hatch.h"
+#include "kit/qt/application.h"
 
 namespace kit::qt {
 namespace {
@@ -19,14 +20,11 @@ using kit::graphics::Primitive;
 using kit::graphics::PrimitiveKind;
 
 // Text needs fonts, and fonts need a GUI application; a batch run or a test
-// without the view has none yet.
+// without the view has none yet. A plain core application keeps its texts
+// blank.
 void ensure_gui_application() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-  if (QCoreApplication::instance()) return;  // a plain core application: texts may stay blank
-  static int argc = 1;
-  static char name[] = "kolvane";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  if (QCoreApplication::instance()) return;
+  ensure_application();
 }
 
 QColor colour_of(const kit::graphics::Rgb& c) {

@@ -1,0 +1,18 @@
+#include "kit/qt/application.h"
+
+#include "kit/fatal_error.h"
+
+namespace kit::qt {
+
+QApplication& ensure_application() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  if (QCoreApplication::instance())
+    throw FatalError("Fehler der Bedienoberfläche", "Die Bildschirmanzeige kann nicht gestartet werden.");
+  static int argc = 1;
+  static char name[] = "vaxo";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+}  // namespace kit::qt

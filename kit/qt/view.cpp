@@ -1,0 +1,969 @@
+#include "kit/qt/view.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "kit/fatal_error.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/frames.h"
+#include "kit/gui/records.h"
+#include "kit/gui/responder.h"
+#include "kit/qt/application.h"
+#include "kit/qt/frame_view.h"
+#include "kit/qt/qt_responder.h"
+#include "kit/qt/table_view.h"
+#include "kit/qt/view_scale.h"
+
+namespace kit::qt {
+
+using kit::gui::Widget;
+
+
+namespace {
+
+View* running_view = nullptr;
+
+QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+// Labels and boxes break lines at "|".
+QString with_line_breaks(const std::string& text) { return qs(text).replace(QLatin1Char('|'), QLatin1Char('\n')); }
+
+// A label with its access letter marked for Qt ("&" before the first
+// occurrence, in either case); a literal "&" is doubled.
+QString with_access_letter(const std::string& text, std::int32_t letter) {
+  QString s = qs(text).replace(QLatin1String("&"), QLatin1String("&&"));
+  if (letter > 0 && letter < 0x10000) {
+    const qsizetype at = s.indexOf(QChar(static_cast<char16_t>(letter)), 0, Qt::CaseInsensitive);
+    if (at >= 0) s.insert(at, QLatin1Char('&'));
+  }
+  return s;
+}
+
+QColor kit_colour(std::int32_t n) {
+  const kit::graphics::Rgb c = kit::graphics::colour_definition(n);
+  const auto cut = [](float v) { return std::isnan(v) ? 0.0 : std::clamp(static_cast<double>(v), 0.0, 1.0); };
+  return QColor::fromRgbF(static_cast<float>(cut(c.r)), static_cast<float>(cut(c.g)), static_cast<float>(cut(c.b)));
+}
+
+QColor rgb_colour(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// A small picture for a button whose image the kit has no file of: the
+// freedesktop icon of the same meaning where the theme has one, otherwise
+// the first letters of the image name.
+QIcon image_icon(const std::string& image) {
+  static const std::pair<const char*, const char*> themed[] = {
+      {"mstd1001", "document-new"},  {"mstd1002", "document-open"}, {"save", "document-save"},
+      {"saveu", "document-save-as"}, {"mstd1007", "document-print"}, {"undo", "edit-undo"},
+      {"mstd1004", "edit-cut"},      {"mstd1005", "edit-copy"},     {"mstd1006", "edit-paste"},
+      {"mstd1008", "help-contents"}, {"MSML1069", "help-about"},    {"fdel", "edit-delete"}};
+  for (const auto& [name, theme] : themed)
+    if (image == name && QIcon::hasThemeIcon(QLatin1String(theme))) return QIcon::fromTheme(QLatin1String(theme));
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0xE8, 0xEE, 0xF6));
+  p.setPen(QColor(0x44, 0x5C, 0x88));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+  QFont f = p.font();
+  f.setPixelSize(9);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, qs(image).left(4));
+  return QIcon(pm);
+}
+
+// How a model widget is shown; a widget whose look changes class (a label
+// made editable) gets a new Qt widget.
+enum class Flavour {
+  none, master, dialog, status_bar, menu_bar, menu_entry, menu, separator, toolbar, tool_button,
+  plain_panel, group_panel, tab_page, tab_box, label, line_entry, rich_text, value_entry, combo,
+  toggle, push_button, icon, tree, tree_entry, progress, frame, table
+};
+
+Flavour flavour_of(const Widget& w) {
+  switch (w.kind) {
+    case WidgetKind::master_window: return Flavour::master;
+    case WidgetKind::dialog: return Flavour::dialog;
+    case WidgetKind::status_bar: return Flavour::status_bar;
+    case WidgetKind::menu_bar: return Flavour::menu_bar;
+    case WidgetKind::menu_entry: return Flavour::menu_entry;
+    case WidgetKind::menu: return Flavour::menu;
+    case WidgetKind::menu_separator: return Flavour::separator;
+    case WidgetKind::toolbar: return Flavour::toolbar;
+    case WidgetKind::tool_button: return Flavour::tool_button;
+    case WidgetKind::panel: {
+      const Widget* p = kit::gui::find_widget(w.parent);
+      if (p && p->kind == WidgetKind::tab_box) return Flavour::tab_page;
+      return w.panel_kind == panel_group ? Flavour::group_panel : Flavour::plain_panel;
+    }
+    case WidgetKind::tab_box: return Flavour::tab_box;
+    case WidgetKind::text_entry:
+      if (w.rich_text != 0) return Flavour::rich_text;
+      return w.text_mode == text_display_only ? Flavour::label : Flavour::line_entry;
+    case WidgetKind::value_entry: return Flavour::value_entry;
+    case WidgetKind::push_button: return Flavour::push_button;
+    case WidgetKind::icon: return Flavour::icon;
+    case WidgetKind::toggle: return Flavour::toggle;
+    case WidgetKind::combo_box: return Flavour::combo;
+    case WidgetKind::tree_view: return Flavour::tree;
+    case WidgetKind::tree_entry: return Flavour::tree_entry;
+    case WidgetKind::progress_bar: return Flavour::progress;
+    case WidgetKind::graphics_frame: return Flavour::frame;
+    case WidgetKind::value_array:
+    case WidgetKind::text_array: return Flavour::table;
+    default: return Flavour::none;
+  }
+}
+
+bool is_window_flavour(Flavour f) { return f == Flavour::master || f == Flavour::dialog; }
+
+// ---- Qt widgets that report what the user does ----
+
+class MasterWindow : public QMainWindow {
+ public:
+  explicit MasterWindow(std::int32_t handle) : handle_(handle) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+  bool syncing = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    // The program decides what closing means; the window stays until then.
+    e->ignore();
+    kit::gui::close_window(handle_);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QMainWindow::resizeEvent(e);
+    report_size();
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QMainWindow::moveEvent(e);
+    if (!syncing && isVisible()) kit::gui::move_window(handle_, to_model(x()), to_model(y()));
+  }
+  void changeEvent(QEvent* e) override {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) report_size();
+  }
+
+ private:
+  void report_size() {
+    if (syncing || !isVisible()) return;
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (!w) return;
+    const std::int32_t width = to_model(this->width()), height = to_model(this->height());
+    const std::int32_t state = isMaximized() ? info_state_maximised : info_state_normal;
+    if (width != w->width || height != w->height || state != w->window_state)
+      kit::gui::resize_window(handle_, width, height, state);
+  }
+  std::int32_t handle_;
+};
+
+class DialogWindow : public QWidget {
+ public:
+  DialogWindow(std::int32_t handle, QWidget* parent) : QWidget(parent, Qt::Dialog), handle_(handle) {}
+  bool syncing = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    kit::gui::close_window(handle_);
+    if (running_view) running_view->sync();
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (!syncing && isVisible()) kit::gui::move_window(handle_, to_model(x()), to_model(y()));
+  }
+
+ private:
+  std::int32_t handle_;
+};
+
+// The input notebook holds its eleven tabs in the width a Windows screen
+// gives them: tabs here are a little narrower than the style's own.
+class CompactTabs : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 8;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+// ---- The view ----
+
+struct View::Impl {
+  struct Node {
+    std::uint64_t serial = 0;  // 0: no node
+    Flavour flavour = Flavour::none;
+    std::int32_t parent = 0;
+    std::vector<std::int32_t> kids;
+    QPointer<QWidget> widget;  // the Qt widget (windows, panels, entries ...)
+    QWidget* content = nullptr;  // where the children's widgets go
+    QPointer<QAction> action;  // menu entries, separators, tool buttons
+    QPointer<QMenu> menu;
+    QTreeWidgetItem* item = nullptr;  // tree entries
+    std::vector<QLabel*> fields;  // status bar
+    bool kids_built = false;
+    // Where an embedded widget is shown (0: in no cell).
+    std::int32_t cell_table = 0, cell_column = 0, cell_row = 0;
+    std::int32_t draw_count = 0;
+  };
+
+  std::vector<Node> nodes;
+  std::vector<std::int32_t> frames;  // handles with a FrameView
+  QPointer<MasterWindow> master;
+  QtResponder responder;
+  kit::gui::Responder* previous_responder = nullptr;
+  std::int64_t made = 0;
+  int syncing = 0;
+
+  Node* node(std::int32_t h) {
+    if (h <= 0 || h >= static_cast<std::int32_t>(nodes.size())) return nullptr;
+    Node& n = nodes[static_cast<std::size_t>(h)];
+    return n.serial != 0 ? &n : nullptr;
+  }
+  Node& slot(std::int32_t h) {
+    if (static_cast<std::size_t>(h) >= nodes.size()) nodes.resize(static_cast<std::size_t>(h) + 1);
+    return nodes[static_cast<std::size_t>(h)];
+  }
+
+  // A widget's children get their Qt widgets only once it can be seen.
+  static bool expanded(const Widget& w) {
+    if (w.kind == WidgetKind::master_window || w.kind == WidgetKind::dialog) return w.visible;
+    if (w.status == status_hidden) return false;
+    const Widget* p = kit::gui::find_widget(w.parent);
+    if (p && p->kind == WidgetKind::tab_box) return p->chosen_page == w.handle;
+    return true;
+  }
+
+  // ---- creation ----
+
+  QWidget* parent_content(std::int32_t parent) {
+    Node* p = node(parent);
+    return p ? p->content : nullptr;
+  }
+
+  // Connects a Qt widget's focus to the model's select callback.
+  void watch_focus(QWidget* q, std::int32_t h);
+
+  void create(std::int32_t h);
+  void create_kids(std::int32_t h) {
+    Node* n = node(h);
+    const Widget* w = kit::gui::find_widget(h);
+    if (!n || !w || n->kids_built || !expanded(*w)) return;
+    n->kids_built = true;
+    for (std::int32_t c : w->children) create(c);
+  }
+
+  void destroy(std::int32_t h) {
+    Node* n = node(h);
+    if (!n) return;
+    for (std::int32_t k : std::vector<std::int32_t>(n->kids)) destroy(k);
+    if (Node* p = node(n->parent)) std::erase(p->kids, h);
+    if (n->cell_table != 0)
+      if (Node* t = node(n->cell_table))
+        if (auto* tv = dynamic_cast<TableView*>(t->widget.data())) tv->place_cell_widget(n->cell_column, n->cell_row, nullptr);
+    if (n->flavour == Flavour::frame) std::erase(frames, h);
+    delete n->item;
+    if (n->flavour == Flavour::tab_page)
+      if (Node* box = node(n->parent))
+        if (auto* tabs = qobject_cast<QTabWidget*>(box->widget.data()); tabs && n->widget)
+          tabs->removeTab(tabs->indexOf(n->widget));
+    delete n->action.data();
+    delete n->menu.data();
+    delete n->widget.data();
+    nodes[static_cast<std::size_t>(h)] = Node{};
+  }
+
+  // ---- keeping in step ----
+
+  void update(std::int32_t h);
+  void apply_common(const Widget& w, Node& n);
+  void place_in_cell(const Widget& w, Node& n);
+
+  void sync_all() {
+    ++syncing;
+    for (std::int32_t h : kit::gui::take_changes()) {
+      const Widget* w = kit::gui::find_widget(h);
+      Node* n = node(h);
+      if (n && (!w || w->serial != n->serial || flavour_of(*w) != n->flavour)) {
+        destroy(h);
+        n = nullptr;
+      }
+      if (!w) continue;
+      if (!n) {
+        // A widget whose parent shows its children yet; else it comes when they do.
+        if (w->parent == 0) {
+          create(h);
+        } else if (Node* p = node(w->parent); p && p->kids_built) {
+          create(h);
+        }
+        continue;
+      }
+      update(h);
+    }
+    for (std::int32_t f : frames)
+      if (Node* n = node(f))
+        if (auto* fv = dynamic_cast<FrameView*>(n->widget.data())) fv->sync();
+    --syncing;
+  }
+
+  // Everything the model holds now, as at the start of the view.
+  void build_all() {
+    kit::gui::track_changes(true);
+    ++syncing;
+    for (std::int32_t h : kit::gui::widget_handles())
+      if (const Widget* w = kit::gui::find_widget(h); w && w->parent == 0) create(h);
+    --syncing;
+  }
+};
+
+void View::Impl::watch_focus(QWidget* q, std::int32_t h) {
+  class FocusFilter : public QObject {
+   public:
+    FocusFilter(std::int32_t handle, QObject* parent) : QObject(parent), handle_(handle) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::FocusIn && running_view) {
+        const Widget* w = kit::gui::find_widget(handle_);
+        if (w && w->select_id != 0 && kit::gui::focus_widget() != handle_) kit::gui::focus(handle_);
+      }
+      return false;
+    }
+
+   private:
+    std::int32_t handle_;
+  };
+  q->installEventFilter(new FocusFilter(h, q));
+}
+
+void View::Impl::create(std::int32_t h) {
+  const Widget* wp = kit::gui::find_widget(h);
+  if (!wp || node(h)) return;
+  const Widget& w = *wp;
+  const Flavour f = flavour_of(w);
+  if (f == Flavour::none) return;
+  if (w.parent != 0 && !node(w.parent)) return;
+  // Made room first: a grown list moves every node.
+  Node& n = slot(h);
+  Node* parent = node(w.parent);
+  QWidget* pc = parent ? parent->content : nullptr;
+  n = Node{};
+  n.serial = w.serial;
+  n.flavour = f;
+  n.parent = w.parent;
+  if (parent) parent->kids.push_back(h);
+  const std::int32_t handle = h;
+  const Widget* host = kit::gui::find_widget(w.parent);
+  const bool in_table = host && (host->kind == WidgetKind::value_array || host->kind == WidgetKind::text_array);
+  if (in_table) {
+    // Shown only inside its cell; until then it waits, hidden, on the table.
+    if (auto* tv = parent ? dynamic_cast<TableView*>(parent->widget.data()) : nullptr) pc = tv->viewport();
+  }
+
+  switch (f) {
+    case Flavour::master: {
+      auto* mw = new MasterWindow(h);
+      auto* central = new QWidget(mw);
+      mw->setCentralWidget(central);
+      n.widget = mw;
+      n.content = central;
+      if (h == 1) master = mw;
+      break;
+    }
+    case Flavour::dialog: {
+      QWidget* owner = parent && parent->widget ? parent->widget->window() : nullptr;
+      auto* d = new DialogWindow(h, owner);
+      n.widget = d;
+      n.content = d;
+      break;
+    }
+    case Flavour::status_bar: {
+      auto* mw = parent ? qobject_cast<QMainWindow*>(parent->widget.data()) : nullptr;
+      if (!mw) break;
+      QStatusBar* bar = mw->statusBar();
+      std::int32_t left = 0;
+      const std::size_t count = std::max<std::size_t>(w.field_bounds.size(), 1);
+      for (std::size_t i = 0; i < count; ++i) {
+        auto* label = new QLabel(bar);
+        const std::int32_t right = i < w.field_bounds.size() ? w.field_bounds[i] : left;
+        if (i + 1 < count) label->setFixedWidth(to_screen(std::max(right - left, 10)));
+        bar->addWidget(label, i + 1 == count ? 1 : 0);
+        n.fields.push_back(label);
+        left = right;
+      }
+      n.widget = bar;
+      break;
+    }
+    case Flavour::menu_bar: {
+      auto* mw = parent ? qobject_cast<QMainWindow*>(parent->widget.data()) : nullptr;
+      if (mw) n.widget = mw->menuBar();
+      break;
+    }
+    case Flavour::menu_entry: {
+      auto* a = new QAction(parent && parent->widget ? parent->widget.data() : nullptr);
+      if (parent && parent->menu)
+        parent->menu->addAction(a);
+      else if (auto* bar = parent ? qobject_cast<QMenuBar*>(parent->widget.data()) : nullptr)
+        bar->addAction(a);
+      QObject::connect(a, &QAction::triggered, [handle] { kit::gui::click(handle); });
+      QObject::connect(a, &QAction::hovered, [handle] { kit::gui::hover(handle); });
+      n.action = a;
+      break;
+    }
+    case Flavour::menu: {
+      QWidget* owner = master ? static_cast<QWidget*>(master.data()) : nullptr;
+      auto* m = new QMenu(owner);
+      if (parent && parent->action) parent->action->setMenu(m);
+      n.menu = m;
+      break;
+    }
+    case Flavour::separator: {
+      if (parent && parent->menu) n.action = parent->menu->addSeparator();
+      break;
+    }
+    case Flavour::toolbar: {
+      auto* mw = parent ? qobject_cast<QMainWindow*>(parent->widget.data()) : nullptr;
+      if (!mw) break;
+      auto* tb = new QToolBar(qs(w.text), mw);
+      tb->setObjectName(qs(w.text));
+      tb->setIconSize(QSize(to_screen(20), to_screen(20)));
+      mw->addToolBar(tb);
+      n.widget = tb;
+      break;
+    }
+    case Flavour::tool_button: {
+      auto* tb = parent ? qobject_cast<QToolBar*>(parent->widget.data()) : nullptr;
+      if (!tb) break;
+      QAction* a = tb->addAction(image_icon(w.image), qs(w.tooltip.empty() ? w.image : w.tooltip));
+      QObject::connect(a, &QAction::triggered, [handle] { kit::gui::click(handle); });
+      n.action = a;
+      break;
+    }
+    case Flavour::plain_panel: {
+      auto* q = new QWidget(pc);
+      n.widget = q;
+      n.content = q;
+      break;
+    }
+    case Flavour::group_panel: {
+      auto* q = new QGroupBox(pc);
+      n.widget = q;
+      n.content = q;
+      break;
+    }
+    case Flavour::tab_page: {
+      auto* tabs = parent ? qobject_cast<QTabWidget*>(parent->widget.data()) : nullptr;
+      if (!tabs) break;
+      auto* q = new QWidget;
+      const QSignalBlocker block(tabs);
+      tabs->addTab(q, qs(w.text));
+      n.widget = q;
+      n.content = q;
+      break;
+    }
+    case Flavour::tab_box: {
+      auto* tabs = new QTabWidget(pc);
+      QObject::connect(tabs, &QTabWidget::currentChanged, [this, tabs](int index) {
+        if (syncing) return;
+        QWidget* page = tabs->widget(index);
+        for (std::int32_t k = 1; k < static_cast<std::int32_t>(nodes.size()); ++k)
+          if (nodes[static_cast<std::size_t>(k)].serial != 0 && nodes[static_cast<std::size_t>(k)].widget == page) {
+            kit::gui::choose_page(k);
+            break;
+          }
+        if (running_view) running_view->sync();
+      });
+      n.widget = tabs;
+      break;
+    }
+    case Flavour::label: {
+      auto* q = new QLabel(pc);
+      q->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      n.widget = q;
+      break;
+    }
+    case Flavour::line_entry: {
+      auto* q = new QLineEdit(pc);
+      QObject::connect(q, &QLineEdit::editingFinished, [this, handle, q] {
+        if (syncing || utf8(q->text()) == kit::gui::shown_text(handle)) return;
+        kit::gui::type_text(handle, utf8(q->text()));
+        update(handle);
+      });
+      watch_focus(q, h);
+      n.widget = q;
+      break;
+    }
+    case Flavour::rich_text: {
+      auto* q = new QTextBrowser(pc);
+      q->setOpenLinks(false);
+      n.widget = q;
+      break;
+    }
+    case Flavour::value_entry: {
+      auto* q = new QLineEdit(pc);
+      q->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      QObject::connect(q, &QLineEdit::editingFinished, [this, handle, q] {
+        if (syncing || utf8(q->text()) == kit::gui::shown_text(handle)) return;
+        kit::gui::type_value(handle, utf8(q->text()));
+        // A refused value shows what the entry holds again.
+        update(handle);
+      });
+      watch_focus(q, h);
+      n.widget = q;
+      break;
+    }
+    case Flavour::combo: {
+      auto* q = new QComboBox(pc);
+      QObject::connect(q, &QComboBox::activated, [this, handle](int index) {
+        if (syncing) return;
+        kit::gui::choose_entry(handle, index + 1);
+        update(handle);
+      });
+      watch_focus(q, h);
+      n.widget = q;
+      break;
+    }
+    case Flavour::toggle: {
+      auto* q = new QCheckBox(pc);
+      QObject::connect(q, &QCheckBox::clicked, [this, handle] {
+        if (syncing) return;
+        kit::gui::click(handle);
+        update(handle);
+      });
+      n.widget = q;
+      break;
+    }
+    case Flavour::push_button: {
+      auto* q = new QPushButton(pc);
+      q->setAutoDefault(false);
+      QObject::connect(q, &QPushButton::clicked, [handle] { kit::gui::click(handle); });
+      n.widget = q;
+      break;
+    }
+    case Flavour::icon: {
+      auto* q = new QToolButton(pc);
+      q->setAutoRaise(true);
+      q->setIcon(image_icon(w.image));
+      QObject::connect(q, &QToolButton::clicked, [handle] { kit::gui::click(handle); });
+      n.widget = q;
+      break;
+    }
+    case Flavour::tree: {
+      auto* q = new QTreeWidget(pc);
+      q->setHeaderHidden(true);
+      q->setColumnCount(1);
+      QObject::connect(q, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
+        if (syncing || !item) return;
+        kit::gui::click(item->data(0, Qt::UserRole).toInt());
+      });
+      watch_focus(q, h);
+      n.widget = q;
+      n.content = q;
+      break;
+    }
+    case Flavour::tree_entry: {
+      auto* item = new QTreeWidgetItem;
+      item->setData(0, Qt::UserRole, h);
+      if (parent && parent->item)
+        parent->item->addChild(item);
+      else if (auto* tree = parent ? qobject_cast<QTreeWidget*>(parent->widget.data()) : nullptr)
+        tree->addTopLevelItem(item);
+      item->setExpanded(true);
+      n.item = item;
+      break;
+    }
+    case Flavour::progress: {
+      auto* q = new QProgressBar(pc);
+      q->setRange(0, 100);
+      q->setTextVisible(false);
+      n.widget = q;
+      break;
+    }
+    case Flavour::frame: {
+      n.widget = new FrameView(h, pc);
+      frames.push_back(h);
+      break;
+    }
+    case Flavour::table: {
+      auto* t = new TableView(h, pc);
+      watch_focus(t, h);
+      n.widget = t;
+      n.content = t->viewport();
+      break;
+    }
+    case Flavour::none: break;
+  }
+  ++made;
+  update(h);
+  create_kids(h);
+}
+
+void View::Impl::apply_common(const Widget& w, Node& n) {
+  QWidget* q = n.widget;
+  if (!q) return;
+  q->setEnabled(w.status != status_greyed);
+  if (!w.tooltip.empty() || !q->toolTip().isEmpty()) q->setToolTip(qs(w.tooltip));
+  if (w.font.size > 0) {
+    QFont font = QApplication::font();
+    if (!w.font.face.empty()) font.setFamily(qs(w.font.face));
+    font.setPointSize(w.font.size);
+    font.setBold(w.font.bold != 0 || w.font.emphasised != 0);
+    font.setItalic(w.font.italic != 0);
+    font.setUnderline(w.font.underline != 0);
+    if (q->font() != font) q->setFont(font);
+  }
+  // Colours: a kit colour for the text, a kit colour or a record colour for
+  // the ground; the defaults leave the style's own.
+  const bool own_text = w.text_colour != 1 && w.text_colour > 0;
+  const bool own_ground = w.background_colour > 0 || w.info_background >= 0;
+  if (own_text || own_ground || q->autoFillBackground()) {
+    QPalette pal = q->parentWidget() ? q->parentWidget()->palette() : QApplication::palette();
+    if (own_text) {
+      pal.setColor(QPalette::WindowText, kit_colour(w.text_colour));
+      pal.setColor(QPalette::Text, kit_colour(w.text_colour));
+    }
+    if (own_ground) {
+      const QColor ground = w.info_background >= 0 ? rgb_colour(w.info_background) : kit_colour(w.background_colour);
+      pal.setColor(QPalette::Window, ground);
+      pal.setColor(QPalette::Base, ground);
+    }
+    q->setAutoFillBackground(own_ground);
+    q->setPalette(pal);
+  }
+  const bool placed_geometry = n.flavour != Flavour::tab_page && n.flavour != Flavour::status_bar &&
+                               n.flavour != Flavour::menu_bar && n.flavour != Flavour::toolbar &&
+                               n.cell_table == 0 && !is_window_flavour(n.flavour);
+  const Widget* host = kit::gui::find_widget(w.parent);
+  const bool in_table = host && (host->kind == WidgetKind::value_array || host->kind == WidgetKind::text_array);
+  if (placed_geometry && !in_table) {
+    int height = to_screen(w.height);
+    // A combo box's height is that of its drop-down list; the box itself
+    // keeps its own height.
+    if (n.flavour == Flavour::combo) height = std::min(height, q->sizeHint().height());
+    const QRect r(to_screen(w.x), to_screen(w.y), to_screen(w.width), height);
+    if (q->geometry() != r) q->setGeometry(r);
+  }
+  if (!is_window_flavour(n.flavour) && n.flavour != Flavour::tab_page && n.flavour != Flavour::menu_bar &&
+      !in_table) {
+    const bool shown = w.status != status_hidden;
+    if (q->isVisibleTo(q->parentWidget()) != shown) q->setVisible(shown);
+  }
+}
+
+void View::Impl::place_in_cell(const Widget& w, Node& n) {
+  QWidget* q = n.widget;
+  if (!q) return;
+  const bool placed = w.host_table != 0;
+  if (n.cell_table != 0 && (n.cell_table != w.host_table || n.cell_column != w.host_column || n.cell_row != w.host_row)) {
+    if (Node* t = node(n.cell_table))
+      if (auto* tv = dynamic_cast<TableView*>(t->widget.data())) tv->place_cell_widget(n.cell_column, n.cell_row, nullptr);
+    n.cell_table = n.cell_column = n.cell_row = 0;
+  }
+  if (placed && n.cell_table == 0) {
+    if (Node* t = node(w.host_table))
+      if (auto* tv = dynamic_cast<TableView*>(t->widget.data())) {
+        tv->place_cell_widget(w.host_column, w.host_row, q);
+        n.cell_table = w.host_table;
+        n.cell_column = w.host_column;
+        n.cell_row = w.host_row;
+      }
+  }
+  q->setVisible(n.cell_table != 0 && w.status != status_hidden);
+}
+
+void View::Impl::update(std::int32_t h) {
+  Node* np = node(h);
+  const Widget* wp = kit::gui::find_widget(h);
+  if (!np || !wp) return;
+  Node& n = *np;
+  const Widget& w = *wp;
+  ++syncing;
+  switch (n.flavour) {
+    case Flavour::master: {
+      auto* mw = static_cast<MasterWindow*>(n.widget.data());
+      if (!mw) break;
+      mw->syncing = true;
+      mw->setWindowTitle(qs(w.text));
+      if (w.window_state == info_state_maximised) {
+        if (w.visible && !mw->isMaximized()) mw->showMaximized();
+      } else {
+        if (mw->isMaximized()) mw->showNormal();
+        const QSize size(to_screen(w.width), to_screen(w.height));
+        if (mw->size() != size) mw->resize(size);
+        const QPoint at(to_screen(w.x), to_screen(w.y));
+        if (!mw->isVisible() && mw->pos() != at) mw->move(at);
+      }
+      if (w.visible && !mw->isVisible()) mw->show();
+      if (!w.visible && mw->isVisible()) mw->hide();
+      mw->setEnabled(w.status != status_greyed);
+      mw->syncing = false;
+      break;
+    }
+    case Flavour::dialog: {
+      auto* d = static_cast<DialogWindow*>(n.widget.data());
+      if (!d) break;
+      d->syncing = true;
+      d->setWindowTitle(qs(w.text));
+      const QSize size(to_screen(w.width), to_screen(w.height));
+      if (d->size() != size) d->setFixedSize(size);
+      if (!d->isVisible()) d->move(to_screen(w.x), to_screen(w.y));
+      if (w.visible && !d->isVisible()) d->show();
+      if (!w.visible && d->isVisible()) d->hide();
+      if (w.visible && w.draw_count != n.draw_count) {
+        d->raise();
+        d->activateWindow();
+      }
+      d->setEnabled(w.status != status_greyed);
+      d->syncing = false;
+      break;
+    }
+    case Flavour::status_bar:
+      for (std::size_t i = 0; i < n.fields.size(); ++i)
+        n.fields[i]->setText(i < w.status_fields.size() ? qs(w.status_fields[i]) : QString());
+      apply_common(w, n);
+      break;
+    case Flavour::menu_entry:
+    case Flavour::tool_button:
+    case Flavour::separator:
+      if (QAction* a = n.action) {
+        if (n.flavour == Flavour::menu_entry) {
+          a->setText(with_access_letter(w.text, w.access_letter));
+          a->setStatusTip(qs(w.help_text));
+        }
+        if (n.flavour == Flavour::tool_button) a->setToolTip(qs(w.tooltip));
+        a->setVisible(w.status != status_hidden);
+        a->setEnabled(w.status != status_greyed);
+      }
+      break;
+    case Flavour::menu:
+      if (n.menu) n.menu->setEnabled(w.status != status_greyed);
+      break;
+    case Flavour::tab_page: {
+      Node* box = node(n.parent);
+      auto* tabs = box ? qobject_cast<QTabWidget*>(box->widget.data()) : nullptr;
+      if (tabs && n.widget) {
+        const int index = tabs->indexOf(n.widget);
+        const QSignalBlocker block(tabs);
+        tabs->setTabText(index, qs(w.text));
+        tabs->setTabVisible(index, w.status != status_hidden);
+        tabs->setTabEnabled(index, w.status != status_greyed);
+        if (!w.tooltip.empty()) tabs->setTabToolTip(index, qs(w.tooltip));
+      }
+      apply_common(w, n);
+      break;
+    }
+    case Flavour::tab_box: {
+      apply_common(w, n);
+      auto* tabs = qobject_cast<QTabWidget*>(n.widget.data());
+      if (!tabs) break;
+      for (std::int32_t k : n.kids) {
+        create_kids(k);  // the page now chosen gets its widgets
+        if (k == w.chosen_page)
+          if (Node* page = node(k); page && page->widget) {
+            const QSignalBlocker block(tabs);
+            tabs->setCurrentWidget(page->widget);
+          }
+      }
+      break;
+    }
+    case Flavour::plain_panel:
+    case Flavour::group_panel:
+      if (auto* g = qobject_cast<QGroupBox*>(n.widget.data())) g->setTitle(qs(w.text));
+      apply_common(w, n);
+      break;
+    case Flavour::label:
+      if (auto* l = qobject_cast<QLabel*>(n.widget.data())) l->setText(with_line_breaks(w.text));
+      apply_common(w, n);
+      break;
+    case Flavour::line_entry:
+      if (auto* e = qobject_cast<QLineEdit*>(n.widget.data())) {
+        e->setMaxLength(w.max_chars > 0 ? w.max_chars : 32767);
+        if (e->text() != qs(w.text)) e->setText(qs(w.text));
+      }
+      apply_common(w, n);
+      break;
+    case Flavour::rich_text:
+      if (auto* t = qobject_cast<QTextBrowser*>(n.widget.data())) {
+        if (t->toPlainText() != qs(w.text)) t->setPlainText(qs(w.text));
+        QTextCursor c = t->textCursor();
+        c.setPosition(std::min(w.selection_start, static_cast<std::int32_t>(t->document()->characterCount() - 1)));
+        c.setPosition(std::min(w.selection_end, static_cast<std::int32_t>(t->document()->characterCount() - 1)),
+                      QTextCursor::KeepAnchor);
+        t->setTextCursor(c);
+        t->ensureCursorVisible();
+      }
+      apply_common(w, n);
+      break;
+    case Flavour::value_entry:
+      if (auto* e = qobject_cast<QLineEdit*>(n.widget.data())) {
+        e->setReadOnly(w.text_mode == text_display_only);
+        e->setMaxLength(w.field_length > 0 ? w.field_length : 32767);
+        const QString shown = qs(kit::gui::shown_text(h));
+        if (e->text() != shown) e->setText(shown);
+      }
+      apply_common(w, n);
+      break;
+    case Flavour::combo:
+      if (auto* c = qobject_cast<QComboBox*>(n.widget.data())) {
+        const int count = static_cast<int>(w.entries.size()) - 1;
+        bool same = c->count() == count;
+        for (int i = 0; same && i < count; ++i) same = c->itemText(i) == qs(w.entries[static_cast<std::size_t>(i) + 1]);
+        if (!same) {
+          c->clear();
+          for (int i = 0; i < count; ++i) c->addItem(qs(w.entries[static_cast<std::size_t>(i) + 1]));
+        }
+        if (c->currentIndex() != w.chosen - 1) c->setCurrentIndex(w.chosen - 1);
+      }
+      apply_common(w, n);
+      break;
+    case Flavour::toggle:
+      if (auto* t = qobject_cast<QCheckBox*>(n.widget.data())) {
+        t->setText(with_access_letter(w.text, w.access_letter));
+        t->setChecked(w.toggle_state == 1);
+      }
+      apply_common(w, n);
+      break;
+    case Flavour::push_button:
+      if (auto* b = qobject_cast<QPushButton*>(n.widget.data())) b->setText(with_access_letter(w.text, w.access_letter));
+      apply_common(w, n);
+      break;
+    case Flavour::icon:
+      apply_common(w, n);
+      break;
+    case Flavour::tree:
+      apply_common(w, n);
+      break;
+    case Flavour::tree_entry:
+      if (n.item) {
+        n.item->setText(0, qs(w.text));
+        n.item->setHidden(w.status == status_hidden);
+        n.item->setDisabled(w.status == status_greyed);
+      }
+      break;
+    case Flavour::progress:
+      if (auto* p = qobject_cast<QProgressBar*>(n.widget.data())) p->setValue(w.progress);
+      apply_common(w, n);
+      break;
+    case Flavour::frame:
+      apply_common(w, n);
+      if (auto* f = dynamic_cast<FrameView*>(n.widget.data())) f->sync();
+      break;
+    case Flavour::table:
+      apply_common(w, n);
+      if (auto* t = dynamic_cast<TableView*>(n.widget.data())) t->sync();
+      break;
+    case Flavour::menu_bar:
+    case Flavour::toolbar:
+      apply_common(w, n);
+      break;
+    case Flavour::none: break;
+  }
+  // A widget that lives in a table cell.
+  if (const Widget* host = kit::gui::find_widget(w.parent);
+      host && (host->kind == WidgetKind::value_array || host->kind == WidgetKind::text_array))
+    place_in_cell(w, n);
+  n.draw_count = w.draw_count;
+  create_kids(h);
+  --syncing;
+}
+
+// ---- View ----
+
+namespace {
+void flush_screen() {
+  if (running_view) running_view->show_now();
+}
+}  // namespace
+
+View::View() : d_(std::make_unique<Impl>()) {
+  // Nodes are referred to while others are made: the list never moves.
+  d_->nodes.reserve(static_cast<std::size_t>(kit::gui::handle_limit));
+  if (running_view) throw FatalError("Fehler der Bedienoberfläche", "Die Bildschirmanzeige läuft schon.");
+  ensure_application();
+  if (!dynamic_cast<CompactTabs*>(QApplication::style())) QApplication::setStyle(new CompactTabs);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    set_view_scale(std::max(1.0, screen->logicalDotsPerInch() / 96.0));
+  running_view = this;
+  d_->previous_responder = &kit::gui::responder();
+  kit::gui::set_responder(&d_->responder);
+  kit::gui::set_event_source(this);
+  kit::graphics::set_screen_flush_hook(&flush_screen);
+  d_->build_all();
+}
+
+View::~View() {
+  kit::graphics::set_screen_flush_hook(nullptr);
+  kit::gui::set_event_source(nullptr);
+  kit::gui::set_responder(d_->previous_responder == &d_->responder ? nullptr : d_->previous_responder);
+  kit::gui::track_changes(false);
+  for (std::int32_t h = static_cast<std::int32_t>(d_->nodes.size()) - 1; h >= 1; --h)
+    if (d_->node(h) && d_->nodes[static_cast<std::size_t>(h)].parent == 0) d_->destroy(h);
+  running_view = nullptr;
+}
+
+void View::sync() { d_->sync_all(); }
+
+QWidget* View::qt_widget(std::int32_t handle) const {
+  Impl::Node* n = d_->node(handle);
+  return n ? n->widget.data() : nullptr;
+}
+
+QMainWindow* View::master_window() const { return d_->master.data(); }
+
+std::int64_t View::widgets_made() const { return d_->made; }
+
+void View::poll() {
+  sync();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool View::wait() {
+  for (;;) {
+    sync();
+    if (!kit::gui::pending_callbacks().empty() || kit::gui::master_window_closed()) return true;
+    bool any_window = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) any_window = any_window || top->isVisible();
+    if (!any_window) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void View::show_now() {
+  sync();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace kit::qt

@@ -1,0 +1,68 @@
+// The main window on the screen: rendered for a person to look at, and
+// driven through its Qt widgets as a user would.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <string>
+
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/model.h"
+#include "kit/qt/view.h"
+#include "shell/gui_colours.h"
+#include "shell/main_window/input_notebook_widgets.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/main_window_layout.h"
+#include "shell/main_window/main_window_widgets.h"
+
+namespace gui = kit::gui;
+
+namespace {
+
+// Where the pictures of the windows go: beside the build's programs.
+std::filesystem::path screens_folder() {
+  const std::filesystem::path p = std::filesystem::path(KOLVANE_SCREENS_DIR);
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+struct MainWindowView : ::testing::Test {
+  void SetUp() override {
+    GMINITIALIZEMENU();
+    define_colours();
+    build_main_window();
+    GMSETWIDGETPROP(1, 66, 60, 1280, 760);
+    relayout_main_window();
+    GMMANAGE();
+    view = std::make_unique<kit::qt::View>();
+    view->sync();
+  }
+  void TearDown() override { view.reset(); }
+  std::unique_ptr<kit::qt::View> view;
+};
+
+TEST_F(MainWindowView, EveryNotebookPageIsRenderedForALook) {
+  const std::int32_t notebook = input_notebook_widgets.input_notebook;
+  const gui::Widget* box = gui::find_widget(notebook);
+  ASSERT_NE(box, nullptr);
+  QMainWindow* window = view->master_window();
+  ASSERT_NE(window, nullptr);
+  auto* tabs = qobject_cast<QTabWidget*>(view->qt_widget(notebook));
+  ASSERT_NE(tabs, nullptr);
+  int n = 0;
+  for (const std::int32_t page : box->children) {
+    GMSETWIDGETSTATUS(page, status_chosen);
+    view->sync();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->currentWidget(), view->qt_widget(page));
+    const std::string name = "main_window_page_" + std::to_string(++n) + ".png";
+    EXPECT_TRUE(window->grab().save(QString::fromStdString((screens_folder() / name).string())));
+  }
+  EXPECT_GE(n, 8);
+}
+
+}  // namespace
