@@ -11,8 +11,10 @@ QApplication& ensure_application() {
   static int argc = 1;
   static char name[] = "vaxo";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: at the program's end the other static objects of Qt
+  // may be gone before it, and the system takes the rest back anyway.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace kit::qt
