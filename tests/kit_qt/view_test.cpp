@@ -1,0 +1,211 @@
+// The on-screen view of the GUI model: what the program sets shows in the
+// Qt widgets, and what the user does in them reaches the model exactly as
+// the model's own user actions do.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/codepage.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/model.h"
+#include "kit/qt/view.h"
+
+namespace gui = kit::gui;
+
+namespace {
+
+std::string text_of(const QString& s) { return s.toUtf8().toStdString(); }
+// The kit takes the program's texts in Windows-1252.
+std::string cp(const char* utf8) { return kit::utf8_to_cp1252(utf8); }
+
+// A small master window with one widget of each input kind.
+struct Screen : ::testing::Test {
+  std::int32_t master = 0, panel = 0, label = 0, entry = 0, value = 0, combo = 0, toggle = 0, button = 0;
+  std::int32_t menu_bar = 0, file_title = 0, file_menu = 0, open_entry = 0, toolbar = 0, tool = 0;
+  std::unique_ptr<kit::qt::View> view;
+
+  void SetUp() override {
+    GMINITIALIZEMENU();
+    master = GMCREATEMASTERWINDOW(10, 10, 500, 300, cp("Prüfung"));
+    menu_bar = GMCREATEMENUBAR(master);
+    file_title = GMCREATEMENUENTRY(menu_bar, "Datei", 'D');
+    GMDEFINECALLBACK(file_title, 0);
+    file_menu = GMCREATEPULLDOWNMENU(file_title);
+    open_entry = GMCREATEMENUENTRY(file_menu, cp("Öffnen"), 'f');
+    toolbar = GMCREATETOOLBAR(master, "ToolBar 1");
+    tool = GMCREATETOOLBUTTON(toolbar, "save", "Aufgabe speichern");
+    panel = GMCREATEPANEL(master, 0, 0, 500, 250, panel_plain);
+    label = GMCREATETEXTENTRY(panel, 10, 10, 200, 20, cp("Flächenlast|zweite Zeile"), 255, text_display_only);
+    entry = GMCREATETEXTENTRY(panel, 10, 40, 200, 22, "", 40, text_editable);
+    value = GMCREATEVALUEENTRY_REAL(panel, 10, 70, 80, 22, 1.25, 10, 2, 0.0, 100.0);
+    GMDEFINESELECTCALLBACK(value, value + select_id_offset);
+    combo = GMCREATECOMBOBOX(panel, 10, 100, 150, 120);
+    GMSETLISTENTRY(combo, list_append, 0, "ohne");
+    GMSETLISTENTRY(combo, list_append, 0, cp("mit Säulen"));
+    toggle = GMCREATETOGGLEBUTTON(panel, 10, 130, 150, 20, "Grundwasser");
+    button = GMCREATEPUSHBUTTON(panel, 10, 160, 120, 24, cp("Prüfen"), 'P');
+    GMMANAGE();
+    view = std::make_unique<kit::qt::View>();
+    view->sync();
+  }
+  void TearDown() override { view.reset(); }
+
+  template <typename T>
+  T* qt(std::int32_t handle) {
+    return qobject_cast<T*>(view->qt_widget(handle));
+  }
+  // A program pass: the callbacks taken from the queue, as the event loop would.
+  std::vector<std::int32_t> take_all() {
+    std::vector<std::int32_t> ids = gui::pending_callbacks();
+    GMFLUSHCALLBACKQUEUE();
+    return ids;
+  }
+};
+
+TEST_F(Screen, WhatTheProgramSetsShowsWithItsDecimalsTextsAndStates) {
+  auto* l = qt<QLabel>(label);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(text_of(l->text()), "Flächenlast\nzweite Zeile");
+  EXPECT_EQ(text_of(view->master_window()->windowTitle()), "Prüfung");
+  EXPECT_EQ(text_of(qt<QLineEdit>(value)->text()), "1.25");
+
+  GMSETVALUESETTING_REAL(value, 2.0 / 3.0);
+  GMSETLISTENTRY(combo, list_choose, 2);
+  GMSETTOGGLESWITCH(toggle, 1);
+  GMSETWIDGETSTATUS(button, status_greyed);
+  GMSETWIDGETSTATUS(entry, status_hidden);
+  GMSETWIDGETPROP(label, 20, 12, 300, 40);
+  view->sync();
+  EXPECT_EQ(text_of(qt<QLineEdit>(value)->text()), "0.67");
+  EXPECT_EQ(text_of(qt<QComboBox>(combo)->currentText()), "mit Säulen");
+  EXPECT_TRUE(qt<QCheckBox>(toggle)->isChecked());
+  EXPECT_FALSE(qt<QPushButton>(button)->isEnabled());
+  EXPECT_FALSE(qt<QLineEdit>(entry)->isVisibleTo(qt<QLineEdit>(entry)->parentWidget()));
+  EXPECT_EQ(qt<QLabel>(label)->geometry(), QRect(20, 12, 300, 40));
+  EXPECT_EQ(text_of(qt<QPushButton>(button)->text()), "&Prüfen");
+  // Keeping in step queues nothing for the program.
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+}
+
+TEST_F(Screen, TypingIntoAnEntryReachesTheModelAndQueuesItsCallbacks) {
+  QLineEdit* e = qt<QLineEdit>(value);
+  ASSERT_NE(e, nullptr);
+  e->setFocus();
+  QApplication::processEvents();
+  e->selectAll();
+  QTest::keyClicks(e, "7.905");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(gui::find_widget(value)->value, 7.905);  // held as typed
+  EXPECT_EQ(text_of(e->text()), "7.91");                    // shown at two decimals
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{value + select_id_offset, value}));
+
+  // A value outside the limits is refused: the entry shows its number again.
+  e->selectAll();
+  QTest::keyClicks(e, "250");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(gui::find_widget(value)->value, 7.905);
+  EXPECT_EQ(text_of(e->text()), "7.91");
+  EXPECT_TRUE(take_all().empty());
+
+  QLineEdit* t = qt<QLineEdit>(entry);
+  t->setFocus();
+  t->insert(QString::fromUtf8("Baugrube Süd"));  // what typing it inserts
+  QTest::keyClick(t, Qt::Key_Return);
+  EXPECT_EQ(gui::find_widget(entry)->text, "Baugrube Süd");
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{entry}));
+}
+
+TEST_F(Screen, ChoicesClicksMenusAndToolButtonsDeliverTheirIdentifiers) {
+  QComboBox* c = qt<QComboBox>(combo);
+  ASSERT_NE(c, nullptr);
+  c->activated(1);  // what the list emits when the user picks its second entry
+  EXPECT_EQ(gui::find_widget(combo)->chosen, 2);
+  QTest::mouseClick(qt<QCheckBox>(toggle), Qt::LeftButton);
+  EXPECT_EQ(gui::find_widget(toggle)->toggle_state, 1);
+  QTest::mouseClick(qt<QPushButton>(button), Qt::LeftButton);
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{combo, toggle, button}));
+
+  QMainWindow* mw = view->master_window();
+  QAction* file = mw->menuBar()->actions().value(0);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(text_of(file->text()), "&Datei");
+  ASSERT_NE(file->menu(), nullptr);
+  QAction* open = file->menu()->actions().value(0);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(text_of(open->text()), "Ö&ffnen");
+  open->trigger();
+  auto* bar = mw->findChild<QToolBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* save = bar->actions().value(0);
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(text_of(save->toolTip()), "Aufgabe speichern");
+  save->trigger();
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{open_entry, tool}));
+}
+
+TEST_F(Screen, AGreyedWidgetTakesNoInput) {
+  GMSETWIDGETSTATUS(button, status_greyed);
+  GMSETWIDGETSTATUS(panel, status_greyed);  // greys the entries inside too
+  view->sync();
+  QTest::mouseClick(qt<QPushButton>(button), Qt::LeftButton);
+  QLineEdit* e = qt<QLineEdit>(value);
+  QTest::keyClicks(e, "9");
+  QTest::keyClick(e, Qt::Key_Return);
+  GMSETWIDGETSTATUS(open_entry, status_greyed);
+  view->sync();
+  QAction* open = view->master_window()->menuBar()->actions().value(0)->menu()->actions().value(0);
+  EXPECT_FALSE(open->isEnabled());
+  open->trigger();
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+  EXPECT_DOUBLE_EQ(gui::find_widget(value)->value, 1.25);
+}
+
+TEST_F(Screen, ClosingTheMasterWindowEndsTheEventLoop) {
+  // The user does something, then closes the window, while the program waits.
+  QTimer::singleShot(0, [this] { QTest::mouseClick(qt<QPushButton>(button), Qt::LeftButton); });
+  std::int32_t current = 0;
+  EXPECT_EQ(GMACTION(current), button);
+  QTimer::singleShot(0, [this] { view->master_window()->close(); });
+  EXPECT_EQ(GMACTION(current), -1);
+  EXPECT_EQ(GMACTION(current), -1);  // and stays ended
+}
+
+TEST_F(Screen, ADialogIsMadeWhenFirstShownAndReportsItsClosing) {
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(master, 50, 50, 200, 100, cp("Schriftgröße"));
+  const std::int32_t inner = GMCREATEPANEL(dialog, 0, 0, 200, 100, panel_plain);
+  const std::int32_t ok = GMCREATEPUSHBUTTON(inner, 10, 10, 80, 24, "OK");
+  view->sync();
+  EXPECT_NE(view->qt_widget(dialog), nullptr);
+  EXPECT_EQ(view->qt_widget(ok), nullptr);  // nothing inside until it is shown
+  GMDRAWWINDOW(dialog);
+  ASSERT_NE(view->qt_widget(ok), nullptr);
+  EXPECT_TRUE(view->qt_widget(dialog)->isVisible());
+  view->qt_widget(dialog)->close();
+  EXPECT_FALSE(gui::find_widget(dialog)->visible);
+  EXPECT_FALSE(view->qt_widget(dialog)->isVisible());
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{dialog}));
+  EXPECT_EQ(gui::action_state().value, 2);
+
+  // An erased widget loses its Qt widget; a handle given out again gets a new one.
+  GMERASEWIDGET(ok);
+  const std::int32_t again = GMCREATETOGGLEBUTTON(inner, 10, 10, 80, 24, "neu");
+  EXPECT_EQ(again, ok);
+  GMDRAWWINDOW(dialog);
+  EXPECT_NE(qt<QCheckBox>(again), nullptr);
+}
+
+}  // namespace
