@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
@@ -220,6 +221,28 @@ class CompactTabs : public QProxyStyle {
   }
 };
 
+// Keys the program asks for (GMDEFINEKEYCALLBACK) come as their control
+// characters: Tab 9, Ctrl+C 3, Ctrl+V 22, Ctrl+F 6. The key still does what
+// it does in the widget (Tab moves on).
+class KeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* target, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    // An event passed on to the parents comes by again: only its first stop counts.
+    QWidget* first = QApplication::focusWidget();
+    if (first ? target != first : target != QApplication::activeWindow()) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    std::int32_t code = 0;
+    if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier)
+      code = 9;
+    else if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
+      code = k->key() - Qt::Key_A + 1;
+    if (code != 0) kit::gui::press_key(code);
+    return false;
+  }
+};
+
 }  // namespace
 
 // ---- The view ----
@@ -246,6 +269,7 @@ struct View::Impl {
   std::vector<std::int32_t> frames;  // handles with a FrameView
   QPointer<MasterWindow> master;
   QtResponder responder;
+  KeyFilter keys;
   kit::gui::Responder* previous_responder = nullptr;
   std::int64_t made = 0;
   int syncing = 0;
@@ -921,10 +945,12 @@ View::View() : d_(std::make_unique<Impl>()) {
   kit::gui::set_responder(&d_->responder);
   kit::gui::set_event_source(this);
   kit::graphics::set_screen_flush_hook(&flush_screen);
+  QApplication::instance()->installEventFilter(&d_->keys);
   d_->build_all();
 }
 
 View::~View() {
+  QApplication::instance()->removeEventFilter(&d_->keys);
   kit::graphics::set_screen_flush_hook(nullptr);
   kit::gui::set_event_source(nullptr);
   kit::gui::set_responder(d_->previous_responder == &d_->responder ? nullptr : d_->previous_responder);

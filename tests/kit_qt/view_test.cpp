@@ -157,6 +157,20 @@ TEST_F(Screen, ChoicesClicksMenusAndToolButtonsDeliverTheirIdentifiers) {
   EXPECT_EQ(take_all(), (std::vector<std::int32_t>{open_entry, tool}));
 }
 
+TEST_F(Screen, KeysWithACallbackArriveAsTheirControlCharacters) {
+  GMDEFINEKEYCALLBACK(3, key_event_base + 3);
+  GMDEFINEKEYCALLBACK(9, key_event_base + 9);
+  QLineEdit* e = qt<QLineEdit>(entry);
+  view->master_window()->activateWindow();
+  e->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);  // no callback for it
+  QTest::keyClick(e, Qt::Key_Tab);  // moves on to the value entry: its focus callback
+  EXPECT_EQ(take_all(),
+            (std::vector<std::int32_t>{key_event_base + 3, key_event_base + 9, value + select_id_offset}));
+}
+
 TEST_F(Screen, AGreyedWidgetTakesNoInput) {
   GMSETWIDGETSTATUS(button, status_greyed);
   GMSETWIDGETSTATUS(panel, status_greyed);  // greys the entries inside too
