@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <memory>
 #include <string>
@@ -220,6 +222,47 @@ TEST_F(Screen, ADialogIsMadeWhenFirstShownAndReportsItsClosing) {
   EXPECT_EQ(again, ok);
   GMDRAWWINDOW(dialog);
   EXPECT_NE(qt<QCheckBox>(again), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Screen, ARunningCalculationShowsItsProgressAndSeesTheCancelClick) {
+  const std::int32_t bar = GMCREATEPROGRESSBAR(panel, 200, 200, 200, 20);
+  const std::int32_t counter = GMCREATEVALUEENTRY_REAL(panel, 200, 170, 60, 20, 0.0, 8, 0, 0.0, 0.0);
+  view->sync();
+  QTimer::singleShot(0, [this] { QTest::mouseClick(qt<QPushButton>(button), Qt::LeftButton); });
+  int cancelled_at = 0;
+  for (int point = 1; point <= 50 && cancelled_at == 0; ++point) {
+    GMSETPROGRESSVALUE(bar, point * 2);
+    GMDRAWWIDGET(bar);
+    GMSETVALUESETTING_INTEGER(counter, point);
+    GMDRAWWIDGET(counter);
+    // Drawn at once, with no event loop running.
+    EXPECT_EQ(qt<QProgressBar>(bar)->value(), point * 2);
+    EXPECT_EQ(text_of(qt<QLineEdit>(counter)->text()), std::to_string(point));
+    if (GMCHECKCALLBACK(button) == 1) cancelled_at = point;
+  }
+  EXPECT_EQ(cancelled_at, 1);
+}
+
+TEST_F(Screen, TreeEntriesShowUnderTheirParentsAndAnswerClicks) {
+  const std::int32_t tree = GMCREATETREEVIEWBOX(panel, 250, 10, 200, 150);
+  const std::int32_t recent = GMCREATETREEENTRY(tree, tree_append_child, cp("Zuletzt geöffnet"));
+  const std::int32_t task = GMCREATETREEENTRY(recent, tree_append_child, "c:\\Projekte\\halle.qvd");
+  view->sync();
+  auto* t = qt<QTreeWidget>(tree);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->topLevelItemCount(), 1);
+  QTreeWidgetItem* top = t->topLevelItem(0);
+  EXPECT_EQ(text_of(top->text(0)), "Zuletzt geöffnet");
+  ASSERT_EQ(top->childCount(), 1);
+  t->itemClicked(top->child(0), 0);  // what the tree emits on a click
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{task}));
+  GMERASEWIDGET(task);
+  view->sync();
+  EXPECT_EQ(top->childCount(), 0);
 }
 
 }  // namespace
