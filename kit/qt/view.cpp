@@ -41,6 +41,7 @@
 #include "kit/qt/application.h"
 #include "kit/qt/frame_view.h"
 #include "kit/qt/qt_responder.h"
+#include "kit/qt/rtf_plain_text.h"
 #include "kit/qt/table_view.h"
 #include "kit/qt/view_scale.h"
 
@@ -841,7 +842,8 @@ void View::Impl::update(std::int32_t h) {
       break;
     case Flavour::rich_text:
       if (auto* t = qobject_cast<QTextBrowser*>(n.widget.data())) {
-        if (t->toPlainText() != qs(w.text)) t->setPlainText(qs(w.text));
+        const QString plain = qs(rtf_plain_text(w.text));
+        if (t->toPlainText() != plain) t->setPlainText(plain);
         QTextCursor c = t->textCursor();
         c.setPosition(std::min(w.selection_start, static_cast<std::int32_t>(t->document()->characterCount() - 1)));
         c.setPosition(std::min(w.selection_end, static_cast<std::int32_t>(t->document()->characterCount() - 1)),

@@ -266,3 +266,25 @@ TEST_F(Screen, TreeEntriesShowUnderTheirParentsAndAnswerClicks) {
 }
 
 }  // namespace
+
+#include "kit/qt/rtf_plain_text.h"
+
+namespace {
+
+TEST(RtfPlainText, KeepsTheWordsAndLeavesOutTablesAndControlWords) {
+  const struct {
+    const char* rtf;
+    const char* plain;
+  } cases[] = {
+      {"keine RTF {\\b}", "keine RTF {\\b}"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil MS Sans Serif;}}{\\colortbl ;\\red0\\green0\\blue0;}"
+       "\\f0\\fs16 Setzung der \\b Fl\\'e4che\\b0\\par zweite\\tab Zeile \\{x\\}}",
+       "Setzung der Fl\xC3\xA4" "che\nzweite\tZeile {x}"},
+      {"{\\rtf1{\\*\\generator Writer;}Text}", "Text"},
+      {"{\\rtf1|\\pard Text|\\par|}", "Text\n"},  // lines joined as the kit joins them
+      {"{\\rtf1 offen {\\b fett", "offen fett"},  // damaged: what is there
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::qt::rtf_plain_text(c.rtf), c.plain) << c.rtf;
+}
+
+}  // namespace
