@@ -274,6 +274,7 @@ struct View::Impl {
   kit::gui::Responder* previous_responder = nullptr;
   std::int64_t made = 0;
   int syncing = 0;
+  std::int32_t last_focus = 0;
 
   Node* node(std::int32_t h) {
     if (h <= 0 || h >= static_cast<std::int32_t>(nodes.size())) return nullptr;
@@ -363,6 +364,12 @@ struct View::Impl {
     for (std::int32_t f : frames)
       if (Node* n = node(f))
         if (auto* fv = dynamic_cast<FrameView*>(n->widget.data())) fv->sync();
+    // The program moved the focus (GMSETACTIVEWIDGET).
+    if (const std::int32_t focus = kit::gui::focus_widget(); focus != last_focus) {
+      last_focus = focus;
+      if (Node* n = node(focus); n && n->widget && n->widget->isVisible() && !n->widget->hasFocus())
+        n->widget->setFocus(Qt::OtherFocusReason);
+    }
     --syncing;
   }
 
