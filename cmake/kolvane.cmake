@@ -36,4 +36,12 @@ function(kolvane_tests name dir)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures")
+  # The same tests again with the on-screen view following the model: they
+  # must pass unchanged.
+  if(NOT name MATCHES "^(kit|kit_qt|view)$")
+    gtest_discover_tests(test_${name}
+      DISCOVERY_MODE PRE_TEST
+      TEST_SUFFIX "/view"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLVANE_TEST_VIEW=1;KOLVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures")
+  endif()
 endfunction()

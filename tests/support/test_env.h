@@ -19,4 +19,9 @@ struct PathName {
   std::string refusal;  // empty: taken
 };
 const std::vector<PathName>& path_names();
+
+// With KOLVANE_TEST_VIEW set: the on-screen view follows the model for the
+// whole test program (true when it was started).
+bool start_following_view();
+void end_following_view();
 }  // namespace test_env

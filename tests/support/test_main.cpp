@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
   setenv("KOLVANE_DATA", (scratch / "shared").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  test_env::start_following_view();
   int rc = RUN_ALL_TESTS();
+  test_env::end_following_view();
   std::error_code ec;
   if (!getenv("KOLVANE_KEEP_TEST_FILES")) std::filesystem::remove_all(scratch, ec);
   return rc;
