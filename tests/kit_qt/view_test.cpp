@@ -288,3 +288,46 @@ TEST(RtfPlainText, KeepsTheWordsAndLeavesOutTablesAndControlWords) {
 }
 
 }  // namespace
+
+#include <QTableWidget>
+
+namespace {
+
+TEST_F(Screen, TablesTakeTypingAndCarryTheirChoiceWidgetsInCells) {
+  const std::int32_t table = GMCREATEVALUEARRAY(panel, 220, 10, 260, 120, 2, 3, 30, 20, "z|Art", "*");
+  GMDEFINECHANGECALLBACK(table, table + change_id_offset);
+  const std::int32_t choice = GMCREATECOMBOBOX(table, 0, 0, 100, 80);
+  GMSETLISTENTRY(choice, list_append, 0, "ja");
+  GMSETLISTENTRY(choice, list_append, 0, "nein");
+  CellAttribs a;
+  GMENQCELLATTRIBS(table, 2, 2, a);
+  a.cell_widget = choice;
+  GMSETCELLATTRIBS(table, 2, 2, a);
+  GMSETCELLSETTING(table, 1, 1, 2.0);
+  view->sync();
+  auto* t = qobject_cast<QTableWidget*>(view->qt_widget(table));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(text_of(t->item(0, 0)->text()), "2.000");
+
+  t->item(1, 0)->setText("4.5");  // as the cell editor commits it
+  EXPECT_DOUBLE_EQ(gui::cell_value(table, 1, 2), 4.5);
+  auto* c = qt<QComboBox>(choice);
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->isVisibleTo(t));
+  c->activated(1);
+  EXPECT_EQ(gui::find_widget(choice)->chosen, 2);
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{table + change_id_offset, choice}));
+
+  // Out of its cell, the choice is no longer shown; into another, it moves.
+  a.cell_widget = 0;
+  GMSETCELLATTRIBS(table, 2, 2, a);
+  view->sync();
+  EXPECT_FALSE(c->isVisibleTo(t));
+  a.cell_widget = choice;
+  GMSETCELLATTRIBS(table, 2, 3, a);
+  view->sync();
+  EXPECT_TRUE(c->isVisibleTo(t));
+  EXPECT_EQ(t->cellWidget(2, 1)->findChild<QComboBox*>(), c);
+}
+
+}  // namespace
