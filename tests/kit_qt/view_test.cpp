@@ -331,3 +331,28 @@ TEST_F(Screen, TablesTakeTypingAndCarryTheirChoiceWidgetsInCells) {
 }
 
 }  // namespace
+
+#include "kit/qt/view_scale.h"
+
+namespace {
+
+// On a screen of more dots per inch the model's pixels are scaled; the model
+// keeps its own, also for a size the user gives the window.
+TEST_F(Screen, SizesAreScaledOnTheScreenAndKeptInModelPixels) {
+  kit::qt::set_view_scale(1.5);
+  GMSETWIDGETPROP(button, 10, 160, 120, 24);
+  GMSETWIDGETPROP(master, 10, 10, 600, 400);
+  view->sync();
+  EXPECT_EQ(view->qt_widget(button)->geometry(), QRect(15, 240, 180, 36));
+  EXPECT_EQ(view->master_window()->size(), QSize(900, 600));
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+
+  view->master_window()->resize(1200, 750);  // the user drags the window larger
+  const gui::Widget* w = gui::find_widget(master);
+  EXPECT_EQ(w->width, 800);
+  EXPECT_EQ(w->height, 500);
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{master}));
+  EXPECT_EQ(gui::action_state().value, 1);
+}
+
+}  // namespace
