@@ -271,6 +271,15 @@ std::int32_t GMCREATECOMBOBOX(std::int32_t parent, std::int32_t x, std::int32_t 
   return handle_of(w);
 }
 
+std::int32_t GMCREATECOMBOBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
+                              std::int32_t width, std::int32_t list_height,
+                              std::string_view tooltip, std::int32_t combo_kind, std::int32_t) {
+  const std::int32_t combo = GMCREATECOMBOBOX(parent, x, y, width, list_height, tooltip);
+  if (Widget* w = widget(combo); w && combo_kind == combo_font_faces)
+    w->entries.insert(w->entries.end(), font_faces().begin(), font_faces().end());
+  return combo;
+}
+
 std::int32_t GMCREATETOGGLEBUTTON(std::int32_t parent, std::int32_t x, std::int32_t y,
                                   std::int32_t width, std::int32_t height, std::string_view label,
                                   std::int32_t state, std::string_view tooltip) {

@@ -60,6 +60,13 @@ std::int32_t GMCREATEVALUEENTRY_REAL(std::int32_t parent, std::int32_t x, std::i
 std::int32_t GMCREATECOMBOBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
                               std::int32_t width, std::int32_t list_height,
                               std::string_view tooltip = {});
+// combo_kind combo_font_faces: the entries are the font faces on offer;
+// other kinds start empty. The model's combo boxes are all a choice from
+// the list, so combo_mode changes nothing in it.
+std::int32_t GMCREATECOMBOBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
+                              std::int32_t width, std::int32_t list_height,
+                              std::string_view tooltip, std::int32_t combo_kind,
+                              std::int32_t combo_mode);
 std::int32_t GMCREATETOGGLEBUTTON(std::int32_t parent, std::int32_t x, std::int32_t y,
                                   std::int32_t width, std::int32_t height, std::string_view label,
                                   std::int32_t state = 0, std::string_view tooltip = {});

@@ -398,6 +398,24 @@ std::int32_t focus_widget() { return store().focus; }
 std::int32_t active_frame() { return store().active_frame; }
 bool master_window_closed() { return store().closed || store().close_requested; }
 
+namespace {
+std::vector<std::string> fixed_font_faces() { return {"Arial", "Courier New", "Times New Roman"}; }
+
+std::vector<std::string>& offered_faces() {
+  static std::vector<std::string> faces = fixed_font_faces();
+  return faces;
+}
+}  // namespace
+
+void set_font_faces(std::vector<std::string> utf8_faces) {
+  std::sort(utf8_faces.begin(), utf8_faces.end());
+  utf8_faces.erase(std::unique(utf8_faces.begin(), utf8_faces.end()), utf8_faces.end());
+  std::erase(utf8_faces, std::string());
+  offered_faces() = utf8_faces.empty() ? fixed_font_faces() : std::move(utf8_faces);
+}
+
+const std::vector<std::string>& font_faces() { return offered_faces(); }
+
 void set_event_source(EventSource* source) { store().source = source; }
 EventSource* event_source() { return store().source; }
 

@@ -163,6 +163,13 @@ std::int32_t focus_widget();
 std::int32_t active_frame();
 bool master_window_closed();
 
+// ---- Font faces ----
+// The faces a font-face combo box offers (UTF-8), sorted, each once. The
+// view sets those of the system; without a view, or given none, a small
+// fixed list. Kept over GMINITIALIZEMENU: the fonts stay with the machine.
+void set_font_faces(std::vector<std::string> utf8_faces);
+const std::vector<std::string>& font_faces();
+
 // ---- Acting as the user ----
 // Each action returns false and changes nothing when the user could not do
 // it (widget unknown, hidden, greyed, display-only, value refused).

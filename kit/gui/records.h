@@ -52,6 +52,12 @@ inline constexpr std::int32_t panel_tab_page = 6;
 inline constexpr std::int32_t list_append = 0;
 inline constexpr std::int32_t list_choose = 2;
 
+// Combo kinds of GMCREATECOMBOBOX: the kit fills this one with the font
+// faces it offers (model.h font_faces).
+inline constexpr std::int32_t combo_font_faces = 4;
+// Combo mode: a choice from the list only, no typing.
+inline constexpr std::int32_t combo_list_only = 1;
+
 // GMCREATETREEENTRY mode: the new entry becomes the parent's last child.
 inline constexpr std::int32_t tree_append_child = -2;
 

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class QMouseEvent;
+class QPaintEvent;
+
 namespace kit::qt {
 
 class FrameView : public QWidget {
@@ -16,7 +19,17 @@ class FrameView : public QWidget {
   void sync();
 
  private:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Model pixels, y growing upward from the frame's lower edge.
+  float model_x(const QMouseEvent* event) const;
+  float model_y(const QMouseEvent* event) const;
+
   std::int32_t handle_;
+  // frame_revision at the last paint (0 before the first).
+  std::uint64_t painted_revision_ = 0;
 };
 
 }  // namespace kit::qt

@@ -39,6 +39,7 @@
 #include "kit/gui/records.h"
 #include "kit/gui/responder.h"
 #include "kit/qt/application.h"
+#include "kit/qt/fonts.h"
 #include "kit/qt/frame_view.h"
 #include "kit/qt/qt_responder.h"
 #include "kit/qt/rtf_plain_text.h"
@@ -947,6 +948,7 @@ View::View() : d_(std::make_unique<Impl>()) {
   if (running_view) throw FatalError("Fehler der Bedienoberfläche", "Die Bildschirmanzeige läuft schon.");
   ensure_application();
   if (!dynamic_cast<CompactTabs*>(QApplication::style())) QApplication::setStyle(new CompactTabs);
+  offer_system_font_faces();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     set_view_scale(std::max(1.0, screen->logicalDotsPerInch() / 96.0));
   running_view = this;
