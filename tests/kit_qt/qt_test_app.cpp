@@ -5,22 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "kit/qt/application.h"
+
 
 namespace {
 
-// Made in the test environment, before any test, so that no test builds a
-// plainer application first (pictures make a QGuiApplication when none runs).
+// Made in the test environment, before any test, as the program's view
+// makes it.
 class QtApplication : public testing::Environment {
  public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "test_kit_qt";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
+  void SetUp() override { kit::qt::ensure_application(); }
 };
 
 [[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new QtApplication);

@@ -17,20 +17,12 @@
 
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
+#include "kit/qt/application.h"
 #include "kit/qt/view_scale.h"
 
 namespace gui = kit::gui;
 
 namespace {
-
-void ensure_application() {
-  static int argc = 1;
-  static char name[] = "test_kit_qt";
-  static char* argv[] = {name, nullptr};
-  // Left alive until the process ends: Qt's own statics go first.
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
 
 // Notes the keys pressed with Ctrl that reach the window around the table.
 class CtrlKeys : public QObject {
@@ -49,7 +41,7 @@ class CtrlKeys : public QObject {
 class TableViewTest : public ::testing::Test {
  protected:
   TableViewTest() {
-    ensure_application();
+    kit::qt::ensure_application();
     GMINITIALIZEMENU();
     master = GMCREATEMASTERWINDOW(66, 138, 885, 435, "Kolvane");
     panel = GMCREATEPANEL(master, 0, 0, 885, 435, panel_plain);
