@@ -449,11 +449,17 @@ void View::Impl::create(std::int32_t h) {
       QStatusBar* bar = mw->statusBar();
       std::int32_t left = 0;
       const std::size_t count = std::max<std::size_t>(w.field_bounds.size(), 1);
+      // The fields' bounds are meant for a wide screen: a field gets its
+      // share of the bar but may shrink, so that the bar never makes the
+      // window wider than the screen.
       for (std::size_t i = 0; i < count; ++i) {
         auto* label = new QLabel(bar);
-        const std::int32_t right = i < w.field_bounds.size() ? w.field_bounds[i] : left;
-        if (i + 1 < count) label->setFixedWidth(to_screen(std::max(right - left, 10)));
-        bar->addWidget(label, i + 1 == count ? 1 : 0);
+        const std::int32_t right = i < w.field_bounds.size() ? w.field_bounds[i] : left + 100;
+        const int width = to_screen(std::max(right - left, 10));
+        label->setMinimumWidth(std::min(width, to_screen(40)));
+        label->setMaximumWidth(width);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        bar->addWidget(label, std::max(right - left, 1));
         n.fields.push_back(label);
         left = right;
       }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include <filesystem>
@@ -63,6 +64,18 @@ TEST_F(MainWindowView, EveryNotebookPageIsRenderedForALook) {
     EXPECT_TRUE(window->grab().save(QString::fromStdString((screens_folder() / name).string())));
   }
   EXPECT_GE(n, 8);
+}
+
+// Nothing in the window asks for more room than a 1366 x 768 screen has.
+TEST_F(MainWindowView, TheWindowFitsASmallScreen) {
+  QMainWindow* window = view->master_window();
+  EXPECT_LE(window->minimumSizeHint().width(), 1366);
+  EXPECT_LE(window->minimumSizeHint().height(), 768);
+  EXPECT_LE(window->statusBar()->minimumSizeHint().width(), 1366);
+  GMSETWIDGETPROP(1, 0, 0, 1366, 740);
+  relayout_main_window();
+  view->sync();
+  EXPECT_EQ(window->size(), QSize(1366, 740));
 }
 
 }  // namespace
