@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +262,7 @@ struct View::Impl {
     QPointer<QMenu> menu;
     QTreeWidgetItem* item = nullptr;  // tree entries
     std::vector<QLabel*> fields;  // status bar
+    QWidget* bar_row = nullptr;  // master window: the row of menu bar and toolbars
     bool kids_built = false;
     // Where an embedded widget is shown (0: in no cell).
     std::int32_t cell_table = 0, cell_column = 0, cell_row = 0;
@@ -431,6 +433,15 @@ void View::Impl::create(std::int32_t h) {
       auto* mw = new MasterWindow(h);
       auto* central = new QWidget(mw);
       mw->setCentralWidget(central);
+      // Menu bar and toolbars share one row: the program lays out the
+      // window's contents for all but about 50 pixels of its height.
+      auto* row = new QWidget(mw);
+      auto* line = new QHBoxLayout(row);
+      line->setContentsMargins(0, 0, 0, 0);
+      line->setSpacing(to_screen(4));
+      line->addStretch(1);
+      mw->setMenuWidget(row);
+      n.bar_row = row;
       n.widget = mw;
       n.content = central;
       if (h == 1) master = mw;
@@ -467,8 +478,10 @@ void View::Impl::create(std::int32_t h) {
       break;
     }
     case Flavour::menu_bar: {
-      auto* mw = parent ? qobject_cast<QMainWindow*>(parent->widget.data()) : nullptr;
-      if (mw) n.widget = mw->menuBar();
+      if (!parent || !parent->bar_row) break;
+      auto* bar = new QMenuBar(parent->bar_row);
+      static_cast<QBoxLayout*>(parent->bar_row->layout())->insertWidget(0, bar);
+      n.widget = bar;
       break;
     }
     case Flavour::menu_entry: {
@@ -494,12 +507,13 @@ void View::Impl::create(std::int32_t h) {
       break;
     }
     case Flavour::toolbar: {
-      auto* mw = parent ? qobject_cast<QMainWindow*>(parent->widget.data()) : nullptr;
-      if (!mw) break;
-      auto* tb = new QToolBar(qs(w.text), mw);
+      if (!parent || !parent->bar_row) break;
+      auto* tb = new QToolBar(qs(w.text), parent->bar_row);
       tb->setObjectName(qs(w.text));
-      tb->setIconSize(QSize(to_screen(20), to_screen(20)));
-      mw->addToolBar(tb);
+      tb->setIconSize(QSize(to_screen(16), to_screen(16)));
+      tb->setMovable(false);
+      auto* row = static_cast<QBoxLayout*>(parent->bar_row->layout());
+      row->insertWidget(row->count() - 1, tb);  // before the closing stretch
       n.widget = tb;
       break;
     }
@@ -712,7 +726,16 @@ void View::Impl::apply_common(const Widget& w, Node& n) {
     // A combo box's height is that of its drop-down list; the box itself
     // keeps its own height.
     if (n.flavour == Flavour::combo) height = std::min(height, q->sizeHint().height());
-    const QRect r(to_screen(w.x), to_screen(w.y), to_screen(w.width), height);
+    int width = to_screen(w.width);
+    // A panel that carries a window's contents grows with the window: the
+    // program places its side panels by the window's size, beyond the
+    // panel's own, and a Qt child would be cut at its parent's edge.
+    if (Node* p = node(n.parent); p && is_window_flavour(p->flavour) && p->content &&
+                                  (n.flavour == Flavour::plain_panel || n.flavour == Flavour::group_panel)) {
+      width = std::max(width, p->content->width() - to_screen(w.x));
+      height = std::max(height, p->content->height() - to_screen(w.y));
+    }
+    const QRect r(to_screen(w.x), to_screen(w.y), width, height);
     if (q->geometry() != r) q->setGeometry(r);
   }
   if (!is_window_flavour(n.flavour) && n.flavour != Flavour::tab_page && n.flavour != Flavour::menu_bar &&
@@ -769,6 +792,8 @@ void View::Impl::update(std::int32_t h) {
       if (!w.visible && mw->isVisible()) mw->hide();
       mw->setEnabled(w.status != status_greyed);
       mw->syncing = false;
+      for (std::int32_t k : n.kids)
+        if (Node* kid = node(k); kid && kid->flavour == Flavour::plain_panel) update(k);
       break;
     }
     case Flavour::dialog: {

@@ -142,7 +142,7 @@ TEST_F(Screen, ChoicesClicksMenusAndToolButtonsDeliverTheirIdentifiers) {
   EXPECT_EQ(take_all(), (std::vector<std::int32_t>{combo, toggle, button}));
 
   QMainWindow* mw = view->master_window();
-  QAction* file = mw->menuBar()->actions().value(0);
+  QAction* file = mw->findChild<QMenuBar*>()->actions().value(0);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(text_of(file->text()), "&Datei");
   ASSERT_NE(file->menu(), nullptr);
@@ -183,7 +183,7 @@ TEST_F(Screen, AGreyedWidgetTakesNoInput) {
   QTest::keyClick(e, Qt::Key_Return);
   GMSETWIDGETSTATUS(open_entry, status_greyed);
   view->sync();
-  QAction* open = view->master_window()->menuBar()->actions().value(0)->menu()->actions().value(0);
+  QAction* open = view->master_window()->findChild<QMenuBar*>()->actions().value(0)->menu()->actions().value(0);
   EXPECT_FALSE(open->isEnabled());
   open->trigger();
   EXPECT_TRUE(gui::pending_callbacks().empty());

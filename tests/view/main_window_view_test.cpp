@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kit/graphics/frames.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/qt/view.h"
@@ -76,6 +77,12 @@ TEST_F(MainWindowView, TheWindowFitsASmallScreen) {
   relayout_main_window();
   view->sync();
   EXPECT_EQ(window->size(), QSize(1366, 740));
+  // The side pictures lie beyond the master panel's own size; they are shown whole.
+  for (const std::int32_t frame : {main_window_widgets.geometry_frame, main_window_widgets.graphic_help_frame}) {
+    QWidget* f = view->qt_widget(frame);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->visibleRegion().boundingRect().size(), f->size());
+  }
 }
 
 }  // namespace
