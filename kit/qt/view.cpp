@@ -307,6 +307,8 @@ struct View::Impl {
 
   // Connects a Qt widget's focus to the model's select callback.
   void watch_focus(QWidget* q, std::int32_t h);
+  // A line entry that hands what the user typed to the model's typing action.
+  QLineEdit* make_entry(QWidget* parent, std::int32_t h, bool (*type)(std::int32_t, std::string_view));
 
   void create(std::int32_t h);
   void create_kids(std::int32_t h) {
@@ -402,6 +404,18 @@ void View::Impl::watch_focus(QWidget* q, std::int32_t h) {
     std::int32_t handle_;
   };
   q->installEventFilter(new FocusFilter(h, q));
+}
+
+QLineEdit* View::Impl::make_entry(QWidget* parent, std::int32_t h, bool (*type)(std::int32_t, std::string_view)) {
+  auto* q = new QLineEdit(parent);
+  QObject::connect(q, &QLineEdit::editingFinished, [this, h, q, type] {
+    if (syncing || utf8(q->text()) == kit::gui::shown_text(h)) return;
+    type(h, utf8(q->text()));
+    // A refused text shows what the entry holds again.
+    update(h);
+  });
+  watch_focus(q, h);
+  return q;
 }
 
 void View::Impl::create(std::int32_t h) {
@@ -569,14 +583,7 @@ void View::Impl::create(std::int32_t h) {
       break;
     }
     case Flavour::line_entry: {
-      auto* q = new QLineEdit(pc);
-      QObject::connect(q, &QLineEdit::editingFinished, [this, handle, q] {
-        if (syncing || utf8(q->text()) == kit::gui::shown_text(handle)) return;
-        kit::gui::type_text(handle, utf8(q->text()));
-        update(handle);
-      });
-      watch_focus(q, h);
-      n.widget = q;
+      n.widget = make_entry(pc, h, &kit::gui::type_text);
       break;
     }
     case Flavour::rich_text: {
@@ -586,15 +593,8 @@ void View::Impl::create(std::int32_t h) {
       break;
     }
     case Flavour::value_entry: {
-      auto* q = new QLineEdit(pc);
+      QLineEdit* q = make_entry(pc, h, &kit::gui::type_value);
       q->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      QObject::connect(q, &QLineEdit::editingFinished, [this, handle, q] {
-        if (syncing || utf8(q->text()) == kit::gui::shown_text(handle)) return;
-        kit::gui::type_value(handle, utf8(q->text()));
-        // A refused value shows what the entry holds again.
-        update(handle);
-      });
-      watch_focus(q, h);
       n.widget = q;
       break;
     }
