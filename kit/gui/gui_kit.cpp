@@ -215,6 +215,19 @@ std::int32_t GMCREATECOMPLEXDIALOGUEBOX(std::int32_t parent, std::int32_t x, std
   return w.handle;
 }
 
+std::int32_t GMCREATECOMPLEXDIALOGUEBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
+                                        std::int32_t width, std::int32_t height,
+                                        std::int32_t frame_kind, std::string_view title,
+                                        std::int32_t icon_kind, std::string_view icon) {
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(parent, x, y, width, height, title);
+  if (Widget* w = widget(dialog)) {
+    w->frame_kind = frame_kind;
+    w->icon_kind = icon_kind;
+    w->image = text_in(icon);
+  }
+  return dialog;
+}
+
 std::int32_t GMCREATEPANEL(std::int32_t parent, std::int32_t x, std::int32_t y, std::int32_t width,
                            std::int32_t height, std::int32_t kind, std::string_view label,
                            std::string_view tooltip) {
@@ -309,6 +322,17 @@ std::int32_t GMCREATEICON(std::int32_t parent, std::int32_t x, std::int32_t y, s
   w->image = text_in(image);
   w->tooltip = text_in(tooltip);
   return w->handle;
+}
+
+std::int32_t GMCREATEICON(std::int32_t parent, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height, std::string_view image, std::string_view tooltip,
+                          std::int32_t icon_kind, std::int32_t icon_type) {
+  const std::int32_t icon = GMCREATEICON(parent, x, y, width, height, image, tooltip);
+  if (Widget* w = widget(icon)) {
+    w->icon_kind = icon_kind;
+    w->icon_type = icon_type;
+  }
+  return icon;
 }
 
 std::int32_t GMCREATETREEVIEWBOX(std::int32_t parent, std::int32_t x, std::int32_t y,

@@ -37,6 +37,13 @@ std::int32_t GMCREATETOOLBUTTON(std::int32_t toolbar, std::string_view image,
 std::int32_t GMCREATECOMPLEXDIALOGUEBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
                                         std::int32_t width, std::int32_t height,
                                         std::string_view title);
+// With the kit's frame kind (2 a fixed-size dialog; -1 a window the user
+// may resize) and its window icon (icon_kind 4: a stock image or an icon
+// resource of the program, by name).
+std::int32_t GMCREATECOMPLEXDIALOGUEBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
+                                        std::int32_t width, std::int32_t height,
+                                        std::int32_t frame_kind, std::string_view title,
+                                        std::int32_t icon_kind, std::string_view icon);
 // kind 5 a framed group; 6 (or any kind, when the parent is a tab box) a tab
 // page whose label is the tab title.
 std::int32_t GMCREATEPANEL(std::int32_t parent, std::int32_t x, std::int32_t y, std::int32_t width,
@@ -76,6 +83,12 @@ std::int32_t GMCREATEPUSHBUTTON(std::int32_t parent, std::int32_t x, std::int32_
 std::int32_t GMCREATEICON(std::int32_t parent, std::int32_t x, std::int32_t y, std::int32_t width,
                           std::int32_t height, std::string_view image,
                           std::string_view tooltip = {});
+// icon_kind: the kit's image kind (4 a stock image or icon resource);
+// icon_type icon_display_only shows the image alone and takes no click,
+// icon_button (and any other) is a button with select and activate callbacks.
+std::int32_t GMCREATEICON(std::int32_t parent, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height, std::string_view image, std::string_view tooltip,
+                          std::int32_t icon_kind, std::int32_t icon_type);
 std::int32_t GMCREATETREEVIEWBOX(std::int32_t parent, std::int32_t x, std::int32_t y,
                                  std::int32_t width, std::int32_t height,
                                  std::string_view tooltip = {});

@@ -584,7 +584,7 @@ bool click(std::int32_t handle) {
   Widget* w = reachable(handle, {WidgetKind::push_button, WidgetKind::icon, WidgetKind::menu_entry,
                                  WidgetKind::tool_button, WidgetKind::tree_entry,
                                  WidgetKind::toggle});
-  if (!w) return false;
+  if (!w || (w->kind == WidgetKind::icon && w->icon_type == icon_display_only)) return false;
   if (w->kind == WidgetKind::toggle) w->toggle_state = w->toggle_state == 1 ? 0 : 1;
   act(*w, state_for(*w), {w->select_id, w->activate_id});
   return true;

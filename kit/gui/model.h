@@ -76,7 +76,10 @@ struct Widget {
   // Title, label, caption, entry text or rich-text content.
   std::string text;
   std::string tooltip;
-  std::string image;      // icons and tool buttons
+  std::string image;      // icons and tool buttons; a dialog's window icon
+  std::int32_t frame_kind = 0;  // dialogs: the kit's frame kind (0 not given)
+  std::int32_t icon_kind = 0;   // icons and dialogs: the kind of their image
+  std::int32_t icon_type = 0;   // icons: icon_display_only takes no click
   std::string help_text;  // menu entries
   std::int32_t access_letter = 0;
   std::int32_t button_type = 0;  // push buttons: 0 the kit's default look

@@ -55,6 +55,12 @@ inline constexpr std::int32_t list_choose = 2;
 // Combo kinds of GMCREATECOMBOBOX: the kit fills this one with the font
 // faces it offers (model.h font_faces).
 inline constexpr std::int32_t combo_font_faces = 4;
+// Icon types of GMCREATEICON.
+inline constexpr std::int32_t icon_display_only = 1;
+inline constexpr std::int32_t icon_button = 7;
+// Frame kinds of GMCREATECOMPLEXDIALOGUEBOX.
+inline constexpr std::int32_t frame_resizable = -1;
+inline constexpr std::int32_t frame_fixed = 2;
 // Combo mode: a choice from the list only, no typing.
 inline constexpr std::int32_t combo_list_only = 1;
 

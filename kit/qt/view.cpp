@@ -801,8 +801,14 @@ void View::Impl::update(std::int32_t h) {
       if (!d) break;
       d->syncing = true;
       d->setWindowTitle(qs(w.text));
+      if (!w.image.empty() && d->windowIcon().isNull()) d->setWindowIcon(image_icon(w.image));
       const QSize size(to_screen(w.width), to_screen(w.height));
-      if (d->size() != size) d->setFixedSize(size);
+      // A window of frame kind -1 may be resized by the user; the others keep their size.
+      if (w.frame_kind == frame_resizable) {
+        if (d->size() != size) d->resize(size);
+      } else if (d->size() != size) {
+        d->setFixedSize(size);
+      }
       if (!d->isVisible()) d->move(to_screen(w.x), to_screen(w.y));
       if (w.visible && !d->isVisible()) d->show();
       if (!w.visible && d->isVisible()) d->hide();
@@ -926,6 +932,7 @@ void View::Impl::update(std::int32_t h) {
       apply_common(w, n);
       break;
     case Flavour::icon:
+      if (auto* b = qobject_cast<QToolButton*>(n.widget.data())) b->setAutoRaise(w.icon_type != icon_display_only);
       apply_common(w, n);
       break;
     case Flavour::tree:

@@ -718,3 +718,21 @@ TEST(GuiModel, TheChangeListNotesEachChangedCreatedAndErasedWidgetOnce) {
   GMSETCELLSETTING(table, 1, 1, 3.0);
   EXPECT_TRUE(gui::take_changes().empty());
 }
+
+// What the dialogs' builders hand the kit beyond the common arguments.
+TEST(GuiModel, DialogsKeepFrameKindAndIconAndDisplayOnlyIconsTakeNoClick) {
+  Window w;
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 98, 153, 280, 200, frame_fixed, "Schritt", 4, "para");
+  const gui::Widget* d = gui::find_widget(dialog);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->kind, WidgetKind::dialog);
+  EXPECT_FALSE(d->visible);
+  EXPECT_EQ(d->frame_kind, frame_fixed);
+  EXPECT_EQ(d->image, "para");
+  const std::int32_t shown = GMCREATEICON(w.panel, 10, 10, 50, 50, "MBIG1069", "", 4, icon_display_only);
+  const std::int32_t button = GMCREATEICON(w.panel, 70, 10, 30, 30, "fntp", "", 4, icon_button);
+  GMDEFINESELECTCALLBACK(button, button + select_id_offset);
+  EXPECT_FALSE(gui::click(shown));
+  EXPECT_TRUE(gui::click(button));
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<std::int32_t>{button + select_id_offset, button}));
+}
