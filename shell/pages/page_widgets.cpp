@@ -22,6 +22,11 @@ std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::in
   return GMCREATEPANEL(page, page_inset, page_inset, width, height, panel_plain);
 }
 
+void report_activate_and_select(std::int32_t widget) {
+  GMDEFINECALLBACK(widget, widget);
+  GMDEFINESELECTCALLBACK(widget, widget + select_id_offset);
+}
+
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
                             std::int32_t height, std::string_view text, CaptionKind kind) {
   const bool heading = kind == CaptionKind::heading;

@@ -24,6 +24,10 @@ std::int32_t create_tab_page(std::int32_t tab_box, std::string_view title,
 std::int32_t create_sub_notebook(std::int32_t page);
 // The panel at (10, 10) in a page that holds the page's widgets.
 std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::int32_t height);
+// An input widget reports a confirmed input through its activate callback
+// (its handle) and the focus through its select callback (handle +
+// select_id_offset).
+void report_activate_and_select(std::int32_t widget);
 enum class CaptionKind { plain, heading };
 
 // A display-only text; a heading in the emphasised font and the heading
