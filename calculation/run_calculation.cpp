@@ -173,8 +173,8 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
                      std::int32_t& report_tree) {
   const std::int32_t saved_view_mode = ps.view_mode;
   ps.view_mode = 0;
-  GMREMOVEWINDOW(rect_improvement_dialog_widgets.rect_improvement_window);
-  GMREMOVEWINDOW(circ_improvement_dialog_widgets.circ_improvement_window);
+  GMREMOVEWINDOW(rect_improvement_dialog_widgets.improvement_dialog);
+  GMREMOVEWINDOW(circ_improvement_dialog_widgets.improvement_dialog);
   select_graphics_frame(6, 0);
   GFLUSHGRAPHICS();
 

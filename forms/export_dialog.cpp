@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/text_utils.h"
-#include "forms/dialog_frame.h"
+#include "forms/dialog_frames.h"
 #include "forms/export_dialog_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/page_widgets.h"
@@ -30,8 +30,7 @@ constexpr std::string_view corner_tooltip =
 
 void build_export_dialog() {
   ExportDialogWidgets& w = export_dialog_widgets;
-  w.dialog = create_dialog(97, 154, 350, 330, frame_fixed, "Daten exportieren", "export");
-  w.panel = create_dialog_panel(w.dialog);
+  create_dialog_frame(w.dialog, w.panel, 97, 154, 350, 330, frame_fixed, "Daten exportieren", "export");
   const int32_t p = w.panel;
   w.target_label = create_caption(p, 20, 20, 170, 25, "Datenexport für Programm ");
   w.hint_label_1 = create_caption(p, 20, 230, 290, 25, "Der Datenexport sollte nach einer Berechnung ");

@@ -3,15 +3,14 @@
 #include <cstdint>
 
 #include "common/text_utils.h"
-#include "forms/dialog_frame.h"
+#include "forms/dialog_frames.h"
 #include "forms/recent_tasks_dialog_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "task/task_data/recent_task_list.h"
 
 void build_recent_tasks_window() {
   RecentTasksDialogWidgets& w = recent_tasks_dialog_widgets;
-  w.dialog = create_dialog(44, 129, 694, 478, frame_resizable, "Aufgaben zuletzt verwendet", "zulver");
-  w.panel = create_dialog_panel(w.dialog);
+  create_dialog_frame(w.dialog, w.panel, 44, 129, 694, 478, frame_resizable, "Aufgaben zuletzt verwendet", "zulver");
   // Off until the list is shown: the fill sets it from the path display option.
   w.full_path_toggle =
       GMCREATETOGGLEBUTTON(w.panel, 20, 10, 300, 25, "ganzen Pfad anzeigen", 0,

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/text_utils.h"
-#include "forms/dialog_frame.h"
+#include "forms/dialog_frames.h"
 #include "forms/rtf_call_dialog_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/page_widgets.h"
@@ -24,8 +24,7 @@ int32_t create_command_entry(int32_t panel, int32_t y) {
 
 void build_rtf_call_dialog() {
   RtfCallDialogWidgets& w = rtf_call_dialog_widgets;
-  w.dialog = create_dialog(127, 234, 957, 170, frame_fixed, "Rtf-Datei Aufruf", "word");
-  w.panel = create_dialog_panel(w.dialog);
+  create_dialog_frame(w.dialog, w.panel, 127, 234, 957, 170, frame_fixed, "Rtf-Datei Aufruf", "word");
   const int32_t p = w.panel;
   w.default_call_toggle = GMCREATETOGGLEBUTTON(
       p, 10, 10, 440, 25, "Standard-Aufruf mit installiertem Programm (wie z.B. Word)", 1);

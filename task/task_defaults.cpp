@@ -8,7 +8,7 @@
 #include "common/grid_clipboard.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
-#include "forms/dialog_widgets.h"
+#include "forms/results_window_widgets.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/registry.h"

@@ -28,7 +28,8 @@ std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::in
 // (its handle) and the focus through its select callback (handle +
 // select_id_offset).
 void report_activate_and_select(std::int32_t widget);
-enum class CaptionKind { plain, heading };
+// heading_colour: the heading colour in the ordinary font.
+enum class CaptionKind { plain, heading, heading_colour };
 
 // A display-only text; a heading in the emphasised font and the heading
 // colour, a plain label in black.
