@@ -17,12 +17,6 @@ namespace {
 
 using std::int32_t;
 
-// Handle as activate identifier, handle + select_id_offset as select.
-void report_activate_and_select(int32_t widget) {
-  GMDEFINECALLBACK(widget, widget);
-  GMDEFINESELECTCALLBACK(widget, widget + select_id_offset);
-}
-
 void build_texts_page_contents() {
   TextsPageWidgets& w = texts_page_widgets;
   w.texts_panel = GMCREATEPANEL(input_notebook_widgets.texts_page, 10, 10, 630, 350, panel_plain);

@@ -27,7 +27,7 @@ std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, 
   const bool heading = kind == CaptionKind::heading;
   const std::int32_t caption =
       GMCREATETEXTENTRY(panel, x, y, width, height, cp1252(text), 0, text_display_only, {},
-                        heading ? heading_text_colour : plain_text_colour);
+                        kind == CaptionKind::plain ? plain_text_colour : heading_text_colour);
   if (heading) {
     FontAttribs font;
     GMENQFONTATTRIBS(caption, font);
@@ -35,6 +35,11 @@ std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, 
     GMSETFONTATTRIBS(caption, font);
   }
   return caption;
+}
+
+void report_activate_and_select(std::int32_t widget) {
+  GMDEFINECALLBACK(widget, widget);
+  GMDEFINESELECTCALLBACK(widget, widget + select_id_offset);
 }
 
 std::int32_t create_page_button(std::int32_t panel, std::int32_t x, std::int32_t y,

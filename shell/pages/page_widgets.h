@@ -24,13 +24,15 @@ std::int32_t create_tab_page(std::int32_t tab_box, std::string_view title,
 std::int32_t create_sub_notebook(std::int32_t page);
 // The panel at (10, 10) in a page that holds the page's widgets.
 std::int32_t create_content_panel(std::int32_t page, std::int32_t width, std::int32_t height);
-enum class CaptionKind { plain, heading };
+enum class CaptionKind { plain, heading, subheading };
 
 // A display-only text; a heading in the emphasised font and the heading
-// colour, a plain label in black.
+// colour, a subheading in the heading colour alone, a plain label in black.
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
                             std::int32_t height, std::string_view text,
                             CaptionKind kind = CaptionKind::plain);
+// Handle as activate identifier, handle + select_id_offset as select.
+void report_activate_and_select(std::int32_t widget);
 // A push button that reports its press through its select callback (handle
 // + select_id_offset) alone; with_activate registers its activate callback
 // (its handle) too, first. access_letter 0: none.
