@@ -7,6 +7,10 @@
 #include "common/fortran_format.h"
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
+#include "forms/layer_page_widgets.h"
+#include "forms/load_step_page_widgets.h"
+#include "forms/profile_page_widgets.h"
+#include "forms/recent_tasks_panel_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/registry.h"
 #include "pictures/current_picture.h"
@@ -22,6 +26,7 @@
 #include "shell/pages/mesh_page_widgets.h"
 #include "shell/window_geometry.h"
 #include "task/recent_tasks.h"
+#include "task/task_data/limits.h"
 
 namespace {
 
@@ -317,8 +322,19 @@ void relayout_main_window() {
   // The notebook first: the pages inside it take their room from it.
   layout(3, master, n.input_notebook, x.texts_panel, x.description_array, x.insert_line_button,
          x.delete_line_button, 0);
-  // The layer and profile pages, and the pages of the single load steps,
-  // are laid out here once the forms build them into their tab boxes.
+  // Every page of a tab box lies on it alike: the first call sizes the tab
+  // box, the others only read it.
+  const LayerPageWidgets& ly = layer_page_widgets;
+  for (int32_t i = 1; i <= max_layers; ++i) {
+    const int32_t tabs = i == 1 ? ly.layer_tab_box : -ly.layer_tab_box;
+    layout(13, master, tabs, ly.layer_group_panel[i], ly.unload_curve_caption[i], ly.unload_curve_table[i],
+           ly.unload_curve_insert_button[i], ly.unload_curve_delete_button[i]);
+    layout(14, master, -ly.layer_tab_box, ly.layer_group_panel[i], ly.load_curve_table[i], 0, 0, 0);
+  }
+  const ProfilePageWidgets& pr = profile_page_widgets;
+  layout(4, master, pr.profile_tab_box, pr.levels_group_panel[1], pr.level_table[1], 0, 0, 0);
+  for (int32_t i = 1; i <= max_profiles; ++i)
+    layout(4, master, -pr.profile_tab_box, pr.levels_group_panel[i], pr.level_table[i], 0, 0, 0);
   layout(3, master, -n.mesh_page, m.mesh_panel, m.triangle_table, m.insert_triangle_button,
          m.delete_triangle_button, 0);
   layout(4, master, a.load_area_tabs, a.rect_areas_panel, a.rect_area_table, a.insert_rect_area_button,
@@ -327,6 +343,17 @@ void relayout_main_window() {
          a.delete_circ_area_button, 0);
   layout(4, master, s.load_step_tabs, s.step_kinds_panel, s.load_step_table, s.insert_load_step_button,
          s.delete_load_step_button, 0);
+  // Each step page in two halves: the loads of the rectangles above, the
+  // circles' loads and the unloading below.
+  const LoadStepPageWidgets& sp = load_step_page_widgets;
+  for (int32_t i = 1; i <= max_load_steps; ++i) {
+    layout(15, master, -s.load_step_tabs, sp.rect_load_group_panel[i], sp.rect_load_table[i],
+           sp.rect_unload_group_panel[i], sp.rect_unload_table[i], 0);
+    layout(15, master, -s.load_step_tabs, sp.rect_tri_load_group_panel[i], sp.rect_tri_load_table[i],
+           sp.circ_load_group_panel[i], sp.circ_load_table[i], 0);
+    layout(15, master, -s.load_step_tabs, sp.rect_load_group_panel[i], sp.circ_load_table[i],
+           sp.circ_unload_group_panel[i], sp.circ_unload_table[i], 0);
+  }
   // The point buttons stand above the table, so the table takes their room.
   layout(4, master, e.evaluation_tabs, e.points_panel, e.point_table, 0, 0, 0);
   layout(4, master, -e.evaluation_tabs, e.isolines_panel, e.isoline_table, e.insert_isoline_button,
@@ -336,7 +363,8 @@ void relayout_main_window() {
   const int32_t editor_window = 0;  // the graphic editor window is not built yet
   layout(1, master, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame, editor_window, 0);
   layout(8, editor_window, 0, 0, 0, 0, 0, 0);
-  layout(21, master, 0, 0, 0, 0, 0, 0);  // the recent-task panel is not built yet
+  const RecentTasksPanelWidgets& r = recent_tasks_panel_widgets;
+  layout(21, master, r.recent_panel, r.recent_caption, r.recent_tree, 0, 0, 0);
   layout(2, master, w.help_panel, w.help_text_entry, 0, 0, 0, 0);
   layout(5, master, -n.lists_page, l.lists_panel, l.profile_levels_table, 0, 0, 0);
   layout(6, master, -n.calculation_page, c.calculation_panel, c.calc_graphics_frame, c.progress_bar, 0, 0);

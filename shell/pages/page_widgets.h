@@ -32,7 +32,7 @@ void report_activate_and_select(std::int32_t widget);
 enum class CaptionKind { plain, heading, heading_colour };
 
 // A display-only text; a heading in the emphasised font and the heading
-// colour, a plain label in black.
+// colour, heading_colour the heading colour alone, a plain label in black.
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
                             std::int32_t height, std::string_view text,
                             CaptionKind kind = CaptionKind::plain);

@@ -13,6 +13,11 @@
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
+#include "forms/input_pages.h"
+#include "forms/layer_page_widgets.h"
+#include "forms/load_step_page_widgets.h"
+#include "forms/profile_page_widgets.h"
+#include "forms/recent_tasks_panel_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/system/registry.h"
@@ -27,6 +32,7 @@
 #include "shell/pages/load_steps_page_widgets.h"
 #include "shell/pages/mesh_page_widgets.h"
 #include "shell/widget_fonts.h"
+#include "task/task_data/limits.h"
 #include "shell/window_geometry.h"
 
 namespace gui = kit::gui;
@@ -62,6 +68,7 @@ struct MainWindowLayout : ::testing::Test {
   void SetUp() override {
     GMINITIALIZEMENU();
     build_main_window();
+    build_input_pages();
     GMMANAGE();
     create_help_text_entry();
     program_state.screen_width = 1920;
@@ -125,11 +132,16 @@ TEST_F(MainWindowLayout, SidePicturesAndRecentPanelFollowTheWidth) {
     EXPECT_EQ(box(w.geometry_frame), (Box{10, 30, c.pictures - 20, half - 40}));
     EXPECT_EQ(box(w.graphic_help_panel), (Box{670, 30 + half, c.pictures, half}));
     EXPECT_EQ(box(w.graphic_help_frame), (Box{10, 30, c.pictures - 20, half - 40}));
-    for (int32_t h : {panel, caption, tree})
+    const RecentTasksPanelWidgets& r = recent_tasks_panel_widgets;
+    for (int32_t h : {panel, caption, tree, r.recent_panel, r.recent_caption, r.recent_tree})
       EXPECT_EQ(gui::find_widget(h)->status, c.recent_shown ? status_active : status_hidden);
     if (!c.recent_shown) continue;
     EXPECT_EQ(box(panel), (Box{c.recent_x, 20, c.recent_width, 2 * half + 10}));
     EXPECT_EQ(box(tree), (Box{10, 30, c.recent_width - 20, 2 * half - 60}));
+    // The side panel the start-up builds follows the relayout of the window.
+    EXPECT_EQ(box(r.recent_panel), (Box{c.recent_x, 20, c.recent_width, 2 * half + 10}));
+    EXPECT_EQ(box(r.recent_caption), (Box{20, 3, 150, 25}));
+    EXPECT_EQ(box(r.recent_tree), (Box{10, 60, c.recent_width - 20, 2 * half - 60}));
   }
 }
 
@@ -297,8 +309,9 @@ TEST_F(MainWindowLayout, MaximisedWindowFillsTheScreenOfTheSettings) {
 namespace {
 
 // A y or a height in a page: fixed, or an offset from the notebook's height
-// T, a nested tab box's height N, or the half S of a tab box with two panels.
-enum class From { fixed, notebook, tab_box, half_tab_box };
+// T, a nested tab box's height N, the half S of a tab box with two panels,
+// or the middle M of a layer page.
+enum class From { fixed, notebook, tab_box, half_tab_box, layer_middle };
 struct Measure {
   From from;
   int32_t offset;
@@ -307,6 +320,59 @@ constexpr Measure fixed(int32_t v) { return {From::fixed, v}; }
 constexpr Measure t(int32_t v) { return {From::notebook, v}; }
 constexpr Measure n(int32_t v) { return {From::tab_box, v}; }
 constexpr Measure s(int32_t v) { return {From::half_tab_box, v}; }
+constexpr Measure m(int32_t v) { return {From::layer_middle, v}; }
+
+struct Placement {
+  std::string name;
+  const int32_t* slot;
+  Measure y, height;  // x and width stay as built
+};
+
+// The widgets of the layer, profile and load-step pages that follow the
+// window, and the pages themselves, which stay.
+std::vector<Placement> input_page_placements() {
+  const LayerPageWidgets& ly = layer_page_widgets;
+  const ProfilePageWidgets& pr = profile_page_widgets;
+  const LoadStepPageWidgets& sp = load_step_page_widgets;
+  std::vector<Placement> all = {{"layer_tab_box", &ly.layer_tab_box, fixed(10), n(0)},
+                                {"profile_tab_box", &pr.profile_tab_box, fixed(10), n(0)}};
+  const auto add = [&all](const char* name, std::size_t i, const int32_t& slot, Measure y, Measure height) {
+    all.push_back({name + std::string(" ") + std::to_string(i), &slot, y, height});
+  };
+  for (std::size_t i = 1; i <= max_layers; ++i) {
+    add("layer_page_panel", i, ly.layer_page_panel[i], fixed(0), fixed(350));
+    add("layer_group_panel", i, ly.layer_group_panel[i], fixed(10), n(-45));
+    add("load_curve_table", i, ly.load_curve_table[i], fixed(40), m(-50));
+    add("load_curve_insert_button", i, ly.load_curve_insert_button[i], fixed(40), fixed(25));
+    add("unload_curve_caption", i, ly.unload_curve_caption[i], m(0), fixed(25));
+    add("unload_curve_table", i, ly.unload_curve_table[i], m(30), m(-50));
+    add("unload_curve_insert_button", i, ly.unload_curve_insert_button[i], m(30), fixed(25));
+    add("unload_curve_delete_button", i, ly.unload_curve_delete_button[i], m(60), fixed(25));
+    add("delete_layer_button", i, ly.delete_layer_button[i], fixed(276), fixed(21));
+  }
+  for (std::size_t i = 1; i <= max_profiles; ++i) {
+    add("profile_page_panel", i, pr.profile_page_panel[i], fixed(0), fixed(350));
+    add("position_group_panel", i, pr.position_group_panel[i], fixed(10), fixed(170));
+    add("levels_group_panel", i, pr.levels_group_panel[i], fixed(10), n(-45));
+    add("level_table", i, pr.level_table[i], fixed(70), n(-130));
+    add("delete_profile_button", i, pr.delete_profile_button[i], fixed(240), fixed(25));
+  }
+  for (std::size_t i = 1; i <= max_load_steps; ++i) {
+    add("step_page_panel", i, sp.step_page_panel[i], fixed(0), fixed(350));
+    add("rect_load_group_panel", i, sp.rect_load_group_panel[i], fixed(10), s(0));
+    add("rect_load_caption", i, sp.rect_load_caption[i], fixed(3), fixed(25));
+    add("rect_load_table", i, sp.rect_load_table[i], fixed(30), s(-40));
+    add("rect_tri_load_group_panel", i, sp.rect_tri_load_group_panel[i], fixed(10), s(0));
+    add("rect_tri_load_table", i, sp.rect_tri_load_table[i], fixed(30), s(-40));
+    add("circ_load_group_panel", i, sp.circ_load_group_panel[i], s(20), s(0));
+    add("circ_load_table", i, sp.circ_load_table[i], fixed(30), s(-40));
+    add("rect_unload_group_panel", i, sp.rect_unload_group_panel[i], s(20), s(0));
+    add("rect_unload_table", i, sp.rect_unload_table[i], fixed(30), s(-40));
+    add("circ_unload_group_panel", i, sp.circ_unload_group_panel[i], s(20), s(0));
+    add("circ_unload_table", i, sp.circ_unload_table[i], fixed(30), s(-40));
+  }
+  return all;
+}
 
 TEST_F(MainWindowLayout, EveryPageFollowsTheNotebookAndItsTabBoxes) {
   const MeshPageWidgets& m = mesh_page_widgets;
@@ -315,11 +381,7 @@ TEST_F(MainWindowLayout, EveryPageFollowsTheNotebookAndItsTabBoxes) {
   const EvaluationPageWidgets& e = evaluation_page_widgets;
   const ListsPageWidgets& l = lists_page_widgets;
   const CalculationPageWidgets& c = calculation_page_widgets;
-  const struct {
-    const char* name;
-    const int32_t* slot;
-    Measure y, height;  // x and width stay as built
-  } widgets[] = {
+  std::vector<Placement> widgets = {
       {"input_notebook", &input_notebook_widgets.input_notebook, fixed(0), t(0)},
       {"mesh_panel", &m.mesh_panel, fixed(10), t(-50)},
       {"triangle_table", &m.triangle_table, fixed(20), t(-120)},
@@ -361,6 +423,8 @@ TEST_F(MainWindowLayout, EveryPageFollowsTheNotebookAndItsTabBoxes) {
       {"calc_graphics_frame", &c.calc_graphics_frame, fixed(60), t(-120)},
       {"progress_bar", &c.progress_bar, fixed(60), t(-120)},
   };
+  const std::vector<Placement> pages = input_page_placements();
+  widgets.insert(widgets.end(), pages.begin(), pages.end());
   const struct {
     int32_t height;
     int32_t notebook, tab_box;
@@ -382,6 +446,7 @@ TEST_F(MainWindowLayout, EveryPageFollowsTheNotebookAndItsTabBoxes) {
         case From::notebook: return c.notebook + v.offset;
         case From::tab_box: return c.tab_box + v.offset;
         case From::half_tab_box: return (c.tab_box - 50) / 2 + v.offset;
+        case From::layer_middle: return (c.tab_box - 45) / 2 + 5 + v.offset;
         case From::fixed: break;
       }
       return v.offset;
