@@ -113,23 +113,22 @@ void profile_levels() {
     for (int32_t r = 1; r <= 23; ++r) paint(profile_page_widgets.level_table[p], 1, r, r <= 3 + t.layer_count);
 }
 
+// Each cell is written once with its final look, so that a refresh of an
+// unchanged task writes nothing.
 void rect_step_tables() {
   const TaskModel& t = task_model;
   const LoadStepPageWidgets& w = load_step_page_widgets;
   for (int32_t s = 1; s <= max_load_steps; ++s) {
     const int32_t load = w.rect_load_table[s], tri = w.rect_tri_load_table[s], unload = w.rect_unload_table[s];
     for (int32_t a = 1; a <= t.rect_area_count; ++a) {
-      paint_columns(load, 1, 2, a, true);
-      if (t.method == 2) paint(load, 2, a, false);
-      paint_columns(load, 3, 4, a, t.rect_load_h[a][s] != 0.0f && t.method != 2);
-      paint_columns(tri, 1, 3, a, true);
-      if (t.rect_tri_load_v[a][s] != 0.0f) {
-        // A linearly varying load excludes the horizontal load.
-        paint_columns(tri, 2, 3, a, true);
-        paint_columns(load, 2, 4, a, false);
-      } else {
-        paint_columns(tri, 2, 3, a, false);
-      }
+      // A linearly varying load excludes the horizontal load; settlement
+      // equations take none.
+      const bool triangular = t.rect_tri_load_v[a][s] != 0.0f;
+      paint(load, 1, a, true);
+      paint(load, 2, a, t.method != 2 && !triangular);
+      paint_columns(load, 3, 4, a, t.rect_load_h[a][s] != 0.0f && t.method != 2 && !triangular);
+      paint(tri, 1, a, true);
+      paint_columns(tri, 2, 3, a, triangular);
       paint(unload, 1, a, true);
     }
     for (int32_t a = t.rect_area_count + 1; a <= 50; ++a) {
@@ -156,23 +155,18 @@ void circ_step_tables() {
 void lists_page() {
   const TaskModel& t = task_model;
   const ListsPageWidgets& l = lists_page_widgets;
-  for (int32_t r = 1; r <= 5 + t.layer_count; ++r) {
-    if (r <= 20) {
-      paint(l.layer_names_table, 1, r, true);
-      paint_columns(l.layer_values_table, 1, 5, r, true);
-    }
-    for (int32_t p = 1; p <= 50; ++p) paint(l.profile_levels_table, p, r, p <= t.profile_count);
+  // Only the existing layers' rows are editable in the two layer tables; in
+  // the overview the cells of existing profiles in the rows x, y, the three
+  // levels and the existing layer bottoms.
+  for (int32_t k = 1; k <= 20; ++k) {
+    const bool layer = k <= t.layer_count;
+    paint(l.layer_names_table, 1, k, layer);
+    paint_columns(l.layer_values_table, 1, 2, k, layer);
+    paint_columns(l.layer_values_table, 3, 5, k, layer && t.layer_stiffness_kind[k] != 2);
   }
-  for (int32_t r = 6 + t.layer_count; r <= 25; ++r) paint_columns(l.profile_levels_table, 1, 50, r, false);
-  for (int32_t k = 1; k <= t.layer_count; ++k) {
-    paint(l.layer_names_table, 1, k, true);
-    paint_columns(l.layer_values_table, 1, 5, k, true);
-    if (t.layer_stiffness_kind[k] == 2) paint_columns(l.layer_values_table, 3, 5, k, false);
-  }
-  for (int32_t k = t.layer_count + 1; k <= 20; ++k) {
-    paint(l.layer_names_table, 1, k, false);
-    paint_columns(l.layer_values_table, 1, 5, k, false);
-  }
+  for (int32_t r = 1; r <= 25; ++r)
+    for (int32_t p = 1; p <= 50; ++p)
+      paint(l.profile_levels_table, p, r, r <= 5 + t.layer_count && p <= t.profile_count);
 }
 
 // Modes 6 and 7: the point list of the compression curves of the layers
