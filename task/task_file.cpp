@@ -16,7 +16,7 @@
 #include "common/text_dialogs.h"
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
-#include "forms/dialog_widgets.h"
+#include "forms/footer_window_widgets.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
@@ -678,7 +678,7 @@ void read_task_file() {
   bool damaged = false;
   try {
     read_footer_lines(in);
-    show_footer_lines(footer_window_widgets.footer_entry);
+    show_footer_lines(footer_window_widgets.footer_text);
     footer_shown = true;
     ReadIo io(in);
     walk_strict_sections(io);
@@ -693,7 +693,7 @@ void read_task_file() {
     task_model = cleared.task;
     project_texts = cleared.texts;
     footer_lines = cleared.footer;
-    if (footer_shown) show_footer_lines(footer_window_widgets.footer_entry);
+    if (footer_shown) show_footer_lines(footer_window_widgets.footer_text);
     show_unreadable_file_box();
     program_state.error_state = 1;
     return;
