@@ -1,8 +1,7 @@
 // Start-up of the main window on the screen: the model of every window the
 // program builds, then its Qt widgets, then the first paint. Prints the
 // three times and the widget counts. Runs on the offscreen platform unless
-// a display is named. "--repeated-pages" adds pages of the size the input
-// forms bring.
+// a display is named.
 #include <QApplication>
 #include <QMainWindow>
 #include <QPixmap>
@@ -10,8 +9,22 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
+#include "forms/cell_choice_lists.h"
+#include "forms/about_box.h"
+#include "forms/es_e_converter.h"
+#include "forms/footer_window.h"
+#include "forms/grid_step_dialog.h"
+#include "forms/parallel_shift_dialog.h"
+#include "forms/recent_tasks_window.h"
+#include "forms/results_window.h"
+#include "forms/rtf_call_dialog.h"
+#include "forms/task_prompts.h"
+#include "forms/export_dialog.h"
+#include "forms/font_dialogs.h"
+#include "forms/improvement_dialogs.h"
+#include "forms/input_pages.h"
+#include "forms/table_cell_states.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/qt/application.h"
@@ -28,35 +41,9 @@ double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// Stands in for the repeated pages that the forms add to the main window
-// (layer, profile and load-step pages with their choice widgets in table
-// cells): 80 pages, each with labels, value entries and a table holding 15
-// combo boxes, about 2500 widgets in all.
-void add_repeated_pages() {
-  const std::int32_t tabs = GMCREATETABDIALOGUEBOX(1, 10, 480, 650, 300);
-  for (int p = 1; p <= 80; ++p) {
-    const std::int32_t page = GMCREATEPANEL(tabs, 0, 0, 640, 280, panel_tab_page, std::to_string(p));
-    for (int i = 0; i < 6; ++i) {
-      GMCREATETEXTENTRY(page, 10, 10 + 25 * i, 120, 20, "Wichte", 255, text_display_only);
-      GMCREATEVALUEENTRY_REAL(page, 140, 10 + 25 * i, 60, 20, 1.5 * i, 10, 2, 0.0, 0.0);
-    }
-    const std::int32_t table = GMCREATEVALUEARRAY(page, 220, 10, 400, 250, 4, 15, 30, 20, "A|B|C|D", "*");
-    for (int r = 1; r <= 15; ++r) {
-      const std::int32_t combo = GMCREATECOMBOBOX(table, 0, 0, 90, 100);
-      GMSETLISTENTRY(combo, list_append, 0, "ja");
-      GMSETLISTENTRY(combo, list_append, 0, "nein");
-      CellAttribs a;
-      GMENQCELLATTRIBS(table, 4, r, a);
-      a.cell_widget = combo;
-      GMSETCELLATTRIBS(table, 4, r, a);
-    }
-  }
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  const bool repeated = argc > 1 && std::string(argv[1]) == "--repeated-pages";
+int main() {
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   kit::qt::ensure_application();
@@ -66,8 +53,28 @@ int main(int argc, char** argv) {
   define_colours();
   build_main_window();
   GMSETWIDGETPROP(1, 66, 60, 1280, 760);
+  // The repeated input pages with their choice widgets, and every dialog.
+  build_input_pages();
+  build_cell_choice_lists();
+  build_new_task_prompt();
+  build_modify_task_prompt();
+  build_results_window();
+  build_graphics_window();
+  build_parallel_shift_dialog();
+  build_font_size_dialog();
+  build_about_box();
+  build_font_dialog();
+  build_grid_step_dialog();
+  build_footer_window();
+  build_rect_improvement_dialog();
+  build_circ_improvement_dialog();
+  build_es_e_converter();
+  build_export_dialog();
+  build_recent_tasks_window();
+  build_rtf_call_dialog();
+  std::int32_t formats = 0;
+  refresh_table_cell_states(formats);
   relayout_main_window();
-  if (repeated) add_repeated_pages();
   GMMANAGE();
   const double model_ms = ms_since(t0);
 
