@@ -22,7 +22,10 @@
 #include "forms/rtf_call_dialog.h"
 #include "forms/table_cell_states.h"
 #include "forms/task_prompts.h"
+#include "forms/recent_tasks_dialog_widgets.h"
+#include "forms/recent_tasks_panel_widgets.h"
 #include "kit/gui/model.h"
+#include "task/task_data/recent_task_list.h"
 #include "shell/gui_colours.h"
 #include "tests/shell/notebook_pages_fixture.h"
 
@@ -74,6 +77,12 @@ TEST(StartUpBuild, EveryWindowIsBuiltHiddenAndTheMainWindowAloneShows) {
   // The number formats are in force: a level shows two decimals.
   ASSERT_TRUE(gui::type_cell(profile_page_widgets.level_table[1], 1, 1, "1.005"));
   EXPECT_EQ(gui::cell_text(profile_page_widgets.level_table[1], 1, 1), "1.01");
+  // The recent-task trees and toggles: the side panel first, the window second.
+  EXPECT_EQ(recent_task_list.recent_task_trees[1], recent_tasks_panel_widgets.recent_tree);
+  EXPECT_EQ(recent_task_list.recent_task_trees[2], recent_tasks_dialog_widgets.task_tree);
+  EXPECT_EQ(recent_task_list.recent_task_toggles[1], recent_tasks_panel_widgets.full_path_toggle);
+  EXPECT_EQ(recent_task_list.recent_task_toggles[2], recent_tasks_dialog_widgets.full_path_toggle);
+  EXPECT_EQ(gui::find_widget(recent_tasks_dialog_widgets.dialog)->activate_id, recent_tasks_dialog_widgets.dialog);
   disable_task_widgets();
   EXPECT_FALSE(gui::is_reachable(profile_page_widgets.level_table[1]));
 }
