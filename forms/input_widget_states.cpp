@@ -16,6 +16,7 @@
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/pages/output_page_widgets.h"
+#include "task/task_data/area_improvement.h"
 #include "task/task_data/task_model.h"
 
 namespace {
@@ -224,19 +225,15 @@ bool poisson_ratio_in_use() {
   for (int32_t k = 1; k <= t.layer_count; ++k)
     if (t.layer_poisson[k] != 0.0f) return true;
   if (t.soil_improvement != 2) return false;
-  for (int32_t a = 1; a <= t.rect_area_count; ++a) {
-    if (t.rect_improved[a] != 2) continue;
-    if (t.rect_fill_present[a] == 1 && t.rect_fill_poisson[a] != 0.0f) return true;
-    if (t.rect_column_count[a] > 0)
+  // Rectangles a > 0, circles a < 0.
+  for (int32_t a = -t.circ_area_count; a <= t.rect_area_count; ++a) {
+    if (a == 0) continue;
+    const AreaImprovement area = area_improvement(a);
+    if (area.improved != 2) continue;
+    if (area.fill_present == 1 && area.fill_poisson != 0.0f) return true;
+    if (area.column_count > 0)
       for (int32_t k = 0; k <= t.layer_count; ++k)
-        if (t.rect_col_poisson[a][k] != 0.0f) return true;
-  }
-  for (int32_t a = 1; a <= t.circ_area_count; ++a) {
-    if (t.circ_improved[a] != 2) continue;
-    if (t.circ_fill_present[a] == 1 && t.circ_fill_poisson[a] != 0.0f) return true;
-    if (t.circ_column_count[a] > 0)
-      for (int32_t k = 0; k <= t.layer_count; ++k)
-        if (t.circ_col_poisson[a][k] != 0.0f) return true;
+        if (area.col_poisson[k] != 0.0f) return true;
   }
   return false;
 }
