@@ -10,21 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "forms/cell_choice_lists.h"
-#include "forms/about_box.h"
-#include "forms/es_e_converter.h"
-#include "forms/footer_window.h"
-#include "forms/grid_step_dialog.h"
-#include "forms/parallel_shift_dialog.h"
-#include "forms/recent_tasks_window.h"
-#include "forms/results_window.h"
-#include "forms/rtf_call_dialog.h"
-#include "forms/task_prompts.h"
-#include "forms/export_dialog.h"
-#include "forms/font_dialogs.h"
-#include "forms/improvement_dialogs.h"
-#include "forms/input_pages.h"
-#include "forms/table_cell_states.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/qt/application.h"
@@ -32,6 +17,7 @@
 #include "shell/gui_colours.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/main_window_layout.h"
+#include "shell/start_up_windows.h"
 
 namespace {
 
@@ -53,27 +39,7 @@ int main() {
   define_colours();
   build_main_window();
   GMSETWIDGETPROP(1, 66, 60, 1280, 760);
-  // The repeated input pages with their choice widgets, and every dialog.
-  build_input_pages();
-  build_cell_choice_lists();
-  build_new_task_prompt();
-  build_modify_task_prompt();
-  build_results_window();
-  build_graphics_window();
-  build_parallel_shift_dialog();
-  build_font_size_dialog();
-  build_about_box();
-  build_font_dialog();
-  build_grid_step_dialog();
-  build_footer_window();
-  build_rect_improvement_dialog();
-  build_circ_improvement_dialog();
-  build_es_e_converter();
-  build_export_dialog();
-  build_recent_tasks_window();
-  build_rtf_call_dialog();
-  std::int32_t formats = 0;
-  refresh_table_cell_states(formats);
+  build_start_up_windows();
   relayout_main_window();
   GMMANAGE();
   const double model_ms = ms_since(t0);

@@ -14,11 +14,9 @@
 #include "kit/graphics/frames.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
-#include "forms/cell_choice_lists.h"
-#include "forms/input_pages.h"
-#include "forms/table_cell_states.h"
 #include "kit/qt/view.h"
 #include "shell/gui_colours.h"
+#include "shell/start_up_windows.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/main_window_layout.h"
@@ -40,10 +38,7 @@ struct MainWindowView : ::testing::Test {
     GMINITIALIZEMENU();
     define_colours();
     build_main_window();
-    build_input_pages();
-    build_cell_choice_lists();
-    std::int32_t formats = 0;
-    refresh_table_cell_states(formats);
+    build_start_up_windows();
     GMSETWIDGETPROP(1, 66, 60, 1280, 760);
     relayout_main_window();
     GMMANAGE();
