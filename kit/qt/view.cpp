@@ -56,6 +56,9 @@ namespace {
 
 View* running_view = nullptr;
 
+// The model handle a tab page's Qt widget stands for.
+constexpr const char* handle_property = "kit_handle";
+
 QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
@@ -300,9 +303,10 @@ struct View::Impl {
 
   // ---- creation ----
 
-  QWidget* parent_content(std::int32_t parent) {
-    Node* p = node(parent);
-    return p ? p->content : nullptr;
+  // A widget under a table lives in one of its cells (or in none, hidden).
+  bool lives_in_table(std::int32_t parent) {
+    const Node* p = node(parent);
+    return p && p->flavour == Flavour::table;
   }
 
   // Connects a Qt widget's focus to the model's select callback.
@@ -435,9 +439,7 @@ void View::Impl::create(std::int32_t h) {
   n.parent = w.parent;
   if (parent) parent->kids.push_back(h);
   const std::int32_t handle = h;
-  const Widget* host = kit::gui::find_widget(w.parent);
-  const bool in_table = host && (host->kind == WidgetKind::value_array || host->kind == WidgetKind::text_array);
-  if (in_table) {
+  if (lives_in_table(w.parent)) {
     // Shown only inside its cell; until then it waits, hidden, on the table.
     if (auto* tv = parent ? dynamic_cast<TableView*>(parent->widget.data()) : nullptr) pc = tv->viewport();
   }
@@ -555,6 +557,7 @@ void View::Impl::create(std::int32_t h) {
       auto* tabs = parent ? qobject_cast<QTabWidget*>(parent->widget.data()) : nullptr;
       if (!tabs) break;
       auto* q = new QWidget;
+      q->setProperty(handle_property, h);
       const QSignalBlocker block(tabs);
       tabs->addTab(q, qs(w.text));
       n.widget = q;
@@ -565,12 +568,7 @@ void View::Impl::create(std::int32_t h) {
       auto* tabs = new QTabWidget(pc);
       QObject::connect(tabs, &QTabWidget::currentChanged, [this, tabs](int index) {
         if (syncing) return;
-        QWidget* page = tabs->widget(index);
-        for (std::int32_t k = 1; k < static_cast<std::int32_t>(nodes.size()); ++k)
-          if (nodes[static_cast<std::size_t>(k)].serial != 0 && nodes[static_cast<std::size_t>(k)].widget == page) {
-            kit::gui::choose_page(k);
-            break;
-          }
+        if (QWidget* page = tabs->widget(index)) kit::gui::choose_page(page->property(handle_property).toInt());
         if (running_view) running_view->sync();
       });
       n.widget = tabs;
@@ -719,8 +717,7 @@ void View::Impl::apply_common(const Widget& w, Node& n) {
   const bool placed_geometry = n.flavour != Flavour::tab_page && n.flavour != Flavour::status_bar &&
                                n.flavour != Flavour::menu_bar && n.flavour != Flavour::toolbar &&
                                n.cell_table == 0 && !is_window_flavour(n.flavour);
-  const Widget* host = kit::gui::find_widget(w.parent);
-  const bool in_table = host && (host->kind == WidgetKind::value_array || host->kind == WidgetKind::text_array);
+  const bool in_table = lives_in_table(n.parent);
   if (placed_geometry && !in_table) {
     int height = to_screen(w.height);
     // A combo box's height is that of its drop-down list; the box itself
@@ -964,9 +961,7 @@ void View::Impl::update(std::int32_t h) {
     case Flavour::none: break;
   }
   // A widget that lives in a table cell.
-  if (const Widget* host = kit::gui::find_widget(w.parent);
-      host && (host->kind == WidgetKind::value_array || host->kind == WidgetKind::text_array))
-    place_in_cell(w, n);
+  if (lives_in_table(n.parent)) place_in_cell(w, n);
   n.draw_count = w.draw_count;
   create_kids(h);
   --syncing;

@@ -67,6 +67,12 @@ TEST_F(MainWindowView, EveryNotebookPageIsRenderedForALook) {
     EXPECT_TRUE(window->grab().save(QString::fromStdString((screens_folder() / name).string())));
   }
   EXPECT_GE(n, 8);
+  // The user's click on a tab chooses that page in the model.
+  GMFLUSHCALLBACKQUEUE();
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(gui::find_widget(notebook)->chosen_page, box->children[2]);
+  EXPECT_EQ(gui::action_state().value, box->children[2]);
+  EXPECT_FALSE(gui::pending_callbacks().empty());
 }
 
 // Nothing in the window asks for more room than a 1366 x 768 screen has.
