@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/program_state/program_state.h"
+#include "common/text_utils.h"
 #include "common/undo_buffer.h"
 #include "kit/gui/gui_kit.h"
 
@@ -14,6 +18,26 @@ using std::int32_t;
 
 // Largest float magnitude that converts to a 4-byte integer.
 constexpr float int32_float_limit = 2147483520.0f;
+
+// Rows of the widgets refused since the last report; 0 for a value entry.
+std::vector<int32_t> refused_rows;
+
+void note_refused(int32_t row) {
+  if (std::find(refused_rows.begin(), refused_rows.end(), row) == refused_rows.end())
+    refused_rows.push_back(row);
+}
+
+void refuse_cell(int32_t table, int32_t column, int32_t row, float kept) {
+  GMSETCELLSETTING(table, column, row, static_cast<double>(kept));
+  note_refused(row);
+}
+
+void refuse_entry(int32_t entry, float kept) {
+  GMSETVALUESETTING_REAL(entry, static_cast<double>(kept));
+  note_refused(0);
+}
+
+bool fits_int32(float number) { return std::fabs(number) <= int32_float_limit; }
 
 // Marks the input modified and records the old state.
 void record_change(int32_t widget, int32_t kind, int32_t column, int32_t row, float old_value,
@@ -83,6 +107,10 @@ void read_real_cell_tracked(int32_t table, int32_t column, int32_t row, float& v
   FixedText<undo_old_text_length> text;
   float read = 0.0f;
   GMENQCELLSETTING_REAL(table, column, row, text, read);
+  if (!std::isfinite(read) || kit::cell_holds_non_number(table, column, row)) {
+    refuse_cell(table, column, row, old_value);
+    return;
+  }
   if (mode == record_changes && read != old_value)
     compare_shown_value(table, undo_kind_real_cell, column, row, old_value, read,
                         cell_decimals(table, column, row));
@@ -94,6 +122,10 @@ void read_int_cell_tracked(int32_t table, int32_t column, int32_t row, int32_t& 
   FixedText<undo_old_text_length> text;
   float number = 0.0f;
   GMENQCELLSETTING_REAL(table, column, row, text, number);
+  if (!fits_int32(number) || kit::cell_holds_non_number(table, column, row)) {
+    refuse_cell(table, column, row, static_cast<float>(old_value));
+    return;
+  }
   const int32_t read = truncate_to_int32(number);
   if (mode == record_changes && read != old_value)
     record_change(table, undo_kind_int_cell, column, row, static_cast<float>(old_value));
@@ -129,10 +161,48 @@ void read_value_field_tracked(int32_t entry, float& value, int32_t mode) {
   const float old_value = value;
   double number = 0.0;
   GMENQVALUESETTING(entry, number);
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+    refuse_entry(entry, old_value);
+    return;
+  }
   const auto read = static_cast<float>(number);
   if (mode == record_changes && read != old_value)
     compare_shown_value(entry, undo_kind_value_entry, 0, 0, old_value, read, entry_decimals(entry));
   value = read;
+}
+
+void read_int_value_field_tracked(int32_t entry, int32_t& value, int32_t mode) {
+  const int32_t old_value = value;
+  double number = 0.0;
+  GMENQVALUESETTING(entry, number);
+  if (!(std::fabs(number) <= static_cast<double>(int32_float_limit))) {
+    refuse_entry(entry, static_cast<float>(old_value));
+    return;
+  }
+  const int32_t read = truncate_to_int32(static_cast<float>(number));
+  if (mode == record_changes && read != old_value)
+    record_change(entry, undo_kind_value_entry, 0, 0, static_cast<float>(old_value));
+  value = read;
+}
+
+void report_refused_input() {
+  if (refused_rows.empty()) return;
+  std::string rows;
+  std::int32_t counted = 0;
+  for (const int32_t row : refused_rows) {
+    if (row <= 0) continue;
+    rows += (counted++ == 0 ? "" : ", ") + std::to_string(row);
+  }
+  std::string text;
+  if (counted == 1)
+    text = "In Zeile " + rows + " steht keine Zahl, die das Feld aufnehmen kann; der bisherige Wert bleibt.";
+  else if (counted > 1)
+    text = "In den Zeilen " + rows +
+           " stehen keine Zahlen, die die Felder aufnehmen können; die bisherigen Werte bleiben.";
+  else
+    text = "Die Eingabe ist keine Zahl, die das Feld aufnehmen kann; der bisherige Wert bleibt.";
+  refused_rows.clear();
+  GMDISPLAYERRORBOX("Eingabefehler", cp1252(text));
 }
 
 void read_toggle_tracked(int32_t toggle, int32_t& state, int32_t yes_no, int32_t mode) {

@@ -36,11 +36,22 @@ void read_text_entry_tracked(std::int32_t entry, FixedText<N>& text, std::int32_
   read_text_entry_tracked(entry, text.data(), mode, static_cast<std::int32_t>(N));
 }
 void read_value_field_tracked(std::int32_t entry, float& value, std::int32_t mode);
+// A whole number held in a value entry: the number read truncated toward
+// zero, recorded (kind 5) when the whole number changed.
+void read_int_value_field_tracked(std::int32_t entry, std::int32_t& value, std::int32_t mode);
 // yes_no 0: state 1 on, 0 off; yes_no 1: state 1 on, 2 off.
 void read_toggle_tracked(std::int32_t toggle, std::int32_t& state, std::int32_t yes_no,
                          std::int32_t mode);
 void read_list_choice_tracked(std::int32_t list, std::int32_t column, std::int32_t row,
                               std::int32_t& choice, std::int32_t mode);
+
+// A number cell or value entry whose content its field cannot take (a text
+// that is no number, a number beyond the 4-byte range of the field) is
+// refused by the readers above: the caller's value stays, the widget gets it
+// back and its row is noted (0 for an entry). report_refused_input shows one
+// box "Eingabefehler" naming the rows noted since its last call, and nothing
+// when none was; each page reader calls it once at its end.
+void report_refused_input();
 
 // Copies the value entry's number into a table cell, recording the change
 // of the entry and of the cell.

@@ -574,11 +574,16 @@ void GMSETVALUESETTING_INTEGER(std::int32_t entry, std::int32_t value) {
 }
 
 void GMENQVALUESETTING(std::int32_t entry, double& value) {
-  if (widget_of(entry, {WidgetKind::value_entry})) value = shown_value(entry);
+  if (widget_of(entry, {WidgetKind::value_entry})) value = held_value(entry);
 }
 
+// A combo box is emptied too: no entry is chosen.
 void GMCLEARVALUEENTRY(std::int32_t entry) {
-  if (Widget* w = edit_of(entry, {WidgetKind::value_entry})) {
+  if (Widget* w = edit_of(entry, {WidgetKind::value_entry, WidgetKind::combo_box})) {
+    if (w->kind == WidgetKind::combo_box) {
+      w->chosen = 0;
+      return;
+    }
     w->value = 0.0;
     w->value_empty = true;
   }
@@ -669,13 +674,30 @@ void GMSETCELLSETTING(std::int32_t table, std::int32_t column, std::int32_t row,
   if (Widget* t = edit_table(table)) set_cell_text(*t, column, row, text);
 }
 
+namespace {
+// A number beyond the 4-byte range comes back as an infinity of its sign.
+float to_float(double v) {
+  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+}  // namespace
+
 void GMENQCELLSETTING_REAL(std::int32_t table, std::int32_t column, std::int32_t row, char* text,
                            std::int32_t text_length, float& value) {
   Widget* t = table_of(table);
   const Cell* c = t ? cell_of(*t, column, row) : nullptr;
   if (!c) return;
   text_out(cell_shown_text(*c), text, text_length);
-  value = static_cast<float>(cell_shown_value(*c));
+  value = to_float(cell_held_value(*c));
+}
+
+bool kit::cell_holds_non_number(std::int32_t table, std::int32_t column, std::int32_t row) {
+  Widget* t = table_of(table);
+  const Cell* c = t ? cell_of(*t, column, row) : nullptr;
+  if (!c || c->numeric || c->text.find_first_not_of(' ') == std::string::npos) return false;
+  double v = 0.0;
+  return !parse_number(c->text, v);
 }
 
 void GMENQCELLSETTING_INTEGER(std::int32_t table, std::int32_t column, std::int32_t row,
@@ -684,7 +706,7 @@ void GMENQCELLSETTING_INTEGER(std::int32_t table, std::int32_t column, std::int3
   const Cell* c = t ? cell_of(*t, column, row) : nullptr;
   if (!c) return;
   text_out(cell_shown_text(*c), text, text_length);
-  value = truncated_int(cell_shown_value(*c));
+  value = truncated_int(cell_held_value(*c));
 }
 
 void GMCLEARARRAYCELL(std::int32_t table, std::int32_t column, std::int32_t row) {

@@ -287,6 +287,9 @@ namespace kit {
 // it, also with characters that the program cannot hold.
 void show_refused_path(std::string_view title, std::string_view text, std::string_view refusal,
                        std::string_view utf8_path);
+// Whether a table cell holds a text that does not read as a number (such as
+// "1,5"); false for an empty cell, a number and a cell that does not exist.
+bool cell_holds_non_number(std::int32_t table, std::int32_t column, std::int32_t row);
 }  // namespace kit
 
 // ---- Input pages ----

@@ -237,10 +237,9 @@ std::string cell_shown_text(const Cell& c) {
   return c.numeric ? format_number(c.value, c.attribs.decimals) : c.text;
 }
 
-double cell_shown_value(const Cell& c) {
+double cell_held_value(const Cell& c) {
   double v = 0.0;
-  if (!cell_number(c, v)) return 0.0;
-  return round_to_decimals(v, c.attribs.decimals);
+  return cell_number(c, v) ? v : 0.0;
 }
 
 float round_to_decimals(double value, std::int32_t decimals) {
@@ -339,10 +338,10 @@ std::string shown_text(std::int32_t handle) {
   return w->text;
 }
 
-double shown_value(std::int32_t handle) {
+double held_value(std::int32_t handle) {
   const Widget* w = widget(handle);
   if (!w || w->kind != WidgetKind::value_entry || w->value_empty) return 0.0;
-  return round_to_decimals(w->value, w->decimals);
+  return w->value;
 }
 
 std::string cell_text(std::int32_t table, std::int32_t column, std::int32_t row) {
@@ -354,7 +353,7 @@ std::string cell_text(std::int32_t table, std::int32_t column, std::int32_t row)
 double cell_value(std::int32_t table, std::int32_t column, std::int32_t row) {
   Widget* w = widget(table);
   const Cell* c = w ? cell_of(*w, column, row) : nullptr;
-  return c ? cell_shown_value(*c) : 0.0;
+  return c ? cell_held_value(*c) : 0.0;
 }
 
 CellAttribs cell_attribs(std::int32_t table, std::int32_t column, std::int32_t row) {

@@ -145,8 +145,9 @@ const Widget* find_widget(std::int32_t handle);
 std::vector<std::int32_t> widget_handles();
 // Text as the widget shows it (value entries: the number with its decimals).
 std::string shown_text(std::int32_t handle);
-// The number a value entry or a value cell gives back: rounded to its decimals.
-double shown_value(std::int32_t handle);
+// The number a value entry gives back: as it was set or typed; only the
+// text shown is rounded to its decimals.
+double held_value(std::int32_t handle);
 std::string cell_text(std::int32_t table, std::int32_t column, std::int32_t row);
 double cell_value(std::int32_t table, std::int32_t column, std::int32_t row);
 CellAttribs cell_attribs(std::int32_t table, std::int32_t column, std::int32_t row);

@@ -71,7 +71,7 @@ std::vector<std::string> parse_titles(std::string_view utf8, std::int32_t count)
 // The number of a cell (as set, or read from its text), unrounded.
 bool cell_number(const Cell& c, double& value);
 std::string cell_shown_text(const Cell& c);
-double cell_shown_value(const Cell& c);
+double cell_held_value(const Cell& c);
 
 // Rounded to the decimals, half away from zero, in 4-byte arithmetic as the
 // program rounds its own values, so that an unchanged value compares equal.

@@ -135,14 +135,14 @@ TEST(GridClipboard, ValueEntryIsCopiedAsItsNumber) {
   take_action_state();
   std::int32_t columns = 0, rows = 0;
   cut_selection(columns, rows);
-  EXPECT_EQ(gui::shown_value(w.value_entry), 2.5);  // a cut leaves the value
+  EXPECT_EQ(gui::held_value(w.value_entry), 2.5);  // a cut leaves the value
   EXPECT_EQ(grid_clipboard.clipboard_value, 2.5f);
   EXPECT_EQ(std::string(grid_clipboard.clipboard_cells[1].trimmed()), "       2.500000");
 
   ASSERT_TRUE(gui::focus(w.other_value_entry));
   take_action_state();
   paste_selection(columns, rows);
-  EXPECT_EQ(gui::shown_value(w.other_value_entry), 2.5);
+  EXPECT_EQ(gui::held_value(w.other_value_entry), 2.5);
 
   // ... and into a value cell it reads as the number.
   ASSERT_TRUE(gui::select_cell(w.table, 1, 1));
@@ -163,7 +163,7 @@ TEST(GridClipboard, ValueEntryReadsFreeFormatAndIgnoresTextThatIsNoNumber) {
   for (const Case& c : cases) {
     grid_clipboard.clipboard_cells[1].assign(c.text);
     paste_selection(1, 1);
-    EXPECT_EQ(gui::shown_value(w.value_entry), c.shown) << c.text;
+    EXPECT_EQ(gui::held_value(w.value_entry), c.shown) << c.text;
   }
 }
 

@@ -129,7 +129,7 @@ TEST(TextDialogs, FontSizeClicksStayAfterACancel) {
   for (int i = 0; i < 3; ++i) d.event(d.larger);
   EXPECT_EQ(program_state.font_size, 15);
   EXPECT_EQ(gui::find_widget(d.sample_text)->font.size, 15);
-  EXPECT_EQ(gui::shown_value(d.sample_value), 32.5);
+  EXPECT_EQ(gui::held_value(d.sample_value), 32.5);
   EXPECT_EQ(d.cancelled, 0);
   d.event(d.cancel);
   EXPECT_EQ(d.cancelled, 1);

@@ -35,7 +35,7 @@ TEST(UndoReaders, RealCellIsComparedAsTheCellShowsIt) {
     float stored;
   };
   const Case cases[] = {
-      {"more decimals than shown", 1.23456f, nullptr, 1, false, 0.0f, 1.23f},
+      {"more decimals than shown", 1.23456f, nullptr, 1, false, 0.0f, 1.23456f},
       {"changed by the user", -2.345f, "-2.34", 1, true, -2.35f, -2.34f},
       {"read only", -2.345f, "-2.34", 0, false, 0.0f, -2.34f},
       {"typed as shown", -2.345f, "-2.35", 1, false, 0.0f, -2.35f},
@@ -84,12 +84,85 @@ TEST(UndoReaders, IntegerCellTruncatesAndRecordsTheOldInteger) {
   EXPECT_EQ(value, 3);
   EXPECT_EQ(undo_buffer.undo_count, 0);
 
-  ASSERT_TRUE(gui::type_cell(w.table, 1, 2, "1e12"));
+  ASSERT_TRUE(gui::type_cell(w.table, 1, 2, "12"));
   read_int_cell_tracked(w.table, 1, 2, value, record_changes);
-  EXPECT_EQ(value, 2147483520);
+  EXPECT_EQ(value, 12);
   ASSERT_EQ(undo_buffer.undo_count, 1);
   EXPECT_EQ(newest().undo_kind, undo_kind_int_cell);
   EXPECT_EQ(newest().undo_value, 3.0f);
+}
+
+TEST(UndoReaders, ANumberItsFieldCannotHoldKeepsTheValueAndIsToldOncePerRead) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    char reader;  // r real cell, i integer cell, v value entry, w whole-number entry
+  };
+  const Case cases[] = {
+      {"decimal comma", "1,5", 'r'},          {"beyond the float range", "1e40", 'r'},
+      {"text in a whole-number cell", "x", 'i'}, {"beyond four bytes", "1e12", 'i'},
+      {"entry beyond the float range", "-1e40", 'v'}, {"whole number beyond four bytes", "3e9", 'w'},
+  };
+  gui::ScriptedResponder responder;
+  gui::set_responder(&responder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderWidgets w;
+    const std::size_t before = responder.boxes().size();
+    undo_buffer = UndoBuffer{};
+    program_state.input_modified = 0;
+    float real = 2.5f;
+    std::int32_t whole = 7;
+    switch (c.reader) {
+      case 'r':
+        ASSERT_TRUE(gui::type_cell(w.table, 2, 6, c.typed));
+        read_real_cell_tracked(w.table, 2, 6, real, record_changes);
+        EXPECT_EQ(gui::cell_text(w.table, 2, 6), "2.50");
+        break;
+      case 'i':
+        ASSERT_TRUE(gui::type_cell(w.table, 2, 6, c.typed));
+        read_int_cell_tracked(w.table, 2, 6, whole, record_changes);
+        EXPECT_EQ(gui::cell_text(w.table, 2, 6), "7.00");
+        break;
+      case 'v':
+        ASSERT_TRUE(gui::type_value(w.value_entry, c.typed));
+        read_value_field_tracked(w.value_entry, real, record_changes);
+        EXPECT_EQ(gui::shown_text(w.value_entry), "2.50");
+        break;
+      default:
+        ASSERT_TRUE(gui::type_value(w.value_entry, c.typed));
+        read_int_value_field_tracked(w.value_entry, whole, record_changes);
+        EXPECT_EQ(gui::shown_text(w.value_entry), "7.00");
+    }
+    EXPECT_EQ(real, 2.5f);
+    EXPECT_EQ(whole, 7);
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    EXPECT_EQ(program_state.input_modified, 0);
+    EXPECT_EQ(responder.boxes().size(), before) << "told by the page's reader at its end";
+    report_refused_input();
+    ASSERT_EQ(responder.boxes().size(), before + 1);
+    EXPECT_EQ(responder.boxes().back().title, "Eingabefehler");
+    const bool cell = c.reader == 'r' || c.reader == 'i';
+    EXPECT_EQ(responder.boxes().back().text.find("Zeile 6") != std::string::npos, cell)
+        << responder.boxes().back().text;
+    report_refused_input();
+    EXPECT_EQ(responder.boxes().size(), before + 1) << "nothing left to tell";
+  }
+  // Several rows in one read: one box naming each once.
+  ReaderWidgets w;
+  const std::size_t before = responder.boxes().size();
+  float a = 1.0f, b = 2.0f, again = 1.0f;
+  ASSERT_TRUE(gui::type_cell(w.table, 1, 3, "a"));
+  ASSERT_TRUE(gui::type_cell(w.table, 2, 9, "b"));
+  read_real_cell_tracked(w.table, 1, 3, a, record_changes);
+  read_real_cell_tracked(w.table, 2, 9, b, record_changes);
+  ASSERT_TRUE(gui::type_cell(w.table, 1, 3, "c"));
+  read_real_cell_tracked(w.table, 1, 3, again, record_changes);
+  report_refused_input();
+  ASSERT_EQ(responder.boxes().size(), before + 1);
+  EXPECT_NE(responder.boxes().back().text.find("Zeilen 3, 9 "), std::string::npos)
+      << responder.boxes().back().text;
+  gui::set_responder(nullptr);
 }
 
 TEST(UndoReaders, ValueEntryRoundsTheOldValueToItsDecimals) {
@@ -97,7 +170,7 @@ TEST(UndoReaders, ValueEntryRoundsTheOldValueToItsDecimals) {
   GMSETVALUESETTING_REAL(w.value_entry, 1.23456);
   float value = 1.23456f;
   read_value_field_tracked(w.value_entry, value, record_changes);
-  EXPECT_EQ(value, 1.23f);
+  EXPECT_EQ(value, 1.23456f);
   EXPECT_EQ(undo_buffer.undo_count, 0);
 
   ASSERT_TRUE(gui::type_value(w.value_entry, "7.5"));
@@ -200,5 +273,5 @@ TEST(UndoReaders, CopyValueToCellRecordsOnlyWhatChanged) {
   undo_last_change();
   undo_last_change();
   EXPECT_EQ(gui::cell_value(w.table, 2, 5), 2.5);
-  EXPECT_EQ(gui::shown_value(w.value_entry), 2.5);
+  EXPECT_EQ(gui::held_value(w.value_entry), 2.5);
 }

@@ -133,7 +133,7 @@ TEST(LayerPages, AllTwentyPagesAreTheFirstAgainUnderTheirOwnNumber) {
     EXPECT_EQ(describe_page(w.layer_page_panel[i]), first);
   }
   // The pages exist whatever the task: nothing of a task is shown yet.
-  EXPECT_EQ(gui::shown_value(w.unit_weight_entry[20]), 0.0);
+  EXPECT_EQ(gui::held_value(w.unit_weight_entry[20]), 0.0);
   EXPECT_EQ(gui::cell_text(w.load_curve_table[20], 1, 1), "");
 }
 

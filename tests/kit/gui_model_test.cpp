@@ -35,15 +35,6 @@ std::int32_t next_action() {
   return GMACTION(current);
 }
 
-// The rounding of the undo-recording readers: half away from zero in 4-byte
-// arithmetic. The kit must give back exactly this for an unchanged value.
-float reader_rounding(float v, int d) {
-  float f = 1.0f;
-  for (int i = 0; i < d; ++i) f *= 10.0f;
-  const float s = v < 0.0f ? -1.0f : 1.0f;
-  return static_cast<float>(static_cast<std::int32_t>(v * f + 0.5f * s)) / f;
-}
-
 }  // namespace
 
 TEST(GuiModel, HandlesCountFromOneAndCallsOnUnknownHandlesDoNothing) {
@@ -75,10 +66,10 @@ TEST(GuiModel, HandlesCountFromOneAndCallsOnUnknownHandlesDoNothing) {
   }
   EXPECT_TRUE(gui::pending_callbacks().empty());
   EXPECT_EQ(gui::widget_handles(), (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_DOUBLE_EQ(gui::shown_value(entry), 1.5);
+  EXPECT_DOUBLE_EQ(gui::held_value(entry), 1.5);
 }
 
-TEST(GuiModel, CellsGiveBackTheNumberAsShownRoundedToTheirDecimals) {
+TEST(GuiModel, CellsShowTheirDecimalsAndGiveBackTheNumberAsSet) {
   Window w;
   const std::int32_t table =
       GMCREATEVALUEARRAY(w.panel, 270, 40, 190, 110, 2, 10, 25, 25, "Sigma|Epsilon", "*");
@@ -86,12 +77,10 @@ TEST(GuiModel, CellsGiveBackTheNumberAsShownRoundedToTheirDecimals) {
     float value;
     int decimals;  // -1: none set, the kit's default
     const char* text;
-    float read;
   };
   const Case cases[] = {
-      {1.23456f, 2, "1.23", 1.23f},   {-2.345f, 2, "-2.35", -2.35f}, {0.125f, 2, "0.13", 0.13f},
-      {1.23456f, -1, "1.235", 1.235f}, {3.6f, 0, "4", 4.0f},         {-0.0001f, 3, "0.000", 0.0f},
-      {1e9f, 1, "1000000000.0", 1e9f}, {2.5f, 0, "3", 3.0f},
+      {1.23456f, 2, "1.23"},  {-2.345f, 2, "-2.35"}, {0.125f, 2, "0.13"}, {1.23456f, -1, "1.235"},
+      {3.6f, 0, "4"},         {-0.0001f, 3, "0.000"}, {1e9f, 1, "1000000000.0"}, {2.5f, 0, "3"},
   };
   std::int32_t row = 0;
   for (const Case& c : cases) {
@@ -108,8 +97,22 @@ TEST(GuiModel, CellsGiveBackTheNumberAsShownRoundedToTheirDecimals) {
     float read = 99.0f;
     GMENQCELLSETTING_REAL(table, 1, row, text, read);
     EXPECT_EQ(text.str(), c.text);
-    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(read, c.value);
   }
+  // A number beyond the 4-byte range reads as an infinity of its sign.
+  GMSETCELLSETTING(table, 2, 1, -1e40);
+  float huge = 0.0f;
+  FixedText<40> shown;
+  GMENQCELLSETTING_REAL(table, 2, 1, shown, huge);
+  EXPECT_TRUE(std::isinf(huge) && huge < 0.0f);
+  // Only a text that is no number counts as one.
+  ASSERT_TRUE(gui::type_cell(table, 2, 2, "1,5"));
+  EXPECT_TRUE(kit::cell_holds_non_number(table, 2, 2));
+  ASSERT_TRUE(gui::type_cell(table, 2, 2, "1.5"));
+  EXPECT_FALSE(kit::cell_holds_non_number(table, 2, 2));
+  GMCLEARARRAYCELL(table, 2, 2);
+  EXPECT_FALSE(kit::cell_holds_non_number(table, 2, 2));
+  EXPECT_FALSE(kit::cell_holds_non_number(table, 2, 99));
   // A text cell reads as its text, its number only when it is one.
   GMSETCELLSETTING(table, 2, 3, " keine Graphik");
   FixedText<20> text;
@@ -127,9 +130,8 @@ TEST(GuiModel, CellsGiveBackTheNumberAsShownRoundedToTheirDecimals) {
   EXPECT_EQ(read, 0.0f);
 }
 
-TEST(GuiModel, AnUnchangedValueReadsBackAsTheReadersRoundingOfIt) {
-  // Otherwise a task value would look changed on every read and the input
-  // would count as modified without any edit.
+TEST(GuiModel, AValueReadsBackAsItWasSetWhateverItsDecimals) {
+  // Filling the widgets and reading them back changes no value.
   Window w;
   const std::int32_t table = GMCREATEVALUEARRAY(w.panel, 0, 0, 300, 200, 1, 1, 25, 25, "a", "*");
   const std::int32_t entry = GMCREATEVALUEENTRY_REAL(w.panel, 0, 0, 80, 25, 0, 12, 3, 0, 0);
@@ -147,11 +149,11 @@ TEST(GuiModel, AnUnchangedValueReadsBackAsTheReadersRoundingOfIt) {
       FixedText<32> text;
       float read = 0.0f;
       GMENQCELLSETTING_REAL(table, 1, 1, text, read);
-      ASSERT_EQ(read, reader_rounding(v, d)) << v << " with " << d << " decimals";
+      ASSERT_EQ(read, v) << v << " with " << d << " decimals";
       GMSETVALUESETTING_REAL(entry, v);
       double entry_read = 0.0;
       GMENQVALUESETTING(entry, entry_read);
-      ASSERT_EQ(static_cast<float>(entry_read), reader_rounding(v, d)) << v;
+      ASSERT_EQ(static_cast<float>(entry_read), v) << v;
     }
   }
 }
@@ -188,7 +190,7 @@ TEST(GuiModel, TypedCellChangesArriveInOrderWithTheirCells) {
   float v = 0.0f;
   FixedText<16> text;
   GMENQCELLSETTING_REAL(table, 2, 4, text, v);
-  EXPECT_EQ(v, 1.235f);
+  EXPECT_EQ(v, 1.23456f);
   double ev = 0.0;
   GMENQVALUESETTING(entry, ev);
   EXPECT_DOUBLE_EQ(ev, 18.5);

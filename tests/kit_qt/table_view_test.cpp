@@ -208,7 +208,7 @@ TEST_F(TableViewTest, TypingInTheEditorReachesTheModel) {
 
   EXPECT_EQ(gui::pending_callbacks(), std::vector<std::int32_t>{change_id});
   EXPECT_EQ(gui::find_widget(table)->table.cells[0].value, 7.9);  // held as typed
-  EXPECT_EQ(gui::cell_value(table, 1, 1), 8.0);
+  EXPECT_EQ(gui::cell_value(table, 1, 1), 7.9);
   EXPECT_EQ(view->item(0, 0)->text(), "8");  // shown at the cell's decimals
 
   // Confirming the text shown changes nothing.

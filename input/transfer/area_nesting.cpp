@@ -1,0 +1,3 @@
+#include "input/transfer/input_transfer.h"
+
+void compute_area_nesting() {}

@@ -1,0 +1,10 @@
+#pragma once
+// The load steps: the step table of page "Schritte" and the five tables of
+// every step page; inserting and deleting a step with all that names it.
+#include <cstdint>
+
+// Mode 0 all, 1 the step table, 2 the rectangular loads, 3 the circular
+// loads, 4 and 5 the rectangular and circular unloading toggles.
+void read_load_steps(std::int32_t& mode);
+void insert_load_step(std::int32_t& n);
+void delete_load_step(std::int32_t& n);

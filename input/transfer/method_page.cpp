@@ -1,0 +1,3 @@
+#include "input/transfer/method_page.h"
+
+void read_general_page() {}

@@ -1,0 +1,3 @@
+#include "input/transfer/output_options.h"
+
+void read_output_options() {}
