@@ -103,10 +103,7 @@ struct RowTable {
         GMSETTOGGLESWITCH(t, on ? 1 : 0);
         GMSETWIDGETPROP(t, on ? "ja" : "nein");
         // The row's own toggle stays embedded in its cell.
-        CellAttribs attribs;
-        GMENQCELLATTRIBS(handle, c, row, attribs);
-        attribs.cell_widget = t;
-        GMSETCELLATTRIBS(handle, c, row, attribs);
+        set_cell_widget(handle, c, row, t);
       } else {
         GMSETCELLSETTING(handle, c, row, static_cast<double>(content.numbers[static_cast<std::size_t>(c)]));
       }
@@ -208,6 +205,14 @@ int32_t set_grid_rows_editable(int32_t table, int32_t row_limit, int32_t rows_us
 }
 
 void clear_grid_cell(int32_t table, int32_t column, int32_t row) { GMCLEARARRAYCELL(table, column, row); }
+
+void set_cell_widget(int32_t table, int32_t column, int32_t row, int32_t widget) {
+  CellAttribs attribs;
+  GMENQCELLATTRIBS(table, column, row, attribs);
+  if (attribs.cell_widget == widget) return;
+  attribs.cell_widget = widget;
+  GMSETCELLATTRIBS(table, column, row, attribs);
+}
 
 void grey_widget_look(int32_t widget) {
   GDEFINERGB(grey_look_background_colour, 0.828125f, 0.8125f, 0.78125f);

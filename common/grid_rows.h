@@ -34,6 +34,9 @@ void grey_grid_cell(std::int32_t table, std::int32_t column, std::int32_t row);
 std::int32_t set_grid_rows_editable(std::int32_t table, std::int32_t row_limit, std::int32_t rows_used,
                                     std::int32_t columns, std::int32_t single_row);
 void clear_grid_cell(std::int32_t table, std::int32_t column, std::int32_t row);
+// Places a widget in a table cell (0 takes the cell's widget out); the
+// attributes are written only when they change.
+void set_cell_widget(std::int32_t table, std::int32_t column, std::int32_t row, std::int32_t widget);
 void grey_widget_look(std::int32_t widget);
 // Mode 1: status 2 for a toggle that is on, 1 for one that is off.
 void set_toggle_status(std::int32_t toggle, std::int32_t mode);

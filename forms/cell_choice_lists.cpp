@@ -7,6 +7,7 @@
 #include "common/text_utils.h"
 #include "forms/cell_choice_widgets.h"
 #include "forms/load_step_page_widgets.h"
+#include "common/grid_rows.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/load_steps_page_widgets.h"
@@ -18,13 +19,6 @@ namespace {
 using std::int32_t;
 using Entries = std::span<const std::string_view>;
 
-void place_in_cell(int32_t widget, int32_t table, int32_t column, int32_t row) {
-  CellAttribs attribs;
-  GMENQCELLATTRIBS(table, column, row, attribs);
-  attribs.cell_widget = widget;
-  GMSETCELLATTRIBS(table, column, row, attribs);
-}
-
 enum class Callbacks { reported, none };
 
 int32_t create_cell_combo(int32_t table, int32_t column, int32_t row, std::string_view tooltip,
@@ -35,7 +29,7 @@ int32_t create_cell_combo(int32_t table, int32_t column, int32_t row, std::strin
     report_activate_and_select(combo);
   else
     GMDEFINECALLBACK(combo, 0);  // the kit would report its choice under its handle
-  place_in_cell(combo, table, column, row);
+  set_cell_widget(table, column, row, combo);
   return combo;
 }
 
@@ -43,7 +37,7 @@ int32_t create_unload_toggle(int32_t table, int32_t row) {
   const int32_t toggle =
       GMCREATETOGGLEBUTTON(table, 10, 10, 30, 25, " ", 0, cp1252("Entalstung für Lastfläche wählen"));
   report_activate_and_select(toggle);
-  place_in_cell(toggle, table, 1, row);
+  set_cell_widget(table, 1, row, toggle);
   return toggle;
 }
 

@@ -37,12 +37,6 @@ void format_cells(int32_t table, int32_t c0, int32_t c1, int32_t r0, int32_t r1,
     }
 }
 
-void take_cell_widget(int32_t table, int32_t column, int32_t row) {
-  CellAttribs a;
-  GMENQCELLATTRIBS(table, column, row, a);
-  a.cell_widget = 0;
-  GMSETCELLATTRIBS(table, column, row, a);
-}
 
 void paint(int32_t table, int32_t column, int32_t row, bool white) {
   if (white)
@@ -82,7 +76,7 @@ void number_formats() {
   format_cells(e.point_table, 5, 5, 1, 100, 0, 1);
   // The two area-list columns hold plain text.
   for (int32_t r = 1; r <= 10; ++r)
-    for (int32_t c = 1; c <= 2; ++c) take_cell_widget(e.isoline_table, c, r);
+    for (int32_t c = 1; c <= 2; ++c) set_cell_widget(e.isoline_table, c, r, 0);
   format_cells(e.isoline_table, 3, 3, 1, 10, 0, 0);
   format_cells(e.isoline_table, 5, 5, 1, 10, 0, 0);
   for (const int32_t table : {e.section_x_table, e.section_y_table}) {
@@ -135,7 +129,7 @@ void rect_step_tables() {
       paint_columns(load, 1, 4, a, false);
       paint_columns(tri, 1, 3, a, false);
       paint(unload, 1, a, false);
-      take_cell_widget(unload, 1, a);
+      set_cell_widget(unload, 1, a, 0);
     }
   }
 }
@@ -148,7 +142,7 @@ void circ_step_tables() {
       const bool exists = a <= t.circ_area_count;
       paint(w.circ_load_table[s], 1, a, exists);
       paint(w.circ_unload_table[s], 1, a, exists);
-      if (!exists) take_cell_widget(w.circ_unload_table[s], 1, a);
+      if (!exists) set_cell_widget(w.circ_unload_table[s], 1, a, 0);
     }
 }
 

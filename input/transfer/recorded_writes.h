@@ -1,0 +1,25 @@
+#pragma once
+// Changes the program makes to an editable widget, recorded as ordinary
+// undo entries of that widget: the widget is read without recording, set,
+// and read again with recording, so that an undo puts its old content back
+// and the input counts as modified when the content changed.
+#include <cstdint>
+#include <string_view>
+
+void write_cell_recorded(std::int32_t table, std::int32_t column, std::int32_t row, float value);
+// text in Windows-1252.
+void write_cell_text_recorded(std::int32_t table, std::int32_t column, std::int32_t row,
+                              std::string_view text);
+// Empties a number cell; its former number is recorded.
+void clear_cell_recorded(std::int32_t table, std::int32_t column, std::int32_t row);
+void write_value_recorded(std::int32_t entry, float value);
+void write_text_recorded(std::int32_t entry, std::string_view text);
+// Entry `choice` of a combo box (0 none); column and row only go into the
+// undo entry.
+void write_choice_recorded(std::int32_t combo, std::int32_t column, std::int32_t row,
+                           std::int32_t choice);
+// A yes/no toggle: state 1 on with the label "ja", 2 off with "nein".
+void write_yes_no_recorded(std::int32_t toggle, std::int32_t state);
+
+// The short label of a yes/no toggle.
+std::string_view yes_no_label(std::int32_t state);
