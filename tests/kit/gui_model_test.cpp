@@ -435,6 +435,11 @@ TEST(GuiModel, CellAttributesSpanColumnsAndRowsAndCarryEmbeddedWidgets) {
   GMSETLISTENTRY(combo, list_choose, 5);
   GMENQLISTSTATUS(combo, chosen);
   EXPECT_EQ(chosen, 0);
+  // Clearing a combo as a value entry leaves no entry chosen.
+  GMSETLISTENTRY(combo, list_choose, 2);
+  GMCLEARVALUEENTRY(combo);
+  GMENQLISTSTATUS(combo, chosen);
+  EXPECT_EQ(chosen, 0);
 }
 
 TEST(GuiModel, TextsCrossTheBoundaryAsWindows1252) {
