@@ -103,6 +103,12 @@ void build_column_field_outline(std::int32_t a) {
   }
 }
 
+void build_column_field_outlines() {
+  if (task_model.soil_improvement != 2) return;
+  for (std::int32_t i = 1; i <= task_model.rect_area_count; ++i) build_column_field_outline(i);
+  for (std::int32_t i = 1; i <= task_model.circ_area_count; ++i) build_column_field_outline(-i);
+}
+
 void compute_column_field_area(std::int32_t a, float& area) {
   if (a == 0) return;
   if (a < 0) {

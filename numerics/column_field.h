@@ -7,6 +7,10 @@
 // Writes the field of area a into column_field_x/_y (rectangles) or
 // column_field_radius (circles).
 void build_column_field_outline(std::int32_t a);
+// The fields of every input area as the task data stand now (nothing while
+// soil improvement is off), so that no field of an earlier geometry is
+// looked up.
+void build_column_field_outlines();
 
 // Plan area of the field as last built, m²; A unchanged for a = 0.
 void compute_column_field_area(std::int32_t a, float& area);

@@ -1,5 +1,7 @@
 #include "task/input_check.h"
 
+#include "numerics/column_field.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +9,7 @@
 #include "common/program_state/program_state.h"
 #include "forms/profile_page_widgets.h"
 #include "kit/gui/gui_kit.h"
+#include "numerics/column_field.h"
 #include "numerics/ground_model.h"
 #include "report/input_report.h"
 #include "report/rtf_writer.h"
@@ -159,6 +162,8 @@ void check_input_data(InputCheckPart part, std::int32_t page_widget) {
   const TaskModel& m = task_model;
   InputCheckRun run;
   run.part = part;
+  // The areas may have moved or changed since their fields were last built.
+  build_column_field_outlines();
 
   if (run.admits(check_part_profiles) && (m.profile_count < min_profiles || m.profile_count > max_profiles))
     show_error_message(5004);

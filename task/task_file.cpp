@@ -621,10 +621,7 @@ void read_task_file() {
   std::int32_t fill_mode = 1;
   fill_input_widgets(fill_mode);
   program_state.input_modified = 0;
-  if (t.soil_improvement == 2) {
-    for (std::int32_t i = 1; i <= t.rect_area_count; ++i) build_column_field_outline(i);
-    for (std::int32_t i = 1; i <= t.circ_area_count; ++i) build_column_field_outline(-i);
-  }
+  build_column_field_outlines();
   save_settings();
   std::int32_t unused = 0;
   draw_overview_plan(unused);
