@@ -249,6 +249,8 @@ void compute_edge_column_share(std::int32_t kind, std::int32_t a, float& share) 
   for (std::int32_t j = 1; j <= task_model.rect_area_count; ++j) {
     if (j == a || task_model.rect_column_count[j] == 0 || task_model.rect_column_kind[j] != 2)
       continue;
+    // The neighbour's field as its area stands now, not as last built.
+    build_column_field_outline(j);
     for (std::int32_t side = 1; side <= 4; ++side) {
       const std::int32_t e2 = next_corner(side);
       perimeter -=

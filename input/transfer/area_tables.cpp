@@ -15,6 +15,7 @@
 #include "forms/input_widget_states.h"
 #include "forms/load_step_page_widgets.h"
 #include "forms/table_cell_states.h"
+#include "input/transfer/level_cells.h"
 #include "input/transfer/recorded_writes.h"
 #include "kit/gui/gui_kit.h"
 #include "numerics/column_field.h"
@@ -42,16 +43,6 @@ void update_step_pages() {
   update_input_widget_states(mode);
 }
 
-// A level cell shows the stored depth in the task's level convention. An
-// unchanged cell keeps the depth as stored: converting the shown elevation
-// back would not always give the same 4-byte depth.
-void read_level_cell(int32_t table, int32_t column, int32_t row, float& level) {
-  const float stored = convert_z_to_display(level);
-  float shown = stored;
-  read_real_cell_tracked(table, column, row, shown, record_changes);
-  if (shown != stored) level = convert_z_to_internal(shown);
-}
-
 // The unloading cell of an area carries its toggle on every step page while
 // the area exists; the rows after the last area carry none.
 void place_unload_toggles(const LoadStepPageWidgets::Pages& tables,
@@ -69,14 +60,12 @@ void derive_corner_3(int32_t i) {
 // A moved corner of an area with plastic columns changes its share of edge
 // columns; the new share is offered in the improvement dialog while that
 // dialog shows this area, as a change of its entry. The share is taken over
-// every area that existed before this read, not only those read so far, with
-// the column fields of all of them as they are now.
+// every area that existed before this read, not only those read so far.
 void offer_edge_share(int32_t i, int32_t known_count) {
   TaskModel& t = task_model;
   derive_corner_3(i);
   const int32_t counted = t.rect_area_count;
   t.rect_area_count = std::max(known_count, i);
-  for (int32_t j = 1; j <= t.rect_area_count; ++j) build_column_field_outline(j);
   float share = 0.0f;
   int32_t kind = 1;
   compute_edge_column_share(kind, i, share);

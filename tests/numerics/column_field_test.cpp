@@ -99,6 +99,12 @@ TEST(EdgeColumnShare, FollowsTheFreePerimeter) {
   set_plastic_field(2, 10.0f, 5.0f, 20.0f, 15.0f, 25);
   compute_edge_column_share(1, 1, share);
   EXPECT_NEAR(share, 35.0f / 200.0f, 1e-6f);
+  // The neighbour counts where its area stands now, not where its field was
+  // last built.
+  set_rectangle(2, 30.0f, 0.0f, 40.0f, 10.0f);
+  compute_edge_column_share(1, 1, share);
+  EXPECT_NEAR(share, 0.2f, 1e-6f);
+  set_plastic_field(2, 10.0f, 5.0f, 20.0f, 15.0f, 25);
   // No suggestion for columns that are not plastic.
   task_model.rect_column_kind[1] = 3;
   compute_edge_column_share(1, 1, share);
