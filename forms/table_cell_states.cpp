@@ -74,9 +74,11 @@ void number_formats() {
   }
   format_cells(e.point_table, 1, 2, 1, 100, keep, 1);
   format_cells(e.point_table, 5, 5, 1, 100, 0, 1);
-  // The two area-list columns hold plain text.
+  // The two area-list columns hold plain text; an area number typed alone
+  // shows as typed.
   for (int32_t r = 1; r <= 10; ++r)
     for (int32_t c = 1; c <= 2; ++c) set_cell_widget(e.isoline_table, c, r, 0);
+  format_cells(e.isoline_table, 1, 2, 1, 10, 0, keep);
   format_cells(e.isoline_table, 3, 3, 1, 10, 0, 0);
   format_cells(e.isoline_table, 5, 5, 1, 10, 0, 0);
   for (const int32_t table : {e.section_x_table, e.section_y_table}) {

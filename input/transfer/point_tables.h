@@ -10,3 +10,11 @@ void insert_point_row();
 void delete_point_row();
 void insert_isoline_row();
 void delete_isoline_row();
+
+// The isoline settings and sections that name load step n or a later one
+// name the step after it (a step was inserted before step n), in the task
+// and in their tables.
+void follow_inserted_load_step(std::int32_t n);
+// Load step n was deleted: the isoline settings and sections of step n
+// leave the task and their tables, later steps are named one lower.
+void follow_deleted_load_step(std::int32_t n);
