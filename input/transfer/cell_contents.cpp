@@ -63,9 +63,3 @@ void record_number_cell(int32_t table, int32_t column, int32_t row, const Number
     read_real_cell_tracked(table, column, row, value, record_changes);
   }
 }
-
-void write_number_recorded(int32_t table, int32_t column, int32_t row, float value) {
-  const NumberCell old = read_number_cell(table, column, row);
-  GMSETCELLSETTING(table, column, row, static_cast<double>(value));
-  record_number_cell(table, column, row, old, false);
-}

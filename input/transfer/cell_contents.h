@@ -43,5 +43,3 @@ void show_number_cell(std::int32_t table, std::int32_t column, std::int32_t row,
 // whole-number cell).
 void record_number_cell(std::int32_t table, std::int32_t column, std::int32_t row, const NumberCell& old,
                         bool whole);
-// The program sets the number, recorded.
-void write_number_recorded(std::int32_t table, std::int32_t column, std::int32_t row, float value);

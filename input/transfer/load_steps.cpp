@@ -54,8 +54,8 @@ void show_corners(int32_t table, int32_t first, int32_t a, bool acting, int32_t 
     clear_cell_recorded(table, first + 1, a);
     return;
   }
-  write_number_recorded(table, first, a, static_cast<float>(from));
-  write_number_recorded(table, first + 1, a, static_cast<float>(to));
+  write_cell_recorded(table, first, a, static_cast<float>(from));
+  write_cell_recorded(table, first + 1, a, static_cast<float>(to));
 }
 
 void read_step_table() {
@@ -169,19 +169,19 @@ void move_step(int32_t from, int32_t to) {
                               &TaskIntegers::rect_tri_from_corner, &TaskIntegers::rect_tri_to_corner})
       (t.*corner)[a][to] = (t.*corner)[a][from];
     const int32_t uniform = w.rect_load_table[to];
-    write_number_recorded(uniform, 1, a, t.rect_load_v[a][to]);
-    write_number_recorded(uniform, 2, a, t.rect_load_h[a][to]);
+    write_cell_recorded(uniform, 1, a, t.rect_load_v[a][to]);
+    write_cell_recorded(uniform, 2, a, t.rect_load_h[a][to]);
     show_corners(uniform, 3, a, t.rect_load_h[a][to] != 0.0f, t.rect_load_from_corner[a][to],
                  t.rect_load_to_corner[a][to]);
     const int32_t tri = w.rect_tri_load_table[to];
-    write_number_recorded(tri, 1, a, t.rect_tri_load_v[a][to]);
+    write_cell_recorded(tri, 1, a, t.rect_tri_load_v[a][to]);
     show_corners(tri, 2, a, t.rect_tri_load_v[a][to] != 0.0f, t.rect_tri_from_corner[a][to],
                  t.rect_tri_to_corner[a][to]);
   }
   for (int32_t a = 1; a <= t.circ_area_count; ++a) {
     move_unload_flag(t.circ_unload_flag, c.circ_unload_toggles, w.circ_unload_table[to], a, from, to);
     t.circ_load_v[a][to] = t.circ_load_v[a][from];
-    write_number_recorded(w.circ_load_table[to], 1, a, t.circ_load_v[a][to]);
+    write_cell_recorded(w.circ_load_table[to], 1, a, t.circ_load_v[a][to]);
   }
 }
 

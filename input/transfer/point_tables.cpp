@@ -16,6 +16,7 @@
 #include "forms/table_cell_states.h"
 #include "input/transfer/area_lists.h"
 #include "input/transfer/cell_contents.h"
+#include "input/transfer/recorded_writes.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "task/task_data/task_model.h"
@@ -370,7 +371,7 @@ void follow_inserted_step(const StepList& l, int32_t n) {
     int32_t& step = l.load_step[i];
     if (step < n) continue;
     step += 1;
-    write_number_recorded(l.rows.handle, l.step_column, i, static_cast<float>(step));
+    write_cell_recorded(l.rows.handle, l.step_column, i, static_cast<float>(step));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/fixed_text.h"
 #include "common/undo_readers.h"
+#include "input/transfer/cell_contents.h"
 #include "kit/gui/gui_kit.h"
 
 namespace {
@@ -10,11 +11,12 @@ constexpr int32_t read_only = 0;
 constexpr int32_t yes_no_convention = 1;
 }  // namespace
 
+// A cell that was empty is recorded by its empty text, so that an undo
+// empties it again instead of showing a 0.
 void write_cell_recorded(int32_t table, int32_t column, int32_t row, float value) {
-  float held = 0.0f;
-  read_real_cell_tracked(table, column, row, held, read_only);
+  const NumberCell old = read_number_cell(table, column, row);
   GMSETCELLSETTING(table, column, row, static_cast<double>(value));
-  read_real_cell_tracked(table, column, row, held, record_changes);
+  record_number_cell(table, column, row, old, false);
 }
 
 void write_cell_text_recorded(int32_t table, int32_t column, int32_t row, std::string_view text) {
