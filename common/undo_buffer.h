@@ -10,9 +10,10 @@
 
 inline constexpr std::int32_t max_undo_entries = 10000;
 inline constexpr std::int32_t max_undo_texts = 1000;
-inline constexpr std::size_t undo_text_length = 80;
-// The old text handed to push_undo_entry is read up to this length.
+// The old text handed to push_undo_entry is read up to this length, and
+// kept whole: a cell of the isoline table holds up to 255 characters.
 inline constexpr std::size_t undo_old_text_length = 255;
+inline constexpr std::size_t undo_text_length = undo_old_text_length;
 
 // What an entry restores.
 inline constexpr std::int32_t undo_kind_undone = 0;        // slot already undone

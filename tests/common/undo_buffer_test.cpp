@@ -139,14 +139,17 @@ TEST(UndoBuffer, The1001stSavedTextStartsTheBufferWithThatText) {
   EXPECT_EQ(gui::shown_text(w.entry), "zuletzt");
 }
 
-TEST(UndoBuffer, TextsKeepTheirFirst80CharactersAndTextCellsComeBack) {
+TEST(UndoBuffer, TextsOfAWholeCellComeBackWhole) {
   UndoWidgets w;
-  const std::string long_text(120, 'a');
+  // A list of 50 areas that form no run fills 140 characters of its cell.
+  std::string long_text;
+  for (int a = 1; a <= 50; ++a) long_text += std::to_string(2 * a) + ",";
+  long_text += std::string(255 - long_text.size(), 'b') + "beyond";
   GMSETCELLSETTING(w.table, 2, 3, std::string_view("neu"));
   push_undo_entry(w.table, undo_kind_text_cell, 2, 3, 0.0f, long_text);
-  EXPECT_EQ(undo_buffer.undo_texts[1].str(), std::string(80, 'a'));
+  EXPECT_EQ(undo_buffer.undo_texts[1].str(), long_text.substr(0, 255));
   undo_last_change();
-  EXPECT_EQ(gui::cell_text(w.table, 2, 3), std::string(80, 'a'));
+  EXPECT_EQ(gui::cell_text(w.table, 2, 3), long_text.substr(0, 255));
 }
 
 TEST(UndoBuffer, SuppressedOrReplayedPushesChangeNothing) {

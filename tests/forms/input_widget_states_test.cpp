@@ -61,7 +61,9 @@ TEST_F(WidgetStates, LayerPagesShowTheValuesOfTheirStiffnessKind) {
     EXPECT_EQ(status(p.poisson_entry[4]), c.poisson);
     EXPECT_EQ(status(p.load_curve_table[4]), c.curves);
     EXPECT_EQ(status(p.unload_curve_delete_button[4]), c.curves);
-    if (!c.load_label.empty()) EXPECT_EQ(gui::find_widget(p.modulus_load_label[4])->text, c.load_label);
+    if (!c.load_label.empty()) {
+      EXPECT_EQ(gui::find_widget(p.modulus_load_label[4])->text, c.load_label);
+    }
   }
 }
 
@@ -125,8 +127,10 @@ TEST_F(WidgetStates, LoadStepPagesShowTheTablesOfTheirKind) {
     EXPECT_EQ(shown(w.rect_unload_group_panel[2], w.rect_unload_table[2]), c.rect_unload);
     EXPECT_EQ(shown(w.circ_unload_group_panel[2], w.circ_unload_table[2]), c.circ_unload);
     // A group that does not apply is a greyed panel without its table.
-    if (!c.rect) EXPECT_EQ(status(w.rect_load_caption[2]), status_greyed);
-    if (!c.rect) EXPECT_EQ(status(w.rect_load_table[2]), status_hidden);
+    if (!c.rect) {
+      EXPECT_EQ(status(w.rect_load_caption[2]), status_greyed);
+      EXPECT_EQ(status(w.rect_load_table[2]), status_hidden);
+    }
     EXPECT_EQ(status(w.circ_unload_table[3]), status_hidden);  // beyond the steps
   }
 }
