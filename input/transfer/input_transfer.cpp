@@ -1,5 +1,544 @@
 #include "input/transfer/input_transfer.h"
 
-void fill_input_widgets(std::int32_t&) {}
-void read_input_widgets() {}
-void collect_input_texts() { read_input_widgets(); }
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "common/fortran_format.h"
+#include "common/grid_rows.h"
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "common/settings.h"
+#include "common/undo_buffer.h"
+#include "common/undo_readers.h"
+#include "forms/cell_choice_widgets.h"
+#include "forms/export_dialog_widgets.h"
+#include "forms/input_widget_states.h"
+#include "forms/layer_page_widgets.h"
+#include "forms/load_step_page_widgets.h"
+#include "forms/profile_page_widgets.h"
+#include "forms/rtf_call_dialog_widgets.h"
+#include "forms/table_cell_states.h"
+#include "input/pages/soil_improvement_dialogs.h"
+#include "input/transfer/area_lists.h"
+#include "input/transfer/area_tables.h"
+#include "input/transfer/level_labels.h"
+#include "input/transfer/load_steps.h"
+#include "input/transfer/method_page.h"
+#include "input/transfer/output_options.h"
+#include "input/transfer/overview_tables.h"
+#include "input/transfer/point_tables.h"
+#include "input/transfer/profiles.h"
+#include "input/transfer/recorded_writes.h"
+#include "input/transfer/soil_layers.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/system/registry.h"
+#include "numerics/ground_model.h"
+#include "shell/main_window/method_page_widgets.h"
+#include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/evaluation_page_widgets.h"
+#include "shell/pages/load_areas_page_widgets.h"
+#include "shell/pages/load_steps_page_widgets.h"
+#include "shell/pages/mesh_page_widgets.h"
+#include "shell/pages/output_page_widgets.h"
+#include "task/task_data/output_flags.h"
+#include "task/task_data/project_texts.h"
+#include "task/task_data/task_model.h"
+
+namespace {
+
+using std::int32_t;
+
+// The picture that only an open soil-improvement dialog shows.
+constexpr int32_t improvement_section_picture = 10;
+constexpr int32_t curve_rows = max_curve_points;
+constexpr int32_t level_table_rows = 3 + max_layers;
+constexpr int32_t flag_on = 1;
+constexpr int32_t flag_off = 2;
+
+// A fill records nothing and leaves the modified flag as it found it, also
+// where the state routines it calls make recorded writes of their own.
+class FillScope {
+ public:
+  FillScope() : suppressed_(undo_buffer.undo_suppressed), modified_(program_state.input_modified) {
+    undo_buffer.undo_suppressed = 1;
+  }
+  ~FillScope() {
+    undo_buffer.undo_suppressed = suppressed_;
+    program_state.input_modified = modified_;
+  }
+  FillScope(const FillScope&) = delete;
+  FillScope& operator=(const FillScope&) = delete;
+
+ private:
+  int32_t suppressed_;
+  int32_t modified_;
+};
+
+void clear_row(int32_t table, int32_t first_column, int32_t last_column, int32_t row) {
+  for (int32_t c = first_column; c <= last_column; ++c) clear_grid_cell(table, c, row);
+}
+
+void clear_rows(int32_t table, int32_t columns, int32_t rows) {
+  for (int32_t r = 1; r <= rows; ++r) clear_row(table, 1, columns, r);
+}
+
+void set_cell(int32_t table, int32_t column, int32_t row, float value) {
+  GMSETCELLSETTING(table, column, row, static_cast<double>(value));
+}
+
+void set_cell(int32_t table, int32_t column, int32_t row, int32_t value) {
+  GMSETCELLSETTING(table, column, row, static_cast<double>(value));
+}
+
+void set_entry(int32_t entry, float value) { GMSETVALUESETTING_REAL(entry, static_cast<double>(value)); }
+
+// A text entry is blanked first, so that nothing of an earlier text stays.
+void set_text(int32_t entry, std::string_view text) {
+  GMSETTEXTSETTING(entry, " ");
+  GMSETTEXTSETTING(entry, text);
+}
+
+void set_flag_toggle(int32_t toggle, int32_t flag) {
+  if (flag == flag_on || flag == flag_off) GMSETTOGGLESWITCH(toggle, flag == flag_on ? 1 : 0);
+}
+
+// The combo chooses the code, the cell shows the entry's text (empty for a
+// code outside the list) and holds the combo.
+void show_choice_in_cell(int32_t combo, int32_t table, int32_t column, int32_t row, int32_t code) {
+  GMSETLISTENTRY(combo, list_choose, code);
+  FixedText<name_length> text;
+  GMENQLISTENTRY(combo, code, text);
+  GMSETCELLSETTING(table, column, row, text.view());
+  set_cell_widget(table, column, row, combo);
+}
+
+// The page after the last item is marked as the next free one.
+std::string_view title_of_page(int32_t slot, int32_t count) { return slot == count + 1 ? "__" : "  "; }
+
+void fill_texts_page() {
+  const TextsPageWidgets& w = texts_page_widgets;
+  set_text(w.project_title_entry, project_texts.project_title.view());
+  for (int32_t r = 1; r <= max_description_lines; ++r) {
+    GMSETCELLSETTING(w.description_array, 1, r, FixedText<name_length>().view());
+    GMSETCELLSETTING(w.description_array, 1, r, project_texts.description_lines[r].view());
+  }
+}
+
+void fill_method_page() {
+  const MethodPageWidgets& w = method_page_widgets;
+  const TaskModel& t = task_model;
+  GMSETLISTENTRY(w.code_combo, list_choose, t.design_code);
+  GMSETLISTENTRY(w.method_combo, list_choose, t.method);
+  GMSETLISTENTRY(w.improvement_combo, list_choose, t.soil_improvement);
+  set_text(w.improvement_text_entry, t.improvement_text.view());
+  set_entry(w.stress_ratio_entry, t.limit_stress_ratio);
+  set_entry(w.strip_width_entry, t.strip_width);
+  GMSETLISTENTRY(w.z_mode_combo, list_choose, t.z_mode);
+  set_entry(w.ground_elevation_entry, t.ground_elevation);
+}
+
+void fill_curve(int32_t table, int32_t points, const Table<float, curve_slots>& sigma,
+                const Table<float, curve_slots>& strain) {
+  for (int32_t j = 1; j <= points && j <= curve_rows; ++j) {
+    set_cell(table, 1, j, sigma[j]);
+    set_cell(table, 2, j, strain[j]);
+  }
+}
+
+void fill_layer_pages() {
+  const LayerPageWidgets& w = layer_page_widgets;
+  TaskModel& t = task_model;
+  for (int32_t i = 1; i <= max_layers; ++i) {
+    clear_rows(w.load_curve_table[i], 2, curve_rows);
+    clear_rows(w.unload_curve_table[i], 2, curve_rows);
+    GMSETTEXTSETTING(w.layer_name_entry[i], " ");
+    GMSETWIDGETPROP(w.layer_page_panel[i], title_of_page(i, t.layer_count));
+    GMCLEARVALUEENTRY(w.unit_weight_entry[i]);
+    GMCLEARVALUEENTRY(w.buoyant_weight_entry[i]);
+    GMSETLISTENTRY(w.stiffness_kind_combo[i], list_choose, 1);
+    GMCLEARVALUEENTRY(w.modulus_load_entry[i]);
+    GMCLEARVALUEENTRY(w.modulus_unload_entry[i]);
+    GMCLEARVALUEENTRY(w.poisson_entry[i]);
+    if (i <= t.layer_count) {
+      fill_curve(w.load_curve_table[i], t.layer_load_curve_points[i], t.layer_load_sigma[i], t.layer_load_strain[i]);
+      fill_curve(w.unload_curve_table[i], t.layer_unload_curve_points[i], t.layer_unload_sigma[i],
+                 t.layer_unload_strain[i]);
+      // A layer always has a name: the report and the level tables label it.
+      if (t.layer_name[i].empty()) t.layer_name[i].assign(format_integer(i, 2));
+      GMSETTEXTSETTING(w.layer_name_entry[i], t.layer_name[i].view());
+      GMSETWIDGETPROP(w.layer_page_panel[i], t.layer_name[i].view());
+      set_entry(w.unit_weight_entry[i], t.layer_unit_weight[i]);
+      set_entry(w.buoyant_weight_entry[i], t.layer_buoyant_weight[i]);
+      GMSETLISTENTRY(w.stiffness_kind_combo[i], list_choose, t.layer_stiffness_kind[i]);
+      set_entry(w.modulus_load_entry[i], t.layer_modulus_load[i]);
+      set_entry(w.modulus_unload_entry[i], t.layer_modulus_unload[i]);
+      set_entry(w.poisson_entry[i], t.layer_poisson[i]);
+    }
+  }
+}
+
+void fill_profile_pages() {
+  const ProfilePageWidgets& w = profile_page_widgets;
+  const TaskModel& t = task_model;
+  const FixedText<level_labels_length> labels = level_row_labels();
+  for (int32_t p = 1; p <= max_profiles; ++p) {
+    clear_rows(w.level_table[p], 1, level_table_rows);
+    GMSETTEXTSETTING(w.profile_name_entry[p], " ");
+    GMCLEARVALUEENTRY(w.profile_x_entry[p]);
+    GMCLEARVALUEENTRY(w.profile_y_entry[p]);
+    GMSETWIDGETPROP(w.profile_page_panel[p], title_of_page(p, t.profile_count));
+    if (p <= t.profile_count) {
+      for (int32_t r = 1; r <= 3 + t.layer_count; ++r)
+        set_cell(w.level_table[p], 1, r, convert_z_to_display(profile_level_of_row(p, r)));
+      GMSETTEXTSETTING(w.profile_name_entry[p], t.profile_name[p].view());
+      GMSETWIDGETPROP(w.profile_page_panel[p], page_tab_title(t.profile_name[p], p));
+      set_entry(w.profile_x_entry[p], t.profile_x[p]);
+      set_entry(w.profile_y_entry[p], t.profile_y[p]);
+    }
+    GMSETWIDGETPROP(w.level_table[p], labels.view());
+  }
+}
+
+// Row `row` of a list table emptied, then given its item's values in
+// columns 1, 2, ... when it holds an item.
+void fill_list_row(int32_t table, int32_t row, int32_t count, std::initializer_list<double> values) {
+  clear_row(table, 1, static_cast<int32_t>(values.size()), row);
+  if (row > count) return;
+  int32_t column = 0;
+  for (const double v : values) GMSETCELLSETTING(table, ++column, row, v);
+}
+
+void fill_mesh_page() {
+  const TaskModel& t = task_model;
+  for (int32_t i = 1; i <= max_triangles; ++i)
+    fill_list_row(mesh_page_widgets.triangle_table, i, t.triangle_count,
+                  {static_cast<double>(t.triangle_profile_1[i]), static_cast<double>(t.triangle_profile_2[i]),
+                   static_cast<double>(t.triangle_profile_3[i])});
+}
+
+// Corner 3 follows from the others and has no column.
+void fill_rect_areas() {
+  const TaskModel& t = task_model;
+  for (int32_t a = 1; a <= max_rect_input; ++a)
+    fill_list_row(load_areas_page_widgets.rect_area_table, a, t.rect_area_count,
+                  {t.rect_corner_x[1][a], t.rect_corner_y[1][a], t.rect_corner_x[2][a], t.rect_corner_y[2][a],
+                   t.rect_corner_x[4][a], t.rect_corner_y[4][a], convert_z_to_display(t.rect_level[a]),
+                   static_cast<double>(t.rect_divisions_12[a]), static_cast<double>(t.rect_divisions_14[a])});
+}
+
+void fill_circ_areas() {
+  const TaskModel& t = task_model;
+  for (int32_t a = 1; a <= max_circles; ++a)
+    fill_list_row(load_areas_page_widgets.circ_area_table, a, t.circ_area_count,
+                  {t.circ_center_x[a], t.circ_center_y[a], t.circ_radius[a], convert_z_to_display(t.circ_level[a]),
+                   static_cast<double>(t.circ_divisions_radial[a]), static_cast<double>(t.circ_divisions_around[a])});
+}
+
+// Tab titles of the load-step pages by kind 1..6.
+constexpr std::string_view step_kind_titles[] = {"", "Bel. s=0", "Bel. s<>0", "Ent. s=0",
+                                                 "Ent. s<>0", "GW s=0", "GW s<>0"};
+
+bool is_step_kind(int32_t kind) { return kind >= 1 && kind <= load_step_kind_count; }
+bool is_unloading(int32_t kind) { return kind == 3 || kind == 4; }
+bool is_loading(int32_t kind) { return kind == 1 || kind == 2; }
+
+void fill_step_table() {
+  const int32_t table = load_steps_page_widgets.load_step_table;
+  const TaskModel& t = task_model;
+  for (int32_t s = 1; s <= max_load_steps; ++s) {
+    const int32_t combo = cell_choice_widgets.step_kind_combos[s];
+    const int32_t page = load_step_page_widgets.step_page_panel[s];
+    const int32_t kind = t.load_step_kind[s];
+    clear_grid_cell(table, 1, s);
+    if (s <= t.load_step_count)
+      show_choice_in_cell(combo, table, 1, s, kind);
+    else
+      GMSETLISTENTRY(combo, list_choose, kind);
+    // A step without a kind is titled by its number, like the free pages,
+    // so that no title of an earlier task stays.
+    const bool titled = s <= t.load_step_count && is_step_kind(kind);
+    GMSETWIDGETPROP(page, titled ? step_kind_titles[kind] : format_integer(s, 2));
+  }
+}
+
+// The toggle of an area in a step: its flag where the step unloads, off
+// elsewhere, so that no state of an earlier task stays in it; held in its
+// cell only where the step unloads.
+void fill_unload_toggle(int32_t toggle, int32_t table, int32_t row, bool shown, int32_t& flag) {
+  if (shown && flag == 0) flag = flag_off;
+  const int32_t state = shown ? flag : flag_off;
+  set_flag_toggle(toggle, state);
+  GMSETWIDGETPROP(toggle, yes_no_label(state));
+  if (shown) set_cell_widget(table, 1, row, toggle);
+}
+
+void fill_step_loads() {
+  const LoadStepPageWidgets& w = load_step_page_widgets;
+  const CellChoiceWidgets& choices = cell_choice_widgets;
+  TaskModel& t = task_model;
+  for (int32_t s = 1; s <= max_load_steps; ++s) {
+    for (int32_t a = 1; a <= max_rect_input; ++a) {
+      clear_row(w.rect_load_table[s], 1, 4, a);
+      clear_row(w.rect_tri_load_table[s], 1, 3, a);
+      clear_grid_cell(w.rect_unload_table[s], 1, a);
+    }
+    for (int32_t a = 1; a <= max_circles; ++a) {
+      clear_grid_cell(w.circ_load_table[s], 1, a);
+      clear_grid_cell(w.circ_unload_table[s], 1, a);
+    }
+    const bool in_use = s <= t.load_step_count;
+    const bool loads = in_use && is_loading(t.load_step_kind[s]);
+    const bool unloads = in_use && is_unloading(t.load_step_kind[s]);
+    for (int32_t a = 1; loads && a <= t.rect_area_count; ++a) {
+      set_cell(w.rect_load_table[s], 1, a, t.rect_load_v[a][s]);
+      set_cell(w.rect_load_table[s], 2, a, t.rect_load_h[a][s]);
+      if (t.rect_load_h[a][s] != 0.0f) {
+        set_cell(w.rect_load_table[s], 3, a, t.rect_load_from_corner[a][s]);
+        set_cell(w.rect_load_table[s], 4, a, t.rect_load_to_corner[a][s]);
+      }
+      set_cell(w.rect_tri_load_table[s], 1, a, t.rect_tri_load_v[a][s]);
+      if (t.rect_tri_load_v[a][s] != 0.0f) {
+        set_cell(w.rect_tri_load_table[s], 2, a, t.rect_tri_from_corner[a][s]);
+        set_cell(w.rect_tri_load_table[s], 3, a, t.rect_tri_to_corner[a][s]);
+      }
+    }
+    for (int32_t a = 1; loads && a <= t.circ_area_count; ++a) set_cell(w.circ_load_table[s], 1, a, t.circ_load_v[a][s]);
+    for (int32_t a = 1; a <= max_rect_input; ++a)
+      fill_unload_toggle(choices.rect_unload_toggles[s][a], w.rect_unload_table[s], a,
+                         unloads && a <= t.rect_area_count, t.rect_unload_flag[a][s]);
+    for (int32_t a = 1; a <= max_circles; ++a)
+      fill_unload_toggle(choices.circ_unload_toggles[s][a], w.circ_unload_table[s], a,
+                         unloads && a <= t.circ_area_count, t.circ_unload_flag[a][s]);
+  }
+}
+
+void fill_points() {
+  const int32_t table = evaluation_page_widgets.point_table;
+  const CellChoiceWidgets& c = cell_choice_widgets;
+  const TaskModel& t = task_model;
+  for (int32_t p = 1; p <= max_points; ++p) {
+    clear_row(table, 1, 5, p);
+    GMSETLISTENTRY(c.point_result_combos[p], list_choose, 0);
+    GMSETLISTENTRY(c.point_graphic_combos[p], list_choose, 0);
+    if (p > t.point_count) continue;
+    set_cell(table, 1, p, t.point_x[p]);
+    set_cell(table, 2, p, t.point_y[p]);
+    show_choice_in_cell(c.point_result_combos[p], table, 3, p, t.point_result_kind[p]);
+    show_choice_in_cell(c.point_graphic_combos[p], table, 4, p, t.point_graphic_kind[p]);
+    set_cell(table, 5, p, t.point_load_step[p]);
+  }
+  GMSETLISTENTRY(evaluation_page_widgets.stiffness_combo, list_choose, t.load_area_stiffness);
+}
+
+void show_area_list(int32_t table, int32_t column, int32_t row, int32_t kind, int32_t setting) {
+  int32_t count = 0;
+  const AreaNumberList numbers = isoline_area_list(kind, setting, count);
+  FixedText<grid_text_length> text;
+  int32_t length = static_cast<int32_t>(grid_text_length);
+  format_area_list(kind, count, numbers, text.data(), length);
+  GMSETCELLSETTING(table, column, row, text.view());
+}
+
+void fill_isolines() {
+  const int32_t table = evaluation_page_widgets.isoline_table;
+  const TaskModel& t = task_model;
+  for (int32_t i = 1; i <= max_isolines; ++i) {
+    const int32_t combo = cell_choice_widgets.isoline_kind_combos[i];
+    GMSETCELLSETTING(table, 1, i, " ");
+    GMSETCELLSETTING(table, 2, i, " ");
+    clear_row(table, 3, 5, i);
+    // No choice of an earlier task stays in a free row.
+    GMSETLISTENTRY(combo, list_choose, 0);
+    if (i > t.isoline_count) continue;
+    show_area_list(table, 1, i, 1, i);
+    show_area_list(table, 2, i, 2, i);
+    set_cell(table, 3, i, t.isoline_load_step[i]);
+    show_choice_in_cell(combo, table, 4, i, t.isoline_settlement_kind[i]);
+    set_cell(table, 5, i, t.isoline_line_count[i]);
+  }
+}
+
+void fill_sections(int32_t table, const Table<int32_t, section_slots>& combos, int32_t count,
+                   const Table<float, section_slots>& coord, const Table<int32_t, section_slots>& load_step,
+                   const Table<int32_t, section_slots>& value_kind) {
+  for (int32_t i = 1; i <= max_sections; ++i) {
+    clear_row(table, 1, 3, i);
+    GMSETLISTENTRY(combos[i], list_choose, 0);
+    if (i > count) continue;
+    set_cell(table, 1, i, coord[i]);
+    set_cell(table, 2, i, load_step[i]);
+    show_choice_in_cell(combos[i], table, 3, i, value_kind[i]);
+  }
+}
+
+// Page Ausgabe: a report flag, its toggle and, for a report picture, the
+// picture's number (1..6) whose large-format toggle and scale follow it.
+struct OutputToggle {
+  int32_t flag;
+  int32_t OutputPageWidgets::*toggle;
+  int32_t picture;
+};
+
+using O = OutputPageWidgets;
+constexpr OutputToggle output_toggles[] = {
+    {out_profiles, &O::profiles_toggle, 0},
+    {out_mesh, &O::mesh_toggle, 0},
+    {out_soil_parameters, &O::layer_values_toggle, 0},
+    {out_load_areas, &O::load_areas_toggle, 0},
+    {out_improvement, &O::improvement_toggle, 0},
+    {out_load_steps, &O::load_steps_toggle, 0},
+    {out_evaluation, &O::evaluation_toggle, 0},
+    {out_method, &O::method_toggle, 0},
+    {pic_profiles_mesh, &O::mesh_graphic_toggle, 1},
+    {pic_profiles_load_areas, &O::areas_graphic_toggle, 2},
+    {pic_profiles_evaluation, &O::evaluation_graphic_toggle, 3},
+    {out_moduli, &O::moduli_toggle, 0},
+    {out_grid_settlements, &O::grid_settlements_toggle, 0},
+    {out_calc_point_settlements, &O::calc_point_settlements_toggle, 0},
+    {out_mean_settlements, &O::mean_settlements_toggle, 0},
+    {out_characteristic_settlements, &O::characteristic_settlements_toggle, 0},
+    {pic_calc_point_curves, &O::point_curves_graphic_toggle, 6},
+    {pic_isolines, &O::isolines_graphic_toggle, 4},
+    {pic_vertical_sections, &O::sections_graphic_toggle, 5},
+    {colour_pictures, &O::colour_toggle, 0},
+    {out_input_summary, &O::input_summary_toggle, 0},
+    {out_results_summary, &O::results_summary_toggle, 0},
+};
+
+// Large-format toggle and scale entry of report pictures 1..6.
+struct PictureWidgets {
+  int32_t OutputPageWidgets::*large_toggle;
+  int32_t OutputPageWidgets::*scale_entry;
+};
+
+constexpr PictureWidgets picture_widgets[graphic_slots] = {
+    {nullptr, nullptr},
+    {&O::mesh_graphic_large_toggle, &O::mesh_graphic_scale_entry},
+    {&O::areas_graphic_large_toggle, &O::areas_graphic_scale_entry},
+    {&O::evaluation_graphic_large_toggle, &O::evaluation_graphic_scale_entry},
+    {&O::isolines_graphic_large_toggle, &O::isolines_graphic_scale_entry},
+    {&O::sections_graphic_large_toggle, &O::sections_graphic_scale_entry},
+    {&O::point_curves_graphic_large_toggle, &O::point_curves_graphic_scale_entry},
+};
+
+void fill_output_page() {
+  const OutputPageWidgets& w = output_page_widgets;
+  const TaskModel& t = task_model;
+  for (const OutputToggle& o : output_toggles) {
+    set_flag_toggle(w.*o.toggle, t.output_flags[o.flag]);
+    if (o.picture == 0) continue;
+    const PictureWidgets& p = picture_widgets[o.picture];
+    set_flag_toggle(w.*p.large_toggle, t.graphic_large[o.picture]);
+    GMSETVALUESETTING_REAL(w.*p.scale_entry, static_cast<double>(t.graphic_scale[o.picture]));
+  }
+}
+
+void read_registry_text(std::string_view name, FixedText<path_length>& text) {
+  text.clear();
+  std::int32_t type = 0;
+  std::int32_t status = 0;
+  GENQREGISTRYVALUE(0, registry_key, name, type, text, status);
+}
+
+void fill_rtf_call_dialog() {
+  const RtfCallDialogWidgets& w = rtf_call_dialog_widgets;
+  FixedText<path_length> choice;
+  read_registry_text("RtfCommand", choice);
+  if (choice[0] == '0') GMSETTOGGLESWITCH(w.default_call_toggle, 1);
+  if (choice[0] == '1') GMSETTOGGLESWITCH(w.default_call_toggle, 0);
+  read_registry_text("RtfOpen", program_settings.rtf_open_command);
+  read_registry_text("RtfPrnt", program_settings.rtf_print_command);
+  GMSETTEXTSETTING(w.open_command_entry, program_settings.rtf_open_command.view());
+  GMSETTEXTSETTING(w.print_command_entry, program_settings.rtf_print_command.view());
+  // The commands apply while the default call is off; without a stored
+  // choice the toggle keeps its state and the entries follow it.
+  std::int32_t default_call = 0;
+  GMENQTOGGLESWITCH(w.default_call_toggle, default_call);
+  const std::int32_t status = default_call == 1 ? status_greyed : status_active;
+  for (const std::int32_t widget :
+       {w.open_command_label, w.open_command_entry, w.print_command_label, w.print_command_entry})
+    GMSETWIDGETSTATUS(widget, status);
+  if (status == status_active) {
+    GMDRAWWIDGET(w.open_command_entry);
+    GMDRAWWIDGET(w.print_command_entry);
+  }
+}
+
+void refresh_after_fill() {
+  compute_area_nesting();
+  program_state.selected_item = 0;
+  std::int32_t all = 0;
+  update_input_widget_states(all);
+  for (std::int32_t mode = 1; mode <= 20; ++mode) refresh_table_cell_states(mode);
+  std::int32_t layers = -1;
+  fill_overview_tables(layers);
+  std::int32_t profiles = -2;
+  fill_overview_tables(profiles);
+}
+
+}  // namespace
+
+void fill_input_widgets(std::int32_t&) {
+  const FillScope scope;
+  fill_texts_page();
+  fill_method_page();
+  fill_layer_pages();
+  fill_profile_pages();
+  fill_mesh_page();
+  fill_rect_areas();
+  fill_circ_areas();
+  fill_step_table();
+  fill_step_loads();
+  fill_points();
+  fill_isolines();
+  const TaskModel& t = task_model;
+  fill_sections(evaluation_page_widgets.section_x_table, cell_choice_widgets.section_x_kind_combos,
+                t.section_x_count, t.section_x_coord, t.section_x_load_step, t.section_x_value_kind);
+  fill_sections(evaluation_page_widgets.section_y_table, cell_choice_widgets.section_y_kind_combos,
+                t.section_y_count, t.section_y_coord, t.section_y_load_step, t.section_y_value_kind);
+  fill_output_page();
+  fill_rtf_call_dialog();
+  GMSETLISTENTRY(export_dialog_widgets.target_combo, list_choose, 0);
+  refresh_after_fill();
+}
+
+void read_input_widgets() {
+  read_general_page();
+  read_soil_layers();
+  std::int32_t with_levels = 1;
+  read_profiles(with_levels);
+  read_mesh_table();
+  read_rect_area_table();
+  read_circ_area_table();
+  std::int32_t all = 0;
+  read_load_steps(all);
+  read_point_tables(all);
+  read_output_options();
+  // An open improvement dialog shows its area's vertical section.
+  if (program_state.picture_id == improvement_section_picture) {
+    std::int32_t area = program_state.selected_item;
+    if (area > 0) {
+      read_rect_improvement_dialog(area);
+    } else if (area < 0) {
+      area = -area;
+      read_circ_improvement_dialog(area);
+    }
+  }
+  compute_area_nesting();
+  std::int32_t layers = -1;
+  fill_overview_tables(layers);
+  std::int32_t profiles = -2;
+  fill_overview_tables(profiles);
+}
+
+void collect_input_texts() {
+  const TextsPageWidgets& w = texts_page_widgets;
+  read_text_entry_tracked(w.project_title_entry, project_texts.project_title, 0);
+  for (std::int32_t r = 1; r <= max_description_lines; ++r) {
+    std::int32_t unused = 0;
+    GMENQCELLSETTING_INTEGER(w.description_array, 1, r, project_texts.description_lines[r], unused);
+  }
+  read_input_widgets();
+}

@@ -58,7 +58,8 @@ TEST(TaskDefaults, ClearingEmptiesTheTaskAndKeepsWhatANewTaskInherits) {
   EXPECT_EQ(t.rect_improved[1], 0);
   EXPECT_EQ(t.layer_load_sigma[0][2], 0.0f);
   EXPECT_EQ(t.rect_level[0], 0.0f);
-  EXPECT_EQ(t.layer_stiffness_kind[20], 1);
+  // The kept method 2 holds every layer at kind 3 once the widgets are filled.
+  EXPECT_EQ(t.layer_stiffness_kind[20], 3);
   EXPECT_EQ(t.eval_reserved, 2);
   EXPECT_EQ(t.limit_stress_ratio, 1.2f);
   EXPECT_EQ(t.strip_width, 0.5f);

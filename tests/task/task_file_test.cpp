@@ -245,11 +245,14 @@ void fill_task(int32_t n, int32_t improvement, int32_t z_mode) {
     t.graphic_large[g] = 1 + g % 2;
     t.graphic_scale[g] = 100 * g;
   }
+  // The filled widgets switch the large isoline picture off with it.
+  if (t.isoline_count == 0) t.graphic_large[4] = 2;
 
   t.soil_improvement = improvement;
   t.improvement_text.assign("Schotters\xE4ulen");
   t.design_code = 2;
-  t.method = 2;
+  // Method 2 would hold every layer at kind 3 once the widgets are filled.
+  t.method = 1;
   t.load_area_stiffness = 2;
   t.z_mode = z_mode;
   t.ground_elevation = 312.5f;
@@ -568,6 +571,7 @@ TEST(TaskFileReader, FileCutAfterSection13GetsTheDefaultsOfAnOlderFile) {
 
 TEST(TaskFileReader, FileCutInsideSection16KeepsTheImprovementAndDefaultsTheRest) {
   fill_task(2, 2, 2);
+  t.method = 2;
   const auto path = task_file("alt16.qvd");
   const std::string bytes = write_to(path);
   const auto records = split_records(bytes);
