@@ -43,8 +43,24 @@ struct Steps : transfer_fixture::Program {
     static const TaskModel blank{};
     task_model = blank;
     undo_buffer.undo_count = 0;
-    task_model.rect_area_count = rect_areas;
-    task_model.circ_area_count = circ_areas;
+    // Areas that their own tables show, so that every full read keeps them.
+    TaskModel& t = task_model;
+    t.rect_area_count = rect_areas;
+    t.circ_area_count = circ_areas;
+    for (int32_t i = 1; i <= rect_areas; ++i) {
+      const float x = 10.0f * static_cast<float>(i);
+      t.rect_corner_x[1][i] = x;
+      t.rect_corner_x[2][i] = x + 5.0f;
+      t.rect_corner_x[3][i] = x + 5.0f;
+      t.rect_corner_x[4][i] = x;
+      t.rect_corner_y[3][i] = t.rect_corner_y[4][i] = 5.0f;
+    }
+    for (int32_t i = 1; i <= circ_areas; ++i) {
+      t.circ_center_x[i] = 100.0f + 10.0f * static_cast<float>(i);
+      t.circ_radius[i] = 2.0f;
+    }
+    int32_t mode = 0;
+    fill_input_widgets(mode);
   }
   // Chooses the kinds of steps 1, 2, ... and reads the page.
   void choose_kinds(std::initializer_list<int32_t> kinds) {
@@ -501,7 +517,6 @@ StepData step_data() {
 }
 
 TEST(LoadStepCommands, OneUndoGivesBackTheTaskBefore) {
-  GTEST_SKIP() << "until the undo items are merged";
   for (const bool insert : {true, false}) {
     transfer_fixture::Program program;
     transfer_fixture::load_example_task();

@@ -19,6 +19,7 @@
 #include "shell/main_window/method_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "task/task_data/task_model.h"
+#include "tests/input/transfer/task_difference.h"
 #include "tests/input/transfer/transfer_fixture.h"
 
 namespace {
@@ -45,6 +46,9 @@ void show_method_settings() {
   GMSETVALUESETTING_REAL(w.ground_elevation_entry, t.ground_elevation);
   int32_t method_part = 3;
   update_input_widget_states(method_part);
+  // What a first full read makes of a task set up by hand (unset flags and
+  // kinds become their defaults) is not the subject here.
+  read_input_widgets();
   undo_buffer.undo_count = 0;
   program_state.input_modified = 0;
 }
@@ -113,7 +117,7 @@ TEST_F(MethodPage, AnUnchangedPageRecordsNothingAndRewritesNothing) {
     EXPECT_EQ(transfer_fixture::undo_entries(), 0);
     EXPECT_EQ(program_state.input_modified, 0);
     EXPECT_TRUE(changed.empty()) << changed.size() << " widgets written, the first " << changed.front();
-    EXPECT_TRUE(same_task(task_model, *before));
+    EXPECT_TRUE(same_task(task_model, *before)) << task_difference::fields_that_differ(task_model, *before);
   }
 }
 
@@ -172,10 +176,17 @@ void improve_three_areas() {
   TaskModel& t = task_model;
   t.soil_improvement = 2;
   t.rect_area_count = 2;
-  t.rect_corner_x[1][2] = 60.0f;
-  t.rect_corner_x[2][2] = 70.0f;
-  t.rect_corner_x[4][2] = 60.0f;
-  t.rect_corner_y[4][2] = 10.0f;
+  t.circ_area_count = 1;
+  // Whole parallelograms and a circle, as their tables show them.
+  for (std::size_t i = 1; i <= 2; ++i) {
+    const float x = i == 1 ? 0.0f : 60.0f;
+    t.rect_corner_x[1][i] = t.rect_corner_x[4][i] = x;
+    t.rect_corner_x[2][i] = t.rect_corner_x[3][i] = x + 10.0f;
+    t.rect_corner_y[1][i] = t.rect_corner_y[2][i] = 0.0f;
+    t.rect_corner_y[3][i] = t.rect_corner_y[4][i] = 10.0f;
+  }
+  t.circ_center_x[1] = 100.0f;
+  t.circ_radius[1] = 3.0f;
   const int32_t counts[] = {3, 5};
   const int32_t fills[] = {1, 2};
   for (std::size_t i = 1; i <= 2; ++i) {
@@ -218,11 +229,10 @@ TEST_F(MethodPage, SwitchingImprovementOffClearsEveryAreaAndOneUndoGivesEachItsO
   // changed; the setting itself comes back with the full read after the
   // undo.
   before->soil_improvement = t.soil_improvement;
-  EXPECT_TRUE(same_task(t, *before));
+  EXPECT_TRUE(same_task(t, *before)) << task_difference::fields_that_differ(t, *before);
 }
 
 TEST_F(MethodPage, UndoingImprovementOffBringsTheWholeTaskBack) {
-  GTEST_SKIP() << "until the readers are merged: the full read after an undo takes the choice back";
   improve_three_areas();
   show_method_settings();
   const auto before = task_copy();
@@ -230,7 +240,7 @@ TEST_F(MethodPage, UndoingImprovementOffBringsTheWholeTaskBack) {
   read_general_page();
   undo_last_change();
   EXPECT_EQ(task_model.soil_improvement, 2);
-  EXPECT_TRUE(same_task(task_model, *before));
+  EXPECT_TRUE(same_task(task_model, *before)) << task_difference::fields_that_differ(task_model, *before);
   EXPECT_EQ(transfer_fixture::undo_entries(), 0);
 }
 
@@ -266,7 +276,7 @@ TEST_F(MethodPage, SwitchingImprovementOnKeepsTheAreasAndShowsTheDescription) {
   read_general_page();
 
   before->soil_improvement = 2;
-  EXPECT_TRUE(same_task(task_model, *before));
+  EXPECT_TRUE(same_task(task_model, *before)) << task_difference::fields_that_differ(task_model, *before);
   EXPECT_EQ(transfer_fixture::undo_entries(), 1);
   EXPECT_TRUE(gui::is_reachable(w.improvement_text_entry));
 }
@@ -287,7 +297,7 @@ TEST_F(MethodPage, NumbersTheSettingsCannotHoldAreRefusedWithOneBox) {
   GMSETVALUESETTING_REAL(w.stress_ratio_entry, 1.0e39);
   GMSETVALUESETTING_REAL(w.strip_width_entry, -1.0e40);
   read_general_page();
-  EXPECT_TRUE(same_task(task_model, *before));
+  EXPECT_TRUE(same_task(task_model, *before)) << task_difference::fields_that_differ(task_model, *before);
   EXPECT_EQ(gui::held_value(w.stress_ratio_entry), static_cast<double>(before->limit_stress_ratio));
   EXPECT_EQ(gui::held_value(w.strip_width_entry), static_cast<double>(before->strip_width));
   ASSERT_EQ(program.responder.boxes().size(), 1u);

@@ -284,7 +284,11 @@ TEST(IsolineRows, RowsMoveWithTheirAreaTextsAndOneUndoTakesThemBack) {
   Evaluation p;
   p.type_isoline(1, "1-3,7", "A", "1", 1, "8");
   p.type_isoline(2, "2", "", "2", 2, "12");
-  task_model.isoline_count = 2;  // as the area lists read them
+  task_model.rect_area_count = 7;
+  task_model.circ_area_count = 2;
+  p.read(2);
+  ASSERT_EQ(task_model.isoline_count, 2);
+  undo_buffer.undo_count = 0;
   const std::vector<std::string> before = table_rows(page.isoline_table, 3, 5);
 
   p.put_cursor(page.isoline_table, 1);
@@ -332,7 +336,6 @@ TEST(PointAndIsolineRows, AFullTableTakesNoFurtherRow) {
 }
 
 TEST(PointRows, OneUndoGivesBackTheTaskBefore) {
-  GTEST_SKIP() << "until the undo items are merged";
   for (const bool insert : {true, false}) {
     transfer_fixture::Program program;
     transfer_fixture::load_example_task();
