@@ -105,7 +105,7 @@ int32_t truncate_to_int32(float value) {
 void read_real_cell_tracked(int32_t table, int32_t column, int32_t row, float& value, int32_t mode) {
   const float old_value = value;
   FixedText<undo_old_text_length> text;
-  float read = 0.0f;
+  float read = old_value;  // kept where there is no such cell
   GMENQCELLSETTING_REAL(table, column, row, text, read);
   if (!std::isfinite(read) || kit::cell_holds_non_number(table, column, row)) {
     refuse_cell(table, column, row, old_value);
@@ -120,7 +120,7 @@ void read_real_cell_tracked(int32_t table, int32_t column, int32_t row, float& v
 void read_int_cell_tracked(int32_t table, int32_t column, int32_t row, int32_t& value, int32_t mode) {
   const int32_t old_value = value;
   FixedText<undo_old_text_length> text;
-  float number = 0.0f;
+  auto number = static_cast<float>(old_value);
   GMENQCELLSETTING_REAL(table, column, row, text, number);
   if (!fits_int32(number) || kit::cell_holds_non_number(table, column, row)) {
     refuse_cell(table, column, row, static_cast<float>(old_value));
@@ -135,6 +135,7 @@ void read_int_cell_tracked(int32_t table, int32_t column, int32_t row, int32_t& 
 void read_text_cell_tracked(int32_t table, int32_t column, int32_t row, char* text, int32_t mode,
                             int32_t text_length) {
   FixedText<undo_old_text_length> read;
+  read.assign(std::string_view(text, static_cast<std::size_t>(std::max(text_length, 0))));
   float number = 0.0f;
   GMENQCELLSETTING_REAL(table, column, row, read, number);
   if (mode == record_changes &&
@@ -146,6 +147,7 @@ void read_text_cell_tracked(int32_t table, int32_t column, int32_t row, char* te
 
 void read_text_entry_tracked(int32_t entry, char* text, int32_t mode, int32_t text_length) {
   FixedText<undo_old_text_length> read;
+  read.assign(std::string_view(text, static_cast<std::size_t>(std::max(text_length, 0))));
   GMENQTEXTSETTING(entry, read);
   const int32_t old_length = trimmed_length(text, text_length);
   const int32_t read_length = read.length();
@@ -159,7 +161,7 @@ void read_text_entry_tracked(int32_t entry, char* text, int32_t mode, int32_t te
 
 void read_value_field_tracked(int32_t entry, float& value, int32_t mode) {
   const float old_value = value;
-  double number = 0.0;
+  auto number = static_cast<double>(old_value);
   GMENQVALUESETTING(entry, number);
   if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
     refuse_entry(entry, old_value);
@@ -173,7 +175,7 @@ void read_value_field_tracked(int32_t entry, float& value, int32_t mode) {
 
 void read_int_value_field_tracked(int32_t entry, int32_t& value, int32_t mode) {
   const int32_t old_value = value;
-  double number = 0.0;
+  auto number = static_cast<double>(old_value);
   GMENQVALUESETTING(entry, number);
   if (!(std::fabs(number) <= static_cast<double>(int32_float_limit))) {
     refuse_entry(entry, static_cast<float>(old_value));
@@ -208,7 +210,7 @@ void report_refused_input() {
 void read_toggle_tracked(int32_t toggle, int32_t& state, int32_t yes_no, int32_t mode) {
   const int32_t old_state = state;
   const int32_t old_on_off = (yes_no == 1 && old_state == 2) ? 0 : old_state;
-  int32_t read = 0;
+  int32_t read = old_on_off;
   GMENQTOGGLESWITCH(toggle, read);
   if (mode == record_changes && read != old_on_off)
     record_change(toggle, undo_kind_toggle, 0, 0, static_cast<float>(old_state));
@@ -217,7 +219,7 @@ void read_toggle_tracked(int32_t toggle, int32_t& state, int32_t yes_no, int32_t
 
 void read_list_choice_tracked(int32_t list, int32_t column, int32_t row, int32_t& choice, int32_t mode) {
   const int32_t old_choice = choice;
-  int32_t read = 0;
+  int32_t read = old_choice;
   GMENQLISTSTATUS(list, read);
   if (mode == record_changes && read != old_choice)
     record_change(list, undo_kind_list, column, row, static_cast<float>(old_choice));

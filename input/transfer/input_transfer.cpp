@@ -317,12 +317,15 @@ void fill_step_loads() {
 void fill_points() {
   const int32_t table = evaluation_page_widgets.point_table;
   const CellChoiceWidgets& c = cell_choice_widgets;
-  const TaskModel& t = task_model;
+  TaskModel& t = task_model;
   for (int32_t p = 1; p <= max_points; ++p) {
     clear_row(table, 1, 5, p);
     GMSETLISTENTRY(c.point_result_combos[p], list_choose, 0);
     GMSETLISTENTRY(c.point_graphic_combos[p], list_choose, 0);
     if (p > t.point_count) continue;
+    // Settlements at the ground surface alone have no course to draw, as
+    // the page reads them back.
+    if (t.point_result_kind[p] == 1) t.point_graphic_kind[p] = 1;
     set_cell(table, 1, p, t.point_x[p]);
     set_cell(table, 2, p, t.point_y[p]);
     show_choice_in_cell(c.point_result_combos[p], table, 3, p, t.point_result_kind[p]);
@@ -373,65 +376,18 @@ void fill_sections(int32_t table, const Table<int32_t, section_slots>& combos, i
   }
 }
 
-// Page Ausgabe: a report flag, its toggle and, for a report picture, the
-// picture's number (1..6) whose large-format toggle and scale follow it.
-struct OutputToggle {
-  int32_t flag;
-  int32_t OutputPageWidgets::*toggle;
-  int32_t picture;
-};
-
-using O = OutputPageWidgets;
-constexpr OutputToggle output_toggles[] = {
-    {out_profiles, &O::profiles_toggle, 0},
-    {out_mesh, &O::mesh_toggle, 0},
-    {out_soil_parameters, &O::layer_values_toggle, 0},
-    {out_load_areas, &O::load_areas_toggle, 0},
-    {out_improvement, &O::improvement_toggle, 0},
-    {out_load_steps, &O::load_steps_toggle, 0},
-    {out_evaluation, &O::evaluation_toggle, 0},
-    {out_method, &O::method_toggle, 0},
-    {pic_profiles_mesh, &O::mesh_graphic_toggle, 1},
-    {pic_profiles_load_areas, &O::areas_graphic_toggle, 2},
-    {pic_profiles_evaluation, &O::evaluation_graphic_toggle, 3},
-    {out_moduli, &O::moduli_toggle, 0},
-    {out_grid_settlements, &O::grid_settlements_toggle, 0},
-    {out_calc_point_settlements, &O::calc_point_settlements_toggle, 0},
-    {out_mean_settlements, &O::mean_settlements_toggle, 0},
-    {out_characteristic_settlements, &O::characteristic_settlements_toggle, 0},
-    {pic_calc_point_curves, &O::point_curves_graphic_toggle, 6},
-    {pic_isolines, &O::isolines_graphic_toggle, 4},
-    {pic_vertical_sections, &O::sections_graphic_toggle, 5},
-    {colour_pictures, &O::colour_toggle, 0},
-    {out_input_summary, &O::input_summary_toggle, 0},
-    {out_results_summary, &O::results_summary_toggle, 0},
-};
-
-// Large-format toggle and scale entry of report pictures 1..6.
-struct PictureWidgets {
-  int32_t OutputPageWidgets::*large_toggle;
-  int32_t OutputPageWidgets::*scale_entry;
-};
-
-constexpr PictureWidgets picture_widgets[graphic_slots] = {
-    {nullptr, nullptr},
-    {&O::mesh_graphic_large_toggle, &O::mesh_graphic_scale_entry},
-    {&O::areas_graphic_large_toggle, &O::areas_graphic_scale_entry},
-    {&O::evaluation_graphic_large_toggle, &O::evaluation_graphic_scale_entry},
-    {&O::isolines_graphic_large_toggle, &O::isolines_graphic_scale_entry},
-    {&O::sections_graphic_large_toggle, &O::sections_graphic_scale_entry},
-    {&O::point_curves_graphic_large_toggle, &O::point_curves_graphic_scale_entry},
-};
-
+// Page Ausgabe. A flag that is neither on nor off is taken as off, as the
+// page reads it back.
 void fill_output_page() {
-  const OutputPageWidgets& w = output_page_widgets;
-  const TaskModel& t = task_model;
-  for (const OutputToggle& o : output_toggles) {
-    set_flag_toggle(w.*o.toggle, t.output_flags[o.flag]);
-    if (o.picture == 0) continue;
-    const PictureWidgets& p = picture_widgets[o.picture];
-    set_flag_toggle(w.*p.large_toggle, t.graphic_large[o.picture]);
-    GMSETVALUESETTING_REAL(w.*p.scale_entry, static_cast<double>(t.graphic_scale[o.picture]));
+  for (const OutputWidget& o : output_widgets_in_order()) {
+    std::int32_t& option = output_option_of(o);
+    const std::int32_t widget = output_page_widgets.*o.widget;
+    if (o.field == OutputField::scale) {
+      GMSETVALUESETTING_REAL(widget, static_cast<double>(option));
+      continue;
+    }
+    if (option != flag_on) option = flag_off;
+    GMSETTOGGLESWITCH(widget, option == flag_on ? 1 : 0);
   }
 }
 

@@ -15,20 +15,9 @@ using std::int32_t;
 
 constexpr int32_t yes_no_convention = 1;
 
-enum class Field { flag, large, scale };  // output_flags, graphic_large, graphic_scale
-// What the task must hold for a change to mark the input modified.
-enum class Shows { always, points, isolines, sections };
-
-struct OutputWidget {
-  int32_t OutputPageWidgets::*widget;
-  Field field;
-  int32_t index;  // in its table
-  Shows shows;
-};
-
 using O = OutputPageWidgets;
-using enum Field;
-using enum Shows;
+using enum OutputField;
+using enum OutputShows;
 // In the order they are read.
 constexpr OutputWidget output_widgets[] = {
     {&O::profiles_toggle, flag, out_profiles, always},
@@ -67,7 +56,7 @@ constexpr OutputWidget output_widgets[] = {
     {&O::results_summary_toggle, flag, out_results_summary, always},
 };
 
-bool task_shows(Shows shows) {
+bool task_shows(OutputShows shows) {
   const TaskModel& t = task_model;
   switch (shows) {
     case points: return t.point_count > 0;
@@ -76,17 +65,6 @@ bool task_shows(Shows shows) {
     case always: break;
   }
   return true;
-}
-
-int32_t& stored_value(const OutputWidget& w) {
-  TaskModel& t = task_model;
-  const auto i = static_cast<std::size_t>(w.index);
-  switch (w.field) {
-    case large: return t.graphic_large[i];
-    case scale: return t.graphic_scale[i];
-    case flag: break;
-  }
-  return t.output_flags[i];
 }
 
 // Reads the widget into value; whether what it holds changed.
@@ -104,11 +82,24 @@ bool read_output_widget(const OutputWidget& w, int32_t& value) {
 
 }  // namespace
 
+std::span<const OutputWidget> output_widgets_in_order() { return output_widgets; }
+
+int32_t& output_option_of(const OutputWidget& w) {
+  TaskModel& t = task_model;
+  const auto i = static_cast<std::size_t>(w.index);
+  switch (w.field) {
+    case large: return t.graphic_large[i];
+    case scale: return t.graphic_scale[i];
+    case flag: break;
+  }
+  return t.output_flags[i];
+}
+
 void read_output_options() {
   begin_undo_group();
   for (const OutputWidget& w : output_widgets) {
     const int32_t kept_modified = program_state.input_modified;
-    const bool changed = read_output_widget(w, stored_value(w));
+    const bool changed = read_output_widget(w, output_option_of(w));
     if (w.shows == always) continue;
     // Options for what the task does not hold leave the last results valid.
     program_state.input_modified = kept_modified;

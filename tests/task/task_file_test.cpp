@@ -213,6 +213,9 @@ void fill_task(int32_t n, int32_t improvement, int32_t z_mode) {
     t.point_y[j] = v.next_float();
     t.point_result_kind[j] = v.next_int();
     t.point_graphic_kind[j] = v.next_int();
+    // Settlements at the surface alone have no course to draw: the page
+    // shows such a point so.
+    if (t.point_result_kind[j] == 1) t.point_graphic_kind[j] = 1;
     t.point_load_step[j] = v.next_int();
   }
   t.strip_width = v.next_float();

@@ -134,7 +134,6 @@ TEST_F(CoordinateShift, OneUndoTakesTheWholeShiftBack) {
   EXPECT_EQ(cell(areas.circ_area_table, 2, 1), 60.0);
   EXPECT_EQ(cell(evaluation.point_table, 2, 1), 5.0);
   EXPECT_EQ(cell(evaluation.section_y_table, 1, 1), 30.0);
-  GTEST_SKIP() << "until the undo items are merged";
   const TaskModel& t = task_model;
   EXPECT_EQ(t.profile_x, before.profile_x);
   EXPECT_EQ(t.profile_level, before.profile_level);
@@ -146,7 +145,6 @@ TEST_F(CoordinateShift, OneUndoTakesTheWholeShiftBack) {
 }
 
 TEST_F(CoordinateShift, TheProfileOverviewShowsTheMovedProfiles) {
-  GTEST_SKIP() << "until the overview tables are merged";
   shift(10.0f, -5.0f, 1.0f);
   const int32_t overview = lists_page_widgets.profile_levels_table;
   EXPECT_EQ(cell(overview, 1, 1), 10.0);

@@ -81,8 +81,9 @@ class MethodPage : public ::testing::Test {
   static constexpr double marker = 999.0;
   void mark_level_cells() {
     const LoadAreasPageWidgets& a = load_areas_page_widgets;
-    for (int32_t p = 1; p <= 5; ++p)
-      for (int32_t r = 1; r <= 5; ++r) GMSETCELLSETTING(profile_page_widgets.level_table[p], 1, r, marker);
+    // Profile 5 is beyond the profiles; the rows of a layer slot beyond the
+    // layers are read back by the profile pages, so they stay empty.
+    for (int32_t r = 1; r <= 5; ++r) GMSETCELLSETTING(profile_page_widgets.level_table[5], 1, r, marker);
     for (int32_t i = 1; i <= 2; ++i) {
       GMSETCELLSETTING(a.rect_area_table, 7, i, marker);
       GMSETCELLSETTING(a.circ_area_table, 4, i, marker);
@@ -134,7 +135,7 @@ TEST_F(MethodPage, ElevationsInPlaceOfDepthsChangeEveryLevelShownAndNoneStored) 
   EXPECT_EQ(gui::cell_text(levels, 1, 1), "200.00");
   EXPECT_EQ(gui::cell_text(levels, 1, 2), "180.00") << "groundwater before";
   EXPECT_EQ(gui::cell_text(levels, 1, 4), "180.00") << "bottom of layer 1";
-  EXPECT_EQ(gui::cell_value(levels, 1, 5), marker) << "no layer 2";
+  EXPECT_EQ(gui::cell_text(levels, 1, 5), "") << "no layer 2";
   EXPECT_EQ(gui::cell_value(profile_page_widgets.level_table[4], 1, 1), 200.0);
   EXPECT_EQ(gui::cell_value(profile_page_widgets.level_table[5], 1, 1), marker) << "no profile 5";
   EXPECT_EQ(gui::cell_text(a.rect_area_table, 7, 1), "198.50");
@@ -144,7 +145,8 @@ TEST_F(MethodPage, ElevationsInPlaceOfDepthsChangeEveryLevelShownAndNoneStored) 
 
   auto expected = std::make_unique<TaskModel>(*before);
   expected->z_mode = 2;
-  EXPECT_TRUE(same_task(task_model, *expected)) << "the depths stay as stored";
+  EXPECT_TRUE(same_task(task_model, *expected))
+      << "the depths stay as stored: " << task_difference::fields_that_differ(task_model, *expected);
   EXPECT_EQ(transfer_fixture::undo_entries(), 1) << "the choice alone; the cells only show the levels anew";
   EXPECT_TRUE(gui::is_reachable(w.ground_elevation_entry)) << "the reference elevation applies now";
 }

@@ -235,7 +235,6 @@ TEST_F(ProfileTable, OneUndoTakesADeletionBack) {
     EXPECT_EQ(gui::cell_value(pages().level_table[p], 1, 4), 190.0 + p - 1);
   }
   for (int32_t c = 1; c <= 3; ++c) EXPECT_NE(gui::cell_text(mesh_page_widgets.triangle_table, c, 2), "");
-  GTEST_SKIP() << "until the undo items are merged";
   const TaskModel& t = task_model;
   EXPECT_EQ(t.profile_count, 4);
   EXPECT_EQ(t.profile_name, before.profile_name);

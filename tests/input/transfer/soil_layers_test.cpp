@@ -324,7 +324,6 @@ TEST_F(LayerTable, OneUndoTakesAnInsertionOrADeletionBack) {
     }
     EXPECT_EQ(gui::cell_value(pages().load_curve_table[3], 1, 3), 80.0);
   }
-  GTEST_SKIP() << "until the undo items are merged";
   for (const Undone& u : undone) {
     const TaskModel& t = u.task;
     EXPECT_EQ(t.layer_count, 3);

@@ -87,6 +87,8 @@ inline void put_layers(int32_t n) {
                 t.layer_unload_curve_points[k]);
     }
   }
+  // The slots after the last layer as a cleared task holds them.
+  for (int32_t k = n + 1; k <= max_layers; ++k) t.layer_stiffness_kind[k] = 1;
   // The curve with all ten points.
   if (n >= 2) put_curve(max_curve_points, 30.125f, 0.3125f, t.layer_load_sigma[2], t.layer_load_strain[2],
                         t.layer_load_curve_points[2]);
