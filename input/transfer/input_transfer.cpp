@@ -26,6 +26,8 @@
 #include "input/transfer/level_labels.h"
 #include "input/transfer/load_steps.h"
 #include "input/transfer/method_page.h"
+#include "input/transfer/cell_contents.h"
+#include "input/transfer/layer_profile_pages.h"
 #include "input/transfer/output_options.h"
 #include "input/transfer/overview_tables.h"
 #include "input/transfer/point_tables.h"
@@ -100,18 +102,10 @@ void set_text(int32_t entry, std::string_view text) {
   GMSETTEXTSETTING(entry, text);
 }
 
-void set_flag_toggle(int32_t toggle, int32_t flag) {
-  if (flag == flag_on || flag == flag_off) GMSETTOGGLESWITCH(toggle, flag == flag_on ? 1 : 0);
-}
-
 // The combo chooses the code, the cell shows the entry's text (empty for a
 // code outside the list) and holds the combo.
 void show_choice_in_cell(int32_t combo, int32_t table, int32_t column, int32_t row, int32_t code) {
-  GMSETLISTENTRY(combo, list_choose, code);
-  FixedText<name_length> text;
-  GMENQLISTENTRY(combo, code, text);
-  GMSETCELLSETTING(table, column, row, text.view());
-  set_cell_widget(table, column, row, combo);
+  show_cell_choice(table, column, row, combo, code, choice_text(combo, code).trimmed());
 }
 
 // The page after the last item is marked as the next free one.
@@ -166,7 +160,7 @@ void fill_layer_pages() {
       fill_curve(w.unload_curve_table[i], t.layer_unload_curve_points[i], t.layer_unload_sigma[i],
                  t.layer_unload_strain[i]);
       // A layer always has a name: the report and the level tables label it.
-      if (t.layer_name[i].empty()) t.layer_name[i].assign(format_integer(i, 2));
+      if (t.layer_name[i].empty()) t.layer_name[i] = numbered_name(i);
       GMSETTEXTSETTING(w.layer_name_entry[i], t.layer_name[i].view());
       GMSETWIDGETPROP(w.layer_page_panel[i], t.layer_name[i].view());
       set_entry(w.unit_weight_entry[i], t.layer_unit_weight[i]);
@@ -191,7 +185,7 @@ void fill_profile_pages() {
     GMSETWIDGETPROP(w.profile_page_panel[p], title_of_page(p, t.profile_count));
     if (p <= t.profile_count) {
       for (int32_t r = 1; r <= 3 + t.layer_count; ++r)
-        set_cell(w.level_table[p], 1, r, convert_z_to_display(profile_level_of_row(p, r)));
+        set_cell(w.level_table[p], 1, r, convert_z_to_display(profile_row_depth(p, r)));
       GMSETTEXTSETTING(w.profile_name_entry[p], t.profile_name[p].view());
       GMSETWIDGETPROP(w.profile_page_panel[p], page_tab_title(t.profile_name[p], p));
       set_entry(w.profile_x_entry[p], t.profile_x[p]);
@@ -236,20 +230,12 @@ void fill_circ_areas() {
                    static_cast<double>(t.circ_divisions_radial[a]), static_cast<double>(t.circ_divisions_around[a])});
 }
 
-// Tab titles of the load-step pages by kind 1..6.
-constexpr std::string_view step_kind_titles[] = {"", "Bel. s=0", "Bel. s<>0", "Ent. s=0",
-                                                 "Ent. s<>0", "GW s=0", "GW s<>0"};
-
-bool is_step_kind(int32_t kind) { return kind >= 1 && kind <= load_step_kind_count; }
-bool is_unloading(int32_t kind) { return kind == 3 || kind == 4; }
-bool is_loading(int32_t kind) { return kind == 1 || kind == 2; }
 
 void fill_step_table() {
   const int32_t table = load_steps_page_widgets.load_step_table;
   const TaskModel& t = task_model;
   for (int32_t s = 1; s <= max_load_steps; ++s) {
     const int32_t combo = cell_choice_widgets.step_kind_combos[s];
-    const int32_t page = load_step_page_widgets.step_page_panel[s];
     const int32_t kind = t.load_step_kind[s];
     clear_grid_cell(table, 1, s);
     if (s <= t.load_step_count)
@@ -258,8 +244,7 @@ void fill_step_table() {
       GMSETLISTENTRY(combo, list_choose, kind);
     // A step without a kind is titled by its number, like the free pages,
     // so that no title of an earlier task stays.
-    const bool titled = s <= t.load_step_count && is_step_kind(kind);
-    GMSETWIDGETPROP(page, titled ? step_kind_titles[kind] : format_integer(s, 2));
+    show_step_title(s, s <= t.load_step_count ? kind : 0);
   }
 }
 
@@ -268,9 +253,7 @@ void fill_step_table() {
 // cell only where the step unloads.
 void fill_unload_toggle(int32_t toggle, int32_t table, int32_t row, bool shown, int32_t& flag) {
   if (shown && flag == 0) flag = flag_off;
-  const int32_t state = shown ? flag : flag_off;
-  set_flag_toggle(toggle, state);
-  GMSETWIDGETPROP(toggle, yes_no_label(state));
+  show_yes_no(toggle, shown ? flag : flag_off);
   if (shown) set_cell_widget(table, 1, row, toggle);
 }
 
@@ -289,8 +272,8 @@ void fill_step_loads() {
       clear_grid_cell(w.circ_unload_table[s], 1, a);
     }
     const bool in_use = s <= t.load_step_count;
-    const bool loads = in_use && is_loading(t.load_step_kind[s]);
-    const bool unloads = in_use && is_unloading(t.load_step_kind[s]);
+    const bool loads = in_use && step_carries_loads(t.load_step_kind[s]);
+    const bool unloads = in_use && step_unloads(t.load_step_kind[s]);
     for (int32_t a = 1; loads && a <= t.rect_area_count; ++a) {
       set_cell(w.rect_load_table[s], 1, a, t.rect_load_v[a][s]);
       set_cell(w.rect_load_table[s], 2, a, t.rect_load_h[a][s]);

@@ -1,6 +1,7 @@
 #include "input/transfer/layer_profile_pages.h"
 
 #include "common/fortran_format.h"
+#include "input/transfer/cell_contents.h"
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "forms/profile_page_widgets.h"
@@ -12,6 +13,10 @@
 TaskName numbered_name(std::int32_t number) { return TaskName(format_integer(number, 2)); }
 
 void set_page_title(std::int32_t panel, const TaskName& name) { GMSETWIDGETPROP(panel, name.view()); }
+
+std::string page_tab_title(const TaskName& name, std::int32_t slot) {
+  return name.empty() ? format_integer(slot, 2) : std::string(name.view());
+}
 
 void mark_free_page(std::int32_t panel) { GMSETWIDGETPROP(panel, "__"); }
 
@@ -49,16 +54,10 @@ void read_mirrored_value(std::int32_t entry, float& stored, std::int32_t table, 
   write_cell_recorded(table, column, row, value);
 }
 
-bool cell_is_empty(std::int32_t table, std::int32_t column, std::int32_t row) {
-  FixedText<255> shown;
-  float number = 0.0f;
-  GMENQCELLSETTING_REAL(table, column, row, shown, number);
-  return shown.empty();
-}
 
 void copy_level_cell(std::int32_t from_table, std::int32_t from_row, std::int32_t to_table,
                      std::int32_t to_row, float depth) {
-  if (cell_is_empty(from_table, 1, from_row))
+  if (!read_number_cell(from_table, 1, from_row).filled)
     clear_cell_recorded(to_table, 1, to_row);
   else
     write_cell_recorded(to_table, 1, to_row, convert_z_to_display(depth));

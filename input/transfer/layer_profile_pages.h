@@ -2,6 +2,7 @@
 // What the layer and profile transfers share: default names, the tab titles
 // of the pages, the row labels of the level tables and the level cells.
 #include <cstdint>
+#include <string>
 
 #include "input/transfer/recorded_writes.h"
 #include "kit/gui/gui_kit.h"
@@ -12,6 +13,9 @@
 TaskName numbered_name(std::int32_t number);
 // The tab title of a page shows the name.
 void set_page_title(std::int32_t panel, const TaskName& name);
+// The tab title of a layer or profile page: the name, or the slot number
+// in two characters when the name is blank.
+std::string page_tab_title(const TaskName& name, std::int32_t slot);
 // Items 1 to count without a name get their number as name, written into
 // the name entry (recorded) and the tab title of their page; true when one
 // did.
@@ -59,8 +63,6 @@ float& profile_row_depth(std::int32_t p, std::int32_t row);
 void read_mirrored_value(std::int32_t entry, float& stored, std::int32_t table, std::int32_t column,
                          std::int32_t row);
 
-// Whether a cell of a value array shows nothing at all.
-bool cell_is_empty(std::int32_t table, std::int32_t column, std::int32_t row);
 // Moves a level shown in one level cell into another: a recorded write of
 // the shown level, or, where the cell it comes from is empty, a recorded
 // clear, so that an empty row (one beyond the counts) stays empty.

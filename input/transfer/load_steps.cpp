@@ -27,24 +27,7 @@ constexpr int32_t yes_no_convention = 1;
 // Tab titles of the step pages by kind.
 constexpr const char* step_titles[] = {"Bel. s=0", "Bel. s<>0", "Ent. s=0", "Ent. s<>0", "GW s=0", "GW s<>0"};
 
-bool carries_loads(int32_t kind) { return kind == 1 || kind == 2; }
-bool unloads(int32_t kind) { return kind == 3 || kind == 4; }
-
 void refresh_cells(int32_t mode) { refresh_table_cell_states(mode); }
-
-// The short title of the kind, or the step's number for a step without one.
-void show_step_title(int32_t s, int32_t kind) {
-  const int32_t page = load_step_page_widgets.step_page_panel[s];
-  if (kind >= 1 && kind <= load_step_kind_count)
-    GMSETWIDGETPROP(page, step_titles[kind - 1]);
-  else
-    GMSETWIDGETPROP(page, format_integer(s, 2));
-}
-
-void show_yes_no(int32_t toggle, int32_t state) {
-  GMSETTOGGLESWITCH(toggle, state == 1 ? 1 : 0);
-  GMSETWIDGETPROP(toggle, yes_no_label(state));
-}
 
 // The corner cells first..first + 1 of row a: their numbers only while the
 // load they direct acts, else empty.
@@ -85,7 +68,7 @@ void read_rect_loads() {
   const LoadStepPageWidgets& w = load_step_page_widgets;
   bool horizontal_changed = false;
   for (int32_t s = 1; s <= t.load_step_count; ++s) {
-    if (!carries_loads(t.load_step_kind[s])) continue;
+    if (!step_carries_loads(t.load_step_kind[s])) continue;
     const int32_t uniform = w.rect_load_table[s];
     const int32_t tri = w.rect_tri_load_table[s];
     for (int32_t a = 1; a <= t.rect_area_count; ++a) {
@@ -118,7 +101,7 @@ void read_rect_loads() {
 void read_circ_loads() {
   TaskModel& t = task_model;
   for (int32_t s = 1; s <= t.load_step_count; ++s) {
-    if (!carries_loads(t.load_step_kind[s])) continue;
+    if (!step_carries_loads(t.load_step_kind[s])) continue;
     for (int32_t a = 1; a <= t.circ_area_count; ++a)
       read_real_cell_tracked(load_step_page_widgets.circ_load_table[s], 1, a, t.circ_load_v[a][s],
                              record_changes);
@@ -130,7 +113,7 @@ template <class Flags, class Toggles>
 void read_unload_toggles(Flags& flags, const Toggles& toggles, int32_t area_count) {
   const TaskModel& t = task_model;
   for (int32_t s = 1; s <= t.load_step_count; ++s) {
-    if (!unloads(t.load_step_kind[s])) continue;
+    if (!step_unloads(t.load_step_kind[s])) continue;
     for (int32_t a = 1; a <= area_count; ++a) {
       int32_t& flag = flags[a][s];
       if (flag == 0) flag = 2;
@@ -195,6 +178,19 @@ void change_step_count(int32_t by) {
 }
 
 }  // namespace
+
+bool step_carries_loads(std::int32_t kind) { return kind == 1 || kind == 2; }
+bool step_unloads(std::int32_t kind) { return kind == 3 || kind == 4; }
+
+// The short title of the kind, or the step's number for a step without one.
+void show_step_title(std::int32_t s, std::int32_t kind) {
+  const int32_t page = load_step_page_widgets.step_page_panel[s];
+  if (kind >= 1 && kind <= load_step_kind_count)
+    GMSETWIDGETPROP(page, step_titles[kind - 1]);
+  else
+    GMSETWIDGETPROP(page, format_integer(s, 2));
+}
+
 
 void read_load_steps(int32_t& mode) {
   TaskModel& t = task_model;

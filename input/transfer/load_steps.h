@@ -6,5 +6,10 @@
 // Mode 0 all, 1 the step table, 2 the rectangular loads, 3 the circular
 // loads, 4 and 5 the rectangular and circular unloading toggles.
 void read_load_steps(std::int32_t& mode);
+// Kinds 1 and 2 load the areas, kinds 3 and 4 unload them by excavation.
+bool step_carries_loads(std::int32_t kind);
+bool step_unloads(std::int32_t kind);
+// Titles step page s by its kind, or by its number for a step without one.
+void show_step_title(std::int32_t s, std::int32_t kind);
 void insert_load_step(std::int32_t& n);
 void delete_load_step(std::int32_t& n);

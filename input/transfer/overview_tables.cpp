@@ -1,5 +1,7 @@
 #include "input/transfer/overview_tables.h"
 
+#include "input/transfer/layer_profile_pages.h"
+
 #include "common/fortran_format.h"
 #include "common/grid_rows.h"
 #include "common/program_state/program_state.h"
@@ -89,7 +91,7 @@ void fill_profile_overview() {
     GMSETCELLSETTING(table, p, 2, static_cast<double>(t.profile_y[p]));
     for (int32_t r = 1; r <= 3 + t.layer_count; ++r)
       GMSETCELLSETTING(table, p, r + level_row_offset,
-                       static_cast<double>(convert_z_to_display(profile_level_of_row(p, r))));
+                       static_cast<double>(convert_z_to_display(profile_row_depth(p, r))));
   }
 }
 
@@ -140,7 +142,7 @@ void read_profile_column(int32_t p) {
   read_profile_coordinate(p, 1, t.profile_x[p], w.profile_x_entry[p]);
   read_profile_coordinate(p, 2, t.profile_y[p], w.profile_y_entry[p]);
   for (int32_t r = 1; r <= 3 + t.layer_count; ++r) {
-    float& depth = profile_level_of_row(p, r);
+    float& depth = profile_row_depth(p, r);
     const float shown = convert_z_to_display(depth);
     float v = shown;
     read_real_cell_tracked(lists_page_widgets.profile_levels_table, p, r + level_row_offset, v, record_changes);
@@ -151,20 +153,6 @@ void read_profile_column(int32_t p) {
 }
 
 }  // namespace
-
-float& profile_level_of_row(std::int32_t p, std::int32_t row) {
-  TaskModel& t = task_model;
-  switch (row) {
-    case 1: return t.profile_level[p][0];
-    case 2: return t.profile_gw_before[p];
-    case 3: return t.profile_gw_after[p];
-    default: return t.profile_level[p][row - 3];
-  }
-}
-
-std::string page_tab_title(const FixedText<name_length>& name, std::int32_t slot) {
-  return name.empty() ? format_integer(slot, 2) : std::string(name.view());
-}
 
 void fill_overview_tables(std::int32_t& mode) {
   if (mode == -1) clear_layer_tables();

@@ -13,12 +13,3 @@ void fill_overview_tables(std::int32_t& mode);
 // Takes the names and values of the layer tables and the profile column of
 // the last table action (active_col) into the task data and their pages.
 void read_overview_tables();
-
-// The stored depth shown in row `row` of profile p's level table: 1 the
-// ground level, 2 and 3 the groundwater before and after, 3 + k the bottom
-// of layer k. The overview shows the same levels two rows further down.
-float& profile_level_of_row(std::int32_t p, std::int32_t row);
-
-// The tab title of a layer or profile page: the name, or the slot number
-// in two characters when the name is blank.
-std::string page_tab_title(const FixedText<name_length>& name, std::int32_t slot);

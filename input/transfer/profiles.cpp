@@ -5,6 +5,7 @@
 #include "common/undo_readers.h"
 #include "forms/profile_page_widgets.h"
 #include "forms/table_cell_states.h"
+#include "input/transfer/cell_contents.h"
 #include "input/transfer/layer_profile_pages.h"
 #include "input/transfer/overview_tables.h"
 #include "input/transfer/recorded_writes.h"
@@ -36,7 +37,7 @@ bool is_profile_slot(int32_t p) { return p >= 1 && p <= max_profiles; }
 bool level_given(int32_t p, int32_t row) {
   const TaskModel& t = task_model;
   const bool beyond = p > t.profile_count || row > level_table_row(t.layer_count);
-  return !beyond || !cell_is_empty(profile_page_widgets.level_table[p], 1, row);
+  return !beyond || read_number_cell(profile_page_widgets.level_table[p], 1, row).filled;
 }
 
 bool profile_slot_used(int32_t p) {

@@ -57,9 +57,11 @@ void write_choice_recorded(int32_t combo, int32_t column, int32_t row, int32_t c
 void write_yes_no_recorded(int32_t toggle, int32_t state) {
   int32_t held = 0;
   read_toggle_tracked(toggle, held, yes_no_convention, read_only);
-  GMSETTOGGLESWITCH(toggle, state == 1 ? 1 : 0);
-  GMSETWIDGETPROP(toggle, yes_no_label(state));
+  show_yes_no(toggle, state);
   read_toggle_tracked(toggle, held, yes_no_convention, record_changes);
 }
 
-std::string_view yes_no_label(int32_t state) { return state == 1 ? "ja" : "nein"; }
+void show_yes_no(int32_t toggle, int32_t state) {
+  GMSETTOGGLESWITCH(toggle, state == 1 ? 1 : 0);
+  GMSETWIDGETPROP(toggle, state == 1 ? "ja" : "nein");
+}

@@ -21,5 +21,6 @@ void write_choice_recorded(std::int32_t combo, std::int32_t column, std::int32_t
 // A yes/no toggle: state 1 on with the label "ja", 2 off with "nein".
 void write_yes_no_recorded(std::int32_t toggle, std::int32_t state);
 
-// The short label of a yes/no toggle.
-std::string_view yes_no_label(std::int32_t state);
+// Shows a yes/no toggle's state, unrecorded: 1 on with the label "ja",
+// anything else off with "nein".
+void show_yes_no(std::int32_t toggle, std::int32_t state);
