@@ -275,3 +275,34 @@ TEST(UndoReaders, CopyValueToCellRecordsOnlyWhatChanged) {
   EXPECT_EQ(gui::cell_value(w.table, 2, 5), 2.5);
   EXPECT_EQ(gui::held_value(w.value_entry), 2.5);
 }
+
+namespace {
+
+TEST(UndoReaders, AWidgetThatDoesNotExistLeavesTheValueAsItIs) {
+  ReaderWidgets w;
+  undo_buffer = UndoBuffer{};
+  program_state.input_modified = 0;
+  float real = 2.5f;
+  std::int32_t whole = 7, toggle = 2, choice = 3;
+  FixedText<20> text;
+  text.assign("Sand");
+  const std::int32_t unknown = 4000;
+  read_real_cell_tracked(unknown, 1, 1, real, record_changes);
+  read_real_cell_tracked(w.table, 1, 99, real, record_changes);  // beyond the table
+  read_int_cell_tracked(0, 1, 1, whole, record_changes);
+  read_value_field_tracked(unknown, real, record_changes);
+  read_int_value_field_tracked(unknown, whole, record_changes);
+  read_text_cell_tracked(unknown, 1, 1, text, record_changes);
+  read_text_entry_tracked(unknown, text, record_changes);
+  read_toggle_tracked(unknown, toggle, 1, record_changes);
+  read_list_choice_tracked(unknown, 0, 0, choice, record_changes);
+  EXPECT_EQ(real, 2.5f);
+  EXPECT_EQ(whole, 7);
+  EXPECT_EQ(toggle, 2);
+  EXPECT_EQ(choice, 3);
+  EXPECT_EQ(text.str(), "Sand");
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_EQ(program_state.input_modified, 0);
+}
+
+}  // namespace
