@@ -1,5 +1,8 @@
 #include "kit/system/clock.h"
 
+#include <chrono>
+#include <thread>
+
 #include <sys/time.h>
 
 #include <ctime>
@@ -14,6 +17,11 @@ std::function<ClockReading()>& clock_source() {
 }  // namespace
 
 void set_clock_source(std::function<ClockReading()> source) { clock_source() = std::move(source); }
+
+void pause_between_readings() {
+  if (clock_source()) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
 
 ClockReading read_clock() {
   if (clock_source()) return clock_source()();

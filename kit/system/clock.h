@@ -30,4 +30,9 @@ std::int32_t time_of_day_hundredths();
 // Replaces the system clock (an empty function restores it).
 void set_clock_source(std::function<ClockReading()> source);
 
+// A short pause between two readings of a waiting loop, so that a wait does
+// not keep a processor busy; none while the clock is replaced, where no
+// real time needs to pass.
+void pause_between_readings();
+
 }  // namespace kit
