@@ -1,7 +1,10 @@
 #include "kit/graphics/wmf_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+
+#include "kit/codepage.h"
 
 namespace kit::graphics {
 namespace {
@@ -180,5 +183,28 @@ class Walker {
 }  // namespace
 
 WmfPicture read_wmf(std::string_view bytes) { return Walker(bytes).read(); }
+
+PrimitiveList wmf_primitives(const WmfPicture& picture) {
+  const auto rgb = [](std::uint32_t c) {
+    return Rgb{static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>(c >> 8 & 0xFF) / 255.0f,
+               static_cast<float>(c >> 16 & 0xFF) / 255.0f};
+  };
+  const float height = static_cast<float>(picture.window_origin.y + picture.window_extent.y);
+  PrimitiveList out;
+  for (const WmfShape& s : picture.shapes) {
+    Primitive p;
+    p.kind = s.kind == WmfShapeKind::polyline  ? PrimitiveKind::polyline
+             : s.kind == WmfShapeKind::polygon ? PrimitiveKind::polygon
+                                               : PrimitiveKind::text;
+    for (const WmfPoint& q : s.points) p.points.push_back({static_cast<float>(q.x), height - static_cast<float>(q.y)});
+    p.colour = rgb(s.colour);
+    p.line_width = static_cast<float>(s.pen_width);
+    p.text = cp1252_to_utf8(s.text);
+    p.char_height = static_cast<float>(std::abs(s.font_height));
+    p.angle = static_cast<float>(s.escapement) / 10.0f;
+    out.push_back(std::move(p));
+  }
+  return out;
+}
 
 }  // namespace kit::graphics

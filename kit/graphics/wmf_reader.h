@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/graphics/primitives.h"
+
 namespace kit::graphics {
 
 struct WmfPoint {
@@ -55,5 +57,10 @@ struct WmfPicture {
 };
 
 WmfPicture read_wmf(std::string_view bytes);
+
+// The shapes as primitives of a device of the window's extent (y growing
+// upward again, texts in UTF-8), so that a view paints a picture as it
+// paints a frame.
+PrimitiveList wmf_primitives(const WmfPicture& picture);
 
 }  // namespace kit::graphics

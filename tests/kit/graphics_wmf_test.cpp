@@ -106,6 +106,33 @@ TEST(WmfDevice, PicturesReadBackWithTheFlipColoursAndTextBytes) {
   }
 }
 
+TEST(WmfReader, PlaysBackWhatTheScreenWouldShow) {
+  // The same drawing on a recording device and into a file.
+  GOPENGINO();
+  auto screen = std::make_shared<RecordingDevice>();
+  select_device(screen);
+  draw_sample();
+  begin(400, 276);
+  draw_sample();
+  GGUIWIN();
+
+  const PrimitiveList back = wmf_primitives(read_wmf(file_bytes(kit::host_path(preview))));
+  const PrimitiveList& drawn = screen->primitives();
+  ASSERT_EQ(back.size(), drawn.size());
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(back[i].kind, drawn[i].kind);
+    EXPECT_EQ(back[i].points, drawn[i].points);
+    // Colours go through bytes.
+    EXPECT_NEAR(back[i].colour.r, drawn[i].colour.r, 0.51 / 255);
+    EXPECT_NEAR(back[i].colour.g, drawn[i].colour.g, 0.51 / 255);
+    EXPECT_NEAR(back[i].colour.b, drawn[i].colour.b, 0.51 / 255);
+    EXPECT_EQ(back[i].text, drawn[i].text);
+    EXPECT_EQ(back[i].angle, drawn[i].angle);
+    EXPECT_EQ(back[i].char_height, drawn[i].char_height);
+  }
+}
+
 TEST(WmfDevice, BrokenLinesAndHatchesBecomeExplicitLines) {
   begin(200, 100);
   GDEFINEBROKENLINESTYLE(32, BrokenLineStyle{1, 4.0f, 2.0f, 0.0f});
