@@ -17,6 +17,9 @@ class Device {
   virtual void draw(const Primitive& primitive) = 0;
   // GFLUSHGRAPHICS: show, or write out, what is pending.
   virtual void flush() {}
+  // The device stops being the current one (another selection, GGUIWIN,
+  // GCLOSEDEVICE, GCLOSEGINO, GOPENGINO): a file device completes its file.
+  virtual void leave() {}
   // GSETDEVICEFILENAME; the path as the program wrote it (Windows-1252).
   virtual void set_file_name(std::string_view /*program_path*/) {}
   // GDEFINEPICTUREUNITS.

@@ -170,6 +170,7 @@ Rgb colour_definition(std::int32_t colour) {
 
 void select_device(std::shared_ptr<Device> device) {
   Kit& k = kit_state();
+  if (k.other && k.other != device) k.other->leave();
   k.other = std::move(device);
   k.suspended = false;
   k.transform = {};
@@ -246,9 +247,7 @@ using kit::graphics::PrimitiveKind;
 void GOPENGINO() {
   auto& k = kit_state();
   k.at = kit::graphics::default_attributes();
-  k.transform = {};
-  k.other.reset();
-  k.suspended = false;
+  kit::graphics::select_device(nullptr);
 }
 
 void GOGLWIN() {}

@@ -37,6 +37,10 @@ void GSETERRORMODE(std::int32_t mode);
 // Devices.
 void GSUSPENDDEVICE();
 void GGUIWIN();
+// Selects a new WMF file device (kit/graphics/wmf.h) instead of the screen.
+// The first integer is not used; width and height are its drawing limits
+// until GSETDRAWINGLIMITS.
+void GWMF(std::int32_t unused, std::int32_t width, std::int32_t height);
 void GSETDEVICEFILENAME(std::string_view program_path, std::int32_t option);
 void GREMOVEFILE(std::string_view program_path);
 void GDEFINEPICTUREUNITS(float units);

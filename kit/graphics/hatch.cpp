@@ -7,6 +7,7 @@ namespace kit::graphics {
 namespace {
 
 constexpr double max_lines = 10000.0;
+constexpr double max_dashes = 100000.0;
 
 void add_direction(const std::vector<Point>& polygon, double spacing, double offset, double degrees,
                    std::vector<Segment>& out) {
@@ -53,6 +54,43 @@ std::vector<Segment> hatch_segments(const std::vector<Point>& polygon, const Hat
   if (polygon.size() < 3 || !(hatch.spacing > 0.0f)) return out;
   add_direction(polygon, hatch.spacing, hatch.offset, hatch.angle, out);
   if (hatch.cross) add_direction(polygon, hatch.spacing, hatch.offset, hatch.angle + 90.0, out);
+  return out;
+}
+
+std::vector<std::vector<Point>> dash_pieces(const std::vector<Point>& line, const Dash& dash) {
+  if (!(dash.dash > 0.0f && dash.gap > 0.0f) || line.size() < 2) return {line};
+  double total = 0.0;
+  for (std::size_t i = 1; i < line.size(); ++i)
+    total += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+  if (!std::isfinite(total)) return {line};
+  const double widen = std::max(1.0, total / (dash.dash + dash.gap) / max_dashes);
+  const double on = dash.dash * widen, off = dash.gap * widen;
+  std::vector<std::vector<Point>> out;
+  std::vector<Point> piece{line[0]};
+  bool drawing = true;
+  double left = on;  // of the present dash or gap
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const Point a = line[i - 1], b = line[i];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    double done = 0.0;
+    while (length - done >= left) {
+      done += left;
+      const double f = done / length;
+      const Point at{static_cast<float>(a.x + f * (b.x - a.x)), static_cast<float>(a.y + f * (b.y - a.y))};
+      if (drawing) {
+        piece.push_back(at);
+        out.push_back(std::move(piece));
+        piece.clear();
+      } else {
+        piece = {at};
+      }
+      drawing = !drawing;
+      left = drawing ? on : off;
+    }
+    left -= length - done;
+    if (drawing) piece.push_back(b);
+  }
+  if (drawing && piece.size() >= 2) out.push_back(std::move(piece));
   return out;
 }
 

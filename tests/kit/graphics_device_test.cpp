@@ -218,3 +218,19 @@ TEST(Hatch, LinesAreCutToTheInside) {
   EXPECT_TRUE(hatch_segments({{0, 0}, {1, 1}}, Hatch{1.0f, 0.0f, 0.0f, false}).empty());
   EXPECT_LE(hatch_segments(square, Hatch{1e-7f, 45.0f, 0.0f, false}).size(), 10001u);
 }
+
+TEST(Hatch, DashesRunOnAcrossCorners) {
+  using Lines = std::vector<std::vector<Point>>;
+  const std::vector<Point> corner{{0, 0}, {10, 0}, {10, 10}};
+  const struct {
+    Dash dash;
+    Lines pieces;
+  } cases[] = {
+      {{}, {corner}},
+      {{4, 2}, {{{0, 0}, {4, 0}}, {{6, 0}, {10, 0}}, {{10, 2}, {10, 6}}, {{10, 8}, {10, 10}}}},
+      {{5, 2}, {{{0, 0}, {5, 0}}, {{7, 0}, {10, 0}, {10, 2}}, {{10, 4}, {10, 9}}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dash_pieces(corner, c.dash), c.pieces) << c.dash.dash;
+  // A pattern far finer than the line is widened, and ends.
+  EXPECT_LE(dash_pieces({{0, 0}, {1e6f, 0}}, Dash{1e-6f, 1e-6f}).size(), 100001u);
+}

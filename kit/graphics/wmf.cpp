@@ -1,0 +1,233 @@
+#include "kit/graphics/wmf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "kit/codepage.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/hatch.h"
+#include "kit/system/files.h"
+
+namespace kit::graphics {
+namespace {
+
+// Record functions.
+constexpr std::uint16_t eof_record = 0x0000;
+constexpr std::uint16_t set_bk_mode = 0x0102;
+constexpr std::uint16_t set_map_mode = 0x0103;
+constexpr std::uint16_t set_text_align = 0x012E;
+constexpr std::uint16_t select_object = 0x012D;
+constexpr std::uint16_t delete_object = 0x01F0;
+constexpr std::uint16_t set_text_colour = 0x0209;
+constexpr std::uint16_t set_window_org = 0x020B;
+constexpr std::uint16_t set_window_ext = 0x020C;
+constexpr std::uint16_t create_pen = 0x02FA;
+constexpr std::uint16_t create_font = 0x02FB;
+constexpr std::uint16_t create_brush = 0x02FC;
+constexpr std::uint16_t polygon_record = 0x0324;
+constexpr std::uint16_t polyline_record = 0x0325;
+constexpr std::uint16_t text_out = 0x0521;
+
+constexpr std::uint16_t mm_anisotropic = 8;
+constexpr std::uint16_t transparent = 1;
+constexpr std::uint16_t ta_baseline_left = 24;
+constexpr std::uint16_t ps_solid = 0, ps_null = 5;
+constexpr std::uint16_t bs_solid = 0;
+constexpr std::size_t face_bytes = 32;
+
+std::int16_t clamped(double v) {
+  return static_cast<std::int16_t>(std::clamp(std::round(v), -32768.0, 32767.0));
+}
+
+std::uint32_t colour_ref(const Rgb& c) {
+  const auto byte = [](float f) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(std::isnan(f) ? 0.0f : f, 0.0f, 1.0f) * 255.0f));
+  };
+  return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16;
+}
+
+bool finite(const Primitive& p) {
+  const auto ok = [](float v) { return std::isfinite(v); };
+  for (const Point& q : p.points)
+    if (!ok(q.x) || !ok(q.y)) return false;
+  return ok(p.line_width) && ok(p.dash.dash) && ok(p.dash.gap) && ok(p.char_width) && ok(p.char_height) &&
+         ok(p.angle) && (!p.hatched || (ok(p.hatch.spacing) && ok(p.hatch.angle) && ok(p.hatch.offset)));
+}
+
+// The records after the header; the objects are created into the lowest
+// free slot, as a player allocates them.
+class Records {
+ public:
+  explicit Records(Point limits) : height_(limits.y) {}
+
+  void record(std::uint16_t function, const std::vector<std::uint16_t>& words) {
+    const std::uint32_t size = static_cast<std::uint32_t>(3 + words.size());
+    largest_ = std::max(largest_, size);
+    put32(size);
+    put16(function);
+    for (std::uint16_t w : words) put16(w);
+  }
+
+  // Creates, selects, and returns the slot to delete afterwards.
+  std::uint16_t create(std::uint16_t function, const std::vector<std::uint16_t>& words) {
+    const auto free = std::find(used_.begin(), used_.end(), false);
+    const auto slot = static_cast<std::uint16_t>(free - used_.begin());
+    if (free == used_.end()) used_.push_back(true);
+    else *free = true;
+    record(function, words);
+    record(select_object, {slot});
+    return slot;
+  }
+  void remove(std::uint16_t slot) {
+    record(delete_object, {slot});
+    used_[slot] = false;
+  }
+
+  std::uint16_t pen(const Primitive& p, bool null) {
+    const std::uint16_t width = null ? 0 : static_cast<std::uint16_t>(std::clamp(std::lround(p.line_width), 0L, 32767L));
+    const std::uint32_t c = colour_ref(p.colour);
+    return create(create_pen, {null ? ps_null : ps_solid, width, 0, low(c), high(c)});
+  }
+
+  void points(std::uint16_t function, const std::vector<Point>& line) {
+    std::vector<std::uint16_t> words{static_cast<std::uint16_t>(line.size())};
+    for (const Point& q : line) {
+      words.push_back(static_cast<std::uint16_t>(clamped(q.x)));
+      words.push_back(static_cast<std::uint16_t>(clamped(static_cast<double>(height_) - q.y)));
+    }
+    record(function, words);
+  }
+
+  // Broken lines as their dashes, under one solid pen.
+  void lines(const Primitive& p, const std::vector<std::vector<Point>>& lines) {
+    const std::uint16_t pen_slot = pen(p, false);
+    for (const auto& line : lines)
+      for (auto& piece : dash_pieces(line, p.dash))
+        if (piece.size() >= 2) points(polyline_record, piece);
+    remove(pen_slot);
+  }
+
+  void polyline(const Primitive& p) {
+    if (p.points.size() >= 2) lines(p, {p.points});
+  }
+
+  void polygon(const Primitive& p) {
+    if (p.points.size() < 3) return;
+    if (p.hatched) {
+      std::vector<std::vector<Point>> hatch;
+      for (const auto& [a, b] : hatch_segments(p.points, p.hatch)) hatch.push_back({a, b});
+      if (!hatch.empty()) lines(p, hatch);
+      return;
+    }
+    const std::uint32_t c = colour_ref(p.colour);
+    const std::uint16_t pen_slot = pen(p, true);
+    const std::uint16_t brush_slot = create(create_brush, {bs_solid, low(c), high(c), 0});
+    points(polygon_record, p.points);
+    remove(brush_slot);
+    remove(pen_slot);
+  }
+
+  void text(const Primitive& p) {
+    const std::string bytes = utf8_to_cp1252(p.text);
+    if (p.points.empty() || bytes.empty() || bytes.size() > 32767) return;
+    // Tenths of a degree counter-clockwise, as the screen turns it.
+    const double turn = std::fmod(static_cast<double>(p.angle), 360.0);
+    const auto escapement = static_cast<std::uint16_t>(clamped((turn < 0 ? turn + 360.0 : turn) * 10.0) % 3600);
+    const auto height = static_cast<std::uint16_t>(-std::max<std::int16_t>(1, clamped(p.char_height)));
+    std::vector<std::uint16_t> font{height, 0, escapement, escapement, 400, 0, 0, 0, 0};
+    words_of_bytes(font, "Arial", face_bytes);
+    const std::uint16_t font_slot = create(create_font, font);
+    const std::uint32_t c = colour_ref(p.colour);
+    record(set_text_colour, {low(c), high(c)});
+    std::vector<std::uint16_t> out{static_cast<std::uint16_t>(bytes.size())};
+    words_of_bytes(out, bytes, bytes.size() + bytes.size() % 2);
+    out.push_back(static_cast<std::uint16_t>(clamped(static_cast<double>(height_) - p.points[0].y)));
+    out.push_back(static_cast<std::uint16_t>(clamped(p.points[0].x)));
+    record(text_out, out);
+    remove(font_slot);
+  }
+
+  // The whole file: header, then the records and the end.
+  std::string file() {
+    record(eof_record, {});
+    std::string head;
+    const auto size = static_cast<std::uint32_t>(9 + body_.size() / 2);
+    for (std::uint16_t w : {std::uint16_t{1}, std::uint16_t{9}, std::uint16_t{0x0300}, low(size), high(size),
+                            static_cast<std::uint16_t>(used_.size()), low(largest_), high(largest_),
+                            std::uint16_t{0}}) {
+      head.push_back(static_cast<char>(w & 0xFF));
+      head.push_back(static_cast<char>(w >> 8));
+    }
+    return head + body_;
+  }
+
+ private:
+  static std::uint16_t low(std::uint32_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
+  static std::uint16_t high(std::uint32_t v) { return static_cast<std::uint16_t>(v >> 16); }
+  // Bytes two to a word, low byte first, padded with NULs to `length`.
+  static void words_of_bytes(std::vector<std::uint16_t>& words, std::string_view bytes, std::size_t length) {
+    for (std::size_t i = 0; i < length; i += 2) {
+      const auto at = [&](std::size_t k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0u; };
+      words.push_back(static_cast<std::uint16_t>(at(i) | at(i + 1) << 8));
+    }
+  }
+  void put16(std::uint16_t w) {
+    body_.push_back(static_cast<char>(w & 0xFF));
+    body_.push_back(static_cast<char>(w >> 8));
+  }
+  void put32(std::uint32_t v) {
+    put16(low(v));
+    put16(high(v));
+  }
+
+  float height_;
+  std::string body_;
+  std::uint32_t largest_ = 0;
+  std::vector<bool> used_;
+};
+
+}  // namespace
+
+void WmfDevice::draw(const Primitive& primitive) {
+  if (!finite(primitive)) return;
+  if (primitive.kind == PrimitiveKind::clear) primitives_.clear();
+  primitives_.push_back(primitive);
+}
+
+void WmfDevice::leave() {
+  if (!file_name_.empty()) write_file_atomically(file_name_, wmf_bytes(primitives_, drawing_limits()));
+}
+
+std::string wmf_bytes(const PrimitiveList& primitives, Point limits) {
+  if (!std::isfinite(limits.x) || !std::isfinite(limits.y)) limits = {};
+  Records r(limits);
+  const auto extent = [](float v) { return static_cast<std::uint16_t>(std::max<std::int16_t>(clamped(v), 1)); };
+  r.record(set_map_mode, {mm_anisotropic});
+  r.record(set_window_org, {0, 0});
+  r.record(set_window_ext, {extent(limits.y), extent(limits.x)});
+  r.record(set_bk_mode, {transparent});
+  r.record(set_text_align, {ta_baseline_left});
+  for (const Primitive& p : primitives) {
+    switch (p.kind) {
+      case PrimitiveKind::clear: {
+        Primitive fill = p;
+        fill.kind = PrimitiveKind::polygon;
+        fill.points = {{0, 0}, {limits.x, 0}, {limits.x, limits.y}, {0, limits.y}};
+        r.polygon(fill);
+        break;
+      }
+      case PrimitiveKind::polyline: r.polyline(p); break;
+      case PrimitiveKind::polygon: r.polygon(p); break;
+      case PrimitiveKind::text: r.text(p); break;
+    }
+  }
+  return r.file();
+}
+
+}  // namespace kit::graphics
+
+void GWMF(std::int32_t /*unused*/, std::int32_t width, std::int32_t height) {
+  kit::graphics::select_device(
+      std::make_shared<kit::graphics::WmfDevice>(static_cast<float>(width), static_cast<float>(height)));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The WMF file device: a plain Windows metafile (no placeable header, as RTF
+// embeds it) of what was drawn, in device units with the y axis turned once
+// (the device's y grows upward, the metafile's downward). The kit has no
+// dashed or hatched pens of its own there: broken lines and hatches are
+// written as the explicit lines the screen draws.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kit/graphics/device.h"
+
+namespace kit::graphics {
+
+class WmfDevice : public Device {
+ public:
+  WmfDevice(float width, float height) { set_drawing_limits(width, height); }
+  // A primitive with a coordinate, size or angle that is not finite is
+  // left out; a clear starts the picture afresh.
+  void draw(const Primitive& primitive) override;
+  void set_file_name(std::string_view program_path) override { file_name_ = program_path; }
+  // Writes the file, whole or not at all; nothing without a file name.
+  void leave() override;
+  const PrimitiveList& primitives() const { return primitives_; }
+
+ private:
+  std::string file_name_;
+  PrimitiveList primitives_;
+};
+
+// The metafile of the primitives on a window of the given extent.
+std::string wmf_bytes(const PrimitiveList& primitives, Point limits);
+
+}  // namespace kit::graphics
