@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/program_state/program_state.h"
 #include "editor/graphic_editor.h"
 #include "pictures/gino_defaults.h"
@@ -86,6 +88,10 @@ TEST(DrawingPrimitives, LinesMoveTheCurrentPointAndBrokenStylesEndWithTheLine) {
   EXPECT_EQ(p[1].dash, kit::graphics::Dash{});
   EXPECT_FLOAT_EQ(world_mapping.pen_x, 30.0f);
   EXPECT_FLOAT_EQ(world_mapping.pen_y, 40.0f);
+  // a window that is not finite maps nothing
+  world_mapping.world_xmin = std::numeric_limits<float>::quiet_NaN();
+  draw_line_world(50, 50, colour);
+  EXPECT_EQ(rec->primitives().size(), 2u);
 }
 
 TEST(DrawingPrimitives, PolygonsFillHatchAndOutline) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,7 @@ TEST(PictureAxes, TicksLabelsAndLimits) {
       {"a negative start still ticks from 0", 2, -5, 25, 0, 1, 0, 0.2f, {"0,0", "5,0", "10,0", "15,0", "20,0", "25,0"}},
       {"depths downward", 3, 0, 1, -10, 0, 0.5f, 0, {"8,0", "6,0", "4,0", "2,0", "0,0"}},
       {"reversed: not drawn", 2, 25, 0, 0, 1, 0, 0, {}},
+      {"not finite: not drawn", 3, 0, 1, -10, std::numeric_limits<float>::infinity(), 0, 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
