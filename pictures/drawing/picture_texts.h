@@ -1,0 +1,28 @@
+#pragma once
+// Texts, labelled axes and dimension lines of the pictures.
+#include <cstdint>
+#include <string_view>
+
+// Draws text record text_no. position_mode 2 places it at the world point
+// (x, y), any other value at raster position (ix, iy) counted from the
+// top-left corner; size 0 small, 1 normal, 2 large; direction 1 to 4 turns
+// it by quarter turns. Colours are picture colours.
+void draw_text_by_number(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
+                         const std::int32_t& position_mode, const std::int32_t& text_no,
+                         const std::int32_t& colour, const std::int32_t& size, const std::int32_t& direction);
+// The same for a text of Windows-1252 bytes; numbers get a decimal comma in
+// what is drawn, the caller's text stays as it is.
+void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
+               const std::int32_t& position_mode, std::string_view text, const std::int32_t& colour,
+               const std::int32_t& size, const std::int32_t& direction);
+// Kind 2 a horizontal axis, 3 and -3 a vertical one (labels |y| or the
+// elevation for 3, -y for -3), with ticks and labels. Equal limits are
+// widened by 1 in the caller's variables, dy halved when printed to scale.
+void draw_axis_with_labels(const std::int32_t& kind, float& xmin, float& xmax, float& ymin, float& ymax,
+                           const float& dx, float& dy, const std::int32_t& colour);
+// A vertical dimension between the levels y1 and y2 at x = position.
+void draw_dimension_line(const std::int32_t& mode, const float& x1, const float& y1, const float& x2,
+                         const float& y2, const float& position, const std::int32_t& colour,
+                         std::string_view text);
+// Style codes around some texts and markers change nothing.
+void ignore_style_code(const std::int32_t& code);

@@ -1,0 +1,36 @@
+#pragma once
+// A recording device standing for a frame or a WMF picture of fixed size.
+#include <cstdint>
+#include <memory>
+
+#include "common/program_state/program_state.h"
+#include "kit/graphics/device.h"
+#include "kit/graphics/graphics.h"
+#include "pictures/drawing/world_mapping.h"
+
+namespace drawing_test {
+
+// Device bounds 0..width by 0..height on output device 0 (screen) or 2 (WMF),
+// as a prepared frame or a begun WMF picture leaves them.
+inline std::shared_ptr<kit::graphics::RecordingDevice> use_device(std::int32_t width, std::int32_t height,
+                                                                  std::int32_t output_device) {
+  GOPENGINO();
+  auto rec = std::make_shared<kit::graphics::RecordingDevice>();
+  kit::graphics::select_device(rec);
+  program_state.output_device = output_device;
+  program_state.colour_mode = 1;
+  program_state.device_x0 = 0;
+  program_state.device_y0 = 0;
+  program_state.device_width = width;
+  program_state.device_height = height;
+  world_mapping.view_x0 = 0.0f;
+  world_mapping.view_x1 = static_cast<float>(width);
+  world_mapping.view_y0 = 0.0f;
+  world_mapping.view_y1 = static_cast<float>(height);
+  world_mapping.frame_extent_x = static_cast<float>(width);
+  world_mapping.frame_extent_y = static_cast<float>(height);
+  world_mapping.zoom_factor = 1.0f;
+  return rec;
+}
+
+}  // namespace drawing_test
