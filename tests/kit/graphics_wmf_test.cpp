@@ -266,7 +266,7 @@ TEST(WmfReader, FindsEveryDamage) {
 }
 
 TEST(WmfDevice, Wmf2svgConvertsEveryPicture) {
-  if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
+  if (!test_env::have_wmf2svg())
     GTEST_SKIP() << "wmf2svg (Debian package libwmf-bin) is not installed; the pictures are not converted";
   const auto folder = test_env::fresh_folder("wmf2svg");
   for (const auto& [w, h] : {std::pair{400, 276}, std::pair{1600, 1104}}) {
@@ -281,8 +281,7 @@ TEST(WmfDevice, Wmf2svgConvertsEveryPicture) {
     const auto wmf = folder / ("picture" + std::to_string(w) + ".wmf");
     const auto svg = folder / ("picture" + std::to_string(w) + ".svg");
     std::filesystem::copy_file(kit::host_path(preview), wmf, std::filesystem::copy_options::overwrite_existing);
-    const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_EQ(test_env::wmf_to_svg(wmf, svg), 0) << wmf;
     const std::string out = file_bytes(svg);
     const auto count = [&](const std::string& what) {
       std::size_t n = 0;

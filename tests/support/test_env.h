@@ -25,3 +25,10 @@ const std::vector<PathName>& path_names();
 bool start_following_view();
 void end_following_view();
 }  // namespace test_env
+
+namespace test_env {
+// True when the converter wmf2svg (Debian package libwmf-bin) is installed.
+bool have_wmf2svg();
+// Converts a WMF file to SVG with wmf2svg; the converter's exit status.
+int wmf_to_svg(const std::filesystem::path& wmf, const std::filesystem::path& svg);
+}  // namespace test_env

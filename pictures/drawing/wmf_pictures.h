@@ -1,0 +1,16 @@
+#pragma once
+// The report's pictures as WMF files in the shared data folder: the preview
+// copy (program code + "b.wmf") and the report copy (program code + ".wmf"),
+// each rewritten by the same picture routines that draw on the screen.
+#include <cstdint>
+
+// Switches the kit from the screen to a new WMF file of kind 1 (preview,
+// 400 x 12 n) or 2 (report, 1600 x 48 n; 3000 x 2085 turned upright when
+// printed to scale), deleting the old file first, and draws the picture's
+// frame. Sets the device bounds and the main window size cells to the
+// picture's reference size. Nothing unless output_device is 2.
+void begin_wmf_picture(const std::int32_t& n, const std::int32_t& kind);
+// Completes the WMF file, returns to the screen and gives back the GUI
+// colours, the kit defaults and the main window size cells. Nothing unless
+// output_device is 2.
+void finish_graphics_output(const std::int32_t& pause, const std::int32_t& button);
