@@ -1,0 +1,228 @@
+#include "pictures/contours/contour_bands.h"
+
+#include "common/messages.h"
+#include "common/program_state/program_state.h"
+#include "kit/graphics/graphics.h"
+#include "numerics/ground_model.h"
+#include "pictures/drawing/primitives.h"
+#include "pictures/drawing/world_mapping.h"
+
+namespace {
+
+struct Corners {
+  std::array<float, 4> x{};
+  std::array<float, 4> y{};
+  std::int32_t count = 0;
+
+  void add(float px, float py) {
+    if (count >= 4) return;
+    x[static_cast<std::size_t>(count)] = px;
+    y[static_cast<std::size_t>(count)] = py;
+    ++count;
+  }
+};
+
+// Appends a polygon; a full store keeps what it holds and warns once.
+void store_polygon(const Corners& c, std::int32_t level) {
+  ContourPolygonStore& s = contour_polygon_store;
+  if (s.poly_count >= s.slot_limit || s.poly_count >= contour_store_capacity) {
+    show_error_message(5270);
+    return;
+  }
+  const std::int32_t p = ++s.poly_count;
+  s.poly_vx[p] = c.x;
+  s.poly_vy[p] = c.y;
+  s.poly_nvert[p] = c.count;
+  s.poly_level[p] = level;
+}
+
+// The levels of both clippers: start + step, start + 2 step, ... while not
+// above last. The sum is accumulated in 4-byte floats and stops when it no
+// longer grows (a step too small for the values). The visitor returns false
+// to end the walk.
+template <typename Visit>
+void walk_levels(float start, float last, float step, Visit visit) {
+  float level = start;
+  for (std::int32_t k = 1;; ++k) {
+    const float next = level + step;
+    if (!(next > level) || next > last) return;
+    level = next;
+    if (!visit(level, k)) return;
+  }
+}
+
+// What one level does with a triangle of values v[1..3] before it is cut:
+// 1 one band (store whole, end), 0 not cut (next level), 2 cut.
+std::int32_t level_case(const float* v, float level, float step) {
+  float lo = 1e11f;
+  float hi = -1e11f;
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    lo = v[i] < lo ? v[i] : lo;
+    hi = v[i] > hi ? v[i] : hi;
+  }
+  if (level - step <= lo && hi <= level) return 1;
+  if ((lo < level && hi < level) || (lo > level && hi > level)) return 0;
+  return 2;
+}
+
+// Clips one triangle at all levels; whole(k) stores the whole triangle in
+// band k, cut(level, k) the part above the level.
+template <typename Whole, typename Cut>
+void clip_bands(const float* v, float start, float last, float step, Whole whole, Cut cut) {
+  bool cut_made = false;
+  walk_levels(start, last, step, [&](float level, std::int32_t k) {
+    const std::int32_t c = level_case(v, level, step);
+    if (c == 1) {
+      whole(k - 1);
+      return false;
+    }
+    if (c == 0) return true;
+    if (!cut_made) whole(k - 1);
+    cut_made = true;
+    cut(level, k);
+    return true;
+  });
+}
+
+// Ramp between (ja, ya) and (jb, yb) at j; a ramp with equal ends gives ya.
+float ramp(float ya, float yb, float ja, float jb, float j) {
+  if (ja == jb) return ya;
+  return interpolate_linear(ya, yb, ja, jb, j);
+}
+
+}  // namespace
+
+void clip_triangle_contour_bands(const std::int32_t& n, const float* x, const float* y, const float* v,
+                                 const std::int32_t* tri, const float& vmin, const float& vmax, const float& step) {
+  const float vt[4] = {0.0f, v[tri[1]], v[tri[2]], v[tri[3]]};
+  auto whole = [&](std::int32_t band) {
+    Corners c;
+    for (std::int32_t i = 1; i <= 3; ++i) c.add(x[tri[i]], y[tri[i]]);
+    store_polygon(c, band);
+    set_level_colour(n, band);
+  };
+  auto cut = [&](float level, std::int32_t k) {
+    Corners c;
+    bool second = false;
+    for (std::int32_t e = 1; e <= 3; ++e) {
+      const std::int32_t a = tri[e];
+      const std::int32_t b = tri[e + 1];
+      const float va = v[a];
+      const float vb = v[b];
+      if ((va < level && vb < level) || (va > level && vb > level)) continue;
+      if (va == vb) {
+        // The edge lies on the level: the corners above it and the edge.
+        c = Corners{};
+        for (std::int32_t i = 1; i <= 3; ++i)
+          if (v[tri[i]] > level) c.add(x[tri[i]], y[tri[i]]);
+        c.add(x[a], y[a]);
+        c.add(x[b], y[b]);
+        break;
+      }
+      const float t = (level - va) / (vb - va);
+      const float px = x[a] + t * (x[b] - x[a]);
+      const float py = y[a] + t * (y[b] - y[a]);
+      if (second) c.add(px, py);
+      if (va > level) c.add(x[a], y[a]);
+      if (vb > level) c.add(x[b], y[b]);
+      if (!second) c.add(px, py);
+      second = true;
+    }
+    store_polygon(c, k);
+    set_level_colour(n, k);
+  };
+  clip_bands(vt, vmin - step * 0.5f, vmax + step, step, whole, cut);
+}
+
+void clip_section_triangle_bands(const float* x, const float* y, const float* v, const float& vmin, const float& vmax,
+                                 const float& step) {
+  auto whole = [&](std::int32_t band) {
+    Corners c;
+    for (std::int32_t i = 1; i <= 3; ++i) c.add(x[i], y[i]);
+    store_polygon(c, band);
+  };
+  auto cut = [&](float level, std::int32_t k) {
+    auto on_level = [&](Corners& c, std::int32_t s, std::int32_t t) {
+      c.add(interpolate_linear(x[s], x[t], v[s], v[t], level), interpolate_linear(y[s], y[t], v[s], v[t], level));
+    };
+    for (std::int32_t p = 1; p <= 3; ++p) {
+      const std::int32_t q = p % 3 + 1;
+      const std::int32_t r = q % 3 + 1;
+      if (!(v[p] > level) || v[r] > level) continue;
+      Corners c;
+      c.add(x[p], y[p]);
+      if (v[q] > level) {
+        on_level(c, r, p);
+        on_level(c, r, q);
+        c.add(x[q], y[q]);
+      } else {
+        on_level(c, p, q);
+        on_level(c, p, r);
+      }
+      store_polygon(c, k);
+      return;
+    }
+  };
+  clip_bands(v, vmin - 3.0f * step * 0.5f, vmax + 2.0f * step, step, whole, cut);
+}
+
+void set_level_colour(const std::int32_t& n, const std::int32_t& i) {
+  float rgb[3];
+  const float j = static_cast<float>(n - i + 1);
+  const float nf = static_cast<float>(n);
+  if (n == 0) {
+    // A flat result: one band, in the middle of either ramp.
+    const bool grey = program_state.colour_mode == 2;
+    rgb[0] = grey ? 130.0f : 0.0f;
+    rgb[1] = grey ? 130.0f : 255.0f;
+    rgb[2] = grey ? 130.0f : 0.0f;
+  } else if (program_state.colour_mode == 2) {
+    rgb[0] = rgb[1] = rgb[2] = ramp(40.0f, 220.0f, 1.0f, nf, j);
+  } else {
+    const float h = nf / 2.0f;
+    if (j > h) {
+      rgb[0] = 0.0f;
+      rgb[1] = ramp(255.0f, 0.0f, h, 2.0f * h, j);
+      rgb[2] = ramp(0.0f, 255.0f, h, 2.0f * h, j);
+    } else {
+      rgb[0] = ramp(255.0f, 0.0f, 1.0f, h, j);
+      rgb[1] = ramp(0.0f, 255.0f, 1.0f, h, j);
+      rgb[2] = 0.0f;
+    }
+  }
+  GDEFINERGB(61 + i, rgb[0] / 256.0f, rgb[1] / 256.0f, rgb[2] / 256.0f);
+}
+
+namespace {
+
+void draw_stored_polygon(std::int32_t p, std::int32_t n) {
+  const ContourPolygonStore& s = contour_polygon_store;
+  const std::int32_t count = s.poly_nvert[p];
+  for (std::int32_t i = 1; i <= count; ++i) {
+    world_mapping.poly_x[i] = s.poly_vx[p][static_cast<std::size_t>(i - 1)];
+    world_mapping.poly_y[i] = s.poly_vy[p][static_cast<std::size_t>(i - 1)];
+  }
+  const std::int32_t band = s.poly_level[p];
+  set_level_colour(n, band);
+  draw_polygon_world(count, -1, 60 + band, 1);
+}
+
+}  // namespace
+
+void draw_plan_contour_bands(const std::int32_t& n) {
+  const ContourPolygonStore& s = contour_polygon_store;
+  for (std::int32_t l = 0; l <= n + 1; ++l)
+    for (std::int32_t p = 1; p <= s.poly_count; ++p)
+      if (s.poly_nvert[p] > 0 && s.poly_level[p] == l) draw_stored_polygon(p, n);
+}
+
+void draw_section_contour_bands(const std::int32_t& n) {
+  ContourPolygonStore& s = contour_polygon_store;
+  for (std::int32_t l = 0; l <= n + 1; ++l)
+    for (std::int32_t p = 1; p <= s.poly_count; ++p) {
+      if (s.poly_nvert[p] <= 0 || s.poly_level[p] > l) continue;
+      draw_stored_polygon(p, n);
+      GFLUSHGRAPHICS();
+      s.poly_nvert[p] = 0;
+    }
+}
