@@ -1,6 +1,7 @@
 #include "input/transfer/overview_tables.h"
 
 #include "input/transfer/layer_profile_pages.h"
+#include "input/transfer/level_cells.h"
 
 #include "common/fortran_format.h"
 #include "common/grid_rows.h"
@@ -142,13 +143,9 @@ void read_profile_column(int32_t p) {
   read_profile_coordinate(p, 1, t.profile_x[p], w.profile_x_entry[p]);
   read_profile_coordinate(p, 2, t.profile_y[p], w.profile_y_entry[p]);
   for (int32_t r = 1; r <= 3 + t.layer_count; ++r) {
-    float& depth = profile_row_depth(p, r);
-    const float shown = convert_z_to_display(depth);
-    float v = shown;
-    read_real_cell_tracked(lists_page_widgets.profile_levels_table, p, r + level_row_offset, v, record_changes);
-    if (v == shown) continue;
-    depth = convert_z_to_internal(v);
-    write_cell_recorded(w.level_table[p], 1, r, v);
+    const int32_t overview = lists_page_widgets.profile_levels_table;
+    if (const auto level = read_level_cell(overview, p, r + level_row_offset, profile_row_depth(p, r)))
+      write_cell_recorded(w.level_table[p], 1, r, *level);
   }
 }
 

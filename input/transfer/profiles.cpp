@@ -7,6 +7,7 @@
 #include "forms/table_cell_states.h"
 #include "input/transfer/cell_contents.h"
 #include "input/transfer/layer_profile_pages.h"
+#include "input/transfer/level_cells.h"
 #include "input/transfer/overview_tables.h"
 #include "input/transfer/recorded_writes.h"
 #include "kit/graphics/graphics.h"
@@ -163,15 +164,8 @@ void sync_profile_levels(std::int32_t& p, std::int32_t& mode) {
   const int32_t table = profile_page_widgets.level_table[p];
   for (int32_t row = 1; row <= level_table_rows; ++row) {
     if (!level_given(p, row)) continue;
-    float& depth = profile_row_depth(p, row);
-    const float shown = convert_z_to_display(depth);
-    float value = shown;
-    read_real_cell_tracked(table, 1, row, value, record_changes);
-    // An unchanged cell keeps the depth as stored, without a round trip
-    // through the shown level.
-    if (value == shown) continue;
-    depth = convert_z_to_internal(value);
-    write_cell_recorded(lists_page_widgets.profile_levels_table, p, overview_row(row), value);
+    if (const auto level = read_level_cell(table, 1, row, profile_row_depth(p, row)))
+      write_cell_recorded(lists_page_widgets.profile_levels_table, p, overview_row(row), *level);
   }
   if (own_group) {
     end_undo_group();

@@ -35,17 +35,6 @@ std::unique_ptr<TaskModel> task_copy() { return std::make_unique<TaskModel>(task
 void show_method_settings() {
   int32_t mode = 1;
   fill_input_widgets(mode);
-  const TaskModel& t = task_model;
-  const MethodPageWidgets& w = method_page_widgets;
-  GMSETLISTENTRY(w.method_combo, list_choose, t.method);
-  GMSETLISTENTRY(w.improvement_combo, list_choose, t.soil_improvement);
-  GMSETTEXTSETTING(w.improvement_text_entry, t.improvement_text.trimmed());
-  GMSETVALUESETTING_REAL(w.stress_ratio_entry, t.limit_stress_ratio);
-  GMSETVALUESETTING_REAL(w.strip_width_entry, t.strip_width);
-  GMSETLISTENTRY(w.z_mode_combo, list_choose, t.z_mode);
-  GMSETVALUESETTING_REAL(w.ground_elevation_entry, t.ground_elevation);
-  int32_t method_part = 3;
-  update_input_widget_states(method_part);
   // What a first full read makes of a task set up by hand (unset flags and
   // kinds become their defaults) is not the subject here.
   read_input_widgets();
