@@ -31,4 +31,7 @@ namespace test_env {
 bool have_wmf2svg();
 // Converts a WMF file to SVG with wmf2svg; the converter's exit status.
 int wmf_to_svg(const std::filesystem::path& wmf, const std::filesystem::path& svg);
+// The same for wmf2gd (same package), which paints a WMF file into a PNG.
+bool have_wmf2gd();
+int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png);
 }  // namespace test_env

@@ -1,15 +1,44 @@
-#include <cstdlib>
-#include <string>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
 
 #include "tests/support/test_env.h"
 
 namespace test_env {
 
-bool have_wmf2svg() { return std::system("command -v wmf2svg >/dev/null 2>&1") == 0; }
+namespace {
+
+bool have(const char* program) { return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(); }
+
+// Runs the converter with an argument list (no shell) and waits for it.
+int run_converter(const char* program, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(QString::fromLatin1(program), arguments);
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return -1;
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString file_argument(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+}  // namespace
+
+bool have_wmf2svg() { return have("wmf2svg"); }
 
 int wmf_to_svg(const std::filesystem::path& wmf, const std::filesystem::path& svg) {
-  const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' 2>&1";
-  return std::system(command.c_str());
+  return run_converter("wmf2svg", {QStringLiteral("-o"), file_argument(svg), file_argument(wmf)});
+}
+
+bool have_wmf2gd() { return have("wmf2gd"); }
+
+int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png) {
+  return run_converter("wmf2gd", {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-o"), file_argument(png),
+                                  file_argument(wmf)});
 }
 
 }  // namespace test_env
