@@ -111,7 +111,8 @@ void draw_section_boundary_lines() {
   if (n < 1) return;
   for (std::int32_t k = 0; k <= task.layer_count; ++k) {
     set_current_point(ss.sample_x[1], ss.sample_height[k][1]);
-    for (std::int32_t i = 2; i <= n; ++i) draw_line_world(ss.sample_x[i], ss.sample_height[k][i], program_state.colour_title);
+    for (std::int32_t i = 2; i <= n; ++i)
+      draw_line_world(ss.sample_x[i], ss.sample_height[k][i], program_state.colour_title);
   }
 }
 

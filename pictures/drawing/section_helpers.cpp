@@ -58,7 +58,7 @@ bool cut_quadrilateral(std::int32_t kind, float c, std::int32_t a, const AreaCor
       take(interpolate_linear(along[k][a], along[l][a], ua, ub, c));
     }
   }
-  if (!second) s2 = s1;
+  if (first && !second) s2 = s1;
   return first;
 }
 
@@ -81,7 +81,9 @@ float ground_height_at(float s, std::int32_t n, const float* x, const float* y, 
   if (s > x[n]) return y[n];
   float g = y[n];
   for (std::int32_t i = 1; i < n; ++i) {
-    if (x[i] <= s && s <= x[i + 1]) g = x[i + 1] == x[i] ? y[i + 1] : interpolate_linear(y[i], y[i + 1], x[i], x[i + 1], s);
+    if (!(x[i] <= s && s <= x[i + 1])) continue;
+    // a segment of no length has only its end to give
+    g = x[i + 1] == x[i] ? y[i + 1] : interpolate_linear(y[i], y[i + 1], x[i], x[i + 1], s);
   }
   return g;
 }
@@ -122,7 +124,9 @@ struct AreaView {
   std::int32_t k() const { return a > 0 ? a : -a; }
   bool selected() const { return program_state.selected_item == a; }
   float level() const { return rect() ? task.rect_level[k()] : task.circ_level[k()]; }
-  bool excavation() const { return (rect() ? task.rect_encloses_unloaded[k()] : task.circ_encloses_unloaded[k()]) == 1; }
+  bool excavation() const {
+    return (rect() ? task.rect_encloses_unloaded[k()] : task.circ_encloses_unloaded[k()]) == 1;
+  }
   bool improved() const { return (rect() ? task.rect_improved[k()] : task.circ_improved[k()]) == 2; }
   bool fill_present() const { return (rect() ? task.rect_fill_present[k()] : task.circ_fill_present[k()]) == 1; }
   float fill_top() const { return rect() ? task.rect_fill_top[k()] : task.circ_fill_top[k()]; }
@@ -164,6 +168,64 @@ float area_load(const AreaView& v, std::int32_t first, std::int32_t last) {
   return q;
 }
 
+// The fill zone and the columns of a cut column field, and the fill's name
+// for the label area or the selected circle.
+void draw_improvement_zones(const AreaView& v, float s1, float s2, std::int32_t label_area, float z0) {
+  const PictureColours& pc = program_state;
+  const float w = std::fabs(s2 - s1);
+  const float smin = std::min(s1, s2);
+  const bool fill_zone = v.fill_zone();
+  if (fill_zone) {
+    const float top = z0 - v.fill_top();
+    const float bottom = z0 - v.fill_bottom();
+    const std::int32_t selected_outline = v.rect() ? pc.colour_title : colour_selected;
+    draw_cut_block(s1, top, s2, top, bottom, v.selected() ? selected_outline : pc.colour_load_areas,
+                   v.rect() ? pc.colour_title : colour_block, 2);
+  }
+  if (v.has_columns()) {
+    // Slots of about 1.8 m, each column filling its middle third.
+    const std::int32_t count = std::max(static_cast<std::int32_t>(w / 1.8f + 0.5f), 1);
+    const float slot = w / static_cast<float>(count);
+    const float top = z0 - v.column_top();
+    const float bottom = z0 - v.column_bottom();
+    const std::int32_t outline = v.selected() ? colour_selected : pc.colour_load_areas;
+    for (std::int32_t j = 1; j <= count; ++j) {
+      const float left = smin + slot / 3.0f + static_cast<float>(j - 1) * slot;
+      draw_cut_block(left, top, left + slot / 3.0f, top, bottom, outline, colour_column, 1);
+    }
+  }
+  if (!fill_zone) return;
+  const std::string name = cp1252("Schüttung");
+  if (v.rect() && v.a == label_area) {
+    const float beside = (wm.world_ymax - wm.world_ymin) / 40.0f * 0.25f;
+    draw_small_text(std::max(s1, s2) + beside, z0 - v.fill_bottom(), name, pc.colour_title, 0);
+  } else if (!v.rect() && v.selected()) {
+    draw_small_text(smin, z0 - v.fill_bottom(), name, colour_selected, 1);
+  }
+}
+
+// The improvement depth that the dialog edits, dimensioned beside the
+// selected field.
+void draw_edited_depth(const AreaView& v, float s1, float s2) {
+  if (!v.selected()) return;
+  const std::int32_t state = program_state.dialog_state;
+  float value = 0.0f;
+  if (state == 1 && v.fill_zone()) {
+    value = v.fill_top();
+  } else if (state == 2 && v.fill_zone()) {
+    value = v.fill_bottom();
+  } else if (state == 3 && v.has_columns()) {
+    value = v.column_top();
+  } else if (state == 4 && v.has_columns()) {
+    value = v.column_bottom();
+  } else {
+    return;
+  }
+  const float smin = std::min(s1, s2);
+  draw_dimension_line(3, smin, 0.0f, smin, -value, smin - std::fabs(s2 - s1) / 2.0f, program_state.colour_axes,
+                      padded(format_fixed(value, 7, 2)));
+}
+
 }  // namespace
 
 bool cut_area_with_section(const std::int32_t& kind, const float& c, const std::int32_t& a,
@@ -194,59 +256,11 @@ void cut_load_areas_with_section(const std::int32_t& kind, const std::int32_t& /
 void draw_section_improvement(const std::int32_t& kind, const std::int32_t& pass, const std::int32_t& label_area,
                               const float& yc, const float& xc, const float& z0, const std::int32_t& /*n*/,
                               const float* /*x*/, const float* /*y*/) {
-  const PictureColours& pc = program_state;
   const float c = kind == 1 ? yc : xc;
-  const std::string fill_name = cp1252("Schüttung");
   for_each_cut_area(kind, c, calc_work.column_field_x, calc_work.column_field_y, calc_work.column_field_radius,
                     [&](const AreaView& v, float s1, float s2) {
-                      const float w = std::fabs(s2 - s1);
-                      const float smin = std::min(s1, s2);
-                      const float smax = std::max(s1, s2);
-                      const bool fill_zone = v.fill_zone();
-                      const bool columns = v.has_columns();
-                      if (pass == 2) {
-                        if (!v.selected()) return;
-                        const std::int32_t state = program_state.dialog_state;
-                        float value = 0.0f;
-                        if (state == 1 && fill_zone) value = v.fill_top();
-                        else if (state == 2 && fill_zone) value = v.fill_bottom();
-                        else if (state == 3 && columns) value = v.column_top();
-                        else if (state == 4 && columns) value = v.column_bottom();
-                        else return;
-                        draw_dimension_line(3, smin, 0.0f, smin, -value, smin - w / 2.0f, pc.colour_axes,
-                                            padded(format_fixed(value, 7, 2)));
-                        return;
-                      }
-                      if (pass != 1) return;
-                      if (fill_zone) {
-                        const float top = z0 - v.fill_top();
-                        const float bottom = z0 - v.fill_bottom();
-                        if (v.rect()) {
-                          draw_cut_block(s1, top, s2, top, bottom,
-                                         v.selected() ? pc.colour_title : pc.colour_load_areas, pc.colour_title, 2);
-                        } else {
-                          draw_cut_block(s1, top, s2, top, bottom,
-                                         v.selected() ? colour_selected : pc.colour_load_areas, colour_block, 2);
-                        }
-                      }
-                      if (columns) {
-                        const std::int32_t count = std::max(static_cast<std::int32_t>(w / 1.8f + 0.5f), 1);
-                        const float slot = w / static_cast<float>(count);
-                        const float top = z0 - v.column_top();
-                        const float bottom = z0 - v.column_bottom();
-                        const std::int32_t outline = v.selected() ? colour_selected : pc.colour_load_areas;
-                        for (std::int32_t j = 1; j <= count; ++j) {
-                          const float left = smin + slot / 3.0f + static_cast<float>(j - 1) * slot;
-                          draw_cut_block(left, top, left + slot / 3.0f, top, bottom, outline, colour_column, 1);
-                        }
-                      }
-                      if (!fill_zone) return;
-                      if (v.rect() && v.a == label_area) {
-                        draw_small_text(smax + (wm.world_ymax - wm.world_ymin) / 40.0f * 0.25f, z0 - v.fill_bottom(),
-                                        fill_name, pc.colour_title, 0);
-                      } else if (!v.rect() && v.selected()) {
-                        draw_small_text(smin, z0 - v.fill_bottom(), fill_name, colour_selected, 1);
-                      }
+                      if (pass == 1) draw_improvement_zones(v, s1, s2, label_area, z0);
+                      if (pass == 2) draw_edited_depth(v, s1, s2);
                     });
 }
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "kit/graphics/graphics.h"
@@ -24,6 +23,7 @@
 #include "pictures/drawing/wmf_pictures.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
+#include "tests/calculation/calc_task_fixture.h"
 #include "tests/pictures/drawing_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -49,32 +49,18 @@ void set_layer(std::int32_t k, const char* name, float gamma, float gamma_b, flo
 // A rectangular area and a circle, both improved with a fill and columns;
 // the circle is selected, so its fill is named.
 void set_task() {
-  program_settings.prog_root.assign(kit::program_folder().string() + "/");
-  program_settings.program_code.assign("VAXO");
+  calc_test::set_ground(20.0f, 10.0f);
   task.layer_count = 3;
   set_layer(0, "", 20.0f, 12.0f, 40000.0f, 120000.0f, 0.0f);
   set_layer(1, "Kies 0.5", 19.0f, 11.0f, 20000.0f, 60000.0f, 0.0f);
   set_layer(2, "Ton", 18.0f, 9.0f, 5000.0f, 15000.0f, 0.3f);
   set_layer(3, "Leer", 18.0f, 9.0f, 5000.0f, 15000.0f, 0.0f);
-  task.profile_count = 4;
-  const float px[] = {0, 0, 20, 20, 0};
-  const float py[] = {0, 0, 0, 20, 20};
   for (std::int32_t p = 1; p <= 4; ++p) {
-    task.profile_x[p] = px[p];
-    task.profile_y[p] = py[p];
-    task.profile_level[p][0] = 0.0f;
     task.profile_level[p][1] = p == 1 ? 2.0f : 3.0f;
     task.profile_level[p][2] = 10.0f;
     task.profile_level[p][3] = 10.0f;
     task.profile_gw_before[p] = 1.5f;
     task.profile_gw_after[p] = 2.5f;
-  }
-  task.triangle_count = 2;
-  const std::int32_t corners[3][3] = {{1, 2, 3}, {1, 3, 4}};
-  for (std::int32_t t = 1; t <= 2; ++t) {
-    task.triangle_profile_1[t] = corners[t - 1][0];
-    task.triangle_profile_2[t] = corners[t - 1][1];
-    task.triangle_profile_3[t] = corners[t - 1][2];
   }
   task.soil_improvement = 2;
   task.rect_area_count = 1;
@@ -188,8 +174,8 @@ TEST_F(ReportSection, TheLegendListsTheFillOnlyWithTheFillFlagAndPoissonRatiosAb
       EXPECT_EQ(boxes[r]->colour_index, kit_colour(20 + k));
       EXPECT_EQ(outline_after(boxes[r]), kit_colour(0));
       // each row one fortieth of the window lower, the first 3 down
-      const float dy = static_cast<float>(program_state.device_height) / 40.0f;
-      EXPECT_NEAR(boxes[r]->points[0].y, static_cast<float>(program_state.device_height) - (3.0f + static_cast<float>(r)) * dy, 0.01f);
+      const float height = static_cast<float>(program_state.device_height);
+      EXPECT_NEAR(boxes[r]->points[0].y, height - (3.0f + static_cast<float>(r)) * height / 40.0f, 0.01f);
     }
   }
 }
@@ -307,8 +293,16 @@ TEST(ReportSectionFiles, BothCopiesAreSoundPictureFiles) {
   world_mapping.frame_extent_x = 500.0f;
   world_mapping.frame_extent_y = 400.0f;
   const bool convert = test_env::have_wmf2svg();
+  // Converted in the test's own folder, then put where a person looks at
+  // them, whole, whichever run of the test comes last.
+  const auto work = test_env::fresh_folder("report_section");
   const std::filesystem::path out = "pictures_out";
   std::filesystem::create_directories(out);
+  const auto publish = [&](const std::filesystem::path& file) {
+    const auto part = out / (work.parent_path().filename().string() + file.filename().string());
+    std::filesystem::copy_file(file, part, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(part, out / file.filename());
+  };
   struct Copy {
     std::int32_t kind, colour_mode, report_picture;
     const char* path;
@@ -341,11 +335,13 @@ TEST(ReportSectionFiles, BothCopiesAreSoundPictureFiles) {
     EXPECT_NE(std::find(words.begin(), words.end(), cp1252("Schüttung")), words.end());
     EXPECT_NE(std::find(words.begin(), words.end(), cp1252("Vertikalschnitt durch den Baugrund")), words.end());
     EXPECT_GT(filled, 10u);
-    const auto wmf = out / (std::string(c.name) + ".wmf");
+    const auto wmf = work / (std::string(c.name) + ".wmf");
     std::ofstream(wmf, std::ios::binary) << bytes;
+    publish(wmf);
     if (!convert) continue;
-    const auto svg = out / (std::string(c.name) + ".svg");
+    const auto svg = work / (std::string(c.name) + ".svg");
     ASSERT_EQ(test_env::wmf_to_svg(wmf, svg), 0);
+    publish(svg);
     std::ifstream s(svg);
     const std::string text{std::istreambuf_iterator<char>(s), {}};
     std::size_t svg_texts = 0;

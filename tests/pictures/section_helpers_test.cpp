@@ -172,7 +172,8 @@ TEST_F(SectionHelpers, AreasAreCutWhereTheLineCrossesOrRunsAlongThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     float s1 = -99.0f, s2 = -99.0f;
-    const bool cut = cut_area_with_section(c.kind, c.c, c.area, task.rect_corner_x, task.rect_corner_y, task.circ_radius, s1, s2);
+    const bool cut =
+        cut_area_with_section(c.kind, c.c, c.area, task.rect_corner_x, task.rect_corner_y, task.circ_radius, s1, s2);
     ASSERT_EQ(cut, c.cut);
     if (!cut) continue;
     EXPECT_NEAR(std::fmin(s1, s2), c.low, 1e-4f);
@@ -272,7 +273,8 @@ TEST_F(SectionHelpers, ColumnFieldsGetFillZonesAndColumnsInTheMiddleThirdOfTheir
   for (std::int32_t j = 0; j < 3; ++j) {
     SCOPED_TRACE(j + 1);
     const float left = 10.0f + slot / 3.0f + static_cast<float>(j) * slot;
-    expect_points(s[static_cast<std::size_t>(j + 1)], {{left, 1}, {left, -4}, {left + 5.0f / 9.0f, -4}, {left + 5.0f / 9.0f, 1}});
+    const float right = left + 5.0f / 9.0f;
+    expect_points(s[static_cast<std::size_t>(j + 1)], {{left, 1}, {left, -4}, {right, -4}, {right, 1}});
     EXPECT_EQ(s[static_cast<std::size_t>(j + 1)].fill_colour, kit_colour(7));
     EXPECT_FALSE(s[static_cast<std::size_t>(j + 1)].hatched);
   }
@@ -388,7 +390,8 @@ TEST_F(SectionHelpers, LoadBlocksShowTheLoadsOfTheSectionsSteps) {
     SCOPED_TRACE(c.value_kind);
     rec_->clear();
     task.section_x_value_kind[1] = c.value_kind;
-    draw_section_load_blocks(1, 1, 1, task.rect_corner_x, task.rect_corner_y, task.circ_radius, 0, no_line, no_line, z0, 15, 13);
+    draw_section_load_blocks(1, 1, 1, task.rect_corner_x, task.rect_corner_y, task.circ_radius, 0, no_line, no_line, z0,
+                             15, 13);
     const auto t = texts();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].text, c.rect_text);
@@ -438,7 +441,8 @@ TEST_F(SectionHelpers, OnlyTheWidestOfNarrowBlocksShowsItsLoadAndNoLoadDrawsFlat
       task.rect_load_v[a][1] = c.load;
       x += c.widths[i] + 1.0f;
     }
-    draw_section_load_blocks(1, 1, 1, task.rect_corner_x, task.rect_corner_y, task.circ_radius, 0, no_line, no_line, 0.0f, 15, 13);
+    draw_section_load_blocks(1, 1, 1, task.rect_corner_x, task.rect_corner_y, task.circ_radius, 0, no_line, no_line,
+                             0.0f, 15, 13);
     const auto t = texts();
     ASSERT_EQ(t.size(), c.want.size());
     for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].text, c.want[i]);
@@ -484,8 +488,9 @@ TEST_F(SectionHelpers, ImprovementZonesOfTheResultSectionsByCopy) {
     rec_->clear();
     program_state.colour_mode = c.colour_mode;
     program_state.report_picture = c.report_picture;
-    draw_section_load_blocks(1, 1, 2, calc_work.column_field_x, calc_work.column_field_y, calc_work.column_field_radius, 0,
-                             no_line, no_line, 0.0f, 15, 0);
+    const CalcWork& w = calc_work;
+    draw_section_load_blocks(1, 1, 2, w.column_field_x, w.column_field_y, w.column_field_radius, 0, no_line, no_line,
+                             0.0f, 15, 0);
     const auto s = shapes();
     ASSERT_EQ(s.size(), c.filled ? 1u : 0u);
     if (c.filled) {
