@@ -16,6 +16,7 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/svg.h"
 #include "kit/graphics/wmf_reader.h"
 #include "kit/system/files.h"
 #include "pictures/drawing/primitives.h"
@@ -285,6 +286,9 @@ TEST_F(ReportSection, WithoutGroundOnTheLineOnlyTheTitleAndTheLegendAreDrawn) {
 TEST(ReportSectionFiles, BothCopiesAreSoundPictureFiles) {
   GOPENGINO();
   set_task();
+  // a user's name reaches the files as the text it is
+  const std::string odd_name = cp1252("Ton <&\"%s\\{}ü");
+  task.layer_name[2].assign(odd_name);
   program_state.output_device = 2;
   program_state.print_to_scale = 0;
   program_state.main_window_width = 900;
@@ -333,11 +337,17 @@ TEST(ReportSectionFiles, BothCopiesAreSoundPictureFiles) {
     // title, the circle's fill, 2 layer names, heading, 17 legend values
     EXPECT_EQ(texts, 22u);
     EXPECT_NE(std::find(words.begin(), words.end(), cp1252("Schüttung")), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), odd_name), words.end());
     EXPECT_NE(std::find(words.begin(), words.end(), cp1252("Vertikalschnitt durch den Baugrund")), words.end());
     EXPECT_GT(filled, 10u);
     const auto wmf = work / (std::string(c.name) + ".wmf");
     std::ofstream(wmf, std::ios::binary) << bytes;
     publish(wmf);
+    // as the program's own view decodes it, escaped where wmf2svg does not
+    const auto decoded = work / (std::string(c.name) + "_decoded.svg");
+    ASSERT_TRUE(kit::graphics::write_svg(decoded, kit::graphics::wmf_primitives(p), static_cast<float>(p.window_extent.x),
+                                         static_cast<float>(p.window_extent.y)));
+    publish(decoded);
     if (!convert) continue;
     const auto svg = work / (std::string(c.name) + ".svg");
     ASSERT_EQ(test_env::wmf_to_svg(wmf, svg), 0);
