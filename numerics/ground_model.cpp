@@ -51,6 +51,12 @@ bool valid_triangle(std::int32_t t) {
 }  // namespace
 
 void find_mesh_triangle(float x, float y, std::int32_t& t) {
+  if (locate_mesh_triangle(x, y, t)) return;
+  show_error_message(5044);
+  program_state.error_state = 1;
+}
+
+bool locate_mesh_triangle(float x, float y, std::int32_t& t) {
   const std::int32_t count = task_model.triangle_count;
   for (std::int32_t i = 1; i <= count && i <= max_triangles; ++i) {
     // A triangle whose corners name no profile (a half-edited table) can
@@ -63,11 +69,10 @@ void find_mesh_triangle(float x, float y, std::int32_t& t) {
                     triangle_area(c.x1, c.y1, c.x2, c.y2, x, y);
     if (s <= a + 0.05f) {
       t = i;
-      return;
+      return true;
     }
   }
-  show_error_message(5044);
-  program_state.error_state = 1;
+  return false;
 }
 
 void compute_triangle_plane_coeffs(std::int32_t t, std::span<float> a, std::span<float> b,

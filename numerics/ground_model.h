@@ -17,6 +17,9 @@ float interpolate_linear(float ya, float yb, float xa, float xb, float x);
 // triangle does, message 5044 is raised, error_state becomes 1 and t keeps
 // its value.
 void find_mesh_triangle(float x, float y, std::int32_t& t);
+// The same search without the message: false (t unchanged) outside the mesh,
+// where a caller going along a line simply finds no ground.
+bool locate_mesh_triangle(float x, float y, std::int32_t& t);
 
 // Plane z = a(k) + b(k) x + c(k) y of every layer boundary k = 0..layer_count
 // over triangle t. The tables need layer_count + 1 entries.

@@ -1,0 +1,363 @@
+// The report's vertical section of a small task: the layer bands sampled
+// through the mesh, their names, the legend rows, the colours of the two
+// copies, a line beside the mesh, and both copies written as picture files.
+#include "pictures/report/report_section.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/program_state/program_state.h"
+#include "common/text_utils.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/svg.h"
+#include "kit/graphics/wmf_reader.h"
+#include "kit/system/files.h"
+#include "pictures/drawing/primitives.h"
+#include "pictures/drawing/section_ground.h"
+#include "pictures/drawing/wmf_pictures.h"
+#include "pictures/drawing/world_mapping.h"
+#include "task/task_data/task_model.h"
+#include "tests/calculation/calc_task_fixture.h"
+#include "tests/pictures/drawing_fixture.h"
+#include "tests/support/test_env.h"
+
+using kit::graphics::Primitive;
+using kit::graphics::PrimitiveKind;
+
+namespace {
+
+TaskModel& task = task_model;
+
+void set_layer(std::int32_t k, const char* name, float gamma, float gamma_b, float e_load, float e_unload, float nu) {
+  task.layer_stiffness_kind[k] = 1;
+  task.layer_name[k].assign(cp1252(name));
+  task.layer_unit_weight[k] = gamma;
+  task.layer_buoyant_weight[k] = gamma_b;
+  task.layer_modulus_load[k] = e_load;
+  task.layer_modulus_unload[k] = e_unload;
+  task.layer_poisson[k] = nu;
+}
+
+// Four profiles at the corners of 20 m by 20 m, two triangles; layer 1
+// thinner at profile 1, layer 3 of no thickness; layer row 0 holds a fill.
+// A rectangular area and a circle, both improved with a fill and columns;
+// the circle is selected, so its fill is named.
+void set_task() {
+  calc_test::set_ground(20.0f, 10.0f);
+  task.layer_count = 3;
+  set_layer(0, "", 20.0f, 12.0f, 40000.0f, 120000.0f, 0.0f);
+  set_layer(1, "Kies 0.5", 19.0f, 11.0f, 20000.0f, 60000.0f, 0.0f);
+  set_layer(2, "Ton", 18.0f, 9.0f, 5000.0f, 15000.0f, 0.3f);
+  set_layer(3, "Leer", 18.0f, 9.0f, 5000.0f, 15000.0f, 0.0f);
+  for (std::int32_t p = 1; p <= 4; ++p) {
+    task.profile_level[p][1] = p == 1 ? 2.0f : 3.0f;
+    task.profile_level[p][2] = 10.0f;
+    task.profile_level[p][3] = 10.0f;
+    task.profile_gw_before[p] = 1.5f;
+    task.profile_gw_after[p] = 2.5f;
+  }
+  task.soil_improvement = 2;
+  task.rect_area_count = 1;
+  const float rx[] = {0, 4, 10, 10, 4};
+  const float ry[] = {0, 6, 6, 14, 14};
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    task.rect_corner_x[c][1] = rx[c];
+    task.rect_corner_y[c][1] = ry[c];
+  }
+  task.rect_level[1] = 0.5f;
+  task.rect_improved[1] = 2;
+  task.rect_column_count[1] = 6;
+  task.rect_column_top[1] = 1.0f;
+  task.rect_column_bottom[1] = 6.0f;
+  task.rect_fill_present[1] = 1;
+  task.rect_fill_bottom[1] = 1.0f;
+  task.rect_widening_12[1] = 1.0f;
+  task.circ_area_count = 1;
+  task.circ_center_x[1] = 15.0f;
+  task.circ_center_y[1] = 10.0f;
+  task.circ_radius[1] = 3.0f;
+  task.circ_level[1] = 1.0f;
+  task.circ_improved[1] = 2;
+  task.circ_column_count[1] = 5;
+  task.circ_column_top[1] = 0.8f;
+  task.circ_column_bottom[1] = 5.0f;
+  task.circ_fill_present[1] = 1;
+  task.circ_fill_bottom[1] = 0.8f;
+  task.circ_widening[1] = 0.5f;
+  program_state.selected_item = -1;
+  program_state.colour_title = 15;
+  program_state.colour_axes = 14;
+  program_state.colour_load_areas = 13;
+}
+
+std::string trimmed(std::string t) {
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t;
+}
+
+class ReportSection : public ::testing::Test {
+ protected:
+  // The recording device as the preview copy's picture file: 400 by 276
+  // units for a window of 400 by 300.
+  void SetUp() override {
+    set_task();
+    rec_ = drawing_test::use_device(400, 276, 2);
+    program_state.main_window_width = 400;
+    program_state.main_window_height = 300;
+    program_state.report_picture = 1;
+  }
+
+  // Texts and filled polygons drawn after the legend's heading.
+  std::size_t heading_index() const {
+    const auto& all = rec_->primitives();
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i].kind == PrimitiveKind::text && all[i].text.rfind("Wichte", 0) == 0) return i;
+    ADD_FAILURE() << "no legend heading";
+    return all.size();
+  }
+  std::vector<std::string> texts_from(std::size_t first) const {
+    std::vector<std::string> out;
+    const auto& all = rec_->primitives();
+    for (std::size_t i = first; i < all.size(); ++i)
+      if (all[i].kind == PrimitiveKind::text) out.push_back(trimmed(all[i].text));
+    return out;
+  }
+  std::vector<const Primitive*> polygons(std::size_t first, std::size_t last) const {
+    std::vector<const Primitive*> out;
+    const auto& all = rec_->primitives();
+    for (std::size_t i = first; i < last && i < all.size(); ++i)
+      if (all[i].kind == PrimitiveKind::polygon) out.push_back(&all[i]);
+    return out;
+  }
+  // The colour of the outline drawn right after polygon p.
+  std::int32_t outline_after(const Primitive* p) const {
+    const auto& all = rec_->primitives();
+    const auto i = static_cast<std::size_t>(p - all.data());
+    return i + 1 < all.size() && all[i + 1].kind == PrimitiveKind::polyline ? all[i + 1].colour_index : -1;
+  }
+
+  std::shared_ptr<kit::graphics::RecordingDevice> rec_;
+};
+
+}  // namespace
+
+TEST_F(ReportSection, TheLegendListsTheFillOnlyWithTheFillFlagAndPoissonRatiosAbove0) {
+  struct Case {
+    std::int32_t fill_flag;
+    std::vector<std::string> values;
+  };
+  const std::vector<std::string> layers = {" 19,00", " 11,00", "  20000,0", "  60000,0",          // Poisson 0: none
+                                           " 18,00", "  9,00", "   5000,0", "  15000,0", "0,30",  //
+                                           " 18,00", "  9,00", "   5000,0", "  15000,0"};
+  std::vector<std::string> with_fill = {" 20,00", " 12,00", "  40000,0", " 120000,0"};
+  with_fill.insert(with_fill.end(), layers.begin(), layers.end());
+  const Case cases[] = {{1, with_fill}, {2, layers}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fill_flag);
+    rec_->clear();
+    draw_report_vertical_section(c.fill_flag, 0.0f, 10.0f);
+    const std::size_t heading = heading_index();
+    EXPECT_EQ(texts_from(heading + 1), c.values);
+    const auto boxes = polygons(heading, rec_->primitives().size());
+    const std::size_t rows = c.fill_flag == 1 ? 4 : 3;
+    ASSERT_EQ(boxes.size(), rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+      SCOPED_TRACE(r);
+      const std::int32_t k = static_cast<std::int32_t>(r) + (c.fill_flag == 1 ? 0 : 1);
+      EXPECT_EQ(boxes[r]->hatched, k == 0);
+      EXPECT_EQ(boxes[r]->colour_index, kit_colour(20 + k));
+      EXPECT_EQ(outline_after(boxes[r]), kit_colour(0));
+      // each row one fortieth of the window lower, the first 3 down
+      const float height = static_cast<float>(program_state.device_height);
+      EXPECT_NEAR(boxes[r]->points[0].y, height - (3.0f + static_cast<float>(r)) * height / 40.0f, 0.01f);
+    }
+  }
+}
+
+TEST_F(ReportSection, BandsFollowTheSamplesInLayerColoursOrGreyInTheGreyReportCopy) {
+  struct Case {
+    const char* name;
+    std::int32_t colour_mode, report_picture;
+    std::int32_t base;
+    bool black_outline;
+  };
+  const Case cases[] = {
+      {"preview copy", 1, 1, 20, false},
+      {"preview copy with grey chosen", 2, 1, 20, false},
+      {"report copy in colour", 1, 0, 20, false},
+      {"grey report copy", 2, 0, 60, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    program_state.colour_mode = c.colour_mode;
+    program_state.report_picture = c.report_picture;
+    draw_report_vertical_section(2, 0.0f, 10.0f);
+    // x from -1 to 20 by 1: all but the first lie in the mesh
+    ASSERT_EQ(section_samples.sample_count, 21);
+    EXPECT_FLOAT_EQ(section_samples.sample_x[1], 0.0f);
+    EXPECT_NEAR(section_samples.sample_x[21], 20.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(section_samples.sample_height[2][7], -10.0f);
+    EXPECT_FLOAT_EQ(section_samples.sample_gw_before[7], -1.5f);
+    EXPECT_FLOAT_EQ(section_samples.sample_gw_after[7], -2.5f);
+    const auto all = polygons(0, heading_index());
+    std::vector<const Primitive*> bands;
+    for (const Primitive* p : all)
+      if (p->points.size() == 43) bands.push_back(p);  // 2 x 21 points, closed
+    ASSERT_EQ(bands.size(), 3u);
+    for (std::int32_t k = 1; k <= 3; ++k) {
+      const Primitive* b = bands[static_cast<std::size_t>(k - 1)];
+      EXPECT_EQ(b->colour_index, kit_colour(c.base + k));
+      EXPECT_EQ(outline_after(b), c.black_outline ? kit_colour(0) : kit_colour(c.base + k));
+    }
+    const auto boxes = polygons(heading_index(), rec_->primitives().size());
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0]->colour_index, kit_colour(c.base + 1));
+  }
+}
+
+TEST_F(ReportSection, LayersAreNamedWhereThickestAndTheTaskKeepsItsNames) {
+  draw_report_vertical_section(1, 0.0f, 10.0f);
+  const auto all = texts_from(0);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "Kies 0,5"), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "Ton"), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "Leer"), 0);  // no thickness anywhere
+  EXPECT_EQ(task.layer_name[1].str(), "Kies 0.5");
+  // layer 1 grows from 2.5 m at x = 10 to 3 m at the last sample, x = 20
+  for (const Primitive& p : rec_->primitives()) {
+    if (p.kind != PrimitiveKind::text || trimmed(p.text) != "Kies 0,5") continue;
+    const float x = world_mapping.world_xmin +
+                    p.points[0].x / 400.0f * (world_mapping.world_xmax - world_mapping.world_xmin);
+    EXPECT_NEAR(x, 20.0f, 1e-3f);
+  }
+}
+
+TEST_F(ReportSection, LayersWithoutAnyModulusGetTheColourOfValue0) {
+  for (std::int32_t k = 1; k <= 3; ++k) {
+    task.layer_stiffness_kind[k] = 2;  // compression curves only
+    task.layer_modulus_load[k] = 0.0f;
+    task.layer_modulus_unload[k] = 0.0f;
+  }
+  draw_report_vertical_section(2, 0.0f, 10.0f);
+  for (std::int32_t k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const kit::graphics::Rgb screen = kit::graphics::colour_definition(21 + k);
+    const kit::graphics::Rgb paper = kit::graphics::colour_definition(41 + k);
+    EXPECT_FLOAT_EQ(screen.r, 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(paper.r, 218.0f / 255.0f);
+    EXPECT_FLOAT_EQ(screen.b, 80.0f / 255.0f);
+  }
+}
+
+TEST_F(ReportSection, WithoutGroundOnTheLineOnlyTheTitleAndTheLegendAreDrawn) {
+  struct Case {
+    const char* name;
+    float y;
+    std::int32_t profiles;
+  };
+  const Case cases[] = {{"line beside the mesh", 50.0f, 4}, {"no profiles", 10.0f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    task.profile_count = c.profiles;
+    task.triangle_count = c.profiles == 0 ? 0 : 2;
+    if (c.profiles == 0) task.rect_area_count = task.circ_area_count = 0;
+    draw_report_vertical_section(2, 0.0f, c.y);
+    EXPECT_EQ(section_samples.sample_count, 0);
+    const auto all = texts_from(0);
+    ASSERT_EQ(all.size(), 2u + 13u);  // title, heading, the three rows
+    EXPECT_EQ(all[0], "Vertikalschnitt durch den Baugrund");
+    for (const Primitive& p : rec_->primitives()) {
+      if (p.kind == PrimitiveKind::polygon) {
+        EXPECT_EQ(p.points.size(), 5u);  // legend boxes alone
+      }
+      for (const auto& q : p.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+    }
+  }
+}
+
+TEST(ReportSectionFiles, BothCopiesAreSoundPictureFiles) {
+  GOPENGINO();
+  set_task();
+  // a user's name reaches the files as the text it is
+  const std::string odd_name = cp1252("Ton <&\"%s\\{}ü");
+  task.layer_name[2].assign(odd_name);
+  program_state.output_device = 2;
+  program_state.print_to_scale = 0;
+  program_state.main_window_width = 900;
+  program_state.main_window_height = 700;
+  // the shape of the picture frame beside the input pages, selected last
+  world_mapping.frame_extent_x = 500.0f;
+  world_mapping.frame_extent_y = 400.0f;
+  const bool convert = test_env::have_wmf2svg();
+  // Converted in the test's own folder, then put where a person looks at
+  // them, whole, whichever run of the test comes last.
+  const auto work = test_env::fresh_folder("report_section");
+  const std::filesystem::path out = "pictures_out";
+  std::filesystem::create_directories(out);
+  const auto publish = [&](const std::filesystem::path& file) {
+    const auto part = out / (work.parent_path().filename().string() + file.filename().string());
+    std::filesystem::copy_file(file, part, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(part, out / file.filename());
+  };
+  struct Copy {
+    std::int32_t kind, colour_mode, report_picture;
+    const char* path;
+    const char* name;
+  };
+  const Copy copies[] = {{1, 1, 1, "c:\\ProgramData\\Kolvane\\VAXOb.wmf", "report_section_preview"},
+                         {2, 2, 0, "c:\\ProgramData\\Kolvane\\VAXO.wmf", "report_section_grey"}};
+  for (const Copy& c : copies) {
+    SCOPED_TRACE(c.name);
+    program_state.colour_mode = c.colour_mode;
+    program_state.report_picture = c.report_picture;
+    begin_wmf_picture(23, c.kind);
+    draw_report_vertical_section(1, 0.0f, 10.0f);
+    finish_graphics_output(0, 0);
+    std::ifstream in(kit::host_path(c.path), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const kit::graphics::WmfPicture p = kit::graphics::read_wmf(bytes);
+    ASSERT_TRUE(p.sound()) << p.error;
+    std::size_t texts = 0, filled = 0;
+    std::vector<std::string> words;
+    for (const auto& s : p.shapes) {
+      if (s.kind == kit::graphics::WmfShapeKind::text) {
+        ++texts;
+        words.push_back(trimmed(s.text));
+      }
+      if (s.kind == kit::graphics::WmfShapeKind::polygon) ++filled;
+    }
+    // title, the circle's fill, 2 layer names, heading, 17 legend values
+    EXPECT_EQ(texts, 22u);
+    EXPECT_NE(std::find(words.begin(), words.end(), cp1252("Schüttung")), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), odd_name), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), cp1252("Vertikalschnitt durch den Baugrund")), words.end());
+    EXPECT_GT(filled, 10u);
+    const auto wmf = work / (std::string(c.name) + ".wmf");
+    std::ofstream(wmf, std::ios::binary) << bytes;
+    publish(wmf);
+    // as the program's own view decodes it, escaped where wmf2svg does not
+    const auto decoded = work / (std::string(c.name) + "_decoded.svg");
+    ASSERT_TRUE(kit::graphics::write_svg(decoded, kit::graphics::wmf_primitives(p), static_cast<float>(p.window_extent.x),
+                                         static_cast<float>(p.window_extent.y)));
+    publish(decoded);
+    if (!convert) continue;
+    const auto svg = work / (std::string(c.name) + ".svg");
+    ASSERT_EQ(test_env::wmf_to_svg(wmf, svg), 0);
+    publish(svg);
+    std::ifstream s(svg);
+    const std::string text{std::istreambuf_iterator<char>(s), {}};
+    std::size_t svg_texts = 0;
+    for (std::size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) ++svg_texts;
+    EXPECT_EQ(svg_texts, texts);
+    EXPECT_NE(text.find(cp1252("Schüttung")), std::string::npos);  // the bytes as written
+  }
+  if (!convert) GTEST_SKIP() << "wmf2svg (Debian package libwmf-bin) is not installed; the copies are not converted";
+}
