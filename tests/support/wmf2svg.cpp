@@ -11,10 +11,12 @@ namespace {
 
 bool have(const char* program) { return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(); }
 
-// Runs the converter with an argument list (no shell) and waits for it.
+// Runs the converter with an argument list (no shell) and waits for it; its
+// output (wmf2gd counts its progress) is not wanted.
 int run_converter(const char* program, const QStringList& arguments) {
   QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
   process.start(QString::fromLatin1(program), arguments);
   if (!process.waitForFinished(60000)) {
     process.kill();
@@ -37,8 +39,9 @@ int wmf_to_svg(const std::filesystem::path& wmf, const std::filesystem::path& sv
 bool have_wmf2gd() { return have("wmf2gd"); }
 
 int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png) {
-  return run_converter("wmf2gd", {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-o"), file_argument(png),
-                                  file_argument(wmf)});
+  return run_converter("wmf2gd", {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("--maxwidth=1600"),
+                                  QStringLiteral("--maxheight=1200"), QStringLiteral("--maxpect"), QStringLiteral("-o"),
+                                  file_argument(png), file_argument(wmf)});
 }
 
 }  // namespace test_env
