@@ -347,7 +347,8 @@ void draw_outlines(std::int32_t s) {
       return;
     }
     set_current_point(task.rect_corner_x[1][area], task.rect_corner_y[1][area]);
-    for (const std::int32_t c : {2, 3, 4, 1}) draw_line_world(task.rect_corner_x[c][area], task.rect_corner_y[c][area], colour);
+    for (const std::int32_t c : {2, 3, 4, 1})
+      draw_line_world(task.rect_corner_x[c][area], task.rect_corner_y[c][area], colour);
   });
 }
 
