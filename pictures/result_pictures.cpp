@@ -1,5 +1,4 @@
 #include "pictures/result_pictures.h"
 
-// The result pictures follow with the pictures.
-void draw_result_contour_plan() {}
+// Picture 11 follows with the later pictures.
 void show_max_settlements() {}
