@@ -297,11 +297,7 @@ TEST_F(ReportPlans, EachPlanOfTheExampleTaskMakesSoundWmfCopies) {
   world_mapping.frame_extent_x = 400.0f;
   world_mapping.frame_extent_y = 300.0f;
 
-  // The run with the view following writes a folder of its own, so that the
-  // two runs never convert each other's half-copied files.
-  const auto out = std::filesystem::current_path() / "pictures_out" /
-                   (std::getenv("KOLVANE_TEST_VIEW") != nullptr ? "plans_view" : "plans");
-  std::filesystem::create_directories(out);
+  const auto out = test_env::pictures_out_folder("plans");
   struct Plan {
     const char* name;
     void (*draw)();

@@ -300,8 +300,7 @@ TEST(ReportSectionFiles, BothCopiesAreSoundPictureFiles) {
   // Converted in the test's own folder, then put where a person looks at
   // them, whole, whichever run of the test comes last.
   const auto work = test_env::fresh_folder("report_section");
-  const std::filesystem::path out = "pictures_out";
-  std::filesystem::create_directories(out);
+  const std::filesystem::path out = test_env::pictures_out_folder("section");
   const auto publish = [&](const std::filesystem::path& file) {
     const auto part = out / (work.parent_path().filename().string() + file.filename().string());
     std::filesystem::copy_file(file, part, std::filesystem::copy_options::overwrite_existing);

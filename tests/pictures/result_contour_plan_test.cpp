@@ -551,8 +551,7 @@ TEST_F(ResultContourPlan, ACalculatedTaskDrawnOnTheScreenAndIntoBothReportCopies
   const std::int32_t bands = tm.isoline_line_count[1];
   EXPECT_GT(bands, 3);
 
-  const std::filesystem::path out = std::filesystem::current_path() / "pictures_out";
-  std::filesystem::create_directories(out);
+  const std::filesystem::path out = test_env::pictures_out_folder("contours");
   const std::int32_t frame = program_state.calc_picture_frame;
   const Drawn on_screen = split(kit::graphics::frame_primitives(frame), kit_colour(13));
   EXPECT_FALSE(on_screen.band_colours.empty());

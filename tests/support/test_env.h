@@ -31,7 +31,12 @@ namespace test_env {
 bool have_wmf2svg();
 // Converts a WMF file to SVG with wmf2svg; the converter's exit status.
 int wmf_to_svg(const std::filesystem::path& wmf, const std::filesystem::path& svg);
-// The same for wmf2gd (same package), which paints a WMF file into a PNG.
+// A folder of the build's pictures_out/ for the pictures a test leaves for a
+// person to look at; the run with the view following gets its own, so that
+// the two runs of a test never convert each other's half-written files.
+std::filesystem::path pictures_out_folder(const std::string& name);
+// The same for wmf2gd (same package), which paints a WMF file of the given
+// extent into a PNG of that size.
 bool have_wmf2gd();
-int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png);
+int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png, int width, int height);
 }  // namespace test_env

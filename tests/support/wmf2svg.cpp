@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -30,6 +32,13 @@ QString file_argument(const std::filesystem::path& file) { return QString::fromS
 
 }  // namespace
 
+std::filesystem::path pictures_out_folder(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::current_path() / "pictures_out" / (std::getenv("KOLVANE_TEST_VIEW") ? name + "_view" : name);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 bool have_wmf2svg() { return have("wmf2svg"); }
 
 int wmf_to_svg(const std::filesystem::path& wmf, const std::filesystem::path& svg) {
@@ -38,10 +47,13 @@ int wmf_to_svg(const std::filesystem::path& wmf, const std::filesystem::path& sv
 
 bool have_wmf2gd() { return have("wmf2gd"); }
 
-int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png) {
-  return run_converter("wmf2gd", {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("--maxwidth=1600"),
-                                  QStringLiteral("--maxheight=1200"), QStringLiteral("--maxpect"), QStringLiteral("-o"),
-                                  file_argument(png), file_argument(wmf)});
+int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png, int width, int height) {
+  // A plain metafile carries no physical size: the picture's own extent is
+  // given, or the converter makes it square.
+  return run_converter("wmf2gd", {QStringLiteral("-t"), QStringLiteral("png"),
+                                  QStringLiteral("--maxwidth=%1").arg(width), QStringLiteral("--maxheight=%1").arg(height),
+                                  QStringLiteral("--maxsize"), QStringLiteral("-o"), file_argument(png),
+                                  file_argument(wmf)});
 }
 
 }  // namespace test_env
