@@ -35,13 +35,15 @@ function(kolvane_tests name dir)
   add_dependencies(test_${name} kolvane_data)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   # The same tests again with the on-screen view following the model: they
-  # must pass unchanged.
+  # must pass unchanged. (The test entry point chooses the offscreen platform
+  # itself; ENVIRONMENT takes one variable here, as a list would be split
+  # into separate properties.)
   if(NOT name MATCHES "^(kit|kit_qt|view)$")
     gtest_discover_tests(test_${name}
       DISCOVERY_MODE PRE_TEST
       TEST_SUFFIX "/view"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLVANE_TEST_VIEW=1;KOLVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures")
+      PROPERTIES ENVIRONMENT "KOLVANE_TEST_VIEW=1")
   endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "kit/fatal_error.h"
@@ -157,14 +160,59 @@ bool is_window_flavour(Flavour f) { return f == Flavour::master || f == Flavour:
 
 // ---- Qt widgets that report what the user does ----
 
+// The widget a window held the focus for when it last came to the front,
+// before Qt hands the focus out (none: Qt chooses the first one).
+QPointer<QWidget> focus_on_activation;
+
+void note_activation(QWidget& window, const QEvent& e) {
+  if (e.type() == QEvent::WindowActivate) focus_on_activation = window.focusWidget();
+}
+
+// The geometry the view last gave a window from the model (screen pixels;
+// none yet, or to be given again). A geometry event that ends there, or
+// comes while the window is maximised, is the platform carrying out the
+// program's own request, not the user's doing.
+struct Placement {
+  std::optional<QPoint> at;
+  std::optional<QSize> size;
+};
+
+// A window's position as the user leaves it reaches the model.
+void report_move(const QWidget& window, std::int32_t handle, const Placement& placed) {
+  if (!window.isVisible() || window.isMaximized() || window.pos() == placed.at) return;
+  const Widget* w = kit::gui::find_widget(handle);
+  const std::int32_t x = to_model(window.x()), y = to_model(window.y());
+  if (w && (x != w->x || y != w->y)) kit::gui::move_window(handle, x, y);
+}
+
+// Gives a window the model's position (and size, when sized), unless the
+// model has not changed it since the view last did: the view never fights
+// the platform's own answer.
+void place_window(QWidget& window, Placement& placed, const Widget& w, bool sized) {
+  const bool again = !window.isVisible();
+  if (const QSize size(to_screen(w.width), to_screen(w.height)); sized && (again || placed.size != size)) {
+    placed.size = size;
+    if (window.size() != size) window.resize(size);
+  }
+  if (const QPoint at(to_screen(w.x), to_screen(w.y)); again || placed.at != at) {
+    placed.at = at;
+    if (window.pos() != at) window.move(at);
+  }
+}
+
 class MasterWindow : public QMainWindow {
  public:
   explicit MasterWindow(std::int32_t handle) : handle_(handle) {
     setAttribute(Qt::WA_DeleteOnClose, false);
   }
   bool syncing = false;
+  Placement placed;
 
  protected:
+  bool event(QEvent* e) override {
+    note_activation(*this, *e);
+    return QMainWindow::event(e);
+  }
   void closeEvent(QCloseEvent* e) override {
     // The program decides what closing means; the window stays until then.
     e->ignore();
@@ -176,7 +224,7 @@ class MasterWindow : public QMainWindow {
   }
   void moveEvent(QMoveEvent* e) override {
     QMainWindow::moveEvent(e);
-    if (!syncing && isVisible()) kit::gui::move_window(handle_, to_model(x()), to_model(y()));
+    if (!syncing) report_move(*this, handle_, placed);
   }
   void changeEvent(QEvent* e) override {
     QMainWindow::changeEvent(e);
@@ -188,10 +236,16 @@ class MasterWindow : public QMainWindow {
     if (syncing || !isVisible()) return;
     const Widget* w = kit::gui::find_widget(handle_);
     if (!w) return;
+    const bool maximised = isMaximized();
+    const std::int32_t state = maximised ? info_state_maximised : info_state_normal;
     const std::int32_t width = to_model(this->width()), height = to_model(this->height());
-    const std::int32_t state = isMaximized() ? info_state_maximised : info_state_normal;
-    if (width != w->width || height != w->height || state != w->window_state)
-      kit::gui::resize_window(handle_, width, height, state);
+    if (state == w->window_state) {
+      // Maximised by the program, the window has the size the platform gives
+      // it; the model keeps the program's geometry to go back to.
+      if (maximised || size() == placed.size) return;
+      if (width == w->width && height == w->height) return;
+    }
+    kit::gui::resize_window(handle_, width, height, state);
   }
   std::int32_t handle_;
 };
@@ -200,8 +254,13 @@ class DialogWindow : public QWidget {
  public:
   DialogWindow(std::int32_t handle, QWidget* parent) : QWidget(parent, Qt::Dialog), handle_(handle) {}
   bool syncing = false;
+  Placement placed;  // the position only: the size follows the frame kind
 
  protected:
+  bool event(QEvent* e) override {
+    note_activation(*this, *e);
+    return QWidget::event(e);
+  }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
     kit::gui::close_window(handle_);
@@ -209,7 +268,7 @@ class DialogWindow : public QWidget {
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
-    if (!syncing && isVisible()) kit::gui::move_window(handle_, to_model(x()), to_model(y()));
+    if (!syncing) report_move(*this, handle_, placed);
   }
 
  private:
@@ -396,16 +455,28 @@ void View::Impl::watch_focus(QWidget* q, std::int32_t h) {
   class FocusFilter : public QObject {
    public:
     FocusFilter(std::int32_t handle, QObject* parent) : QObject(parent), handle_(handle) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::FocusIn && running_view) {
-        const Widget* w = kit::gui::find_widget(handle_);
-        if (w && w->select_id != 0 && kit::gui::focus_widget() != handle_) kit::gui::focus(handle_);
+    bool eventFilter(QObject* target, QEvent* e) override {
+      if (e->type() == QEvent::FocusOut) {
+        kept_ = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+        return false;
       }
+      if (e->type() != QEvent::FocusIn || !running_view) return false;
+      const bool restored = std::exchange(kept_, false);
+      // A window coming to the front hands the focus back to the widget that
+      // had it, or to its first one when none had: the user entered nothing.
+      // Only a widget the user chose while the window was in the back (a
+      // click that came before the activation) is entered now.
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
+          (restored || focus_on_activation != target))
+        return false;
+      const Widget* w = kit::gui::find_widget(handle_);
+      if (w && w->select_id != 0 && kit::gui::focus_widget() != handle_) kit::gui::focus(handle_);
       return false;
     }
 
    private:
     std::int32_t handle_;
+    bool kept_ = false;  // lost the focus only as its window went to the back
   };
   q->installEventFilter(new FocusFilter(h, q));
 }
@@ -779,11 +850,13 @@ void View::Impl::update(std::int32_t h) {
       if (w.window_state == info_state_maximised) {
         if (w.visible && !mw->isMaximized()) mw->showMaximized();
       } else {
-        if (mw->isMaximized()) mw->showNormal();
-        const QSize size(to_screen(w.width), to_screen(w.height));
-        if (mw->size() != size) mw->resize(size);
-        const QPoint at(to_screen(w.x), to_screen(w.y));
-        if (!mw->isVisible() && mw->pos() != at) mw->move(at);
+        // Back from maximised, the window takes the model's geometry again,
+        // not the one the platform kept.
+        if (mw->isMaximized()) {
+          mw->showNormal();
+          mw->placed = {};
+        }
+        place_window(*mw, mw->placed, w, true);
       }
       if (w.visible && !mw->isVisible()) mw->show();
       if (!w.visible && mw->isVisible()) mw->hide();
@@ -806,7 +879,7 @@ void View::Impl::update(std::int32_t h) {
       } else if (d->size() != size) {
         d->setFixedSize(size);
       }
-      if (!d->isVisible()) d->move(to_screen(w.x), to_screen(w.y));
+      place_window(*d, d->placed, w, false);
       if (w.visible && !d->isVisible()) d->show();
       if (!w.visible && d->isVisible()) d->hide();
       if (w.visible && w.draw_count != n.draw_count) {

@@ -356,3 +356,70 @@ TEST_F(Screen, SizesAreScaledOnTheScreenAndKeptInModelPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::int32_t> geometry_of(std::int32_t handle) {
+  const gui::Widget* w = gui::find_widget(handle);
+  return {w->x, w->y, w->width, w->height, w->window_state};
+}
+
+// Where the program puts its window, and whether it is maximised, stays the
+// program's: the platform's answer (a maximised size, a position it chose)
+// neither changes the model nor reaches the program as a resize.
+TEST_F(Screen, TheWindowKeepsTheGeometryTheProgramGaveIt) {
+  QMainWindow* mw = view->master_window();
+  const auto settle = [this] {
+    view->sync();
+    QApplication::processEvents();
+  };
+  GMSETWIDGETPROP(master, 120, 130, 600, 400);
+  settle();
+  EXPECT_EQ(mw->geometry().size(), QSize(600, 400));
+  EXPECT_EQ(mw->pos(), QPoint(120, 130));
+
+  GMSETWIDGETPROP(master, WidgetProp::window_state, prop_state_maximised);
+  settle();
+  EXPECT_TRUE(mw->isMaximized());
+  EXPECT_EQ(geometry_of(master), (std::vector<std::int32_t>{120, 130, 600, 400, info_state_maximised}));
+
+  GMSETWIDGETPROP(master, WidgetProp::window_state, prop_state_normal);
+  GMSETWIDGETPROP(master, 30, 40, 500, 300);
+  settle();
+  EXPECT_FALSE(mw->isMaximized());
+  EXPECT_EQ(mw->pos(), QPoint(30, 40));
+  EXPECT_EQ(mw->geometry().size(), QSize(500, 300));
+  EXPECT_EQ(geometry_of(master), (std::vector<std::int32_t>{30, 40, 500, 300, info_state_normal}));
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+
+  mw->move(60, 70);  // the user moves it: the model knows, the program is not called
+  EXPECT_EQ(geometry_of(master), (std::vector<std::int32_t>{60, 70, 500, 300, info_state_normal}));
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+}
+
+// A window brought to the front gives the focus to its first widget, or
+// back to the one that had it: the user entered none, so no select callback
+// is queued. A click into an entry is the user's, also one that comes before
+// its window is in front.
+TEST_F(Screen, AWindowShownOrHiddenByTheProgramQueuesNoFocus) {
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(master, 50, 50, 200, 100, "Abstand");
+  const std::int32_t inner = GMCREATEPANEL(dialog, 0, 0, 200, 100, panel_plain);
+  const std::int32_t first = GMCREATEVALUEENTRY_REAL(inner, 10, 10, 80, 22, 0.0, 10, 2, 0.0, 0.0);
+  const std::int32_t second = GMCREATEVALUEENTRY_REAL(inner, 10, 40, 80, 22, 0.0, 10, 2, 0.0, 0.0);
+  for (std::int32_t e : {first, second}) GMDEFINESELECTCALLBACK(e, e + select_id_offset);
+  QTest::mouseClick(qt<QLineEdit>(value), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{value + select_id_offset}));
+  GMDRAWWINDOW(dialog);
+  QApplication::processEvents();
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+  QTest::mouseClick(qt<QLineEdit>(second), Qt::LeftButton);
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{second + select_id_offset}));
+  GMREMOVEWINDOW(dialog);
+  view->sync();
+  view->master_window()->activateWindow();  // back to the entry it had
+  QApplication::processEvents();
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+}
+
+}  // namespace
