@@ -42,15 +42,6 @@ ProgramState& ps = program_state;
 // The run's ways out after the check.
 enum class Exit { results, check_failed, error, cancelled };
 
-// The closing brace to one report file; false when it could not be written.
-bool close_report_file_with_brace(std::FILE*& f) {
-  if (f == nullptr) return false;
-  const bool written = std::fputs("}\n", f) >= 0;
-  const bool closed = std::fclose(f) == 0;
-  f = nullptr;
-  return written && closed;
-}
-
 void input_report_after_failure(const char* text, std::int32_t& viewer, std::int32_t& tree,
                                 std::int32_t& results_window) {
   GMDISPLAYERRORBOX(cp1252("Fehler in den Daten"), cp1252(text));
@@ -131,10 +122,9 @@ bool write_report(std::int32_t& viewer, std::int32_t& tree) {
   std::int32_t error_heading = 399;
   write_messages_chapter(viewer, warning_heading, error_heading);
   // the work copy only after the report itself was closed whole
-  const bool closed = close_report_file_with_brace(report_files.report) &&
-                      close_report_file_with_brace(report_files.preview);
-  if (report_files.preview != nullptr) std::fclose(report_files.preview);
-  report_files.preview = nullptr;
+  const bool closed = close_report_file(ReportTarget::report_only, true) &&
+                      close_report_file(ReportTarget::work_copy_only, true);
+  close_report_file(ReportTarget::work_copy_only, false);
   if (closed) ps.report_available = 1;
   return closed;
 }

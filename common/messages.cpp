@@ -223,9 +223,9 @@ void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::in
     case Lookup::found:
       break;
   }
-  const std::string heading = "{\\b " + trimmed(message.title) + "}";
+  const std::string heading = trimmed(message.title);
   const auto heading_len = static_cast<std::int32_t>(heading.size());
-  write_rtf_line(heading.c_str(), heading_len, heading_len);
+  write_rtf_bold_line(heading.c_str(), heading_len, heading_len);
   for (MessageLine& line : message.lines) {
     const std::int32_t len = line.length();
     fill_message_placeholders(line, len, value_kind, ivalue, rvalue);

@@ -8,21 +8,20 @@
 #include "common/text_utils.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
+#include "forms/about_box_widgets.h"
+#include "report/report_head.h"
 #include "report/rtf_writer.h"
+#include "task/task_data/project_texts.h"
 #include "task/task_data/task_paths.h"
 
 namespace {
 
-void close_report_file(std::FILE*& f) {
-  if (f != nullptr) std::fclose(f);
-  f = nullptr;
-}
-
 // Both report files new and empty: the report beside the task file (its
 // extension replaced by "rtf") and the work copy in the data folder.
 bool open_report_files() {
-  close_report_file(report_files.report);
-  close_report_file(report_files.preview);
+  close_report_file(ReportTarget::report_only, false);
+  close_report_file(ReportTarget::work_copy_only, false);
+  report_files = {};
   std::string path(task_paths.task_path.trimmed());
   if (path.size() >= 3) path.replace(path.size() - 3, 3, "rtf");
   task_paths.result_report_path.assign(path);
@@ -52,7 +51,6 @@ void write_input_report(std::int32_t& mode, std::int32_t& /*viewer*/, std::int32
   if (mode != 2) return;
   if (!open_report_files()) return;
   program_state.report_tree = tree;
-  const std::string head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n";
-  std::fputs(head.c_str(), report_files.report);
-  if (report_files.preview != nullptr) std::fputs(head.c_str(), report_files.preview);
+  std::int32_t version = about_box_widgets.version_line;
+  write_report_head(version, project_texts.project_title);
 }

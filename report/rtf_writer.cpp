@@ -4,29 +4,199 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/fixed_text.h"
+#include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/report_filters.h"
+#include "common/text_records.h"
+#include "kit/gui/gui_kit.h"
 
 namespace {
-constexpr std::int32_t paragraph_buffer_length = 1040;
 
-// Writes the line to the report and, only when that worked, to the work copy.
-void write_to_both(const std::string& line) {
-  std::FILE* files[] = {report_files.report, report_files.preview};
-  for (std::FILE* f : files) {
-    if (f == nullptr) continue;
-    if (std::fputs(line.c_str(), f) < 0 || std::fputc('\n', f) == EOF) return;
-  }
+constexpr std::int32_t paragraph_buffer_length = 1040;
+constexpr const char* plain_paragraph = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
+
+ReportState& rs = program_state;
+
+bool write_one(std::FILE*& file, bool& failed, std::string_view line) {
+  if (failed || file == nullptr) return false;
+  if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fputc('\n', file) == EOF) failed = true;
+  return !failed;
 }
+
+// Heading text record t read into report_line; its trimmed length.
+std::int32_t read_heading(std::int32_t t) {
+  FixedText<name_length>& line = program_settings.report_line;
+  std::int32_t n = 0;
+  read_text_record(t, line, n);
+  return line.length();
+}
+
+std::string heading_text(std::int32_t n) {
+  return rtf_escaped(std::string_view(program_settings.report_line.data(), static_cast<std::size_t>(n)));
+}
+
+// Raises the heading count and enters the heading under parent; the
+// marker, or an empty text past the tables' last entry.
+std::string enter_heading(std::int32_t parent, std::int32_t& entry, const char* font_size) {
+  if (rs.heading_count >= static_cast<std::int32_t>(heading_slots) - 1) return {};
+  ++rs.heading_count;
+  const std::int32_t h = GMCREATETREEENTRY(parent, -2, program_settings.report_line.trimmed());
+  rs.heading_entries[rs.heading_count] = h;
+  GMDEFINECALLBACK(h, h);
+  entry = h;
+  std::string number = std::to_string(rs.heading_count);
+  number.insert(0, 3 - number.size(), '0');
+  return std::string("{\\b0\\v\\f2") + font_size + "\\cf11 [HEAD" + number + "]}";
+}
+
+enum class Look { normal, bold, small };
+
+// A paragraph of the first |n| characters; small paragraphs keep their
+// decimal points.
+void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look look) {
+  const bool small = look == Look::small;
+  const std::int32_t m = std::min({std::abs(n), std::max(len, 0), paragraph_buffer_length});
+  std::string buffer(text, static_cast<std::size_t>(m));
+  if (!small) decimal_comma(buffer.data(), m);
+  const std::size_t kept = buffer.find_last_not_of(std::string_view(" \0", 2));
+  buffer.resize(kept == std::string::npos ? 0 : kept + 1);
+  std::string line = rs.heading_just_written == 1 ? "{" : "\\par {";
+  line += small ? "\\f2\\fs18" : "\\f2\\fs22";
+  line += n < 0 ? "\\cf6 " : " ";
+  rs.heading_just_written = 0;
+  line += look == Look::bold ? "{\\b " + rtf_escaped(buffer) + "}" : rtf_escaped(buffer);
+  line += "}";
+  report_record(line);
+}
+
 }  // namespace
 
-void write_rtf_line(const char* text, std::int32_t n, std::int32_t len) {
-  const std::int32_t m = std::min({std::abs(n), std::max(len, 0), paragraph_buffer_length});
-  const std::int32_t kept = trimmed_length(text, m);
-  std::string line = program_state.heading_just_written == 1 ? "{\\f2\\fs22" : "\\par {\\f2\\fs22";
-  line += n < 0 ? "\\cf6 " : " ";
-  program_state.heading_just_written = 0;
-  line.append(text, static_cast<std::size_t>(kept));
-  line += "}";
-  write_to_both(line);
+bool report_record(std::string_view line, ReportTarget target) {
+  bool ok = true;
+  if (target != ReportTarget::work_copy_only) ok = write_one(report_files.report, report_files.report_failed, line);
+  if (target != ReportTarget::report_only && (ok || target == ReportTarget::work_copy_only))
+    ok = write_one(report_files.preview, report_files.preview_failed, line) && ok;
+  return ok;
+}
+
+std::string rtf_escaped(std::string_view text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\\' || c == '{' || c == '}') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20 || c == 0x7F) {
+      out += ' ';
+    } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
+      out += '?';  // no character of Windows-1252
+    } else if (c >= 0x80) {
+      out += "\\'";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+bool close_report_file(ReportTarget which, bool brace) {
+  const bool report = which == ReportTarget::report_only;
+  std::FILE*& file = report ? report_files.report : report_files.preview;
+  bool& failed = report ? report_files.report_failed : report_files.preview_failed;
+  if (file == nullptr) return false;
+  if (brace) write_one(file, failed, "}");
+  if (std::fclose(file) != 0) failed = true;
+  file = nullptr;
+  return !failed;
+}
+
+void write_chapter_heading(const std::int32_t& t, const std::int32_t& /*ignored*/) {
+  const std::int32_t n = read_heading(t);
+  const std::string marker = enter_heading(rs.report_tree, rs.chapter_entry, "\\fs26");
+  if (!marker.empty()) report_record(marker);
+  report_record("{\\b\\f1\\fs28\\uldb\\cf2 " + heading_text(n) + "\\par }");
+  report_record("\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright");
+}
+
+void write_rtf_heading(const std::int32_t& t, const std::int32_t& level) {
+  const std::int32_t n = read_heading(std::abs(t));
+  const std::string marker = enter_heading(rs.chapter_entry, rs.section_entry, "\\fs26");
+  write_rtf_blank_line();
+  if (!marker.empty() && !report_record(marker)) return;
+  report_record("{\\b0\\f1\\ul\\fs24\\cf2 " + heading_text(n) + (level != 0 ? "}\\par" : "}"));
+  report_record(plain_paragraph);
+  rs.heading_just_written = 0;
+}
+
+void write_rtf_subheading(const std::int32_t& t, const std::int32_t& /*ignored*/) {
+  const std::int32_t n = read_heading(std::abs(t));
+  std::int32_t entry = 0;
+  const std::string marker = enter_heading(rs.section_entry, entry, "\\fs22");
+  write_rtf_blank_line();
+  if (!marker.empty()) report_record(marker);
+  report_record("{\\f1\\fs24\\cf2 " + heading_text(n) + "\\par }");
+  report_record(plain_paragraph);
+  rs.heading_just_written = 1;
+}
+
+void write_rtf_minor_heading(const std::int32_t& t, const std::int32_t& /*ignored*/) {
+  const std::int32_t n = t == 0 ? program_settings.report_line.length() : read_heading(t);
+  write_rtf_blank_line();
+  report_record("{\\b0\\fs22\\cf2 " + heading_text(n) + "\\par }");
+  report_record(plain_paragraph);
+  rs.heading_just_written = 1;
+}
+
+void write_rtf_line(const char* text, std::int32_t n, std::int32_t len) { write_paragraph(text, n, len, Look::normal); }
+
+void write_rtf_bold_line(const char* text, std::int32_t n, std::int32_t len) {
+  write_paragraph(text, n, len, Look::bold);
+}
+
+void write_rtf_small_line(const char* text, std::int32_t n, std::int32_t len) {
+  write_paragraph(text, n, len, Look::small);
+}
+
+void write_rtf_blank_line() {
+  constexpr std::string_view blank = "{\\f2\\fs22  \\par}";
+  if (!report_record(blank, ReportTarget::work_copy_only)) return;
+  if (rs.blank_skip_count > 0) {
+    --rs.blank_skip_count;
+    return;
+  }
+  report_record(blank, ReportTarget::report_only);
+}
+
+void write_text_records(const std::int32_t& first, const std::int32_t& count) {
+  FixedText<name_length>& line = program_settings.report_line;
+  std::int32_t longest = 0;
+  std::int32_t leftmost = static_cast<std::int32_t>(name_length);
+  for (std::int32_t k = 0; k < count; ++k) {
+    const std::int32_t l = read_heading(first + k);
+    write_rtf_line(line, l);
+    longest = std::max(longest, l);
+    const std::size_t start = line.str().find_first_not_of(' ');
+    if (start != std::string::npos && start < static_cast<std::size_t>(l))
+      leftmost = std::min(leftmost, static_cast<std::int32_t>(start) + 1);
+  }
+  line.clear();
+  for (std::int32_t c = leftmost; c <= longest; ++c) line[static_cast<std::size_t>(c - 1)] = '-';
+  write_rtf_line(line, longest);
+}
+
+void write_general_text_lines(const std::int32_t& t, const Table<FixedText<name_length>, description_slots>& lines,
+                              const std::int32_t& /*line_length*/) {
+  std::int32_t last = static_cast<std::int32_t>(description_slots) - 1;
+  while (last >= 1 && lines[static_cast<std::size_t>(last)].length() == 0) --last;
+  if (last < 1) return;
+  write_rtf_heading(t, t > 0 ? 1 : 0);
+  for (std::int32_t i = 1; i <= last; ++i) {
+    const auto& line = lines[static_cast<std::size_t>(i)];
+    write_rtf_line(line, line.length());
+  }
+  write_rtf_blank_line();
 }

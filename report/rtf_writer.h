@@ -1,18 +1,74 @@
 #pragma once
-// Paragraphs of the RTF report, written into both open report files: the
-// report beside the task file and its work copy.
+// The RTF report is written into two files at once, line for line: the
+// report beside the task file and its work copy, which the results window
+// shows. Every line of either file goes through report_record; the
+// paragraph and heading routines below build those lines.
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "task/task_data/limits.h"
 
 // The two report files while a report is being written (units
-// unit_report and unit_preview); null while none is open.
+// unit_report and unit_preview); null while none is open. A file whose
+// write or close failed takes no further line and is remembered as failed
+// until the next report opens it again.
 struct ReportFiles {
   std::FILE* report = nullptr;
   std::FILE* preview = nullptr;
+  bool report_failed = false;
+  bool preview_failed = false;
 };
 
 inline ReportFiles report_files;
 
-// One paragraph of the first |n| characters of text (len its field length);
-// a negative n prints it in colour 6.
+enum class ReportTarget { both, report_only, work_copy_only };
+
+// One line as one record of the chosen files (the report first, then the
+// work copy), however long it is; false when a file it went to failed,
+// now or before.
+bool report_record(std::string_view line, ReportTarget target = ReportTarget::both);
+// Text of the task or of the user as RTF that shows it literally, column
+// for column: backslash and braces get a backslash, bytes from 0x80 become
+// \'xx, control characters blanks.
+std::string rtf_escaped(std::string_view text);
+// Closes one report file, with the closing brace first when brace is true;
+// false when the brace or the close failed or the file had failed before.
+bool close_report_file(ReportTarget which, bool brace);
+
+// Headings: text record t (its absolute value for sections and
+// sub-headings) read into report_line. Chapters, sections and
+// sub-headings are numbered across the report, carry a hidden marker
+// [HEADnnn] and a chapter-tree entry; a minor heading has neither (t = 0:
+// the text already in report_line).
+void write_chapter_heading(const std::int32_t& t, const std::int32_t& ignored);
+void write_rtf_heading(const std::int32_t& t, const std::int32_t& level);
+void write_rtf_subheading(const std::int32_t& t, const std::int32_t& ignored);
+void write_rtf_minor_heading(const std::int32_t& t, const std::int32_t& ignored);
+
+// One paragraph of the first |n| characters of text (len its field length),
+// decimal points between digits written as commas; a negative n prints it
+// in colour 6.
 void write_rtf_line(const char* text, std::int32_t n, std::int32_t len);
+template <class Text>
+  requires requires(const Text& t) { t.data(); Text::size; }
+void write_rtf_line(const Text& text, std::int32_t n) {
+  write_rtf_line(text.data(), n, static_cast<std::int32_t>(Text::size));
+}
+// The same with the text in bold (a message title).
+void write_rtf_bold_line(const char* text, std::int32_t n, std::int32_t len);
+// The same in the small size, decimal points kept.
+void write_rtf_small_line(const char* text, std::int32_t n, std::int32_t len);
+// An empty paragraph; while blank_skip_count is above 0 it goes to the work
+// copy only (after a picture printed to scale).
+void write_rtf_blank_line();
+// Text records first .. first + count - 1 as paragraphs, under them a line
+// of dashes from the leftmost first character to the end of the longest.
+void write_text_records(const std::int32_t& first, const std::int32_t& count);
+// Section heading t (level 1 for t > 0, 0 for t < 0) and lines 1 up to the
+// last filled one of the 25 lines of 80 characters; nothing when all are
+// blank.
+void write_general_text_lines(const std::int32_t& t, const Table<FixedText<name_length>, description_slots>& lines,
+                              const std::int32_t& line_length);

@@ -206,9 +206,6 @@ void test_input_data(std::int32_t results_window, std::int32_t report_widget, st
   std::int32_t mode = 3;
   write_input_report(mode, report_widget, section_tree);
 
-  if (report_files.report != nullptr) {
-    std::fclose(report_files.report);
-    report_files.report = nullptr;
-  }
+  close_report_file(ReportTarget::report_only, false);
   program_state.output_device = 0;
 }
