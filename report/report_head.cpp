@@ -1,9 +1,246 @@
 #include "report/report_head.h"
 
-#include "report/rtf_writer.h"
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
-// The head from the templates follows with the report; until then the
-// document opening alone.
-void write_report_head(std::int32_t& /*version_widget*/, const FixedText<name_length>& /*project_name*/) {
-  report_record("{\\rtf1\\ansi\\ansicpg1252\\deff0");
+#include "common/program_state/program_settings.h"
+#include "common/text_utils.h"
+#include "kit/codepage.h"
+#include "kit/fatal_error.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
+#include "report/rtf_writer.h"
+#include "task/task_data/task_paths.h"
+
+namespace {
+
+// A template line is one record of this many characters; longer ones are
+// cut, shorter ones filled with blanks, and every work text has this length.
+constexpr std::size_t record_length = 1024;
+constexpr std::string_view shared_folder = "c:\\ProgramData\\Kolvane\\";
+constexpr std::string_view missing_fragment = "Folgende Header-Datei wurde nicht gefunden: ";
+
+enum class Kind { fragment, header, footer };
+
+struct Template {
+  std::string_view name;
+  Kind kind;
+  std::string_view missing;  // UTF-8
+};
+
+constexpr Template templates[] = {
+    {"kolhdr1.txt", Kind::fragment, missing_fragment},
+    {"kolhead.rtf", Kind::header, "Die Datei für die Kopfzeilen wurde nicht gefunden: "},
+    {"kolhdr2.txt", Kind::fragment, missing_fragment},
+    {"kolfoot.rtf", Kind::footer, "Die Datei für die Fußzeilen wurde nicht gefunden: "},
+    {"kolhdr3.txt", Kind::fragment, missing_fragment},
+};
+
+// Text filled up (or cut) to a whole work text.
+std::string work_text(std::string text) {
+  text.resize(record_length, ' ');
+  return text;
+}
+
+std::size_t trimmed(std::string_view text) {
+  return static_cast<std::size_t>(trimmed_length(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+std::string_view trimmed_view(std::string_view text) { return text.substr(0, trimmed(text)); }
+
+// The template file, one line at a time as a work text.
+class TemplateReader {
+ public:
+  explicit TemplateReader(std::FILE* file) : file_(file) {}
+  ~TemplateReader() { std::fclose(file_); }
+  TemplateReader(const TemplateReader&) = delete;
+  TemplateReader& operator=(const TemplateReader&) = delete;
+
+  bool next(std::string& line) {
+    line.clear();
+    int c = std::getc(file_);
+    if (c == EOF) return false;
+    for (; c != EOF && c != '\n'; c = std::getc(file_))
+      if (line.size() <= record_length) line += static_cast<char>(c);
+    // A line saved with a carriage return ends the same.
+    if (!line.empty() && line.back() == '\r' && line.size() <= record_length) line.pop_back();
+    line = work_text(std::move(line));
+    return true;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+// A template that the shared data folder lacks comes from the program
+// folder; a copy already there is the user's and stays.
+void provide_template(const std::string& path, std::string_view name) {
+  if (kit::file_exists(path)) return;
+  std::error_code ec;
+  std::filesystem::copy_file(kit::host_path(program_settings.prog_root.str() + std::string(name)), kit::host_path(path),
+                             std::filesystem::copy_options::none, ec);
+}
+
+// True when the first fragment's line reached the report: the only writes
+// whose failure ends the program here (the file is then open elsewhere).
+bool report_written() {
+  if (report_files.report != nullptr && !report_files.report_failed && std::fflush(report_files.report) != 0)
+    report_files.report_failed = true;
+  return !report_files.report_failed;
+}
+
+void copy_fragment(TemplateReader& in, bool first) {
+  std::string line;
+  while (in.next(line)) {
+    report_record(trimmed_view(line));
+    if (first && !report_written())
+      throw FatalError("Dateifehler", "Die Ergebnisdatei " +
+                                          kit::cp1252_to_utf8(task_paths.result_report_path.trimmed()) +
+                                          " ist mit einem Textprogramm (wie Word, ...) geöffnet und kann nicht "
+                                          "beschrieben werden.");
+  }
+}
+
+// The product title of a program of the family: its code as a name, then
+// "V " ("Vaxo V " for VAXO).
+std::string product_title() {
+  std::string title = program_settings.program_code.str();
+  for (std::size_t i = 1; i < title.size(); ++i)
+    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+  return title + " V ";
+}
+
+enum class Group { absent, closed, closed_at_end, unfinished };
+
+// Passes over the group that opener begins: the text before it becomes a
+// line of its own, and the line becomes the text after closer, the first one
+// from column 1 (with cut, of the line cut to begin at the group). Lines
+// read meanwhile are passed over and their length becomes n.
+Group pass_over_group(TemplateReader& in, std::string& line, std::size_t& n, std::string_view opener,
+                      std::string_view closer, bool cut, std::vector<std::string>& out) {
+  const std::size_t k = line.find(opener);
+  if (k == std::string::npos) return Group::absent;
+  if (k > 0) out.emplace_back(line, 0, k);
+  if (cut) line = work_text(line.substr(k));
+  std::size_t j = 0;
+  while ((j = line.find(closer)) == std::string::npos) {
+    if (!in.next(line)) return Group::unfinished;
+    n = trimmed(line);
+  }
+  const bool at_end = j + closer.size() == trimmed(line);
+  line = work_text(line.substr(j + closer.size()));
+  return at_end ? Group::closed_at_end : Group::closed;
+}
+
+// The values of the placeholders, each as the line that replaces it; user
+// text is escaped so that it shows literally.
+struct Placeholder {
+  std::string_view key;
+  std::string line;
+};
+
+// The first of the placeholders that the line holds replaced: the text
+// before it, the built line and the rest after it each a line; false when
+// it holds none.
+bool replace_placeholder(const std::string& line, const std::vector<Placeholder>& placeholders,
+                         std::vector<std::string>& out) {
+  for (const Placeholder& p : placeholders) {
+    const std::size_t k = line.find(p.key);
+    if (k == std::string::npos) continue;
+    if (k > 0) out.emplace_back(line, 0, k);
+    out.emplace_back(trimmed_view(work_text(p.line)));
+    const std::string_view rest = trimmed_view(std::string_view(line).substr(k + p.key.size()));
+    if (!rest.empty()) out.emplace_back(rest);
+    return true;
+  }
+  return false;
+}
+
+// An editor breaks "$Programm" into "$Program}" and a group of its own
+// ending " m}"; put together again, the "}" after it kept.
+void join_split_program(std::string& line) {
+  const std::size_t k = line.find("$Program}");
+  if (k == std::string::npos) return;
+  const std::size_t m = line.find(" m}", k + 8);
+  if (m == std::string::npos) return;
+  line = work_text(line.substr(0, k + 8) + "m}" + line.substr(m + 3));
+}
+
+// The lines of an RTF template without its font table, colour table and
+// stylesheet, the placeholders filled.
+std::vector<std::string> merge_template(TemplateReader& in, Kind kind, const std::vector<Placeholder>& placeholders) {
+  std::vector<std::string> out;
+  std::string line;
+  while (in.next(line)) {
+    if (kind == Kind::footer) {
+      const std::size_t v = line.find("\\viewkind4");
+      if (v != std::string::npos) line[v + 9] = '1';
+    }
+    std::size_t n = trimmed(line);
+    if (pass_over_group(in, line, n, "{\\fonttbl", "}}", false, out) == Group::unfinished) break;
+    if (pass_over_group(in, line, n, "{\\colortbl", "}", true, out) == Group::unfinished) break;
+    const Group styles = pass_over_group(in, line, n, "{\\stylesheet", "}}", false, out);
+    if (styles == Group::unfinished) break;
+    if (styles == Group::closed_at_end) continue;
+    join_split_program(line);
+    if (!replace_placeholder(line, placeholders, out)) out.emplace_back(line, 0, n);
+  }
+  return out;
+}
+
+// Whether the groups of the lines open and close in turn (escaped braces
+// are text).
+bool balanced(const std::vector<std::string>& lines) {
+  long depth = 0;
+  for (const std::string& l : lines)
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == '\\') ++i;
+      else if (l[i] == '{') ++depth;
+      else if (l[i] == '}' && --depth < 0) return false;
+    }
+  return depth == 0;
+}
+
+std::vector<Placeholder> placeholders(std::int32_t& version_widget, const FixedText<name_length>& project_name) {
+  std::string version(record_length, ' ');
+  GMENQTEXTSETTING(version_widget, version.data(), static_cast<std::int32_t>(record_length));
+  return {
+      {"$Programm", "Programm: " + product_title() + version.substr(8, 7)},
+      {"$Projekt", "Projekt:  " + rtf_escaped(project_name.trimmed())},
+      {"$Datei", "Datei:  " + rtf_escaped(task_paths.task_path.trimmed())},
+  };
+}
+
+}  // namespace
+
+void write_report_head(std::int32_t& version_widget, const FixedText<name_length>& project_name) {
+  const std::vector<Placeholder> values = placeholders(version_widget, project_name);
+  for (const Template& t : templates) {
+    const std::string path = std::string(shared_folder) + std::string(t.name);
+    provide_template(path, t.name);
+    std::FILE* file = kit::open_file(path, "rb");
+    if (file == nullptr) {
+      if (t.kind == Kind::fragment) throw FatalError("Dateifehler", std::string(t.missing) + kit::cp1252_to_utf8(path));
+      GMDISPLAYERRORBOX("Dateifehler", cp1252(t.missing) + path);
+      continue;
+    }
+    TemplateReader in(file);
+    if (t.kind == Kind::fragment) {
+      copy_fragment(in, &t == &templates[0]);
+      continue;
+    }
+    const std::vector<std::string> lines = merge_template(in, t.kind, values);
+    if (!balanced(lines)) {
+      GMDISPLAYERRORBOX("Dateifehler", "Die Vorlage " + path +
+                                           cp1252(" hat nicht gleich viele öffnende wie schließende Klammern "
+                                                  "und wird im Bericht weggelassen."));
+      continue;
+    }
+    for (const std::string& l : lines) report_record(l);
+  }
 }

@@ -1,0 +1,313 @@
+#include "report/report_head.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/program_state/program_settings.h"
+#include "common/text_utils.h"
+#include "kit/fatal_error.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/responder.h"
+#include "kit/system/files.h"
+#include "report/rtf_writer.h"
+#include "task/task_data/task_paths.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+constexpr const char* templates[] = {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"};
+constexpr const char* shared_path = "c:\\ProgramData\\Kolvane\\";
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Lines lines_of(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  Lines lines;
+  std::string line;
+  for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line + "<no line end>");
+  return lines;
+}
+
+int brace_depth(const Lines& lines) {
+  int depth = 0;
+  for (const std::string& l : lines)
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == '\\') ++i;
+      else if (l[i] == '{') ++depth;
+      else if (l[i] == '}' && --depth < 0) return -1;
+    }
+  return depth;
+}
+
+class ReportHead : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = test_env::fresh_folder("program");
+    program_settings.prog_root.assign(program_.string() + "/");
+    program_settings.program_code.assign("VAXO");
+    task_paths.task_path.assign("c:\\Daten\\a.qvd");
+    task_paths.result_report_path.assign("c:\\Daten\\a.rtf");
+    const std::int32_t window = GMCREATEMASTERWINDOW(0, 0, 400, 300, "Info");
+    version_ = GMCREATETEXTENTRY(window, 0, 0, 300, 20, "Version 8.26.04, 4.10.2025", 0, 0);
+    open_report(std::tmpfile());
+  }
+  void TearDown() override {
+    close_report_file(ReportTarget::report_only, false);
+    close_report_file(ReportTarget::work_copy_only, false);
+  }
+  void open_report(std::FILE* report) {
+    TearDown();
+    report_files = {};
+    report_files.report = report;
+    report_files.preview = std::tmpfile();
+  }
+  // Templates in the shared data folder; an empty text removes one.
+  void put(const std::string& name, const std::string& text) {
+    const fs::path file = kit::host_path(std::string(shared_path) + name);
+    fs::remove(file);
+    if (!text.empty()) std::ofstream(file, std::ios::binary) << text;
+  }
+  void put_plain_templates() {
+    put("kolhdr1.txt", "H1\n");
+    put("kolhead.rtf", "K\n");
+    put("kolhdr2.txt", "H2\n");
+    put("kolfoot.rtf", "{\\viewkind4 \\viewkind4}\n");
+    put("kolhdr3.txt", "H3  \n");
+  }
+  void write_head(const std::string& title_utf8) {
+    FixedText<name_length> title;
+    assign_utf8(title, title_utf8);
+    write_report_head(version_, title);
+  }
+  Lines report() { return lines_of(report_files.report); }
+  Lines work_copy() { return lines_of(report_files.preview); }
+  const std::vector<kit::gui::BoxRequest>& boxes() const { return responder_.boxes(); }
+
+  fs::path program_;
+  std::int32_t version_ = 0;
+  kit::gui::ScriptedResponder responder_;
+  kit::gui::ResponderScope scope_{responder_};
+};
+
+const std::string fonts_at_end = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}})";
+const std::string fonts_closing = R"({\f1 Courier;}}\pard B\par)";
+const std::string colours = R"({\colortbl;\red0\green0\blue0;})";
+const std::string before_fonts = R"({\rtf1 $Datei{\fonttbl{\f0 A;}})";
+const std::string hostile = R"(}{\field{\*\fldinst HYPERLINK "x"}}{)";
+
+TEST_F(ReportHead, MergesHeaderTemplate) {
+  struct Case {
+    const char* name;
+    std::string head;  // kolhead.rtf
+    std::string title;
+    std::string path;
+    Lines merged;  // what it gives between kolhdr1.txt and kolhdr2.txt
+  };
+  const std::string task = "c:\\Daten\\a.qvd";
+  const Case cases[] = {
+      {"font table ending at the line end leaves its blanks; viewkind kept",
+       fonts_at_end + "\n\\viewkind4\\pard A\\par\n}\n",
+       "T",
+       task,
+       {R"({\rtf1\ansi)", blanks(fonts_at_end.size()), R"(\viewkind4\pard A\par)", "}"}},
+      {"font table over three lines, ending mid-line",
+       "{\\rtf1{\\fonttbl\n{\\f0 Arial;}\n" + fonts_closing + "\n}\n",
+       "T",
+       task,
+       {R"({\rtf1)", R"(\pard B\par)" + blanks(fonts_closing.size() - 11), "}"}},
+      {"colour table mid-line, stylesheet at the line end leaves nothing",
+       "{\\rtf1\n" + colours + "\\pard C\\par\n{\\stylesheet{\\s0 Normal;}}\n}\n",
+       "T",
+       task,
+       {R"({\rtf1)", R"(\pard C\par)" + blanks(colours.size()), "}"}},
+      {"stylesheet mid-line, the rest searched for placeholders",
+       "{\\rtf1\n{\\stylesheet{\\s0 Normal;}}\\pard $Projekt\\par\n}\n",
+       "Titel",
+       task,
+       {R"({\rtf1)", R"(\pard )", "Projekt:  Titel", R"(\par)", "}"}},
+      {"text before a group is written without its placeholder",
+       before_fonts + "\n}\n",
+       "T",
+       task,
+       {R"({\rtf1 $Datei)", blanks(before_fonts.size()), "}"}},
+      {"program placeholder split by the editor, lines saved with CR LF",
+       "{\\rtf1\r\n{\\cf1 $Program}{\\lang1031 m} fertig\\par\r\n}\r\n",
+       "T",
+       task,
+       {R"({\rtf1)", R"({\cf1 )", "Programm: Vaxo V 8.26.04", R"(} fertig\par)", "}"}},
+      {"split placeholder without its second group stays",
+       "{\\b $Program}{\\i x}\\par\n",
+       "T",
+       task,
+       {R"({\b $Program}{\i x}\par)"}},
+      {"one placeholder a line, the first in priority",
+       "$Datei $Projekt\n$Projekt $Programm \\par\n",
+       "Titel",
+       task,
+       {"$Datei ", "Projekt:  Titel", "$Projekt ", "Programm: Vaxo V 8.26.04", R"( \par)"}},
+      {"backslashes doubled",
+       "$Projekt\n$Datei\n",
+       "a\\b",
+       task,
+       {R"(Projekt:  a\\b)", R"(Datei:  c:\\Daten\\a.qvd)"}},
+      {"blank title", "$Projekt\\par\n", "", task, {"Projekt:", R"(\par)"}},
+      {"a line of 1025 characters gives 1024", std::string(1024, 'x') + "Y\nZ\n", "T", task,
+       {std::string(1024, 'x'), "Z"}},
+      {"template ending inside a skipped group",
+       "{\\b A}{\\fonttbl{\\f0 Arial;}\n{\\f1 B;}\n",
+       "T",
+       task,
+       {R"({\b A})"}},
+      {"title and path shown literally",
+       "$Projekt\n$Datei\n",
+       hostile + "ä€",
+       "c:\\Daten\\ä€}{.qvd",
+       {R"(Projekt:  \}\{\\field\{\\*\\fldinst HYPERLINK "x"\}\}\{\'e4\'80)",
+        R"(Datei:  c:\\Daten\\\'e4\'80\}\{.qvd)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_report(std::tmpfile());
+    put_plain_templates();
+    put("kolhead.rtf", c.head);
+    task_paths.task_path.assign(cp1252(c.path));
+    write_head(c.title);
+    Lines expected{"H1"};
+    expected.insert(expected.end(), c.merged.begin(), c.merged.end());
+    expected.insert(expected.end(), {"H2", R"({\viewkind1 \viewkind4})", "H3"});
+    EXPECT_EQ(report(), expected);
+    EXPECT_EQ(work_copy(), expected);
+  }
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(ReportHead, MissingTemplatesComeFromProgramFolderUserCopyKept) {
+  program_settings.prog_root.assign(kit::program_folder().string() + "/");
+  put("kolhdr2.txt", "}{\\footer\n");
+  write_head("Halle 3");
+
+  for (const char* name : templates) {
+    SCOPED_TRACE(name);
+    const std::string shared = read_all(kit::host_path(std::string(shared_path) + name));
+    EXPECT_EQ(shared, std::string(name) == "kolhdr2.txt" ? "}{\\footer\n" : read_all(kit::program_folder() / name));
+  }
+  const Lines head = report();
+  EXPECT_EQ(work_copy(), head);
+  ASSERT_FALSE(head.empty());
+  EXPECT_EQ(head[0], R"({\rtf1\ansi\ansicpg1252\deff0\deflang1031)");
+  for (const char* line : {"}{\\footer", "Programm: Vaxo V 8.26.04", "Projekt:  Halle 3", R"(Datei:  c:\\Daten\\a.qvd)",
+                           R"(\tab Seite \chpgn\par)"})
+    EXPECT_EQ(std::count(head.begin(), head.end(), line), 1) << line;
+  const auto has = [&](const std::string& part) {
+    return std::any_of(head.begin(), head.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+  };
+  EXPECT_TRUE(has("\\s15") && has("\\f2\\fmodern") && has("\\red255\\green255\\blue255;}"));
+  EXPECT_TRUE(has("\\viewkind1") && has("\\viewkind4"));
+  // The RTF templates' own tables are gone; the first fragment's stay.
+  for (const char* table : {"{\\fonttbl", "{\\colortbl", "{\\stylesheet"})
+    EXPECT_EQ(std::count_if(head.begin(), head.end(), [&](const std::string& l) { return l.find(table) != l.npos; }), 1)
+        << table;
+  // No line padded with the blanks of a dropped table: they would be text
+  // of the page header or footer.
+  EXPECT_TRUE(std::none_of(head.begin(), head.end(), [](const std::string& l) { return l.ends_with("  "); }));
+  EXPECT_EQ(brace_depth(head), 1);  // the document stays open for the chapters
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
+  const std::string folder = shared_path;
+  const std::string fragment_missing = "Folgende Header-Datei wurde nicht gefunden: " + folder;
+  const std::string unbalanced = " hat nicht gleich viele öffnende wie schließende Klammern und wird im Bericht "
+                                 "weggelassen.";
+  struct Case {
+    const char* file;
+    std::string text;   // empty: missing
+    std::string fatal;  // the text of the box that ends the program
+    std::string box;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"kolhdr1.txt", "", fragment_missing + "kolhdr1.txt", "", {}},
+      {"kolhead.rtf", "", "", "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf",
+       {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
+      {"kolhdr2.txt", "", fragment_missing + "kolhdr2.txt", "", {"H1", "K"}},
+      {"kolfoot.rtf", "", "", "Die Datei für die Fußzeilen wurde nicht gefunden: " + folder + "kolfoot.rtf",
+       {"H1", "K", "H2", "H3"}},
+      {"kolhdr3.txt", "", fragment_missing + "kolhdr3.txt", "", {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
+      {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", "Die Vorlage " + folder + "kolhead.rtf" + unbalanced,
+       {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
+      {"kolhead.rtf", "}{\n", "", "Die Vorlage " + folder + "kolhead.rtf" + unbalanced,
+       {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
+      {"kolfoot.rtf", "{\\rtf1{\\fonttbl{\\f0 A;}\n", "", "Die Vorlage " + folder + "kolfoot.rtf" + unbalanced,
+       {"H1", "K", "H2", "H3"}},
+  };
+  std::size_t shown = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.text);
+    open_report(std::tmpfile());
+    put_plain_templates();
+    put(c.file, c.text);
+    std::string fatal;
+    try {
+      write_head("T");
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.title(), "Dateifehler");
+      fatal = e.text();
+    }
+    EXPECT_EQ(fatal, c.fatal);
+    if (c.box.empty()) {
+      EXPECT_EQ(boxes().size(), shown);
+    } else {
+      ASSERT_EQ(boxes().size(), shown + 1);
+      EXPECT_EQ(boxes()[shown].kind, kit::gui::BoxKind::error);
+      EXPECT_EQ(boxes()[shown].title, "Dateifehler");
+      EXPECT_EQ(boxes()[shown].text, c.box);
+      shown = boxes().size();
+    }
+    EXPECT_EQ(report(), c.lines);
+    EXPECT_EQ(work_copy(), c.lines);
+  }
+}
+
+TEST_F(ReportHead, ReportThatCannotBeWrittenEndsTheProgram) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  open_report(full);
+  put_plain_templates();
+  try {
+    write_head("T");
+    ADD_FAILURE() << "no end";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.title(), "Dateifehler");
+    EXPECT_EQ(e.text(), "Die Ergebnisdatei c:\\Daten\\a.rtf ist mit einem Textprogramm (wie Word, ...) geöffnet und "
+                        "kann nicht beschrieben werden.");
+  }
+}
+
+}  // namespace
