@@ -57,8 +57,8 @@ void draw_picture(std::int32_t kind, const std::function<void()>& draw) {
 void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   const ReportTarget target = kind == 1 ? ReportTarget::work_copy_only : ReportTarget::report_only;
   const bool to_scale = ps.print_to_scale > 0;
-  const std::string path =
-      "c:\\ProgramData\\Kolvane\\" + std::string(program_settings.program_code.trimmed()) + (kind == 1 ? "b.wmf" : ".wmf");
+  const std::string path = "c:\\ProgramData\\Kolvane\\" + std::string(program_settings.program_code.trimmed()) +
+                           (kind == 1 ? "b.wmf" : ".wmf");
 
   for (const char* line : picture_head) report_record(line, target);
   if (to_scale) {
@@ -73,8 +73,8 @@ void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
 
   std::FILE* file = kit::open_file(path, "rb");
   if (file == nullptr)
-    throw FatalError("Fehler mit Datei", "Die Datei  " + kit::cp1252_to_utf8(path) +
-                                             " kann nicht gelesen werden oder ist nicht vorhanden");
+    throw FatalError("Fehler mit Datei",
+                     "Die Datei  " + kit::cp1252_to_utf8(path) + " kann nicht gelesen werden oder ist nicht vorhanden");
   std::array<unsigned char, read_buffer_length> buffer{};
   for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;)
     report_record(hex_line(buffer.data(), n), target);

@@ -242,10 +242,13 @@ TEST_F(ReportPictures, SequenceDrawsBothCopiesWithTheirCellsAndEmbedsEachInItsFi
     world_mapping.frame_extent_y = 300.0f;
 
     std::vector<Cells> drawn;
-    write_report_picture(c.slot, [&] {
-      drawn.push_back({ps.report_picture, ps.colour_mode, ps.print_to_scale, ps.scale_denominator});
-      draw_report_load_plan();
-    }, c.keep);
+    write_report_picture(
+        c.slot,
+        [&] {
+          drawn.push_back({ps.report_picture, ps.colour_mode, ps.print_to_scale, ps.scale_denominator});
+          draw_report_load_plan();
+        },
+        c.keep);
 
     const std::vector<Cells> expected_cells = {{1, 1, 0, 0}, c.report_copy};
     EXPECT_EQ(drawn, expected_cells);
@@ -259,7 +262,8 @@ TEST_F(ReportPictures, SequenceDrawsBothCopiesWithTheirCellsAndEmbedsEachInItsFi
       bool large;
       std::size_t blanks;
     };
-    const Copy copies[] = {{preview(), preview_picture, false, 2}, {report(), report_picture, to_scale, to_scale ? 0u : 2u}};
+    const Copy copies[] = {{preview(), preview_picture, false, 2},
+                           {report(), report_picture, to_scale, to_scale ? 0u : 2u}};
     for (const Copy& copy : copies) {
       SCOPED_TRACE(copy.picture);
       const std::vector<PictureGroup> groups = picture_groups(copy.lines);
