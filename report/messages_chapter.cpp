@@ -1,5 +1,63 @@
 #include "report/messages_chapter.h"
 
-// The messages chapter follows with the report.
-void write_messages_chapter(std::int32_t& /*viewer*/, std::int32_t& /*warning_heading_no*/,
-                            std::int32_t& /*error_heading_no*/) {}
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "common/messages.h"
+#include "common/program_state/program_state.h"
+#include "kit/gui/gui_kit.h"
+#include "report/rtf_writer.h"
+#include "task/task_data/task_paths.h"
+
+namespace {
+
+ErrorList& list = error_list;
+
+// The entries of one kind (sign -1 the warnings, 1 the errors) under their
+// chapter heading, which only a kind with an entry gets; a later entry of
+// the same number and integer value is not written again. True when an
+// entry was written.
+bool write_entries_of_kind(std::int32_t sign, std::int32_t count, std::int32_t heading_no) {
+  bool any = false;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    const std::int32_t code = list.error_codes[i];
+    if (code * sign <= 0) continue;
+    if (!any) {
+      write_rtf_blank_line();
+      write_chapter_heading(heading_no, sign);
+      any = true;
+    }
+    write_message_from_file(sign * code, list.error_value_kinds[i], list.error_ivalues[i], list.error_rvalues[i]);
+    for (std::int32_t j = i + 1; j <= count; ++j)
+      if (list.error_codes[j] == code && list.error_ivalues[j] == list.error_ivalues[i]) list.error_codes[j] = 0;
+  }
+  return any;
+}
+
+// The chapter tree scrolls to the markers in the work copy, this chapter's
+// headings included, so the viewer searches the work copy as written so far.
+void find_heading_markers(std::int32_t viewer) {
+  if (report_files.preview != nullptr) std::fflush(report_files.preview);
+  GMGETTEXTFROMFILE(viewer, task_paths.work_report_path.trimmed());
+  ReportState& rs = program_state;
+  for (std::int32_t i = 1; i <= rs.heading_count; ++i) {
+    const std::string number = std::to_string(i);
+    const std::string marker = "HEAD" + std::string(3 - number.size(), '0') + number;
+    rs.heading_positions[i] = GMFINDTEXT(viewer, 1, marker);
+  }
+  GMSETSELECTEDTEXTRANGE(viewer, 2000000, 2000000);
+  GMSETSELECTEDTEXTRANGE(viewer, rs.heading_positions[1], rs.heading_positions[1]);
+}
+
+}  // namespace
+
+void write_messages_chapter(std::int32_t& viewer, std::int32_t& warning_heading_no, std::int32_t& error_heading_no) {
+  // From here on a message shown before is shown and listed again.
+  clear_reported_messages(1);
+  if (list.error_count == 0) return;
+  const std::int32_t count = std::min(list.error_count, max_listed_messages);
+  write_entries_of_kind(-1, count, warning_heading_no);
+  program_state.error_state = write_entries_of_kind(1, count, error_heading_no) ? 1 : 0;
+  find_heading_markers(viewer);
+}

@@ -1,5 +1,110 @@
 #include "report/report_pictures.h"
 
-// The embedding follows with the report's pictures.
-void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& /*kind*/) {}
-void write_report_picture(std::int32_t /*slot*/, const std::function<void()>& /*draw*/, bool /*keep_colour_mode*/) {}
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "kit/codepage.h"
+#include "kit/fatal_error.h"
+#include "kit/system/files.h"
+#include "pictures/drawing/wmf_pictures.h"
+#include "report/rtf_writer.h"
+#include "task/task_data/output_flags.h"
+#include "task/task_data/task_model.h"
+
+namespace {
+
+constexpr std::size_t read_buffer_length = 40;
+// The device size passed for every report picture.
+constexpr std::int32_t picture_rows = 23;
+
+ProgramState& ps = program_state;
+
+// The shape properties in front of every picture; the extents follow.
+constexpr std::array<const char*, 8> picture_head = {
+    "{{\\pict{\\*\\picprop\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}",
+    "{\\sp{\\sn fFlipH}{\\sv 0}}{\\sp{\\sn fFlipV}{\\sv 0}}",
+    "{\\sp{\\sn pibFlags}{\\sv 2}}{\\sp{\\sn fRecolorFillAsPicture}{\\sv 0}}",
+    "{\\sp{\\sn fUseShapeAnchor}{\\sv 0}}{\\sp{\\sn fLine}{\\sv 0}}",
+    "{\\sp{\\sn fLayoutInCell}{\\sv 0}}",
+    "{\\sp{\\sn fAllowOverlap}{\\sv 0}}",
+    "{\\sp{\\sn fLayoutInCell}{\\sv 0}}}",
+    "\\picscalex100\\picscaley99\\piccropl0\\piccropr0\\piccropt0\\piccropb0",
+};
+
+std::string hex_line(const unsigned char* bytes, std::size_t count) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string line;
+  line.reserve(2 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    line += digits[bytes[i] >> 4];
+    line += digits[bytes[i] & 15];
+  }
+  return line;
+}
+
+void draw_picture(std::int32_t kind, const std::function<void()>& draw) {
+  begin_wmf_picture(picture_rows, kind);
+  draw();
+  if (kind == 2) ps.scale_denominator = 0;
+  finish_graphics_output(0, 0);
+}
+
+}  // namespace
+
+void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
+  const ReportTarget target = kind == 1 ? ReportTarget::work_copy_only : ReportTarget::report_only;
+  const bool to_scale = ps.print_to_scale > 0;
+  const std::string path = "c:\\ProgramData\\Kolvane\\" + std::string(program_settings.program_code.trimmed()) +
+                           (kind == 1 ? "b.wmf" : ".wmf");
+
+  for (const char* line : picture_head) report_record(line, target);
+  if (to_scale) {
+    report_record("\\picw13928\\pich19150", target);
+    ps.blank_skip_count = 2;
+    report_record("\\picwgoal9100\\pichgoal12357", target);
+  } else {
+    report_record("\\picw10689\\pich7387", target);
+    report_record("\\picwgoal7622\\pichgoal5226", target);
+  }
+  report_record("\\wmetafile8", target);
+
+  std::FILE* file = kit::open_file(path, "rb");
+  if (file == nullptr)
+    throw FatalError("Fehler mit Datei",
+                     "Die Datei  " + kit::cp1252_to_utf8(path) + " kann nicht gelesen werden oder ist nicht vorhanden");
+  std::array<unsigned char, read_buffer_length> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;)
+    report_record(hex_line(buffer.data(), n), target);
+  std::fclose(file);
+
+  report_record(to_scale ? "}}\\par" : "}}", target);
+}
+
+void write_report_picture(std::int32_t slot, const std::function<void()>& draw, bool keep_colour_mode) {
+  std::int32_t widget = 0;
+  std::int32_t kind = 1;
+  const std::int32_t kept_colour_mode = ps.colour_mode;
+  ps.report_picture = 1;
+  ps.colour_mode = 1;
+  draw_picture(kind, draw);
+  ps.colour_mode = keep_colour_mode ? kept_colour_mode : task_model.output_flags[colour_pictures];
+  embed_wmf_picture(widget, kind);
+
+  ps.report_picture = 0;
+  ps.print_to_scale = 0;
+  ps.scale_denominator = 0;
+  if (slot >= 1 && slot < static_cast<std::int32_t>(graphic_slots) && task_model.graphic_large[slot] == 1) {
+    ps.print_to_scale = 1;
+    ps.scale_denominator = task_model.graphic_scale[slot];
+  }
+  kind = 2;
+  draw_picture(kind, draw);
+  embed_wmf_picture(widget, kind);
+  ps.print_to_scale = 0;
+
+  write_rtf_blank_line();
+  write_rtf_blank_line();
+}
