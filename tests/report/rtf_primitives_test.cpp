@@ -237,3 +237,34 @@ TEST_F(RtfPrimitives, DashLineUnderTextRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RtfChecker, FindsWhatAWordProcessorWouldMisread) {
+  const std::string wmf = "0100090000030c0000000000030000000000030000000000";
+  const std::string picture = "{{\\pict{\\*\\picprop\\shplid1025}\\wmetafile8\n";
+  struct Case {
+    const char* name;
+    std::string rtf;
+    bool sound;
+  };
+  const Case cases[] = {
+      {"paragraph and picture", "{\\rtf1\\par {\\f2\\fs22 a\\'e4\\\\b\\}}\n" + picture + wmf + "\n}}\n}\n", true},
+      {"group left open", "{\\rtf1\\par {\\f2 a}\n", false},
+      {"group closed twice", "{\\rtf1}}\n", false},
+      {"word of user text", "{\\rtf1\\field x}\n", false},
+      {"raw byte", "{\\rtf1 \xe4}\n", false},
+      {"picture short of a byte", "{\\rtf1\n" + picture + wmf.substr(2) + "\n}}\n}\n", false},
+      {"picture not a metafile", "{\\rtf1\n" + picture + "00" + wmf.substr(2) + "\n}}\n}\n", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rtf_check::problems(c.rtf).empty(), c.sound) << c.name;
+
+  const std::string blank = "{\\f2\\fs22  \\par}\n";
+  EXPECT_TRUE(rtf_check::sound_pair("{\\rtf1\n" + picture + wmf + "\n}}\\par\n" + blank + "}\n",
+                                    "{\\rtf1\n" + picture + wmf + "\n}}\n" + blank + blank + blank + "}\n"));
+  EXPECT_FALSE(rtf_check::sound_pair("{\\rtf1\n" + picture + wmf + "\n}}\n}\n",
+                                     "{\\rtf1\n" + picture + wmf + "\n}}\n" + blank + "}\n"));
+  EXPECT_FALSE(rtf_check::sound_pair("{\\rtf1\n\\par {\\f2\\fs22 a}\n}\n", "{\\rtf1\n\\par {\\f2\\fs22 b}\n}\n"));
+}
+
+}  // namespace
