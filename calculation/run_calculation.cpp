@@ -28,7 +28,6 @@
 #include "report/input_report.h"
 #include "report/messages_chapter.h"
 #include "report/results_report.h"
-#include "report/rtf_writer.h"
 #include "shell/side_window.h"
 #include "task/input_check.h"
 #include "task/task_defaults.h"
@@ -121,12 +120,7 @@ bool write_report(std::int32_t& viewer, std::int32_t& tree) {
   std::int32_t warning_heading = 398;
   std::int32_t error_heading = 399;
   write_messages_chapter(viewer, warning_heading, error_heading);
-  // the work copy only after the report itself was closed whole
-  const bool closed = close_report_file(ReportTarget::report_only, true) &&
-                      close_report_file(ReportTarget::work_copy_only, true);
-  close_report_file(ReportTarget::work_copy_only, false);
-  if (closed) ps.report_available = 1;
-  return closed;
+  return finish_report_files();
 }
 
 }  // namespace

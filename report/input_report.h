@@ -4,5 +4,15 @@
 
 // mode 1 the input list, 2 the input part of a calculation report (files
 // left open), 3 the input list with the messages chapter; viewer and tree
-// are the results window's report widget and chapter tree.
+// are the results window's report widget and chapter tree. A report that
+// cannot be written leaves error_state 1 and a box naming the file.
 void write_input_report(std::int32_t& mode, std::int32_t& viewer, std::int32_t& tree);
+
+// Closes both report files with the closing brace. A report not written
+// whole is no report: when a write or close of either file failed, both
+// files are removed, their chapter-tree entries erased, report_available
+// and error_state set to 0 and 1, and a box names the file that failed.
+// True when both were written whole.
+bool finish_report_files();
+// The same end for report files that failed while written.
+void discard_report_files();

@@ -35,21 +35,6 @@ bool write_entries_of_kind(std::int32_t sign, std::int32_t count, std::int32_t h
   return any;
 }
 
-// The chapter tree scrolls to the markers in the work copy, this chapter's
-// headings included, so the viewer searches the work copy as written so far.
-void find_heading_markers(std::int32_t viewer) {
-  if (report_files.preview != nullptr) std::fflush(report_files.preview);
-  GMGETTEXTFROMFILE(viewer, task_paths.work_report_path.trimmed());
-  ReportState& rs = program_state;
-  for (std::int32_t i = 1; i <= rs.heading_count; ++i) {
-    const std::string number = std::to_string(i);
-    const std::string marker = "HEAD" + std::string(3 - number.size(), '0') + number;
-    rs.heading_positions[i] = GMFINDTEXT(viewer, 1, marker);
-  }
-  GMSETSELECTEDTEXTRANGE(viewer, 2000000, 2000000);
-  GMSETSELECTEDTEXTRANGE(viewer, rs.heading_positions[1], rs.heading_positions[1]);
-}
-
 }  // namespace
 
 void write_messages_chapter(std::int32_t& viewer, std::int32_t& warning_heading_no, std::int32_t& error_heading_no) {
@@ -59,5 +44,7 @@ void write_messages_chapter(std::int32_t& viewer, std::int32_t& warning_heading_
   const std::int32_t count = std::min(list.error_count, max_listed_messages);
   write_entries_of_kind(-1, count, warning_heading_no);
   program_state.error_state = write_entries_of_kind(1, count, error_heading_no) ? 1 : 0;
-  find_heading_markers(viewer);
+  // The chapter tree scrolls to the markers in the work copy, this chapter's
+  // headings included, so the viewer loads the work copy as written so far.
+  show_work_copy(viewer, true);
 }

@@ -9,6 +9,7 @@
 #include "common/report_filters.h"
 #include "common/text_records.h"
 #include "kit/gui/gui_kit.h"
+#include "task/task_data/task_paths.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ std::string heading_text(std::int32_t n) {
   return rtf_escaped(std::string_view(program_settings.report_line.data(), static_cast<std::size_t>(n)));
 }
 
+// "HEAD" and the heading's number in three digits.
+std::string heading_marker(std::int32_t i) {
+  std::string number = std::to_string(i);
+  number.insert(0, 3 - std::min<std::size_t>(number.size(), 3), '0');
+  return "HEAD" + number;
+}
+
 // Raises the heading count and enters the heading under parent; the
 // marker, or an empty text past the tables' last entry.
 std::string enter_heading(std::int32_t parent, std::int32_t& entry, const char* font_size) {
@@ -44,9 +52,7 @@ std::string enter_heading(std::int32_t parent, std::int32_t& entry, const char* 
   rs.heading_entries[rs.heading_count] = h;
   GMDEFINECALLBACK(h, h);
   entry = h;
-  std::string number = std::to_string(rs.heading_count);
-  number.insert(0, 3 - number.size(), '0');
-  return std::string("{\\b0\\v\\f2") + font_size + "\\cf11 [HEAD" + number + "]}";
+  return std::string("{\\b0\\v\\f2") + font_size + "\\cf11 [" + heading_marker(rs.heading_count) + "]}";
 }
 
 enum class Look { normal, bold, small };
@@ -112,6 +118,22 @@ bool close_report_file(ReportTarget which, bool brace) {
   if (std::fclose(file) != 0) failed = true;
   file = nullptr;
   return !failed;
+}
+
+void erase_report_headings() {
+  const std::int32_t count = std::clamp(rs.heading_count, 0, max_report_headings);
+  for (std::int32_t i = 1; i <= count; ++i) GMERASEWIDGET(rs.heading_entries[i]);
+  rs.heading_count = 0;
+}
+
+void show_work_copy(std::int32_t& viewer, bool select) {
+  if (report_files.preview != nullptr && std::fflush(report_files.preview) != 0) report_files.preview_failed = true;
+  GMGETTEXTFROMFILE(viewer, task_paths.work_report_path.trimmed());
+  const std::int32_t count = std::clamp(rs.heading_count, 0, max_report_headings);
+  for (std::int32_t i = 1; i <= count; ++i) rs.heading_positions[i] = GMFINDTEXT(viewer, 1, heading_marker(i));
+  if (!select) return;
+  GMSETSELECTEDTEXTRANGE(viewer, 2000000, 2000000);
+  GMSETSELECTEDTEXTRANGE(viewer, rs.heading_positions[1], rs.heading_positions[1]);
 }
 
 void write_chapter_heading(const std::int32_t& t, const std::int32_t& /*ignored*/) {

@@ -37,6 +37,13 @@ std::string rtf_escaped(std::string_view text);
 // Closes one report file, with the closing brace first when brace is true;
 // false when the brace or the close failed or the file had failed before.
 bool close_report_file(ReportTarget which, bool brace);
+// Erases the chapter-tree entries of the headings written so far; the next
+// heading is number 1 again.
+void erase_report_headings();
+// The work copy as far as written (flushed first, when still open) into the
+// viewer, and the position of every heading's marker in it; select: the
+// selection goes to the end and then to the first heading.
+void show_work_copy(std::int32_t& viewer, bool select);
 
 // Headings: text record t (its absolute value for sections and
 // sub-headings) read into report_line. Chapters, sections and

@@ -14,6 +14,7 @@
 #include "kit/system/registry.h"
 #include "numerics/constrained_modulus.h"
 #include "pictures/gino_defaults.h"
+#include "report/rtf_writer.h"
 #include "shell/widget_fonts.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
@@ -277,12 +278,6 @@ void set_help_paths() {
 void set_picture_colours() {
   PictureColours& colours = program_state;
   colours = {15, 14, 10, 9, 7, 13, 14, 15};
-}
-
-void erase_report_headings() {
-  const int32_t count = std::clamp(program_state.heading_count, 0, max_report_headings);
-  for (int32_t i = 1; i <= count; ++i) GMERASEWIDGET(program_state.heading_entries[i]);
-  program_state.heading_count = 0;
 }
 
 }  // namespace

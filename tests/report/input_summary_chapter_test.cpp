@@ -71,7 +71,7 @@ TEST_F(InputSummaryChapter, Paragraphs) {
                                                     section_heading, table_heading},
       {"ten description lines, line 5 blank", 0, [] { description(10, 5); },
        chapter +
-           Lines{"~", "= Allgemeine Beschreibung", "Zeile 1 1,5 m", "Zeile 2 1,5 m", "Zeile 3 1,5 m", "Zeile 4 1,5 m",
+           Lines{"~", "= Projektbeschreibung", "Zeile 1 1,5 m", "Zeile 2 1,5 m", "Zeile 3 1,5 m", "Zeile 4 1,5 m",
                  "", "Zeile 6 1,5 m", "Zeile 7 1,5 m", "Zeile 8 1,5 m", "Zeile 9 1,5 m", "Zeile 10 1,5 m", "~"} +
            method_1 + section_heading,
        table_heading},

@@ -22,6 +22,8 @@
 #include "task/input_check.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -800,6 +802,7 @@ TEST_F(InputCheck, InputTestListsEveryFindingWithoutABox) {
   const std::int32_t window = GMCREATECOMPLEXDIALOGUEBOX(master, 0, 0, 600, 400, "Angaben und Ergebnisse");
   const std::int32_t text = GMCREATETEXTENTRY(window, 0, 0, 400, 400, "", 0, 0, {}, 1, 1);
   const std::int32_t tree = GMCREATETREEVIEWBOX(window, 400, 0, 200, 400);
+  task_paths.task_path.assign((test_env::fresh_folder("input_test") / "probe.qvd").string());
 
   build_sound_task();
   t().profile_level[1][2] = 2.0f;          // repaired silently in a full check

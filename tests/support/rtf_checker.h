@@ -1,0 +1,31 @@
+#pragma once
+// A check of the RTF that the report writers leave, run on every report a
+// test writes: what a word processor needs to read it as the program meant.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtf_check {
+
+// What is wrong with one report file, first finding first: groups that do
+// not balance, a control word that neither our writers nor the templates
+// in the installed and the shared data folder use, a raw byte above 0x7F or
+// a control character other than the line end, a picture group whose hex
+// digits are not twice the size of the WMF they decode to, or whose WMF is
+// not sound.
+std::vector<std::string> problems(std::string_view rtf);
+
+// Both files sound, and the same line for line once each picture group is
+// taken out and, after a picture printed to scale (its group ends the
+// report's paragraph), the work copy's next two blank paragraphs.
+::testing::AssertionResult sound_pair(std::string_view report, std::string_view work_copy);
+
+// All bytes of an open file (flushed, read from its start) or of a file.
+std::string bytes_of(std::FILE* file);
+std::string bytes_of(const std::filesystem::path& file);
+
+}  // namespace rtf_check
