@@ -56,6 +56,20 @@ Lines cat(std::initializer_list<Lines> parts) {
   return all;
 }
 
+// The sub-heading and the head of each table of areas.
+Lines rect_head() {
+  return cat({subheading(2, R"(Rechteckige Lastfl\'e4chen)"),
+              {R"({\f2\fs22  Nr.  Ecke          x        y    Niveau  n 1-2 n 1-4   Verb.})",
+               par(R"(                  [m]      [m]       [m])"),
+               par(R"( ------------------------------------------------------------)")}});
+}
+Lines circle_head() {
+  return cat({subheading(3, R"(Kreisf\'f6rmige Lastfl\'e4chen)"),
+              {R"({\f2\fs22  Nr.        xm       ym   Radius   Niveau    n rad. n umf. Verb.})",
+               par(R"(           [m]      [m]      [m]      [m])"),
+               par(R"( ---------------------------------------------------------------)")}});
+}
+
 // Three layers under the square of profiles: 0-2, 2-5 and 5-10 m; every
 // report option off.
 void set_three_layers() {
@@ -113,52 +127,62 @@ void expect_cases(std::int32_t flag, const std::vector<ChapterCase>& cases) {
 }
 
 TEST(LoadAreasChapter, AreaTables) {
-  expect_cases(out_load_areas, {
-      {"no areas", [] {}, cat({section(1, R"(Lastfl\'e4chen)")})},
-      {"without improvement: divisions and no mark; a coordinate too wide",
-       [] {
-         task_model.soil_improvement = 1;
-         set_rect(1, 0.0f, 0.0f, 100000.0f, 12.5f, 4, 3);
-         task_model.rect_level[1] = 1.5f;
-         set_circle(1, 10.0f, 10.0f, 2.5f, 3, 12);
-         task_model.circ_level[1] = 0.25f;
-       },
-       cat({section(1, R"(Lastfl\'e4chen)"),
-        subheading(2, R"(Rechteckige Lastfl\'e4chen)"),
-        {R"({\f2\fs22  Nr.  Ecke          x        y    Niveau  n 1-2 n 1-4   Verb.})", par(R"(                  [m]      [m]       [m])"), par(R"( ------------------------------------------------------------)"), par(R"(   1     1       0,00     0,00      1,50     4     3)"), par(R"(         2   ********     0,00)"), par(R"(         3   ********    12,50)"), par(R"(         4       0,00    12,50)"), blank},
-        subheading(3, R"(Kreisf\'f6rmige Lastfl\'e4chen)"),
-        {R"({\f2\fs22  Nr.        xm       ym   Radius   Niveau    n rad. n umf. Verb.})", par(R"(           [m]      [m]      [m]      [m])"), par(R"( ---------------------------------------------------------------)"), par(R"(   1     10,00    10,00     2,50     0,25       3     12)"), blank}})},
-      {"with improvement: mit without divisions, ohne with them; elevations",
-       [] {
-         TaskModel& m = task_model;
-         m.soil_improvement = 2;
-         m.z_mode = 2;
-         m.ground_elevation = 312.5f;
-         set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f, 5, 6);
-         m.rect_improved[1] = 2;
-         set_rect(2, 10.0f, 2.0f, 16.0f, 8.0f, 2, 3);
-         m.rect_level[2] = 1.2f;
-         set_circle(1, 5.0f, 15.0f, 3.0f, 4, 16);
-         m.circ_improved[1] = 2;
-         set_circle(2, 15.0f, 15.0f, 2.0f, 2, 8);
-       },
-       cat({section(1, R"(Lastfl\'e4chen)"),
-        subheading(2, R"(Rechteckige Lastfl\'e4chen)"),
-        {R"({\f2\fs22  Nr.  Ecke          x        y    Niveau  n 1-2 n 1-4   Verb.})", par(R"(                  [m]      [m]       [m])"), par(R"( ------------------------------------------------------------)"), par(R"(   1     1       1,00     2,00    312,50                 mit)"), par(R"(         2       6,00     2,00)"), par(R"(         3       6,00     8,00)"), par(R"(         4       1,00     8,00)"), par(R"(   2     1      10,00     2,00    311,30     2     3     ohne)"), par(R"(         2      16,00     2,00)"), par(R"(         3      16,00     8,00)"), par(R"(         4      10,00     8,00)"), blank},
-        subheading(3, R"(Kreisf\'f6rmige Lastfl\'e4chen)"),
-        {R"({\f2\fs22  Nr.        xm       ym   Radius   Niveau    n rad. n umf. Verb.})", par(R"(           [m]      [m]      [m]      [m])"), par(R"( ---------------------------------------------------------------)"), par(R"(   1      5,00    15,00     3,00   312,50                   mit)"), par(R"(   2     15,00    15,00     2,00   312,50       2      8    ohne)"), blank}})},
-      {"neither with nor without improvement: no divisions, no mark",
-       [] {
-         task_model.soil_improvement = 0;
-         set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f, 5, 6);
-         set_circle(1, 5.0f, 15.0f, 3.0f, 4, 16);
-       },
-       cat({section(1, R"(Lastfl\'e4chen)"),
-        subheading(2, R"(Rechteckige Lastfl\'e4chen)"),
-        {R"({\f2\fs22  Nr.  Ecke          x        y    Niveau  n 1-2 n 1-4   Verb.})", par(R"(                  [m]      [m]       [m])"), par(R"( ------------------------------------------------------------)"), par(R"(   1     1       1,00     2,00      0,00)"), par(R"(         2       6,00     2,00)"), par(R"(         3       6,00     8,00)"), par(R"(         4       1,00     8,00)"), blank},
-        subheading(3, R"(Kreisf\'f6rmige Lastfl\'e4chen)"),
-        {R"({\f2\fs22  Nr.        xm       ym   Radius   Niveau    n rad. n umf. Verb.})", par(R"(           [m]      [m]      [m]      [m])"), par(R"( ---------------------------------------------------------------)"), par(R"(   1      5,00    15,00     3,00     0,00)"), blank}})},
-  });
+  expect_cases(out_load_areas,
+               {
+                   {"no areas", [] {}, cat({section(1, R"(Lastfl\'e4chen)")})},
+                   {"without improvement: divisions and no mark; a coordinate too wide",
+                    [] {
+                      task_model.soil_improvement = 1;
+                      set_rect(1, 0.0f, 0.0f, 100000.0f, 12.5f, 4, 3);
+                      task_model.rect_level[1] = 1.5f;
+                      set_circle(1, 10.0f, 10.0f, 2.5f, 3, 12);
+                      task_model.circ_level[1] = 0.25f;
+                    },
+                    cat({section(1, R"(Lastfl\'e4chen)"),
+                         rect_head(),
+                         {par(R"(   1     1       0,00     0,00      1,50     4     3)"),
+                          par(R"(         2   ********     0,00)"), par(R"(         3   ********    12,50)"),
+                          par(R"(         4       0,00    12,50)"), blank},
+                         circle_head(),
+                         {par(R"(   1     10,00    10,00     2,50     0,25       3     12)"), blank}})},
+                   {"with improvement: mit without divisions, ohne with them; elevations",
+                    [] {
+                      TaskModel& m = task_model;
+                      m.soil_improvement = 2;
+                      m.z_mode = 2;
+                      m.ground_elevation = 312.5f;
+                      set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f, 5, 6);
+                      m.rect_improved[1] = 2;
+                      set_rect(2, 10.0f, 2.0f, 16.0f, 8.0f, 2, 3);
+                      m.rect_level[2] = 1.2f;
+                      set_circle(1, 5.0f, 15.0f, 3.0f, 4, 16);
+                      m.circ_improved[1] = 2;
+                      set_circle(2, 15.0f, 15.0f, 2.0f, 2, 8);
+                    },
+                    cat({section(1, R"(Lastfl\'e4chen)"),
+                         rect_head(),
+                         {par(R"(   1     1       1,00     2,00    312,50                 mit)"),
+                          par(R"(         2       6,00     2,00)"), par(R"(         3       6,00     8,00)"),
+                          par(R"(         4       1,00     8,00)"),
+                          par(R"(   2     1      10,00     2,00    311,30     2     3     ohne)"),
+                          par(R"(         2      16,00     2,00)"), par(R"(         3      16,00     8,00)"),
+                          par(R"(         4      10,00     8,00)"), blank},
+                         circle_head(),
+                         {par(R"(   1      5,00    15,00     3,00   312,50                   mit)"),
+                          par(R"(   2     15,00    15,00     2,00   312,50       2      8    ohne)"), blank}})},
+                   {"neither with nor without improvement: no divisions, no mark",
+                    [] {
+                      task_model.soil_improvement = 0;
+                      set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f, 5, 6);
+                      set_circle(1, 5.0f, 15.0f, 3.0f, 4, 16);
+                    },
+                    cat({section(1, R"(Lastfl\'e4chen)"),
+                         rect_head(),
+                         {par(R"(   1     1       1,00     2,00      0,00)"), par(R"(         2       6,00     2,00)"),
+                          par(R"(         3       6,00     8,00)"), par(R"(         4       1,00     8,00)"), blank},
+                         circle_head(),
+                         {par(R"(   1      5,00    15,00     3,00     0,00)"), blank}})},
+               });
 }
 
 // Column values of area a (circle -a) in rows 0..3, each row its own.
@@ -202,134 +226,184 @@ void set_fill(std::int32_t a, float poisson) {
 }
 
 TEST(LoadAreasChapter, SoilImprovement) {
-  expect_cases(out_improvement, {
-      {"no area improved",
-       [] {
-         task_model.soil_improvement = 2;
-         set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
-         set_circle(1, 5.0f, 15.0f, 3.0f);
-       },
-       {}},
-      {"improvement off",
-       [] {
-         task_model.soil_improvement = 1;
-         set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
-         task_model.rect_improved[1] = 2;
-       },
-       {}},
-      {"no fill and no columns; no chapter heading and no description",
-       [] {
-         task_model.soil_improvement = 2;
-         set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
-         set_columns(1, 2, 0, 0.0f, 0.0f);
-       },
-       cat({subheading(1, R"(Bodenverbesserung)"),
-        minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
-        {R"({\f2\fs22 Keine Sch\'fcttung})", blank, blank}})},
-      {"a fill without Poisson ratio: constrained moduli",
-       [] {
-         task_model.soil_improvement = 2;
-         set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
-         set_columns(1, 2, 0, 0.0f, 0.0f);
-         set_fill(1, 0.0f);
-       },
-       cat({subheading(1, R"(Bodenverbesserung)"),
-        minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
-        {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"), par(R"(  Unterkante [m]               1,00)"), par(R"(  Wichte [kN/m\'b3]                                         19,50)"), par(R"(  Wichte unter Auftrieb [kN/m\'b3]                          10,25)"), par(R"(  Steifemodul Erstbelastung [kN/m\'b2]                    45000,0)"), par(R"(  Steifemodul Ent- und Wiederbelastung [kN/m\'b2]        135000,5)"), blank, blank}})},
-      {"a fill with a negative Poisson ratio: elastic moduli",
-       [] {
-         task_model.soil_improvement = 2;
-         set_circle(1, 5.0f, 15.0f, 3.0f);
-         set_columns(-1, 2, 0, 0.0f, 0.0f);
-         set_fill(-1, -0.1f);
-       },
-       cat({subheading(1, R"(Bodenverbesserung)"),
-        minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
-        {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"), par(R"(  Unterkante [m]               1,00)"), par(R"(  Wichte [kN/m\'b3]                                         19,50)"), par(R"(  Wichte unter Auftrieb [kN/m\'b3]                          10,25)"), par(R"(  E-Modul Erstbelastung [kN/m\'b2]                        45000,0)"), par(R"(  E-Modul Ent- und Wiederbelastung [kN/m\'b2]            135000,5)"), par(R"(  Poissonzahl [-]                                        -0,10)"), blank, blank}})},
-      {"plastic columns under a fill: field, two widened sides, rows of the fill and the crossed layers",
-       [] {
-         TaskModel& m = task_model;
-         m.soil_improvement = 2;
-         set_rect(12, 2.0f, 2.0f, 8.0f, 8.0f);
-         set_columns(12, 2, 25, 0.5f, 4.0f);
-         set_fill(12, 0.0f);
-         m.rect_widening_12[12] = 0.5f;
-         m.rect_widening_34[12] = 1.25f;
-         m.rect_edge_share[12] = 0.35f;
-         m.rect_overburden[12] = 1;
-       },
-       cat({subheading(1, R"(Bodenverbesserung)"),
-        minor(R"(Lastfl\'e4che (Rechteck) Nr. 12)"),
-        {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"), par(R"(  Unterkante [m]               1,00)"), par(R"(  Wichte [kN/m\'b3]                                         19,50)"), par(R"(  Wichte unter Auftrieb [kN/m\'b3]                          10,25)"), par(R"(  Steifemodul Erstbelastung [kN/m\'b2]                    45000,0)"), par(R"(  Steifemodul Ent- und Wiederbelastung [kN/m\'b2]        135000,5)"), blank, par(R"(Anzahl der S\'e4ulen             25)"), par(R"(Berechnung mit plastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         0,50)"), par(R"(  Unterkante S\'e4ulen [m]        4,00)"), par(R"(Verbreiterung des S\'e4ulenfeldes \'fcber die Lastfl\'e4che hinaus:)"), par(R"(  an Seite 1-2                                      0,50 m)"), par(R"(  an Seite 3-4                                      1,25 m)"), par(R"(Anteil der Rands\'e4ulen [%]                          35,00)"), par(R"(\'dcberlagerungsdruck (Tiefenfaktor) ber\'fccksichtigt)"), blank},
-        column_head(),
-        {par(R"(Sch\'fcttung           0,60    80,0   240,5       21,00  11,00  40,00)"), par(R"(Auff\'fcllung, locke   0,70    81,0   241,5       22,00  12,00  39,00)"), par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)")},
-        column_notes(),
-        {blank, blank}})},
-      {"a circle of improved moduli with settlement equations: widened radius, no notes",
-       [] {
-         TaskModel& m = task_model;
-         m.soil_improvement = 2;
-         m.method = 2;
-         set_circle(1, 10.0f, 10.0f, 3.0f);
-         set_columns(-1, 1, 9, 2.5f, 12.0f);
-         m.circ_widening[1] = 0.8f;
-       },
-       cat({subheading(1, R"(Bodenverbesserung)"),
-        minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
-        {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              9)"), par(R"(Berechnung mit verbessertem Steifemodul des Bodens)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"), par(R"(Verbreiterung des S\'e4ulenfeldes \'fcber die Lastfl\'e4che hinaus:)"), par(R"(  Verbreiterung des Radius         0,80 m)"), blank},
-        column_head(),
-        {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"), par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)"), blank, blank}})},
-      {"integration of strains: improved moduli with their notes, elastic columns without edge share",
-       [] {
-         TaskModel& m = task_model;
-         m.soil_improvement = 2;
-         m.method = 1;
-         set_rect(1, 2.0f, 2.0f, 8.0f, 8.0f);
-         set_columns(1, 1, 4, 2.5f, 12.0f);
-         set_circle(1, 10.0f, 10.0f, 3.0f);
-         set_columns(-1, 3, 7, 2.5f, 12.0f);
-         m.circ_overburden[1] = 1;
-       },
-       cat({subheading(1, R"(Bodenverbesserung)"),
-        minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
-        {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              4)"), par(R"(Berechnung mit verbessertem Steifemodul des Bodens)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"), blank},
-        column_head(),
-        {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"), par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)"), small(R"(E: verbesserter Steifemodul im Bereich der S\'e4ulen; er ersetzt bei der)"), small(R"(Integration der Dehnungen den Steifemodul des Bodens.)"), blank},
-        minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
-        {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              7)"), par(R"(Berechnung mit elastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"), blank},
-        column_head(),
-        {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"), par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)")},
-        column_notes(),
-        {blank, blank}})},
-      {"plastic columns with an unknown overburden choice: a blank line",
-       [] {
-         TaskModel& m = task_model;
-         m.soil_improvement = 2;
-         set_circle(1, 10.0f, 10.0f, 3.0f);
-         set_columns(-1, 2, 7, 2.5f, 12.0f);
-         m.circ_overburden[1] = 2;
-         set_rect(1, 2.0f, 2.0f, 8.0f, 8.0f);
-         set_columns(1, 2, 4, 2.5f, 4.0f);
-         m.rect_overburden[1] = 0;
-       },
-       cat({subheading(1, R"(Bodenverbesserung)"),
-        minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
-        {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              4)"), par(R"(Berechnung mit plastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]        4,00)"), par(R"(Anteil der Rands\'e4ulen [%]                           0,00)"), par(R"()"), blank},
-        column_head(),
-        {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)")},
-        column_notes(),
-        {blank},
-        minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
-        {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              7)"), par(R"(Berechnung mit plastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"), par(R"(Anteil der Rands\'e4ulen [%]                           0,00)"), par(R"(\'dcberlagerungsdruck (Tiefenfaktor) nicht ber\'fccksichtigt)"), blank},
-        column_head(),
-        {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"), par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)")},
-        column_notes(),
-        {blank, blank}})},
-  });
+  expect_cases(
+      out_improvement,
+      {
+          {"no area improved",
+           [] {
+             task_model.soil_improvement = 2;
+             set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
+             set_circle(1, 5.0f, 15.0f, 3.0f);
+           },
+           {}},
+          {"improvement off",
+           [] {
+             task_model.soil_improvement = 1;
+             set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
+             task_model.rect_improved[1] = 2;
+           },
+           {}},
+          {"no fill and no columns; no chapter heading and no description",
+           [] {
+             task_model.soil_improvement = 2;
+             set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
+             set_columns(1, 2, 0, 0.0f, 0.0f);
+           },
+           cat({subheading(1, R"(Bodenverbesserung)"),
+                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
+                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, blank}})},
+          {"a fill without Poisson ratio: constrained moduli",
+           [] {
+             task_model.soil_improvement = 2;
+             set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
+             set_columns(1, 2, 0, 0.0f, 0.0f);
+             set_fill(1, 0.0f);
+           },
+           cat({subheading(1, R"(Bodenverbesserung)"),
+                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
+                {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"),
+                 par(R"(  Unterkante [m]               1,00)"),
+                 par(R"(  Wichte [kN/m\'b3]                                         19,50)"),
+                 par(R"(  Wichte unter Auftrieb [kN/m\'b3]                          10,25)"),
+                 par(R"(  Steifemodul Erstbelastung [kN/m\'b2]                    45000,0)"),
+                 par(R"(  Steifemodul Ent- und Wiederbelastung [kN/m\'b2]        135000,5)"), blank, blank}})},
+          {"a fill with a negative Poisson ratio: elastic moduli",
+           [] {
+             task_model.soil_improvement = 2;
+             set_circle(1, 5.0f, 15.0f, 3.0f);
+             set_columns(-1, 2, 0, 0.0f, 0.0f);
+             set_fill(-1, -0.1f);
+           },
+           cat({subheading(1, R"(Bodenverbesserung)"),
+                minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
+                {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"),
+                 par(R"(  Unterkante [m]               1,00)"),
+                 par(R"(  Wichte [kN/m\'b3]                                         19,50)"),
+                 par(R"(  Wichte unter Auftrieb [kN/m\'b3]                          10,25)"),
+                 par(R"(  E-Modul Erstbelastung [kN/m\'b2]                        45000,0)"),
+                 par(R"(  E-Modul Ent- und Wiederbelastung [kN/m\'b2]            135000,5)"),
+                 par(R"(  Poissonzahl [-]                                        -0,10)"), blank, blank}})},
+          {"plastic columns under a fill: field, two widened sides, rows of the fill and the crossed layers",
+           [] {
+             TaskModel& m = task_model;
+             m.soil_improvement = 2;
+             set_rect(12, 2.0f, 2.0f, 8.0f, 8.0f);
+             set_columns(12, 2, 25, 0.5f, 4.0f);
+             set_fill(12, 0.0f);
+             m.rect_widening_12[12] = 0.5f;
+             m.rect_widening_34[12] = 1.25f;
+             m.rect_edge_share[12] = 0.35f;
+             m.rect_overburden[12] = 1;
+           },
+           cat({subheading(1, R"(Bodenverbesserung)"),
+                minor(R"(Lastfl\'e4che (Rechteck) Nr. 12)"),
+                {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"),
+                 par(R"(  Unterkante [m]               1,00)"),
+                 par(R"(  Wichte [kN/m\'b3]                                         19,50)"),
+                 par(R"(  Wichte unter Auftrieb [kN/m\'b3]                          10,25)"),
+                 par(R"(  Steifemodul Erstbelastung [kN/m\'b2]                    45000,0)"),
+                 par(R"(  Steifemodul Ent- und Wiederbelastung [kN/m\'b2]        135000,5)"), blank,
+                 par(R"(Anzahl der S\'e4ulen             25)"), par(R"(Berechnung mit plastischen S\'e4ulen)"),
+                 par(R"(  Oberkante S\'e4ulen [m]         0,50)"), par(R"(  Unterkante S\'e4ulen [m]        4,00)"),
+                 par(R"(Verbreiterung des S\'e4ulenfeldes \'fcber die Lastfl\'e4che hinaus:)"),
+                 par(R"(  an Seite 1-2                                      0,50 m)"),
+                 par(R"(  an Seite 3-4                                      1,25 m)"),
+                 par(R"(Anteil der Rands\'e4ulen [%]                          35,00)"),
+                 par(R"(\'dcberlagerungsdruck (Tiefenfaktor) ber\'fccksichtigt)"), blank},
+                column_head(),
+                {par(R"(Sch\'fcttung           0,60    80,0   240,5       21,00  11,00  40,00)"),
+                 par(R"(Auff\'fcllung, locke   0,70    81,0   241,5       22,00  12,00  39,00)"),
+                 par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)")},
+                column_notes(),
+                {blank, blank}})},
+          {"a circle of improved moduli with settlement equations: widened radius, no notes",
+           [] {
+             TaskModel& m = task_model;
+             m.soil_improvement = 2;
+             m.method = 2;
+             set_circle(1, 10.0f, 10.0f, 3.0f);
+             set_columns(-1, 1, 9, 2.5f, 12.0f);
+             m.circ_widening[1] = 0.8f;
+           },
+           cat({subheading(1, R"(Bodenverbesserung)"),
+                minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
+                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              9)"),
+                 par(R"(Berechnung mit verbessertem Steifemodul des Bodens)"),
+                 par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"),
+                 par(R"(Verbreiterung des S\'e4ulenfeldes \'fcber die Lastfl\'e4che hinaus:)"),
+                 par(R"(  Verbreiterung des Radius         0,80 m)"), blank},
+                column_head(),
+                {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
+                 par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)"), blank, blank}})},
+          {"integration of strains: improved moduli with their notes, elastic columns without edge share",
+           [] {
+             TaskModel& m = task_model;
+             m.soil_improvement = 2;
+             m.method = 1;
+             set_rect(1, 2.0f, 2.0f, 8.0f, 8.0f);
+             set_columns(1, 1, 4, 2.5f, 12.0f);
+             set_circle(1, 10.0f, 10.0f, 3.0f);
+             set_columns(-1, 3, 7, 2.5f, 12.0f);
+             m.circ_overburden[1] = 1;
+           },
+           cat({subheading(1, R"(Bodenverbesserung)"),
+                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
+                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              4)"),
+                 par(R"(Berechnung mit verbessertem Steifemodul des Bodens)"),
+                 par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"),
+                 blank},
+                column_head(),
+                {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
+                 par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)"),
+                 small(R"(E: verbesserter Steifemodul im Bereich der S\'e4ulen; er ersetzt bei der)"),
+                 small(R"(Integration der Dehnungen den Steifemodul des Bodens.)"), blank},
+                minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
+                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              7)"),
+                 par(R"(Berechnung mit elastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"),
+                 par(R"(  Unterkante S\'e4ulen [m]       12,00)"), blank},
+                column_head(),
+                {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
+                 par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)")},
+                column_notes(),
+                {blank, blank}})},
+          {"plastic columns with an unknown overburden choice: a blank line",
+           [] {
+             TaskModel& m = task_model;
+             m.soil_improvement = 2;
+             set_circle(1, 10.0f, 10.0f, 3.0f);
+             set_columns(-1, 2, 7, 2.5f, 12.0f);
+             m.circ_overburden[1] = 2;
+             set_rect(1, 2.0f, 2.0f, 8.0f, 8.0f);
+             set_columns(1, 2, 4, 2.5f, 4.0f);
+             m.rect_overburden[1] = 0;
+           },
+           cat({subheading(1, R"(Bodenverbesserung)"),
+                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
+                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              4)"),
+                 par(R"(Berechnung mit plastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"),
+                 par(R"(  Unterkante S\'e4ulen [m]        4,00)"),
+                 par(R"(Anteil der Rands\'e4ulen [%]                           0,00)"), par(R"()"), blank},
+                column_head(),
+                {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)")},
+                column_notes(),
+                {blank},
+                minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
+                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              7)"),
+                 par(R"(Berechnung mit plastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"),
+                 par(R"(  Unterkante S\'e4ulen [m]       12,00)"),
+                 par(R"(Anteil der Rands\'e4ulen [%]                           0,00)"),
+                 par(R"(\'dcberlagerungsdruck (Tiefenfaktor) nicht ber\'fccksichtigt)"), blank},
+                column_head(),
+                {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
+                 par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)")},
+                column_notes(),
+                {blank, blank}})},
+      });
 }
 
 TEST(LoadAreasChapter, PictureAloneHasItsHeading) {
-  expect_cases(pic_profiles_load_areas, {{"picture only", [] { set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f); }, cat({subheading(1, R"(Lageplan der Profile und Lastfl\'e4chen)")})}});
+  expect_cases(pic_profiles_load_areas, {{"picture only", [] { set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f); },
+                                          cat({subheading(1, R"(Lageplan der Profile und Lastfl\'e4chen)")})}});
 }
 
 }  // namespace
