@@ -70,6 +70,18 @@ Lines circle_head() {
                par(R"( ---------------------------------------------------------------)")}});
 }
 
+// The sub-heading of the soil improvement with the heading of its first
+// area; the lines of an area without fill.
+Lines improvement_heading(const std::string& area) { return cat({subheading(1, R"(Bodenverbesserung)"), minor(area)}); }
+Lines no_fill() { return {R"({\f2\fs22 Keine Sch\'fcttung})", blank}; }
+
+// A field of columns from 2.5 to 12 m: count, kind and levels.
+Lines column_field(int count, const std::string& kind) {
+  std::string number = std::to_string(count);
+  return {par(R"(Anzahl der S\'e4ulen)" + std::string(15 - number.size(), ' ') + number), par(kind),
+          par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)")};
+}
+
 // Three layers under the square of profiles: 0-2, 2-5 and 5-10 m; every
 // report option off.
 void set_three_layers() {
@@ -89,10 +101,11 @@ void set_three_layers() {
 }
 
 // The report's lines after the chapter was written for a fresh task that
-// setup completes, with the given option on.
+// setup completes, with the given option and soil improvement on.
 Lines chapter_lines(std::int32_t flag, const std::function<void()>& setup) {
   set_three_layers();
   task_model.output_flags[flag] = 1;
+  task_model.soil_improvement = 2;
   setup();
   static_cast<ReportState&>(program_state) = ReportState{};
   report_files.report = std::tmpfile();
@@ -231,7 +244,6 @@ TEST(LoadAreasChapter, SoilImprovement) {
       {
           {"no area improved",
            [] {
-             task_model.soil_improvement = 2;
              set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
              set_circle(1, 5.0f, 15.0f, 3.0f);
            },
@@ -245,22 +257,17 @@ TEST(LoadAreasChapter, SoilImprovement) {
            {}},
           {"no fill and no columns; no chapter heading and no description",
            [] {
-             task_model.soil_improvement = 2;
              set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
              set_columns(1, 2, 0, 0.0f, 0.0f);
            },
-           cat({subheading(1, R"(Bodenverbesserung)"),
-                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
-                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, blank}})},
+           cat({improvement_heading(R"(Lastfl\'e4che (Rechteck) Nr.  1)"), no_fill(), {blank}})},
           {"a fill without Poisson ratio: constrained moduli",
            [] {
-             task_model.soil_improvement = 2;
              set_rect(1, 1.0f, 2.0f, 6.0f, 8.0f);
              set_columns(1, 2, 0, 0.0f, 0.0f);
              set_fill(1, 0.0f);
            },
-           cat({subheading(1, R"(Bodenverbesserung)"),
-                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
+           cat({improvement_heading(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
                 {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"),
                  par(R"(  Unterkante [m]               1,00)"),
                  par(R"(  Wichte [kN/m\'b3]                                         19,50)"),
@@ -269,13 +276,11 @@ TEST(LoadAreasChapter, SoilImprovement) {
                  par(R"(  Steifemodul Ent- und Wiederbelastung [kN/m\'b2]        135000,5)"), blank, blank}})},
           {"a fill with a negative Poisson ratio: elastic moduli",
            [] {
-             task_model.soil_improvement = 2;
              set_circle(1, 5.0f, 15.0f, 3.0f);
              set_columns(-1, 2, 0, 0.0f, 0.0f);
              set_fill(-1, -0.1f);
            },
-           cat({subheading(1, R"(Bodenverbesserung)"),
-                minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
+           cat({improvement_heading(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
                 {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"),
                  par(R"(  Unterkante [m]               1,00)"),
                  par(R"(  Wichte [kN/m\'b3]                                         19,50)"),
@@ -286,7 +291,6 @@ TEST(LoadAreasChapter, SoilImprovement) {
           {"plastic columns under a fill: field, two widened sides, rows of the fill and the crossed layers",
            [] {
              TaskModel& m = task_model;
-             m.soil_improvement = 2;
              set_rect(12, 2.0f, 2.0f, 8.0f, 8.0f);
              set_columns(12, 2, 25, 0.5f, 4.0f);
              set_fill(12, 0.0f);
@@ -295,8 +299,7 @@ TEST(LoadAreasChapter, SoilImprovement) {
              m.rect_edge_share[12] = 0.35f;
              m.rect_overburden[12] = 1;
            },
-           cat({subheading(1, R"(Bodenverbesserung)"),
-                minor(R"(Lastfl\'e4che (Rechteck) Nr. 12)"),
+           cat({improvement_heading(R"(Lastfl\'e4che (Rechteck) Nr. 12)"),
                 {R"({\f2\fs22 Sch\'fcttung:})", par(R"(  Oberkante [m]               -0,50)"),
                  par(R"(  Unterkante [m]               1,00)"),
                  par(R"(  Wichte [kN/m\'b3]                                         19,50)"),
@@ -319,18 +322,15 @@ TEST(LoadAreasChapter, SoilImprovement) {
           {"a circle of improved moduli with settlement equations: widened radius, no notes",
            [] {
              TaskModel& m = task_model;
-             m.soil_improvement = 2;
              m.method = 2;
              set_circle(1, 10.0f, 10.0f, 3.0f);
              set_columns(-1, 1, 9, 2.5f, 12.0f);
              m.circ_widening[1] = 0.8f;
            },
-           cat({subheading(1, R"(Bodenverbesserung)"),
-                minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
-                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              9)"),
-                 par(R"(Berechnung mit verbessertem Steifemodul des Bodens)"),
-                 par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"),
-                 par(R"(Verbreiterung des S\'e4ulenfeldes \'fcber die Lastfl\'e4che hinaus:)"),
+           cat({improvement_heading(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
+                no_fill(),
+                column_field(9, R"(Berechnung mit verbessertem Steifemodul des Bodens)"),
+                {par(R"(Verbreiterung des S\'e4ulenfeldes \'fcber die Lastfl\'e4che hinaus:)"),
                  par(R"(  Verbreiterung des Radius         0,80 m)"), blank},
                 column_head(),
                 {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
@@ -338,7 +338,6 @@ TEST(LoadAreasChapter, SoilImprovement) {
           {"integration of strains: improved moduli with their notes, elastic columns without edge share",
            [] {
              TaskModel& m = task_model;
-             m.soil_improvement = 2;
              m.method = 1;
              set_rect(1, 2.0f, 2.0f, 8.0f, 8.0f);
              set_columns(1, 1, 4, 2.5f, 12.0f);
@@ -346,21 +345,19 @@ TEST(LoadAreasChapter, SoilImprovement) {
              set_columns(-1, 3, 7, 2.5f, 12.0f);
              m.circ_overburden[1] = 1;
            },
-           cat({subheading(1, R"(Bodenverbesserung)"),
-                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
-                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              4)"),
-                 par(R"(Berechnung mit verbessertem Steifemodul des Bodens)"),
-                 par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]       12,00)"),
-                 blank},
+           cat({improvement_heading(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
+                no_fill(),
+                column_field(4, R"(Berechnung mit verbessertem Steifemodul des Bodens)"),
+                {blank},
                 column_head(),
                 {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
                  par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)"),
                  small(R"(E: verbesserter Steifemodul im Bereich der S\'e4ulen; er ersetzt bei der)"),
                  small(R"(Integration der Dehnungen den Steifemodul des Bodens.)"), blank},
                 minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
-                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              7)"),
-                 par(R"(Berechnung mit elastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"),
-                 par(R"(  Unterkante S\'e4ulen [m]       12,00)"), blank},
+                no_fill(),
+                column_field(7, R"(Berechnung mit elastischen S\'e4ulen)"),
+                {blank},
                 column_head(),
                 {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
                  par(R"(Kies \{sandig\}       0,90    83,0   243,5 0,25  24,00  14,00  37,00)")},
@@ -369,7 +366,6 @@ TEST(LoadAreasChapter, SoilImprovement) {
           {"plastic columns with an unknown overburden choice: a blank line",
            [] {
              TaskModel& m = task_model;
-             m.soil_improvement = 2;
              set_circle(1, 10.0f, 10.0f, 3.0f);
              set_columns(-1, 2, 7, 2.5f, 12.0f);
              m.circ_overburden[1] = 2;
@@ -377,21 +373,19 @@ TEST(LoadAreasChapter, SoilImprovement) {
              set_columns(1, 2, 4, 2.5f, 4.0f);
              m.rect_overburden[1] = 0;
            },
-           cat({subheading(1, R"(Bodenverbesserung)"),
-                minor(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
-                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              4)"),
-                 par(R"(Berechnung mit plastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"),
-                 par(R"(  Unterkante S\'e4ulen [m]        4,00)"),
+           cat({improvement_heading(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
+                no_fill(),
+                {par(R"(Anzahl der S\'e4ulen              4)"), par(R"(Berechnung mit plastischen S\'e4ulen)"),
+                 par(R"(  Oberkante S\'e4ulen [m]         2,50)"), par(R"(  Unterkante S\'e4ulen [m]        4,00)"),
                  par(R"(Anteil der Rands\'e4ulen [%]                           0,00)"), par(R"()"), blank},
                 column_head(),
                 {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)")},
                 column_notes(),
                 {blank},
                 minor(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
-                {R"({\f2\fs22 Keine Sch\'fcttung})", blank, par(R"(Anzahl der S\'e4ulen              7)"),
-                 par(R"(Berechnung mit plastischen S\'e4ulen)"), par(R"(  Oberkante S\'e4ulen [m]         2,50)"),
-                 par(R"(  Unterkante S\'e4ulen [m]       12,00)"),
-                 par(R"(Anteil der Rands\'e4ulen [%]                           0,00)"),
+                no_fill(),
+                column_field(7, R"(Berechnung mit plastischen S\'e4ulen)"),
+                {par(R"(Anteil der Rands\'e4ulen [%]                           0,00)"),
                  par(R"(\'dcberlagerungsdruck (Tiefenfaktor) nicht ber\'fccksichtigt)"), blank},
                 column_head(),
                 {par(R"(Schluff             0,80    82,0   242,5 0,30  23,00  13,00  38,00)"),
