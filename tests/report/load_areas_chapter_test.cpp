@@ -226,6 +226,12 @@ void set_columns(std::int32_t a, std::int32_t kind, std::int32_t count, float to
   set_column_rows(a);
 }
 
+// Circle 1 with columns of the kind from 2.5 to 12 m.
+void set_circle_columns(std::int32_t kind, std::int32_t count) {
+  set_circle(1, 10.0f, 10.0f, 3.0f);
+  set_columns(-1, kind, count, 2.5f, 12.0f);
+}
+
 void set_fill(std::int32_t a, float poisson) {
   const AreaImprovement m = area_improvement(a);
   m.fill_present = 1;
@@ -323,8 +329,7 @@ TEST(LoadAreasChapter, SoilImprovement) {
            [] {
              TaskModel& m = task_model;
              m.method = 2;
-             set_circle(1, 10.0f, 10.0f, 3.0f);
-             set_columns(-1, 1, 9, 2.5f, 12.0f);
+             set_circle_columns(1, 9);
              m.circ_widening[1] = 0.8f;
            },
            cat({improvement_heading(R"(Lastfl\'e4che (Kreis) Nr.  1)"),
@@ -341,8 +346,7 @@ TEST(LoadAreasChapter, SoilImprovement) {
              m.method = 1;
              set_rect(1, 2.0f, 2.0f, 8.0f, 8.0f);
              set_columns(1, 1, 4, 2.5f, 12.0f);
-             set_circle(1, 10.0f, 10.0f, 3.0f);
-             set_columns(-1, 3, 7, 2.5f, 12.0f);
+             set_circle_columns(3, 7);
              m.circ_overburden[1] = 1;
            },
            cat({improvement_heading(R"(Lastfl\'e4che (Rechteck) Nr.  1)"),
@@ -366,8 +370,7 @@ TEST(LoadAreasChapter, SoilImprovement) {
           {"plastic columns with an unknown overburden choice: a blank line",
            [] {
              TaskModel& m = task_model;
-             set_circle(1, 10.0f, 10.0f, 3.0f);
-             set_columns(-1, 2, 7, 2.5f, 12.0f);
+             set_circle_columns(2, 7);
              m.circ_overburden[1] = 2;
              set_rect(1, 2.0f, 2.0f, 8.0f, 8.0f);
              set_columns(1, 2, 4, 2.5f, 4.0f);
