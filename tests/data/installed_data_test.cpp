@@ -144,4 +144,46 @@ TEST(InstalledData, EveryReadTextRecordIsThere) {
   }
 }
 
+
+// Records whose number the report computes (a base plus a step, kind or
+// flag), and records whose length the report's columns rely on.
+TEST(InstalledData, ComputedAndLaidOutTextRecordsFit) {
+  const std::string records = read_all(kit::program_folder() / "90" / "tpxtexte.rnd");
+  const auto text_of = [&](int n) {
+    const std::size_t offset = static_cast<std::size_t>(n - 1) * text_record_length;
+    if (offset >= records.size()) return std::string();
+    std::string text = records.substr(offset, 80);
+    text.erase(text.find_last_not_of(std::string(" \0", 2)) + 1);
+    return text;
+  };
+  struct Computed {
+    int base, first, last;  // base + first .. base + last
+  };
+  const Computed computed[] = {
+      {5028, 1, 10},  // load step sub-headings
+      {5039, 1, 6},   // load step kinds
+      {5119, 1, 2},   // without or with soil improvement
+      {5195, 1, 3},   // column kinds
+      {5243, 1, 6},   // summary rows
+      {13, 1, 2},     // unloaded or not
+  };
+  for (const Computed& c : computed)
+    for (int k = c.first; k <= c.last; ++k)
+      EXPECT_FALSE(text_of(c.base + k).empty()) << "text record " << c.base << " + " << k;
+  struct Length {
+    int number;
+    std::size_t at_least, at_most;
+  };
+  const Length lengths[] = {
+      {5061, 1, 77}, {5064, 1, 77},  // the area number follows them
+      {5142, 56, 80}, {5143, 56, 80}, {5144, 56, 80}, {5145, 56, 80},  // written with their own length
+      {5149, 39, 80},
+  };
+  for (const Length& l : lengths) {
+    const std::size_t n = text_of(l.number).size();
+    EXPECT_GE(n, l.at_least) << "text record " << l.number;
+    EXPECT_LE(n, l.at_most) << "text record " << l.number;
+  }
+}
+
 }  // namespace
