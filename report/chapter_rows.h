@@ -14,6 +14,13 @@ void put_row_field(std::int32_t first, std::string_view format, Value value) {
   write_formatted(line, first, static_cast<std::int32_t>(name_length), format, {value});
 }
 
+// Text record t read into report_line, blanked first; its trimmed length,
+// 0 when the record file cannot be read (the line then stays blank).
+std::int32_t read_record_into_line(std::int32_t t);
+// That record as a paragraph of its trimmed length (an empty one when it
+// cannot be read).
+void write_record_paragraph(std::int32_t t);
+
 // Text record `record` copied into report_line from column `column` on,
 // covering exactly its trimmed length (read through a buffer of its own,
 // so the row stays intact); that length.

@@ -17,13 +17,6 @@ namespace {
 TextRecord& row() { return program_settings.report_line; }
 void write_row(std::int32_t n) { write_rtf_line(row(), n); }
 
-void write_record_paragraph(std::int32_t record) {
-  row().clear();
-  std::int32_t n = 0;
-  read_text_record(record, row(), n);
-  write_row(n);
-}
-
 // The page break is RTF of the program's own, so it goes out unescaped, in
 // the place of a paragraph.
 void write_page_break() {

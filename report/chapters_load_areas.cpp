@@ -12,6 +12,7 @@
 #include "numerics/ground_model.h"
 #include "pictures/report/report_plans.h"
 #include "report/input_chapters.h"
+#include "report/chapter_rows.h"
 #include "report/report_pictures.h"
 #include "report/rtf_writer.h"
 #include "task/task_data/area_improvement.h"
@@ -23,26 +24,12 @@ FixedText<name_length>& line() { return program_settings.report_line; }
 
 bool flag_on(std::int32_t flag) { return task_model.output_flags[static_cast<std::size_t>(flag)] == 1; }
 
-// Text record t in the blanked line; its trimmed length, 0 when the record
-// file could not be read (the line then stays blank).
-std::int32_t read_into_line(std::int32_t t) {
-  line().clear();
-  std::int32_t n = 0;
-  read_text_record(t, line(), n);
-  return n;
-}
-
-void write_record(std::int32_t t) {
-  const std::int32_t n = read_into_line(t);
-  write_rtf_line(line(), n);
-}
-
 // Text record t with one value in columns first..last, as a paragraph of
 // width characters; width 0: the record's own length, at least up to the
 // value, so that the value shows even when the record could not be read.
 void write_record_value(std::int32_t t, std::int32_t first, std::int32_t last, std::string_view format,
                         FortranItem value, std::int32_t width = 0) {
-  const std::int32_t n = read_into_line(t);
+  const std::int32_t n = read_record_into_line(t);
   write_formatted(line(), first, last, format, {value});
   write_rtf_line(line(), width > 0 ? width : std::max(n, last));
 }
@@ -133,9 +120,9 @@ constexpr ImprovementTexts circ_texts{5064, {5149, 0, 0, 0}, 33, 5227, 5228};
 
 void write_fill(const AreaImprovement& m) {
   if (m.fill_present == 2) {
-    write_record(5131);
+    write_record_paragraph(5131);
   } else {
-    write_record(5132);
+    write_record_paragraph(5132);
     write_record_value(5136, 29, 35, "F7.2", convert_z_to_display(m.fill_top), 35);
     write_record_value(5137, 29, 35, "F7.2", convert_z_to_display(m.fill_bottom), 35);
     write_record_value(5150, 56, 62, "F7.2", m.fill_unit_weight, 62);
@@ -151,12 +138,12 @@ void write_fill(const AreaImprovement& m) {
 
 void write_column_field(const AreaImprovement& m, const ImprovementTexts& texts) {
   write_record_value(5138, 28, 32, "I5", m.column_count, 32);
-  write_record(5195 + m.column_kind);
+  write_record_paragraph(5195 + m.column_kind);
   write_record_value(5139, 29, 35, "F7.2", convert_z_to_display(m.column_top), 35);
   write_record_value(5140, 29, 35, "F7.2", convert_z_to_display(m.column_bottom), 35);
   bool widened = false;
   for (std::int32_t s = 0; s < m.widening_count; ++s) widened = widened || *m.widening[s] > 0.0f;
-  if (widened) write_record(5141);
+  if (widened) write_record_paragraph(5141);
   for (std::int32_t s = 0; s < m.widening_count; ++s) {
     if (*m.widening[s] > 0.0f)
       write_record_value(texts.widening[s], texts.widening_first, texts.widening_first + 6, "F7.2", *m.widening[s]);
@@ -165,7 +152,7 @@ void write_column_field(const AreaImprovement& m, const ImprovementTexts& texts)
     write_record_value(5202, 50, 56, "F7.2", m.edge_share * 100.0f, 56);
     const std::int32_t t = m.overburden == 1 ? texts.overburden_yes : m.overburden == 2 ? texts.overburden_no : 0;
     if (t > 0) {
-      write_record(t);
+      write_record_paragraph(t);
     } else {
       line().clear();
       write_rtf_line(line(), 0);
@@ -203,7 +190,7 @@ void write_column_values(std::int32_t a, const AreaImprovement& m) {
     notes = {5200, 5201, 0};
   for (const std::int32_t t : notes) {
     if (t == 0) continue;
-    const std::int32_t n = read_into_line(t);
+    const std::int32_t n = read_record_into_line(t);
     write_rtf_small_line(line().data(), n, static_cast<std::int32_t>(name_length));
   }
   write_rtf_blank_line();
@@ -211,7 +198,7 @@ void write_column_values(std::int32_t a, const AreaImprovement& m) {
 
 void write_improvement_block(std::int32_t a, const ImprovementTexts& texts) {
   const AreaImprovement m = area_improvement(a);
-  const std::int32_t n = read_into_line(texts.heading);
+  const std::int32_t n = read_record_into_line(texts.heading);
   write_formatted(line(), n + 2, n + 3, "I2", {a > 0 ? a : -a});
   write_rtf_minor_heading(0, 10);
   write_fill(m);

@@ -6,6 +6,7 @@
 #include "common/text_records.h"
 #include "pictures/report/report_plans.h"
 #include "report/input_chapters.h"
+#include "report/chapter_rows.h"
 #include "report/report_pictures.h"
 #include "report/rtf_writer.h"
 #include "task/task_data/task_model.h"
@@ -16,16 +17,6 @@ using Line = FixedText<name_length>;
 using CurveValues = Table<float, curve_slots>;
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-// report_line blanked, then text record no read into it; its trimmed
-// length (0 when it cannot be read).
-std::int32_t read_into_line(std::int32_t no) {
-  Line& line = program_settings.report_line;
-  line.clear();
-  std::int32_t n = 0;
-  read_text_record(no, line, n);
-  return n;
-}
 
 bool has_moduli(std::int32_t kind) { return kind == 1 || kind == 3; }
 
@@ -60,7 +51,7 @@ void write_curve_branch(std::int32_t heading, std::int32_t points, const CurveVa
 void write_compression_curves(std::int32_t k) {
   const TaskModel& t = task_model;
   Line& line = program_settings.report_line;
-  read_into_line(5017);
+  read_record_into_line(5017);
   write_formatted(line, 17, 80, "(I2,3X,A20)", {k, t.layer_name[at(k)]});
   write_rtf_line(line, 41);
   write_rtf_blank_line();
@@ -106,7 +97,7 @@ void write_soil_parameters_chapter() {
   }
   if (moduli) {
     for (std::int32_t no = 5170; no <= 5172; ++no) {
-      const std::int32_t n = read_into_line(no);
+      const std::int32_t n = read_record_into_line(no);
       write_rtf_small_line(program_settings.report_line.data(), n, static_cast<std::int32_t>(name_length));
     }
   }

@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "numerics/ground_model.h"
 #include "report/input_chapters.h"
+#include "report/chapter_rows.h"
 #include "report/rtf_writer.h"
 #include "task/task_data/task_model.h"
 
@@ -18,22 +19,10 @@ using Line = FixedText<name_length>;
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 
-// Text record no as a paragraph of its trimmed length; an unreadable
-// record gives an empty paragraph.
-void write_record_paragraph(std::int32_t no) {
-  Line& line = program_settings.report_line;
-  line.clear();
-  std::int32_t n = 0;
-  read_text_record(no, line, n);
-  write_rtf_line(line, n);
-}
-
 // Text record no with the value as F6.2 in columns 34-39.
 void write_record_value(std::int32_t no, float value) {
   Line& line = program_settings.report_line;
-  line.clear();
-  std::int32_t n = 0;
-  read_text_record(no, line, n);
+  read_record_into_line(no);
   write_formatted(line, 34, 80, "F6.2", {value});
   write_rtf_line(line, 39);
 }

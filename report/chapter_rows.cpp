@@ -1,0 +1,17 @@
+#include "report/chapter_rows.h"
+
+#include "common/text_records.h"
+#include "report/rtf_writer.h"
+
+std::int32_t read_record_into_line(std::int32_t t) {
+  FixedText<name_length>& line = program_settings.report_line;
+  line.clear();
+  std::int32_t n = 0;
+  read_text_record(t, line, n);
+  return n;
+}
+
+void write_record_paragraph(std::int32_t t) {
+  const std::int32_t n = read_record_into_line(t);
+  write_rtf_line(program_settings.report_line, n);
+}
