@@ -40,3 +40,24 @@ std::filesystem::path pictures_out_folder(const std::string& name);
 bool have_wmf2gd();
 int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& png, int width, int height);
 }  // namespace test_env
+
+namespace test_env {
+// True when LibreOffice's soffice (Debian libreoffice-writer-nogui) is there.
+bool have_soffice();
+// Converts a document with soffice --headless into `folder`, in the given
+// filter ("txt:Text (encoded):UTF8", "odt", "pdf", "rtf"), with its own user
+// profile `profile` so that no user's settings and no running office take
+// part; the converted file's path, empty when the conversion failed.
+std::filesystem::path soffice_convert(const std::filesystem::path& document, const std::string& filter,
+                                      const std::filesystem::path& folder, const std::filesystem::path& profile);
+// True when pdftoppm (poppler-utils) is there; renders every page of a PDF
+// file as prefix-N.png at the resolution given, its exit status.
+bool have_pdftoppm();
+int pdf_to_pngs(const std::filesystem::path& pdf, const std::filesystem::path& prefix, int dpi);
+}  // namespace test_env
+
+namespace test_env {
+// The text of a PDF file by pdftotext (poppler-utils), one line of the page
+// a line; its exit status.
+int pdf_to_text(const std::filesystem::path& pdf, const std::filesystem::path& text);
+}  // namespace test_env

@@ -1,0 +1,190 @@
+// The report as an engineer opens it: the input report of the example task,
+// every chapter on, converted by LibreOffice to text, ODT and PDF. The PDF's
+// pages stay in report_out/<test>/ of the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "forms/results_window_widgets.h"
+#include "kit/codepage.h"
+#include "kit/system/files.h"
+#include "pictures/graphics_frames.h"
+#include "report/input_report.h"
+#include "shell/main_window/main_window_widgets.h"
+#include "task/task_data/output_flags.h"
+#include "task/task_data/project_texts.h"
+#include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+#include "tests/input/transfer/transfer_fixture.h"
+#include "tests/support/rtf_checker.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+ProgramState& ps = program_state;
+
+// A title holding umlauts, RTF's own characters and a decimal point, which
+// the head keeps as typed.
+const std::string title = "Gründung {Halle} \\ Öl 1.5 m";
+
+// The names of a zip archive's members, from its central directory, which
+// holds them uncompressed.
+std::set<std::string> zip_members(const std::string& zip) {
+  std::set<std::string> names;
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(zip[at]) |
+                                    static_cast<unsigned char>(zip[at + 1]) << 8);
+  };
+  for (std::size_t at = zip.find("PK\x01\x02"); at != std::string::npos && at + 46 <= zip.size();
+       at = zip.find("PK\x01\x02", at + 4)) {
+    const std::size_t length = u16(at + 28);
+    if (at + 46 + length <= zip.size()) names.insert(zip.substr(at + 46, length));
+  }
+  return names;
+}
+
+std::size_t picture_groups(const std::string& rtf) {
+  std::size_t count = 0;
+  for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++count;
+  return count;
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class ReportInLibreOffice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("KOLVANE_TEST_VIEW") != nullptr) GTEST_SKIP() << "a file conversion: the view adds nothing";
+    if (!test_env::have_soffice())
+      GTEST_SKIP() << "soffice (libreoffice-writer-nogui) is not installed: the report is not opened in LibreOffice";
+    folder_ = test_env::fresh_folder("libreoffice");
+    // one office profile per test: ctest runs them side by side
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    out_ = fs::current_path() / "report_out" / test;
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+    profile_ = fs::current_path() / "soffice_profile" / test;
+    task_paths.task_path.assign((folder_ / "beispiel.qvd").string());
+    program_settings.program_code.assign("VAXO");
+    program_settings.prog_root.assign(kit::program_folder().string() + "/");
+  }
+
+  // The example task with every chapter on and the load plan to scale, as the
+  // input check writes it.
+  std::string write_example_report() {
+    transfer_fixture::load_example_task();
+    for (std::int32_t f = 1; f <= output_flag_count; ++f) task_model.output_flags[f] = 1;
+    task_model.graphic_large.fill(2);
+    task_model.graphic_large[2] = 1;
+    task_model.graphic_scale[2] = 500;
+    project_texts.project_title.assign(kit::utf8_to_cp1252(title));
+    // as the start-up leaves it: the pictures beside the input drawn
+    ps.picture_frame = main_window_widgets.geometry_frame;
+    select_graphics_frame(5, 0);
+    ps.output_device = 2;
+    std::int32_t mode = 1;
+    write_input_report(mode, results_window_widgets.report_text, results_window_widgets.section_tree);
+    ps.output_device = 0;
+    EXPECT_EQ(ps.error_state, 0);
+    const fs::path report = folder_ / "beispiel.rtf";
+    EXPECT_TRUE(rtf_check::sound_pair(rtf_check::bytes_of(report), rtf_check::bytes_of(kit::host_path(task_paths.work_report_path.str()))));
+    fs::copy_file(report, out_ / "beispiel.rtf", fs::copy_options::overwrite_existing);
+    return rtf_check::bytes_of(report);
+  }
+
+  fs::path convert(const fs::path& document, const std::string& filter, const fs::path& folder) {
+    const fs::path converted = test_env::soffice_convert(document, filter, folder, profile_);
+    EXPECT_FALSE(converted.empty()) << document << " was not converted to " << filter;
+    return converted;
+  }
+
+  // The report as PDF, its pages rendered for a person; the pages' text,
+  // empty when poppler-utils are missing.
+  std::string pdf_pages(const fs::path& report) {
+    const fs::path pdf = convert(report, "pdf", out_);
+    if (pdf.empty()) return {};
+    if (!test_env::have_pdftoppm()) {
+      std::cout << "pdftoppm (poppler-utils) is not installed: the PDF's pages are not looked at\n";
+      return {};
+    }
+    const fs::path stem = out_ / report.stem();
+    EXPECT_EQ(test_env::pdf_to_pngs(pdf, stem, 60), 0);
+    const fs::path text = stem.string() + "_pdf.txt";
+    EXPECT_EQ(test_env::pdf_to_text(pdf, text), 0);
+    return rtf_check::bytes_of(text);
+  }
+
+  transfer_fixture::Program program_;
+  fs::path folder_, out_, profile_;
+};
+
+TEST_F(ReportInLibreOffice, ExampleReportOpensWithItsChaptersTitleAndPictures) {
+  const std::string rtf = write_example_report();
+  const fs::path report = out_ / "beispiel.rtf";
+
+  const fs::path text_file = convert(report, "txt:Text (encoded):UTF8", out_);
+  ASSERT_FALSE(text_file.empty());
+  const std::string text = rtf_check::bytes_of(text_file);
+  for (const char* heading : {"Eingabedaten", "Berechnungsverfahren", "Baugrund", "Lastflächen", "Laststufen",
+                              "Zusätzliche Berechnungspunkte", "Zusammenfassung der Eingabe"})
+    EXPECT_NE(text.find(heading), std::string::npos) << heading;
+  EXPECT_NE(text.find("200,00"), std::string::npos) << "decimal commas";
+  EXPECT_EQ(text.find("200.00"), std::string::npos);
+
+  const fs::path odt = convert(report, "odt", out_);
+  ASSERT_FALSE(odt.empty());
+  // each picture kept as it came, beside a bitmap the office renders of it
+  std::size_t images = 0;
+  for (const std::string& member : zip_members(rtf_check::bytes_of(odt)))
+    if (member.starts_with("Pictures/") && member.ends_with(".wmf")) ++images;
+  EXPECT_GT(picture_groups(rtf), 2u);
+  EXPECT_EQ(images, picture_groups(rtf));
+
+  // The page head holds the title as typed, and a paragraph of 73 columns
+  // keeps its line.
+  const std::string pages = pdf_pages(report);
+  if (pages.empty()) return;
+  EXPECT_NE(pages.find("Projekt: " + title), std::string::npos) << "the title as typed";
+  EXPECT_NE(pages.find("Die Setzung ist die Summe der Stauchungen aller Streifen unter dem Punkt.\n"),
+            std::string::npos);
+}
+
+// A page header as LibreOffice saves it is a whole document of its own; the
+// report still opens and shows the header's texts.
+TEST_F(ReportInLibreOffice, HeadFromATemplateSavedByLibreOffice) {
+  const fs::path saved = convert(kit::program_folder() / "kolhead.rtf", "rtf", folder_ / "gespeichert");
+  ASSERT_FALSE(saved.empty());
+  const fs::path shared = kit::host_path("c:\\ProgramData\\Kolvane\\kolhead.rtf");
+  fs::create_directories(shared.parent_path());
+  const bool had_copy = fs::exists(shared);
+  const fs::path kept = folder_ / "kolhead.rtf.vorher";
+  if (had_copy) fs::copy_file(shared, kept, fs::copy_options::overwrite_existing);
+  fs::copy_file(saved, shared, fs::copy_options::overwrite_existing);
+
+  const std::string rtf = write_example_report();
+  if (had_copy) fs::copy_file(kept, shared, fs::copy_options::overwrite_existing);
+  else fs::remove(shared);
+
+  fs::rename(out_ / "beispiel.rtf", out_ / "kopf_gespeichert.rtf");
+  EXPECT_GE(count_of(rtf, "\\rtf1"), 2u);  // the header's own document inside the report's
+  const std::string pages = pdf_pages(out_ / "kopf_gespeichert.rtf");
+  if (pages.empty()) return;
+  EXPECT_NE(pages.find("Programm: Vaxo V"), std::string::npos);
+  EXPECT_NE(pages.find("Projekt: " + title), std::string::npos);
+  EXPECT_NE(pages.find("Eingabedaten"), std::string::npos);
+}
+
+}  // namespace
