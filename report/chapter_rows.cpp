@@ -1,5 +1,7 @@
 #include "report/chapter_rows.h"
 
+#include <algorithm>
+
 #include "common/text_records.h"
 #include "report/rtf_writer.h"
 
@@ -14,4 +16,13 @@ std::int32_t read_record_into_line(std::int32_t t) {
 void write_record_paragraph(std::int32_t t) {
   const std::int32_t n = read_record_into_line(t);
   write_rtf_line(program_settings.report_line, n);
+}
+
+std::int32_t put_row_text_record(std::int32_t record, std::int32_t column) {
+  TextRecord text;
+  std::int32_t n = 0;
+  read_text_record(record, text, n);
+  const std::int32_t length = std::min(text.length(), static_cast<std::int32_t>(name_length) - column + 1);
+  std::copy_n(text.data(), length, program_settings.report_line.data() + column - 1);
+  return length;
 }

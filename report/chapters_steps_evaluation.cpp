@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "common/text_records.h"
 #include "pictures/report/report_plans.h"
 #include "report/chapter_rows.h"
@@ -7,15 +5,6 @@
 #include "report/report_pictures.h"
 #include "report/rtf_writer.h"
 #include "task/task_data/task_model.h"
-
-std::int32_t put_row_text_record(std::int32_t record, std::int32_t column) {
-  TextRecord text;
-  std::int32_t n = 0;
-  read_text_record(record, text, n);
-  const std::int32_t length = std::min(text.length(), static_cast<std::int32_t>(name_length) - column + 1);
-  std::copy_n(text.data(), length, program_settings.report_line.data() + column - 1);
-  return length;
-}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "kit/fatal_error.h"
 #include "kit/gui/responder.h"
 #include "report/rtf_writer.h"
+#include "tests/report/report_capture.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -227,25 +228,12 @@ TEST(MessagePlaceholders, ValueIsCutAtTheEndOfTheLine) {
   EXPECT_EQ(line.view().substr(250), " 1234");
 }
 
-class MessageChapter : public Messages {
+class MessageChapter : public report_capture::ReportCapture<Messages> {
  protected:
-  std::string written() {
-    std::fflush(report_files.report);
-    std::rewind(report_files.report);
-    std::string text;
-    for (int c; (c = std::fgetc(report_files.report)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-  }
+  static std::string written() { return report_capture::report_text(); }
   void SetUp() override {
-    Messages::SetUp();
-    report_files.report = std::tmpfile();
-    report_files.preview = std::tmpfile();
+    ReportCapture::SetUp();
     program_state.heading_just_written = 1;
-  }
-  void TearDown() override {
-    std::fclose(report_files.report);
-    std::fclose(report_files.preview);
-    report_files = {};
   }
 };
 

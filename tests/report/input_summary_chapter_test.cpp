@@ -15,12 +15,8 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using report_capture::Lines;
+using report_capture::operator+;
 
 const Lines chapter = {"# Zusammenfassung der Eingabe"};
 const Lines method_1 = {"~", "= Berechnungsverfahren", "Verfahren: Integration der Dehnungen über die Tiefe",
@@ -52,10 +48,10 @@ struct SummaryCase {
   Lines table;  // from the heading of the load table on
 };
 
-class InputSummaryChapter : public chapter_capture::Capture {
+class InputSummaryChapter : public report_capture::ChapterCapture {
  protected:
   void SetUp() override {
-    Capture::SetUp();
+    ChapterCapture::SetUp();
     task_model = {};
     project_texts = {};
     task_model.method = 1;
@@ -93,8 +89,8 @@ TEST_F(InputSummaryChapter, Paragraphs) {
        [] {
          steps({1, 1, 3, 5});
          task_model.rect_area_count = 2;
-         chapter_capture::set_rect_load(1, 1, {.v = 100.0f});
-         chapter_capture::set_rect_load(1, 2, {.v = 60.0f});
+         report_capture::set_rect_load(1, 1, {.v = 100.0f});
+         report_capture::set_rect_load(1, 2, {.v = 60.0f});
          task_model.rect_unload_flag[1][3] = 2;
          task_model.rect_unload_flag[2][3] = 1;
        },
@@ -109,8 +105,8 @@ TEST_F(InputSummaryChapter, Paragraphs) {
        [] {
          steps({2});
          task_model.rect_area_count = 2;
-         chapter_capture::set_rect_load(1, 1, {.h = 20.0f, .from = 1, .to = 4});
-         chapter_capture::set_rect_load(
+         report_capture::set_rect_load(1, 1, {.h = 20.0f, .from = 1, .to = 4});
+         report_capture::set_rect_load(
              2, 1, {.v = 5.0f, .h = 20.0f, .from = 1, .to = 2, .tri = 30.0f, .tri_from = 2, .tri_to = 3});
        },
        chapter + method_1 + section_heading,

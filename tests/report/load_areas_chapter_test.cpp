@@ -15,12 +15,13 @@
 #include "task/task_data/area_improvement.h"
 #include "task/task_data/output_flags.h"
 #include "tests/calculation/calc_task_fixture.h"
+#include "tests/report/report_capture.h"
 
 namespace {
 
 using calc_test::set_circle;
 using calc_test::set_rect;
-using Lines = std::vector<std::string>;
+using report_capture::Lines;
 
 // A normal paragraph as the report holds it.
 std::string par(const std::string& text) { return "\\par {\\f2\\fs22 " + text + "}"; }
@@ -108,22 +109,10 @@ Lines chapter_lines(std::int32_t flag, const std::function<void()>& setup) {
   task_model.soil_improvement = 2;
   setup();
   static_cast<ReportState&>(program_state) = ReportState{};
-  report_files.report = std::tmpfile();
-  report_files.preview = std::tmpfile();
+  report_capture::open_report_files();
   write_load_areas_chapter();
-  std::fflush(report_files.report);
-  std::rewind(report_files.report);
-  Lines lines(1);
-  for (int c; (c = std::fgetc(report_files.report)) != EOF;) {
-    if (c == '\n')
-      lines.emplace_back();
-    else
-      lines.back().push_back(static_cast<char>(c));
-  }
-  lines.pop_back();
-  std::fclose(report_files.report);
-  std::fclose(report_files.preview);
-  report_files = {};
+  const Lines lines = report_capture::report_lines();
+  report_capture::close_report_files();
   if (std::getenv("KOLVANE_DUMP"))
     for (const auto& l : lines) std::cout << "DUMP|" << l << "|\n";
   return lines;

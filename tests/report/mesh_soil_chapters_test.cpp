@@ -5,11 +5,11 @@
 #include "common/text_utils.h"
 #include "report/input_chapters.h"
 #include "tests/calculation/calc_task_fixture.h"
-#include "tests/report/chapter_capture.h"
+#include "tests/report/report_capture.h"
 
 namespace {
 
-using namespace chapter_test;
+using namespace report_capture;
 
 class MeshSoilChapters : public ChapterCapture {};
 

@@ -23,6 +23,7 @@
 #include "kit/system/files.h"
 #include "report/rtf_writer.h"
 #include "task/task_data/task_paths.h"
+#include "tests/report/report_capture.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -59,15 +60,9 @@ void set_list(const std::vector<Entry>& entries) {
 // What a line of the report shows, without its RTF; the marker lines and
 // the paragraph resets show nothing and are left out.
 std::vector<std::string> shown(std::FILE* file) {
-  std::fflush(file);
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
   static const std::regex rtf(R"(\\[a-z]+-?[0-9]* ?|[{}])");
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = text.substr(start, end - start);
+  for (const std::string& line : report_capture::lines_of(file)) {
     if (line.find("[HEAD") != std::string::npos) continue;
     std::string plain = std::regex_replace(line, rtf, "");
     const std::size_t last = plain.find_last_not_of(' ');
@@ -90,7 +85,7 @@ std::int32_t make_viewer() {
   return viewer;
 }
 
-class MessagesChapter : public ::testing::Test {
+class MessagesChapter : public report_capture::ReportCapture<> {
  protected:
   void SetUp() override {
     const std::filesystem::path folder = test_env::fresh_folder("messages_chapter");
@@ -100,13 +95,7 @@ class MessagesChapter : public ::testing::Test {
     program_settings.prog_root.assign(folder.string() + "/");
     clear_reported_messages(0);
     program_state.output_device = 2;
-    report_files.report = std::tmpfile();
-    report_files.preview = std::tmpfile();
-  }
-  void TearDown() override {
-    if (report_files.report != nullptr) std::fclose(report_files.report);
-    if (report_files.preview != nullptr) std::fclose(report_files.preview);
-    report_files = {};
+    ReportCapture::SetUp();
   }
   void write_chapter(std::int32_t warning_heading, std::int32_t error_heading) {
     write_messages_chapter(viewer_, warning_heading, error_heading);

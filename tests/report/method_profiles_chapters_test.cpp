@@ -6,12 +6,12 @@
 
 #include "common/text_utils.h"
 #include "report/input_chapters.h"
-#include "tests/report/chapter_capture.h"
+#include "tests/report/report_capture.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
-using namespace chapter_test;
+using namespace report_capture;
 
 class MethodProfilesChapters : public ChapterCapture {};
 

@@ -1,23 +1,77 @@
 #pragma once
-// Chapters written into temporary report files and read back as lines, the
-// writer's RTF shapes reduced to what a reader sees:
-//   "# t" chapter, "== t" section (level 1), "= t" section (level 0),
-//   "-- t" sub-heading, "~" blank paragraph, plain text for a paragraph;
-// markers and paragraph resets are left out, any other line stays raw.
+// What the report writers put into the two report files, captured on
+// temporary files and read back: as bytes, as raw lines, or with the
+// writer's RTF shapes reduced to what a reader sees (shown()). The raw-line
+// builders give the lines an input chapter is expected to write, built from
+// the installed text records so that the tests hold the columns and not the
+// wording.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/text_records.h"
 #include "kit/codepage.h"
 #include "kit/system/files.h"
 #include "report/rtf_writer.h"
 #include "task/task_data/task_model.h"
+#include "tests/support/rtf_checker.h"
 
-namespace chapter_capture {
+namespace report_capture {
+
+using Lines = std::vector<std::string>;
+
+inline Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Both report files on fresh temporary files; closing leaves none open.
+inline void open_report_files() { report_files = {std::tmpfile(), std::tmpfile()}; }
+inline void close_report_files() {
+  if (report_files.report != nullptr) std::fclose(report_files.report);
+  if (report_files.preview != nullptr) std::fclose(report_files.preview);
+  report_files = {};
+}
+
+// An open file's lines so far, each without its line end.
+inline Lines lines_of(std::FILE* file) {
+  const std::string text = rtf_check::bytes_of(file);
+  Lines lines;
+  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+inline std::string report_text() { return rtf_check::bytes_of(report_files.report); }
+inline std::string work_copy_text() { return rtf_check::bytes_of(report_files.preview); }
+inline Lines report_lines() { return lines_of(report_files.report); }
+inline Lines work_copy_lines() { return lines_of(report_files.preview); }
+inline bool work_copy_equals_report() { return report_text() == work_copy_text(); }
+
+// The report files open while each test of Base runs.
+template <class Base = ::testing::Test>
+class ReportCapture : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    open_report_files();
+  }
+  void TearDown() override {
+    close_report_files();
+    Base::TearDown();
+  }
+};
 
 // Text as shown, UTF-8; false when it holds RTF other than escapes.
 inline bool unescape(const std::string& rtf, std::string& utf8) {
@@ -38,6 +92,10 @@ inline bool unescape(const std::string& rtf, std::string& utf8) {
   return true;
 }
 
+// A line as shown:
+//   "# t" chapter, "== t" section (level 1), "= t" section (level 0),
+//   "-- t" sub-heading, "~" blank paragraph, plain text for a paragraph;
+// any other line stays raw.
 inline std::string shown(const std::string& line) {
   struct Shape {
     const char* start;
@@ -80,45 +138,119 @@ inline void set_rect_load(std::int32_t a, std::int32_t s, const RectLoad& load) 
   t.rect_tri_to_corner[a][s] = load.tri_to;
 }
 
-// Both report files on temporary files, the installed text records.
-class Capture : public ::testing::Test {
+// One case of a chapter: the task as the setup leaves it (on a cleared
+// task), the report lines the chapter writes.
+struct ChapterCase {
+  const char* name;
+  std::function<void(TaskModel&)> setup;
+  Lines expected;
+};
+
+// A chapter written with the installed text records into fresh files, on a
+// cleared task and heading count; pictures go to their files, as the
+// report's callers leave it.
+class ChapterCapture : public ReportCapture<> {
  protected:
   void SetUp() override {
     program_settings.prog_root.assign(kit::program_folder().string() + "/");
-    // as the report's callers leave it: pictures go to their files
     program_settings.program_code.assign("VAXO");
     program_state.output_device = 2;
-    report_files.report = std::tmpfile();
-    report_files.preview = std::tmpfile();
-    program_state.heading_just_written = 0;
+    clear_task();
+    ReportCapture::SetUp();
   }
   void TearDown() override {
-    std::fclose(report_files.report);
-    std::fclose(report_files.preview);
-    report_files = {};
+    ReportCapture::TearDown();
     program_state.output_device = 0;
   }
-  static std::string all_of(std::FILE* file) {
-    std::fflush(file);
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
+
+  void run(const std::vector<ChapterCase>& cases, void (*chapter)()) {
+    for (const ChapterCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      c.setup(task_model);
+      chapter();
+      EXPECT_EQ(take(), c.expected);
+    }
   }
-  // The report's lines as shown.
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    std::string text = all_of(report_files.report);
-    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-      end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      const std::string line = text.substr(start, end - start);
+
+  // The report's raw lines since the last call; the next case starts on
+  // fresh files with a fresh task and heading count.
+  Lines take() {
+    const Lines got = report_lines();
+    close_report_files();
+    clear_task();
+    open_report_files();
+    return got;
+  }
+
+  // The report's lines as shown; markers and paragraph resets are left out.
+  static Lines lines() {
+    Lines out;
+    for (const std::string& line : report_lines()) {
       if (line.rfind("\\pard\\plain", 0) == 0 || line.find(" [HEAD") != std::string::npos) continue;
       out.push_back(shown(line));
     }
     return out;
   }
-  bool work_copy_equals_report() const { return all_of(report_files.report) == all_of(report_files.preview); }
+
+ private:
+  static void clear_task() {
+    task_model = TaskModel{};
+    program_state.heading_count = 0;
+    program_state.heading_just_written = 0;
+    program_state.blank_skip_count = 0;
+  }
 };
 
-}  // namespace chapter_capture
+// Raw-line builders.
+
+// Text record no as installed (Windows-1252), trimmed.
+inline std::string record(std::int32_t no) {
+  TextRecord text;
+  std::int32_t n = 0;
+  read_text_record(no, text, n);
+  return text.str();
+}
+
+// The text cut or padded to width columns.
+inline std::string columns(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+inline std::string first_line(std::string_view text) { return "{\\f2\\fs22 " + rtf_escaped(text) + "}"; }
+inline std::string line(std::string_view text) { return "\\par " + first_line(text); }
+inline std::string small_line(std::string_view text) { return "\\par {\\f2\\fs18 " + rtf_escaped(text) + "}"; }
+inline const std::string blank = "{\\f2\\fs22  \\par}";
+
+inline std::string marker(std::int32_t n, const char* size) {
+  std::string number = std::to_string(n);
+  number.insert(0, 3 - number.size(), '0');
+  return std::string("{\\b0\\v\\f2") + size + "\\cf11 [HEAD" + number + "]}";
+}
+inline const std::string plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
+
+// Section heading of record no, the n-th heading of the report.
+inline Lines heading(std::int32_t no, std::int32_t n) {
+  return {blank, marker(n, "\\fs26"), "{\\b0\\f1\\ul\\fs24\\cf2 " + rtf_escaped(record(no)) + "}\\par", plain};
+}
+inline Lines subheading(std::int32_t no, std::int32_t n) {
+  return {blank, marker(n, "\\fs22"), "{\\f1\\fs24\\cf2 " + rtf_escaped(record(no)) + "\\par }", plain};
+}
+
+// Text records first .. first + count - 1 as a table head with the dash
+// line under it, from the leftmost character to the end of the longest.
+inline Lines table_head(std::int32_t first, std::int32_t count, bool after_subheading) {
+  Lines lines;
+  std::size_t leftmost = 80;
+  std::size_t longest = 0;
+  for (std::int32_t no = first; no < first + count; ++no) {
+    const std::string text = record(no);
+    lines.push_back(lines.empty() && after_subheading ? first_line(text) : line(text));
+    leftmost = std::min(leftmost, text.find_first_not_of(' '));
+    longest = std::max(longest, text.size());
+  }
+  lines.push_back(line(std::string(leftmost, ' ') + std::string(longest - leftmost, '-')));
+  return lines;
+}
+
+}  // namespace report_capture

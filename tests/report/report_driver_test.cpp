@@ -23,6 +23,7 @@
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
+#include "tests/report/report_capture.h"
 #include "tests/support/rtf_checker.h"
 #include "tests/support/test_env.h"
 
@@ -76,12 +77,11 @@ class ReportDriver : public ::testing::Test {
   // The head as the driver gets it written.
   static std::string head() {
     const ReportFiles kept = report_files;
-    report_files = {std::tmpfile(), std::tmpfile()};
+    report_capture::open_report_files();
     std::int32_t version = about_box_widgets.version_line;
     write_report_head(version, project_texts.project_title);
-    const std::string text = rtf_check::bytes_of(report_files.report);
-    std::fclose(report_files.report);
-    std::fclose(report_files.preview);
+    const std::string text = report_capture::report_text();
+    report_capture::close_report_files();
     report_files = kept;
     return text;
   }

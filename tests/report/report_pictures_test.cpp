@@ -23,6 +23,7 @@
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 #include "task/task_defaults.h"
+#include "tests/report/report_capture.h"
 
 namespace {
 
@@ -52,22 +53,6 @@ const std::vector<std::string> normal_extent = {"\\picw10689\\pich7387", "\\picw
                                                 "\\wmetafile8"};
 const std::vector<std::string> large_extent = {"\\picw13928\\pich19150", "\\picwgoal9100\\pichgoal12357",
                                                "\\wmetafile8"};
-
-std::vector<std::string> lines_of(std::FILE* file) {
-  std::fflush(file);
-  std::rewind(file);
-  std::vector<std::string> lines;
-  std::string line;
-  for (int c; (c = std::fgetc(file)) != EOF;) {
-    if (c != '\n') {
-      line.push_back(static_cast<char>(c));
-      continue;
-    }
-    lines.push_back(line);
-    line.clear();
-  }
-  return lines;
-}
 
 std::string file_bytes(const char* program_path) {
   std::ifstream in(kit::host_path(program_path), std::ios::binary);
@@ -117,23 +102,17 @@ class ReportPictures : public ::testing::Test {
     clear_reported_messages(0);
     fresh_files();
   }
-  void TearDown() override { close_files(); }
+  void TearDown() override { report_capture::close_report_files(); }
   // Empty report files and no picture files, for each case of a table.
   void fresh_files() {
-    close_files();
-    report_files.report = std::tmpfile();
-    report_files.preview = std::tmpfile();
+    report_capture::close_report_files();
+    report_capture::open_report_files();
     kit::remove_file(preview_picture);
     kit::remove_file(report_picture);
     ps.blank_skip_count = 0;
   }
-  void close_files() {
-    if (report_files.report != nullptr) std::fclose(report_files.report);
-    if (report_files.preview != nullptr) std::fclose(report_files.preview);
-    report_files = {};
-  }
-  std::vector<std::string> report() { return lines_of(report_files.report); }
-  std::vector<std::string> preview() { return lines_of(report_files.preview); }
+  static std::vector<std::string> report() { return report_capture::report_lines(); }
+  static std::vector<std::string> preview() { return report_capture::work_copy_lines(); }
 };
 
 TEST_F(ReportPictures, EmbedsTheFileInLinesOfFortyBytesInUpperCaseHex) {

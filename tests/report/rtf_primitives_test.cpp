@@ -16,6 +16,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
+#include "tests/report/report_capture.h"
 #include "tests/support/rtf_checker.h"
 #include "tests/support/test_env.h"
 
@@ -56,12 +57,10 @@ class RtfPrimitives : public ::testing::Test {
   }
   void TearDown() override {
     check_files();
-    std::fclose(report_files.report);
-    std::fclose(report_files.preview);
-    report_files = {};
+    report_capture::close_report_files();
   }
   void open_files() {
-    report_files = {std::tmpfile(), std::tmpfile()};
+    report_capture::open_report_files();
     rs.heading_count = 0;
     rs.heading_just_written = 0;
     rs.blank_skip_count = 0;
@@ -69,8 +68,8 @@ class RtfPrimitives : public ::testing::Test {
     rs.section_entry = rs.report_tree;
   }
   void check_files() { EXPECT_TRUE(rtf_check::sound_pair(report(), work_copy())); }
-  std::string report() { return rtf_check::bytes_of(report_files.report); }
-  std::string work_copy() { return rtf_check::bytes_of(report_files.preview); }
+  static std::string report() { return report_capture::report_text(); }
+  static std::string work_copy() { return report_capture::work_copy_text(); }
   static void line(std::string_view cp1252_text, std::int32_t n) {
     write_rtf_line(std::string(cp1252_text).c_str(), n, static_cast<std::int32_t>(cp1252_text.size()));
   }

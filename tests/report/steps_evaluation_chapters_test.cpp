@@ -11,7 +11,8 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using report_capture::Lines;
+using report_capture::operator+;
 
 std::string dashes(std::size_t n, std::size_t indent = 0) { return std::string(indent, ' ') + std::string(n, '-'); }
 
@@ -20,11 +21,6 @@ const Lines uniform_head = {"Rechteck           vertikal     horizontal von Ecke
                             " Nr.                  kN/m²          kN/m²", dashes(60)};
 const Lines varying_head = {"Rechteck       Dreieckslast    von Ecke bis Ecke", " Nr.                  kN/m²",
                             dashes(48)};
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Step 1 of the given kind over the given areas.
 void one_step(std::int32_t kind, std::int32_t rects, std::int32_t circles) {
@@ -36,8 +32,8 @@ void one_step(std::int32_t kind, std::int32_t rects, std::int32_t circles) {
 
 // Corners without a horizontal load are not shown.
 void uniform_loads() {
-  chapter_capture::set_rect_load(1, 1, {.v = 100.0f, .from = 3, .to = 4});
-  chapter_capture::set_rect_load(2, 1, {.v = 50.0f, .h = 12.5f, .from = 1, .to = 2});
+  report_capture::set_rect_load(1, 1, {.v = 100.0f, .from = 3, .to = 4});
+  report_capture::set_rect_load(2, 1, {.v = 50.0f, .h = 12.5f, .from = 1, .to = 2});
 }
 
 struct ChapterCase {
@@ -47,7 +43,7 @@ struct ChapterCase {
   bool picture_follows = false;  // only the lines before the picture are compared
 };
 
-class StepsEvaluationChapters : public chapter_capture::Capture {
+class StepsEvaluationChapters : public report_capture::ChapterCapture {
  protected:
   void check(const ChapterCase& c, void (*chapter)()) {
     SCOPED_TRACE(c.name);
@@ -98,7 +94,7 @@ TEST_F(StepsEvaluationChapters, LoadSteps) {
          task_model.output_flags[out_load_steps] = 1;
          one_step(1, 4, 0);
          uniform_loads();
-         chapter_capture::set_rect_load(3, 1, {.tri = 30.0f, .tri_from = 2, .tri_to = 3});
+         report_capture::set_rect_load(3, 1, {.tri = 30.0f, .tri_from = 2, .tri_to = 3});
          task_model.rect_tri_from_corner[1][1] = 4;  // not shown without a load
        },
        steps_heading + kind_1 + uniform_head +
@@ -121,7 +117,7 @@ TEST_F(StepsEvaluationChapters, LoadSteps) {
   };
   for (const ChapterCase& c : cases) {
     check(c, write_load_steps_chapter);
-    EXPECT_TRUE(work_copy_equals_report());
+    EXPECT_TRUE(report_capture::work_copy_equals_report());
     TearDown();
     SetUp();
   }
