@@ -117,14 +117,15 @@ void write_summary_area_pictures() {
         },
         x, y, fill_flag);
   }
-  write_report_picture(0, [&] { draw_report_vertical_section(fill_flag, x, y); });
+  write_report_picture(
+      0, [&] { draw_report_vertical_section(fill_flag, x, y); }, false, 1);
   // Row 0 held the fill for the picture only: the task stays as it was.
   set_layer_row_0(kept);
 }
 
 void write_summary_overview_picture() {
   write_rtf_heading(5238, 1);
-  write_report_picture(0, [] { draw_report_load_plan(); });
+  write_report_picture(0, [] { draw_report_load_plan(); }, false, 1);
 }
 
 // A row of the load table ends with the kind's text from text_column; the

@@ -83,7 +83,8 @@ void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   report_record(to_scale ? "}}\\par" : "}}", target);
 }
 
-void write_report_picture(std::int32_t slot, const std::function<void()>& draw, bool keep_colour_mode) {
+void write_report_picture(std::int32_t slot, const std::function<void()>& draw, bool keep_colour_mode,
+                          std::int32_t blank_lines) {
   std::int32_t widget = 0;
   std::int32_t kind = 1;
   const std::int32_t kept_colour_mode = ps.colour_mode;
@@ -105,6 +106,5 @@ void write_report_picture(std::int32_t slot, const std::function<void()>& draw, 
   embed_wmf_picture(widget, kind);
   ps.print_to_scale = 0;
 
-  write_rtf_blank_line();
-  write_rtf_blank_line();
+  for (std::int32_t i = 0; i < blank_lines; ++i) write_rtf_blank_line();
 }

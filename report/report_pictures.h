@@ -11,7 +11,9 @@
 void embed_wmf_picture(std::int32_t& widget, std::int32_t& kind);
 // The whole sequence of one picture after its heading: drawn for the work
 // copy, embedded, drawn for the report (to the scale of output slot 1..6
-// when it asks for large format; slot 0 never), embedded, and two blank
-// paragraphs. keep_colour_mode: the report copy is drawn in the colour mode
-// that held before, instead of the task's.
-void write_report_picture(std::int32_t slot, const std::function<void()>& draw, bool keep_colour_mode = false);
+// when it asks for large format; slot 0 never), embedded, and `blank_lines`
+// blank paragraphs (the summary's pictures have one). keep_colour_mode: the
+// report copy is drawn in the colour mode that held before, instead of the
+// task's.
+void write_report_picture(std::int32_t slot, const std::function<void()>& draw, bool keep_colour_mode = false,
+                          std::int32_t blank_lines = 2);

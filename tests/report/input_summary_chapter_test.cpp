@@ -144,7 +144,10 @@ TEST_F(InputSummaryChapter, Paragraphs) {
     ASSERT_NE(table, got.end());
     EXPECT_EQ(Lines(got.begin(), section + 1), c.head);
     EXPECT_EQ(Lines(table, got.end()), c.table);
-    EXPECT_NE(std::find(section, table, "== Lageplan der Lastflächen"), table);
+    const auto plan = std::find(section, table, "== Lageplan der Lastflächen");
+    ASSERT_NE(plan, table);
+    // each picture ends with one blank paragraph, then the next heading's own
+    for (const auto next : {plan, table}) EXPECT_EQ(Lines(next - 3, next), (Lines{"}}", "~", "~"}));
     TearDown();
     SetUp();
   }
