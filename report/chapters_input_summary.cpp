@@ -42,16 +42,10 @@ void write_summary_method_text() {
   write_rtf_blank_line();
 }
 
-// Layer row 0 as the section picture reads it for the fill.
+// A fill as layer row 0 holds it for the section picture.
 struct FillRow {
   float unit_weight, buoyant_weight, modulus_load, modulus_unload, poisson;
 };
-
-FillRow layer_row_0() {
-  const TaskModel& t = task_model;
-  return {t.layer_unit_weight[0], t.layer_buoyant_weight[0], t.layer_modulus_load[0], t.layer_modulus_unload[0],
-          t.layer_poisson[0]};
-}
 
 void set_layer_row_0(const FillRow& fill) {
   TaskModel& t = task_model;
@@ -89,7 +83,6 @@ void write_summary_area_pictures() {
   // Without any load area the section runs along the x axis.
   float x = 0.0f, y = 0.0f;
   std::int32_t fill_flag = 2;
-  const FillRow kept = layer_row_0();
   if (t.rect_area_count > 0) {
     place_section(
         t.rect_area_count,
@@ -119,8 +112,6 @@ void write_summary_area_pictures() {
   }
   write_report_picture(
       0, [&] { draw_report_vertical_section(fill_flag, x, y); }, false, 1);
-  // Row 0 held the fill for the picture only: the task stays as it was.
-  set_layer_row_0(kept);
 }
 
 void write_summary_overview_picture() {

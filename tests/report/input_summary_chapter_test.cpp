@@ -153,8 +153,9 @@ TEST_F(InputSummaryChapter, Paragraphs) {
   }
 }
 
-TEST_F(InputSummaryChapter, LeavesTheTaskAsItWas) {
-  // Fills on both rectangles and a circle; row 0 holds values of its own.
+// The section picture shows the fill of the last rectangle that has one as
+// layer row 0, which keeps it; nothing else of the task changes.
+TEST_F(InputSummaryChapter, LastFillStaysInLayerRowZero) {
   TaskModel& t = task_model;
   steps({1, 3});
   t.rect_area_count = 2;
@@ -175,11 +176,16 @@ TEST_F(InputSummaryChapter, LeavesTheTaskAsItWas) {
   t.layer_buoyant_weight[0] = 7.0f;
   t.layer_poisson[0] = 0.25f;
   t.rect_load_v[1][1] = 50.0f;
-  const auto before = std::make_unique<TaskModel>(task_model);
+  auto expected = std::make_unique<TaskModel>(task_model);
+  expected->layer_unit_weight[0] = 19.0f;
+  expected->layer_buoyant_weight[0] = 11.0f;
+  expected->layer_modulus_load[0] = 40000.0f;
+  expected->layer_modulus_unload[0] = 120000.0f;
+  expected->layer_poisson[0] = 0.3f;
   std::int32_t input_written = 1;
   write_input_summary_chapter(input_written);
-  EXPECT_EQ(std::memcmp(before.get(), &task_model, sizeof(TaskModel)), 0);
-  EXPECT_EQ(task_model.layer_buoyant_weight[0], 7.0f);
+  EXPECT_EQ(task_model.layer_buoyant_weight[0], 11.0f);
+  EXPECT_EQ(std::memcmp(expected.get(), &task_model, sizeof(TaskModel)), 0);
 }
 
 }  // namespace
