@@ -23,3 +23,12 @@ void fit_box_to_frame_shape(const float& ex, const float& ey, float& wx, float& 
     wy = height;
   }
 }
+
+void frame_box_as_plan(float& xmin, float& xmax, float& ymin, float& ymax) {
+  float wx = 0.0f, wy = 0.0f;
+  fit_box_to_frame_shape(xmax - xmin, ymax - ymin, wx, wy);
+  xmin = xmax - wx - wx / 10.0f;
+  xmax = xmax + wx / 10.0f;
+  ymin = ymin - wy / 10.0f;
+  ymax = ymin + wy + 2.0f * wy / 10.0f;
+}

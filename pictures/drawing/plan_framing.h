@@ -10,3 +10,6 @@ float frame_shape_ratio();
 // Width wx and height wy of a window of the frame's shape that holds a box
 // ex wide and ey high, with a tenth more room in height.
 void fit_box_to_frame_shape(const float& ex, const float& ey, float& wx, float& wy);
+// The box widened to the frame's shape as the plans are framed: a tenth of
+// the width either side, a tenth of the height below and two above.
+void frame_box_as_plan(float& xmin, float& xmax, float& ymin, float& ymax);

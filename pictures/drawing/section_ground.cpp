@@ -54,6 +54,16 @@ SectionDataBox find_section_data_box() {
   return box;
 }
 
+SectionDataBox find_section_height_box(float& xmin, float& xmax, float& ymin, float& ymax) {
+  const SectionDataBox box = find_section_data_box();
+  xmin = box.xmin;
+  xmax = box.xmax;
+  ymin = -box.zmax;
+  ymax = -box.zmin;
+  widen_empty_box(xmin, xmax, ymin, ymax);
+  return box;
+}
+
 void widen_empty_box(float& xmin, float& xmax, float& ymin, float& ymax) {
   // A point widens on all four sides, which is each range in turn.
   if (xmax == xmin) {

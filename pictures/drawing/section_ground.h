@@ -38,6 +38,10 @@ void set_layer_colour_values();
 // The data box of the task's profiles (a point at 0, 0 without profiles).
 SectionDataBox find_section_data_box();
 
+// The data box (returned, for the sampling) as heights y = -depth, widened
+// where it has no size.
+SectionDataBox find_section_height_box(float& xmin, float& xmax, float& ymin, float& ymax);
+
 // A box that is a point is widened by 1 on every side; then a range of no
 // size by 1 on each side.
 void widen_empty_box(float& xmin, float& xmax, float& ymin, float& ymax);

@@ -68,14 +68,9 @@ void draw_mesh_plan(const std::int32_t& target) {
     draw_title(5097, ps.colour_title);
     return;
   }
-  float wx = 0.0f, wy = 0.0f;
-  fit_box_to_frame_shape(xmax - xmin, ymax - ymin, wx, wy);
   // Room below the profiles for the horizontal axis and above them for the
   // title.
-  xmin = xmax - wx - wx / 10.0f;
-  xmax = xmax + wx / 10.0f;
-  ymin = ymin - wy / 10.0f;
-  ymax = ymin + wy + 2.0f * wy / 10.0f;
+  frame_box_as_plan(xmin, xmax, ymin, ymax);
   const float t = (ymax - ymin) / 10.0f;
   ymin = ymin - t;
   ymax = ymax - t;

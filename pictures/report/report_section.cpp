@@ -50,12 +50,8 @@ void draw_report_vertical_section(const std::int32_t& fill_flag, const float& /*
   const std::int32_t layers = task_model.layer_count;
   set_layer_colour_values();
 
-  const SectionDataBox box = find_section_data_box();
-  float xmin = box.xmin;
-  float xmax = box.xmax;
-  float ymin = -box.zmax;
-  float ymax = -box.zmin;
-  widen_empty_box(xmin, xmax, ymin, ymax);
+  float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
+  const SectionDataBox box = find_section_height_box(xmin, xmax, ymin, ymax);
 
   float wx = 0.0f;
   float wy = 0.0f;
