@@ -1,9 +1,13 @@
 #include "pictures/contours/contour_bands.h"
 
+#include <cmath>
+
+#include "common/fortran_format.h"
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "kit/graphics/graphics.h"
 #include "numerics/ground_model.h"
+#include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/primitives.h"
 #include "pictures/drawing/world_mapping.h"
 
@@ -164,6 +168,83 @@ void clip_section_triangle_bands(const float* x, const float* y, const float* v,
     }
   };
   clip_bands(v, vmin - 3.0f * step * 0.5f, vmax + 2.0f * step, step, whole, cut);
+}
+
+bool advance_band_level(float& v, const float& step) {
+  const float next = v + step;
+  if (!(next > v)) return false;
+  v = next;
+  return true;
+}
+
+float choose_band_step(const float& vmin, const float& vmax, const float& largest, const double& wanted) {
+  // Counted in double: a step far below the range must not overflow.
+  auto distance = [&](float candidate) {
+    return std::fabs(std::trunc(static_cast<double>((vmax - vmin) / candidate + 0.5f)) - wanted);
+  };
+  float step = largest;
+  double best = distance(step);
+  auto consider = [&](float candidate) {
+    const double d = distance(candidate);
+    if (d < best) {
+      best = d;
+      step = candidate;
+    }
+  };
+  float start = largest;
+  do {
+    consider(start / 2.0f);
+    consider(start / 5.0f);
+    consider(start / 10.0f);
+    start = start / 10.0f;
+  } while (start > 0.001f);
+  return step;
+}
+
+ContourBands place_band_levels(const float& vmin, const float& vmax, const float& step) {
+  ContourBands b;
+  b.step = step;
+  float v = -1000.0f * step;
+  while (v < vmin && advance_band_level(v, step)) {
+  }
+  b.vmin = v - step / 2.0f;
+  float w = b.vmin;
+  while (w < vmax && advance_band_level(w, step)) ++b.n;
+  b.vmax = w;
+  return b;
+}
+
+std::string band_legend_label(const float& u) {
+  std::string label = format_fixed(u, 9, 2);
+  label.resize(17, ' ');
+  label[13] = '\0';
+  return label;
+}
+
+void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record) {
+  WorldMapping& wm = world_mapping;
+  const ProgramState& ps = program_state;
+  std::int32_t iy = 45;
+  float u = b.vmin - b.step / 2.0f;
+  std::int32_t i = 0;
+  while (advance_band_level(u, static_cast<float>(every) * b.step)) {
+    i += every;
+    if (u > b.vmax) return;
+    iy = iy + 15;
+    const std::int32_t px[4] = {10, 30, 30, 10};
+    const std::int32_t py[4] = {iy, iy, iy - 12, iy - 12};
+    for (std::size_t c = 0; c < 4; ++c) {
+      wm.poly_x[c + 1] = pixel_to_world_x(px[c]);
+      wm.poly_y[c + 1] = pixel_to_world_y(py[c]);
+    }
+    set_level_colour(b.n, i);
+    draw_polygon_world(4, 0, 60 + i, 1);
+    if (pixel_to_world_y(iy) < wm.world_ymin) {
+      if (cut_short_record != 0) draw_text_by_number(10, iy, 0.0f, 0.0f, 1, cut_short_record, ps.colour_title, 1, 1);
+      return;
+    }
+    draw_text(35, iy, 0.0f, 0.0f, 1, band_legend_label(u), ps.colour_title, 1, 1);
+  }
 }
 
 void set_level_colour(const std::int32_t& n, const std::int32_t& i) {

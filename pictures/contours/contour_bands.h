@@ -4,6 +4,7 @@
 // band index, and drawn band by band so that higher bands cover lower ones.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "task/task_data/limits.h"
 
@@ -30,6 +31,33 @@ void clip_triangle_contour_bands(const std::int32_t& n, const float* x, const fl
 // lie one step lower than the plan clipper's.
 void clip_section_triangle_bands(const float* x, const float* y, const float* v, const float& vmin, const float& vmax,
                                  const float& step);
+// Bands of one step width: n levels from vmin (the first level less half
+// a step) up to vmax.
+struct ContourBands {
+  std::int32_t n = 0;
+  float vmin = 0.0f;
+  float vmax = 0.0f;
+  float step = 0.0f;
+};
+
+// Adds step to v; false, leaving v alone, once the sum no longer grows.
+bool advance_band_level(float& v, const float& step);
+// Of the candidate steps largest, then largest/2, /5, /10 and so on per
+// decade while the decade's start stays above 0.001, the one whose band
+// count over vmin..vmax lies nearest to wanted, the first among equals.
+float choose_band_step(const float& vmin, const float& vmax, const float& largest, const double& wanted);
+// The levels of bands of width step over vmin..vmax, the first on a
+// multiple of step at or above vmin.
+ContourBands place_band_levels(const float& vmin, const float& vmax, const float& step);
+
+// A legend value: u with format F9.2 in 17 characters, the 14th a NUL.
+std::string band_legend_label(const float& u);
+// The report's legend on the raster, a box every `every` bands from row 60
+// down in steps of 15, each labelled at its right. A box that leaves the
+// window ends the legend, with text record cut_short_record beside it
+// unless that is 0.
+void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record);
+
 // Defines kit colour 61 + i for band i of n (blue to red, or light to dark
 // grey).
 void set_level_colour(const std::int32_t& n, const std::int32_t& i);

@@ -44,25 +44,12 @@ struct AreaGrid {
 };
 
 // What the two twins do differently.
+using Bands = ContourBands;
+
 struct Twin {
   bool screen;
   std::int32_t setting;
 };
-
-struct Bands {
-  std::int32_t n = 0;
-  float vmin = 0.0f;  // first level minus half a step
-  float vmax = 0.0f;
-  float step = 0.0f;
-};
-
-// Adds step to v; false, leaving v alone, once the sum no longer grows.
-bool advance(float& v, float step) {
-  const float next = v + step;
-  if (!(next > v)) return false;
-  v = next;
-  return true;
-}
 
 // Rectangles +a first, then circles -k, in area order.
 template <typename Visit>
@@ -235,60 +222,17 @@ void draw_titles_and_axis(const Twin& t) {
   float dy = (ymax - ymin) / 40.0f;
   draw_axis_with_labels(2, xmin, xmax, ymin, ymax, dx, dy, ps.colour_axes);
 
-  const bool scale = !t.screen && ps.print_to_scale == 1 && ps.scale_denominator != 0;
-  TextRecord record;
-  std::int32_t length = 0;
-  read_text_record(t.screen ? 385 : scale ? 8 : 7, record, length);
-  std::string caption(record.view());
-  if (scale) {
-    std::string m = format_integer(ps.scale_denominator, 10);
-    m.erase(0, m.find_first_not_of(' '));
-    caption = caption.substr(0, static_cast<std::size_t>(length)) + m;
-    caption.resize(TextRecord::size, ' ');
-  }
+  const std::string caption = picture_caption(t.screen ? 385 : 7, t.screen ? 0 : 8);
   const float cx = wm.world_xmin + (t.screen ? dx / 2.0f : dx);
   draw_text(0, 0, cx, wm.world_ymin + dy, 2, caption, ps.colour_axes, 1, 1);
   draw_text_by_number(10, t.screen ? 35 : 45, 0.0f, 0.0f, 1, 5105, ps.colour_title, 1, 1);
 }
 
 // Step, levels and count of the bands over vmin..vmax; the setting keeps
-// the count. Of the candidate steps 10000, 5000, 2000, 1000, ..., 0.001 the
-// one whose band count lies nearest the wanted count wins, the first among
-// equals.
+// the count. The steps tried run from 10000 down to 0.001.
 Bands choose_bands(std::int32_t s, float vmin, float vmax) {
-  const double wanted = task.isoline_line_count[s];
-  // Counted in double: a step far below the range must not overflow.
-  auto distance = [&](float candidate) {
-    return std::fabs(std::trunc(static_cast<double>((vmax - vmin) / candidate + 0.5f)) - wanted);
-  };
-  Bands b;
-  b.step = 10000.0f;
-  double best = distance(b.step);
-  auto consider = [&](float candidate) {
-    const double d = distance(candidate);
-    if (d < best) {
-      best = d;
-      b.step = candidate;
-    }
-  };
-  float start = 10000.0f;
-  do {
-    consider(start / 2.0f);
-    consider(start / 5.0f);
-    consider(start / 10.0f);
-    start = start / 10.0f;
-  } while (start > 0.001f);
-
-  float v = -1000.0f * b.step;
-  while (v < vmin && advance(v, b.step)) {
-  }
-  b.vmin = v - b.step / 2.0f;
-  float w = b.vmin;
-  std::int32_t count = 0;
-  while (w < vmax && advance(w, b.step)) ++count;
-  b.vmax = w;
-  b.n = count;
-  task.isoline_line_count[s] = count;
+  const Bands b = place_band_levels(vmin, vmax, choose_band_step(vmin, vmax, 10000.0f, task.isoline_line_count[s]));
+  task.isoline_line_count[s] = b.n;
   return b;
 }
 
@@ -358,51 +302,36 @@ void draw_outlines(std::int32_t s) {
 // box that leaves the picture.
 void draw_legend(const Twin& t, const Bands& b) {
   const bool fifths = b.n > 25;
-  const float legend_step = fifths ? 5.0f * b.step : b.step;
   const std::int32_t increment = fifths ? 5 : 1;
+  if (!t.screen) {
+    draw_raster_band_legend(b, increment, 0);
+    return;
+  }
+  const float legend_step = static_cast<float>(increment) * b.step;
   const float ex = (wm.world_xmax - wm.world_xmin) / 80.0f;
   const float ey = (wm.world_ymax - wm.world_ymin) / 20.0f;
   const float x0 = wm.world_xmin + 2.0f * ex;
   float y = wm.world_ymax - 2.0f * ey;
-  std::int32_t iy = 45;
   float u = b.vmin - b.step / 2.0f;
   std::int32_t i = 0;
-  while (advance(u, legend_step)) {
+  while (advance_band_level(u, legend_step)) {
     i += increment;
     if (u > b.vmax) return;
-    float xs[4], ys[4];
-    if (t.screen) {
-      y = y - ey;
-      const float x1 = x0 + 3.0f * ex, y1 = y - 2.0f / 3.0f * ey;
-      xs[0] = x0, xs[1] = x1, xs[2] = x1, xs[3] = x0;
-      ys[0] = y, ys[1] = y, ys[2] = y1, ys[3] = y1;
-    } else {
-      iy = iy + 15;
-      const std::int32_t px[4] = {10, 30, 30, 10};
-      const std::int32_t py[4] = {iy, iy, iy - 12, iy - 12};
-      for (std::size_t c = 0; c < 4; ++c) {
-        xs[c] = pixel_to_world_x(px[c]);
-        ys[c] = pixel_to_world_y(py[c]);
-      }
-    }
+    y = y - ey;
+    const float x1 = x0 + 3.0f * ex, y1 = y - 2.0f / 3.0f * ey;
+    const float xs[4] = {x0, x1, x1, x0};
+    const float ys[4] = {y, y, y1, y1};
     for (std::size_t c = 0; c < 4; ++c) {
       wm.poly_x[c + 1] = xs[c];
       wm.poly_y[c + 1] = ys[c];
     }
     set_level_colour(b.n, i);
     draw_polygon_world(4, 0, 60 + i, 1);
-    if (t.screen && y < wm.world_ymin) {
+    if (y < wm.world_ymin) {
       draw_text_by_number(0, 0, x0 + 2.0f * ex, wm.world_ymin + ey / 2.0f, 2, 378, ps.colour_title, 1, 1);
       return;
     }
-    if (!t.screen && pixel_to_world_y(iy) < wm.world_ymin) return;
-    std::string label = format_fixed(u, 9, 2);
-    label.resize(17, ' ');
-    label[13] = '\0';
-    if (t.screen)
-      draw_text(0, 0, x0 + 3.0f * ex, y - 2.0f / 3.0f * ey, 2, label, ps.colour_title, 1, 1);
-    else
-      draw_text(35, iy, 0.0f, 0.0f, 1, label, ps.colour_title, 1, 1);
+    draw_text(0, 0, x0 + 3.0f * ex, y - 2.0f / 3.0f * ey, 2, band_legend_label(u), ps.colour_title, 1, 1);
   }
 }
 

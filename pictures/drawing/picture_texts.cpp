@@ -98,6 +98,20 @@ void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, c
   GDISPLAYSTR(copy.data(), length);
 }
 
+std::string picture_caption(const std::int32_t& plain, const std::int32_t& to_scale) {
+  const bool scale = to_scale != 0 && ps.print_to_scale == 1 && ps.scale_denominator != 0;
+  TextRecord record;
+  std::int32_t length = 0;
+  read_text_record(scale ? to_scale : plain, record, length);
+  std::string caption(record.view());
+  if (!scale) return caption;
+  std::string m = format_integer(ps.scale_denominator, 10);
+  m.erase(0, m.find_first_not_of(' '));
+  caption = caption.substr(0, static_cast<std::size_t>(length)) + m;
+  caption.resize(TextRecord::size, ' ');
+  return caption;
+}
+
 namespace {
 
 struct Ticks {

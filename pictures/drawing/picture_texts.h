@@ -1,6 +1,7 @@
 #pragma once
 // Texts, labelled axes and dimension lines of the pictures.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Draws text record text_no. position_mode 2 places it at the world point
@@ -15,6 +16,10 @@ void draw_text_by_number(const std::int32_t& ix, const std::int32_t& iy, const f
 void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
                const std::int32_t& position_mode, std::string_view text, const std::int32_t& colour,
                const std::int32_t& size, const std::int32_t& direction);
+// The 80 characters of caption record `plain`, or, when a report picture
+// is printed to a scale, of record `to_scale` directly followed by the
+// scale's denominator; to_scale 0 for a caption without scale.
+std::string picture_caption(const std::int32_t& plain, const std::int32_t& to_scale);
 // Kind 2 a horizontal axis, 3 and -3 a vertical one (labels |y| or the
 // elevation for 3, -y for -3), with ticks and labels. Equal limits are
 // widened by 1 in the caller's variables, dy halved when printed to scale.

@@ -166,6 +166,7 @@ TEST(InstalledData, ComputedAndLaidOutTextRecordsFit) {
       {5195, 1, 3},   // column kinds
       {5243, 1, 6},   // summary rows
       {13, 1, 2},     // unloaded or not
+      {5112, 2, 4},   // depth diagram kinds
   };
   for (const Computed& c : computed)
     for (int k = c.first; k <= c.last; ++k)
@@ -178,6 +179,7 @@ TEST(InstalledData, ComputedAndLaidOutTextRecordsFit) {
       {5061, 1, 77}, {5064, 1, 77},  // the area number follows them
       {5142, 56, 80}, {5143, 56, 80}, {5144, 56, 80}, {5145, 56, 80},  // written with their own length
       {5149, 39, 80},
+      {5104, 1, 16}, {5109, 1, 17}, {5110, 1, 12},  // a coordinate or number follows them
   };
   for (const Length& l : lengths) {
     const std::size_t n = text_of(l.number).size();

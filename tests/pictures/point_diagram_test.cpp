@@ -1,0 +1,266 @@
+// The report's depth diagrams at calculation points on a one-layer task:
+// the curve and its baseline, the foundation or excavation of the point's
+// area, a heave, the common scale, the curves without improvement and the
+// legend, the cases that would divide by zero, and both picture copies.
+#include "pictures/report/point_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/messages.h"
+#include "common/program_state/program_state.h"
+#include "common/text_utils.h"
+#include "kit/graphics/graphics.h"
+#include "pictures/drawing/primitives.h"
+#include "pictures/drawing/world_mapping.h"
+#include "task/task_data/task_model.h"
+#include "tests/calculation/calc_task_fixture.h"
+#include "tests/pictures/drawing_fixture.h"
+#include "tests/pictures/report_copies.h"
+
+using kit::graphics::Primitive;
+using kit::graphics::PrimitiveKind;
+
+namespace {
+
+TaskModel& task = task_model;
+const WorldMapping& wm = world_mapping;
+
+struct Args {
+  std::int32_t n = 1;
+  DiagramIntegers area{}, field{}, point{}, kind{}, step{};
+  DiagramValues V{};
+  float m2 = 2.0f, m3 = 1.0f, m4 = 100.0f;
+};
+
+// Layer "Ton" to 10 m; points at (5, 5), (10, 10), (15, 5); each diagram
+// of kind 2 with 20 depth points 0.5 m apart, improved values 2 - 0.09 j
+// and 1.5 times that without improvement.
+class PointDiagram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    calc_test::set_ground(20.0f, 10.0f);
+    task.layer_name[1].assign("Ton");
+    const float px[] = {0, 5, 10, 15}, py[] = {0, 5, 10, 5};
+    task.point_count = 3;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      task.point_x[i] = px[i];
+      task.point_y[i] = py[i];
+      a_->point[i] = i;
+      a_->kind[i] = 2;
+      a_->step[i] = 1;
+      for (std::int32_t j = 1; j <= 20; ++j) {
+        a_->V[i][j][1] = 0.5f * static_cast<float>(j);
+        a_->V[i][j][2] = 2.0f - 0.09f * static_cast<float>(j);
+        a_->V[i][j][3] = 1.5f * a_->V[i][j][2];
+      }
+    }
+    rec_ = report_copies::use_preview_device();
+  }
+
+  void draw() {
+    const Args& a = *a_;
+    draw_report_point_diagram(a.n, a.area, a.field, a.point, a.kind, a.step, a.V, a.m2, a.m3, a.m4);
+  }
+  // A rectangle about point 1, its own column field.
+  void put_point_1_in_area(float level) {
+    calc_test::set_rect(1, 0.0f, 0.0f, 10.0f, 10.0f);
+    task.rect_level[1] = level;
+    a_->area[1] = 1;
+    a_->field[1] = 1;
+  }
+
+  std::vector<std::string> texts() const { return report_copies::recorded_texts(*rec_); }
+  std::size_t count_text(const std::string& t) const { return report_copies::count_of(texts(), t); }
+  // Filled polygons of fill colour 7: solid the improved curves, hatched
+  // those without improvement.
+  std::vector<const Primitive*> curves(bool hatched) const {
+    std::vector<const Primitive*> out;
+    for (const Primitive& p : rec_->primitives())
+      if (p.kind == PrimitiveKind::polygon && p.colour_index == kit_colour(7) && p.hatched == hatched &&
+          p.points.size() > 5)
+        out.push_back(&p);
+    return out;
+  }
+  // The layout in world units.
+  float W() const { return wm.world_xmax - wm.world_xmin; }
+  float B() const { return (W() - W() / 5.0f) / 3.0f; }
+  float T() const { return wm.world_ymax - 6.0f * (wm.world_ymax - wm.world_ymin) / 25.0f; }
+  float column_x(std::int32_t i) const { return wm.world_xmin + W() / 20.0f + static_cast<float>(i - 1) * W() / 3.0f; }
+
+  std::unique_ptr<Args> a_ = std::make_unique<Args>();
+  std::shared_ptr<kit::graphics::RecordingDevice> rec_;
+};
+
+}  // namespace
+
+TEST_F(PointDiagram, APointInNoAreaHasNoFoundationAndItsCurveStartsAtTheFirstDepth) {
+  draw();
+  EXPECT_EQ(count_text("Fundament") + count_text("Aushub"), 0u);
+  EXPECT_EQ(count_text("Berechnungspunkt  1"), 1u);
+  EXPECT_EQ(count_text("Laststufe    1"), 1u);
+  EXPECT_EQ(count_text("Gesamtsetzung in cm"), 1u);
+  EXPECT_EQ(count_text("1,91 cm"), 1u);  // the largest value, at 0.5 m
+  EXPECT_EQ(count_text("Ton"), 1u);
+  const auto c = curves(false);
+  ASSERT_EQ(c.size(), 1u);
+  const auto& pts = c[0]->points;
+  ASSERT_EQ(pts.size(), 2u + 19u + 1u + 1u);  // closed
+  const float x0 = column_x(1);
+  EXPECT_NEAR(pts[0].x, plot_map_x(x0), 0.01f);
+  EXPECT_NEAR(pts[0].y, plot_map_y(T() - 0.5f), 0.01f);
+  EXPECT_NEAR(pts[1].x, plot_map_x(x0 + 1.91f * B() / 2.0f), 0.01f);
+  EXPECT_NEAR(pts[21].y, plot_map_y(T() - 10.0f), 0.01f);  // back to the axis at the deepest point
+  EXPECT_TRUE(curves(true).empty());
+}
+
+TEST_F(PointDiagram, AFoundationIsFilledAndAnExcavationOutlinedWithTheCurveRaisedToItsBottom) {
+  struct Case {
+    std::int32_t encloses;
+    const char* word;
+    const char* other;
+  };
+  const Case cases[] = {{0, "Fundament", "Aushub"}, {1, "Aushub", "Fundament"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    rec_->clear();
+    put_point_1_in_area(2.0f);
+    task.rect_encloses_unloaded[1] = c.encloses;
+    draw();
+    EXPECT_EQ(count_text(c.word), 1u);
+    EXPECT_EQ(count_text(c.other), 0u);
+    std::size_t filled_boxes = 0;
+    for (const Primitive& p : rec_->primitives())
+      if (p.kind == PrimitiveKind::polygon && p.colour_index == kit_colour(8)) ++filled_boxes;
+    EXPECT_EQ(filled_boxes, c.encloses == 1 ? 0u : 1u);
+    const auto curve = curves(false);
+    ASSERT_EQ(curve.size(), 1u);
+    const auto& pts = curve[0]->points;
+    // the first point and the depths 1, 1.5 and 2 m lie at the bottom, 2 m
+    for (std::size_t k = 0; k <= 4; ++k) EXPECT_NEAR(pts[k].y, plot_map_y(T() - 2.0f), 0.01f) << k;
+    EXPECT_NEAR(pts[5].y, plot_map_y(T() - 2.5f), 0.01f);
+  }
+}
+
+TEST_F(PointDiagram, AHeaveDrawsToTheLeftOfAnAxisAtTheColumnsRightEdge) {
+  for (std::int32_t j = 1; j <= 20; ++j) a_->V[1][j][2] = -a_->V[1][j][2];
+  draw();
+  const float x0 = column_x(1) + B();
+  const auto c = curves(false);
+  ASSERT_EQ(c.size(), 1u);
+  float right = -1e9f, left = 1e9f;
+  for (const auto& q : c[0]->points) {
+    right = std::max(right, q.x);
+    left = std::min(left, q.x);
+  }
+  EXPECT_NEAR(right, plot_map_x(x0), 0.01f);
+  EXPECT_NEAR(left, plot_map_x(x0 - 1.91f * B() / 2.0f), 0.01f);  // the heave of largest size, -1.91
+  EXPECT_EQ(count_text("-1,91 cm"), 0u);
+  EXPECT_EQ(count_text("-0,20 cm"), 1u);  // the largest value, the smallest heave
+}
+
+TEST_F(PointDiagram, DiagramsAfterAnElasticColumnFieldKeepTheScaleOfTheLargestValue) {
+  task.soil_improvement = 2;
+  a_->n = 3;
+  put_point_1_in_area(0.0f);
+  task.rect_column_kind[1] = 3;
+  for (std::int32_t j = 1; j <= 20; ++j) a_->V[1][j][3] = 3.0f * a_->V[1][j][2];
+  draw();
+  const auto c = curves(false);
+  ASSERT_EQ(c.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(c[i]->points[1].x - c[i]->points[0].x, plot_map_x(1.91f * B() / 2.0f) - plot_map_x(0.0f), 0.01f);
+  }
+  EXPECT_EQ(curves(true).size(), 3u);
+  EXPECT_EQ(count_text("Säulen"), 1u);
+  EXPECT_EQ(count_text("verbessert"), 0u);
+  EXPECT_EQ(count_text("unverbessert"), 1u);
+  EXPECT_EQ(count_text("Boden verbessert"), 1u);
+}
+
+TEST_F(PointDiagram, WithoutImprovementOnlyTheImprovedCurveAndNoLegend) {
+  a_->n = 2;
+  draw();
+  EXPECT_EQ(curves(false).size(), 2u);
+  EXPECT_TRUE(curves(true).empty());
+  for (const char* word : {"verbessert", "unverbessert", "Säulen", "Boden verbessert"}) EXPECT_EQ(count_text(word), 0u);
+  EXPECT_EQ(count_text("Ton"), 2u);
+}
+
+TEST_F(PointDiagram, NothingDividesByZero) {
+  struct Case {
+    const char* name;
+    float m2;
+    bool first_unimproved_0;
+    bool beside_the_mesh;
+  };
+  const Case cases[] = {
+      {"largest value 0", 0.0f, false, false},
+      {"first value without improvement 0", 2.0f, true, false},
+      {"point beside the mesh", 2.0f, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    task.soil_improvement = 2;
+    put_point_1_in_area(0.0f);
+    task.rect_column_kind[1] = 3;
+    a_->m2 = c.m2;
+    if (c.first_unimproved_0) a_->V[1][1][3] = 0.0f;
+    if (c.beside_the_mesh) task.point_x[1] = 50.0f;
+    draw();
+    for (const Primitive& p : rec_->primitives())
+      for (const auto& q : p.points) ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+    EXPECT_EQ(count_text("Boden verbessert"), c.first_unimproved_0 ? 0u : 1u);
+    EXPECT_EQ(count_text("Ton"), c.beside_the_mesh ? 0u : 1u);
+    bool listed = false;
+    for (std::int32_t k = 1; k <= reported_messages.reported_count; ++k)
+      listed = listed || reported_messages.reported_codes[k] == 5044;
+    EXPECT_EQ(listed, c.beside_the_mesh);
+    if (c.m2 == 0.0f) {
+      for (const auto& q : curves(false)[0]->points) EXPECT_NEAR(q.x, plot_map_x(column_x(1)), 0.01f);
+    }
+  }
+}
+
+TEST_F(PointDiagram, DiagramsWithoutDepthsGiveTheTitleAlone) {
+  for (const std::int32_t n : {0, 1}) {
+    SCOPED_TRACE(n);
+    rec_->clear();
+    a_->n = n;
+    for (std::int32_t j = 1; j <= 20; ++j) a_->V[1][j][1] = 0.0f;
+    draw();
+    EXPECT_EQ(texts(), std::vector<std::string>{"Ergebnisse an den Berechnungspunkten über die Tiefe"});
+    EXPECT_EQ(rec_->primitives().size(), 1u);
+  }
+}
+
+TEST_F(PointDiagram, BothCopiesAreSoundPictureFiles) {
+  task.soil_improvement = 2;
+  a_->n = 3;
+  put_point_1_in_area(1.0f);
+  task.rect_fill_present[1] = 1;
+  task.rect_fill_top[1] = 0.0f;
+  task.rect_fill_bottom[1] = 1.0f;
+  task.rect_column_kind[1] = 3;
+  a_->kind[2] = 3;
+  a_->kind[3] = 4;
+  a_->field[3] = 1;  // the last diagram's fill names layer row 0
+  for (std::int32_t j = 1; j <= 20; ++j) a_->V[3][j][2] = a_->V[3][j][3] = 50.0f * static_cast<float>(j);
+  a_->m3 = 3.0f;
+  a_->m4 = 1000.0f;
+  const auto copies = report_copies::draw_both_copies("point_diagram", "point_diagram", [&] { draw(); });
+  ASSERT_EQ(copies.size(), 2u);
+  for (const auto& c : copies) {
+    for (const char* word : {"Fundament", "Säulen", "Schüttung", "Gesamtspannung in kN/m2"})
+      EXPECT_NE(std::find(c.texts.begin(), c.texts.end(), cp1252(word)), c.texts.end()) << word;
+    EXPECT_GE(c.polygons, 5u);  // three curves, the foundation, a legend box
+  }
+  EXPECT_EQ(task.layer_name[0].str(), cp1252("Schüttung"));
+}

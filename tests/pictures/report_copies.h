@@ -1,0 +1,118 @@
+#pragma once
+// The preview device, the texts a report picture drew on the recording device, and the
+// picture drawn into both WMF copies, each read back and left, with its SVG
+// and PNG where the converters are installed, in the build's pictures_out/
+// for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "kit/graphics/device.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/wmf_reader.h"
+#include "kit/system/files.h"
+#include "pictures/drawing/wmf_pictures.h"
+#include "tests/pictures/drawing_fixture.h"
+#include "tests/support/test_env.h"
+
+namespace report_copies {
+
+// The preview copy's recording device (400 by 276 units), the default
+// picture colours, not to scale.
+inline std::shared_ptr<kit::graphics::RecordingDevice> use_preview_device() {
+  program_state.colour_title = 15;
+  program_state.colour_axes = 14;
+  program_state.colour_profiles = 10;
+  program_state.colour_load_areas = 13;
+  program_state.print_to_scale = 0;
+  auto rec = drawing_test::use_device(400, 276, 2);
+  program_state.report_picture = 1;
+  return rec;
+}
+
+// A drawn text without its leading and trailing blanks.
+inline std::string trimmed(std::string t) {
+  t.erase(t.find_last_not_of(std::string(" \0", 2)) + 1);
+  t.erase(0, t.find_first_not_of(' '));
+  return t;
+}
+
+// The recorded texts in drawing order, UTF-8, trimmed.
+inline std::vector<std::string> recorded_texts(const kit::graphics::RecordingDevice& rec) {
+  std::vector<std::string> out;
+  for (const kit::graphics::Primitive& p : rec.primitives())
+    if (p.kind == kit::graphics::PrimitiveKind::text) out.push_back(trimmed(p.text));
+  return out;
+}
+
+inline std::size_t count_of(const std::vector<std::string>& texts, const std::string& t) {
+  return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), t));
+}
+
+struct CopyText {
+  std::vector<std::string> texts;  // Windows-1252, trimmed
+  std::size_t polygons = 0;
+};
+
+// The preview copy in colour, then the report copy in grey; draw() draws
+// the picture. Gives the texts and filled polygons of each copy.
+inline std::vector<CopyText> draw_both_copies(const std::string& folder, const std::string& name,
+                                              const std::function<void()>& draw) {
+  GOPENGINO();
+  program_settings.program_code.assign("VAXO");
+  program_state.output_device = 2;
+  program_state.print_to_scale = 0;
+  program_state.main_window_width = 900;
+  program_state.main_window_height = 700;
+  const std::filesystem::path out = test_env::pictures_out_folder(folder);
+  struct Copy {
+    std::int32_t kind, colour_mode, report_picture;
+    const char* path;
+    const char* suffix;
+  };
+  const Copy copies[] = {{1, 1, 1, "c:\\ProgramData\\Kolvane\\VAXOb.wmf", "_preview"},
+                         {2, 2, 0, "c:\\ProgramData\\Kolvane\\VAXO.wmf", "_report"}};
+  std::vector<CopyText> result;
+  for (const Copy& c : copies) {
+    SCOPED_TRACE(c.suffix);
+    program_state.colour_mode = c.colour_mode;
+    program_state.report_picture = c.report_picture;
+    begin_wmf_picture(23, c.kind);
+    draw();
+    finish_graphics_output(0, 0);
+    std::ifstream in(kit::host_path(c.path), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const kit::graphics::WmfPicture p = kit::graphics::read_wmf(bytes);
+    EXPECT_TRUE(p.sound()) << p.error;
+    CopyText t;
+    for (const auto& s : p.shapes) {
+      if (s.kind == kit::graphics::WmfShapeKind::text) {
+        t.texts.push_back(trimmed(s.text));
+      }
+      if (s.kind == kit::graphics::WmfShapeKind::polygon) ++t.polygons;
+    }
+    result.push_back(t);
+    const auto wmf = out / (name + c.suffix + ".wmf");
+    std::ofstream(wmf, std::ios::binary) << bytes;
+    if (test_env::have_wmf2svg()) {
+      EXPECT_EQ(test_env::wmf_to_svg(wmf, out / (name + c.suffix + ".svg")), 0);
+    }
+    if (test_env::have_wmf2gd()) {
+      EXPECT_EQ(test_env::wmf_to_png(wmf, out / (name + c.suffix + ".png"), static_cast<int>(p.window_extent.x),
+                                     static_cast<int>(p.window_extent.y)),
+                0);
+    }
+  }
+  return result;
+}
+
+}  // namespace report_copies

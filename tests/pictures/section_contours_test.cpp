@@ -1,0 +1,260 @@
+// The report's section contours on a small section of three points: the
+// band step and legend, the joined columns of unequal length, the loads
+// and improvement cut by the section, the layer lines, an empty section,
+// and both picture copies.
+#include "pictures/report/section_contours.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculation/calc_work/calc_point_setup.h"
+#include "common/program_state/program_state.h"
+#include "common/text_utils.h"
+#include "kit/graphics/graphics.h"
+#include "numerics/column_field.h"
+#include "pictures/contours/contour_bands.h"
+#include "pictures/drawing/primitives.h"
+#include "pictures/drawing/world_mapping.h"
+#include "task/task_data/task_model.h"
+#include "tests/calculation/calc_task_fixture.h"
+#include "tests/pictures/drawing_fixture.h"
+#include "tests/pictures/report_copies.h"
+
+using kit::graphics::Primitive;
+using kit::graphics::PrimitiveKind;
+
+namespace {
+
+TaskModel& task = task_model;
+
+struct Grids {
+  SectionAbscissas xs{};
+  SectionGrid z{};
+  SectionGrid v{};
+};
+
+// One layer to 10 m under 20 m by 20 m; a section parallel to x at y = 10
+// through points at x = 0, 10, 20, each with levels 0, 2, ..., 10.
+class SectionContours : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    calc_test::set_ground(20.0f, 10.0f);
+    task.layer_name[1].assign("Ton");
+    task.section_x_count = 1;
+    task.section_x_coord[1] = 10.0f;
+    task.section_x_load_step[1] = 1;
+    task.section_x_value_kind[1] = 4;
+    calc_point_setup.section_x_points[1] = 3;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      g_->xs[i] = 10.0f * static_cast<float>(i - 1);
+      for (std::int32_t j = 1; j <= 6; ++j) g_->z[i][j] = 2.0f * static_cast<float>(j - 1);
+    }
+    set_values([](std::int32_t, std::int32_t) { return 5.0f; });
+    rec_ = report_copies::use_preview_device();
+  }
+
+  void set_values(const std::function<float(std::int32_t, std::int32_t)>& f) {
+    for (std::int32_t i = 1; i <= 3; ++i)
+      for (std::int32_t j = 1; j <= 6; ++j) g_->v[i][j] = f(i, j);
+  }
+  void draw() { draw_report_section_contours(1, 1, g_->xs, g_->z, g_->v); }
+
+  std::vector<std::string> texts() const { return report_copies::recorded_texts(*rec_); }
+  std::size_t count_text(const std::string& t) const { return report_copies::count_of(texts(), t); }
+  // The last n texts: the legend's labels.
+  std::vector<std::string> last_texts(std::size_t n) const {
+    const auto all = texts();
+    return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
+  }
+  static std::vector<std::string> labels(float first, float step, std::int32_t n) {
+    std::vector<std::string> out;
+    for (std::int32_t k = 0; k < n; ++k) {
+      std::string s = format_label(first + static_cast<float>(k) * step);
+      out.push_back(s);
+    }
+    return out;
+  }
+  static std::string format_label(float u) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(u));
+    std::string s = buf;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s == "-0,00" ? "0,00" : s;
+  }
+  // A stored corner at world (x, y)?
+  static bool corner_at(std::int32_t p, float x, float y) {
+    const ContourPolygonStore& s = contour_polygon_store;
+    for (std::size_t c = 0; c < 3; ++c)
+      if (std::fabs(s.poly_vx[p][c] - x) < 1e-4f && std::fabs(s.poly_vy[p][c] - y) < 1e-4f) return true;
+    return false;
+  }
+
+  std::unique_ptr<Grids> g_ = std::make_unique<Grids>();
+  std::shared_ptr<kit::graphics::RecordingDevice> rec_;
+};
+
+}  // namespace
+
+TEST_F(SectionContours, TheStepAimsAt15BandsAndAtMost20AndTheLegendLabelsEachBandsTop) {
+  struct Case {
+    const char* name;
+    std::int32_t value_kind;
+    float top, bottom;  // values of rows 1 and 6, linear between
+    const char* second_title;
+    float first_label, step;
+    std::int32_t bands;
+  };
+  const Case cases[] = {
+      // step 2 gives 21 bands, so 4 and 11 bands
+      {"settlements 0 to 41", 4, 0.0f, 41.0f, "Bänder gleicher Setzung in cm", 0.0f, 4.0f, 11},
+      {"stresses 0 to 41", 2, 0.0f, 41.0f, "Bänder gleicher Spannung in kN/m2", 0.0f, 4.0f, 11},
+      // the heave of -8 is cut to -3: 13 bands of 0.5 from -3
+      {"changes from 3 to -8", 5, 3.0f, -8.0f, "Bänder gleicher Setzung in cm", -3.0f, 0.5f, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    task.section_x_value_kind[1] = c.value_kind;
+    set_values([&](std::int32_t, std::int32_t j) { return c.top + (c.bottom - c.top) * static_cast<float>(j - 1) / 5.0f; });
+    draw();
+    EXPECT_EQ(count_text(c.second_title), 1u);
+    EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands) + 1)[0], "Ton");  // nothing after the last label
+    EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands)), labels(c.first_label, c.step, c.bands));
+  }
+}
+
+TEST_F(SectionContours, AHeaveBelowTheFirstLevelIsLeftOutUnlessItsTriangleCrossesIt) {
+  task.section_x_value_kind[1] = 5;
+  // rows 1 to 6: 3, 1, -1, -3, -3.8, -8 at every point
+  const float values[] = {0.0f, 3.0f, 1.0f, -1.0f, -3.0f, -3.8f, -8.0f};
+  set_values([&](std::int32_t, std::int32_t j) { return values[j]; });
+  draw();
+  const ContourPolygonStore& s = contour_polygon_store;
+  ASSERT_GT(s.poly_count, 0);
+  bool band0 = false;
+  for (std::int32_t p = 1; p <= s.poly_count; ++p) {
+    band0 = band0 || s.poly_level[p] == 0;
+    // the cells of rows 5 and 6 (-3.8 to -8) lie below the first level,
+    // -3.5, and go below -4: not drawn; heights below row 5 stay empty
+    for (std::size_t k = 0; k < static_cast<std::size_t>(s.poly_nvert[p] > 0 ? s.poly_nvert[p] : 3); ++k)
+      EXPECT_GE(s.poly_vy[p][k], 10.0f - 8.0f - 1e-4f);
+  }
+  EXPECT_TRUE(band0);  // rows 4 to 5 cross -3.5 and start in band 0
+}
+
+TEST_F(SectionContours, TheLongerColumnIsJoinedRowByRowToTheShorterOnesLastRow) {
+  g_->z[1][4] = 0.0f;  // point 1 ends at row 3, 4 m
+  g_->z[1][5] = 0.0f;
+  g_->z[1][6] = 0.0f;
+  draw();
+  const ContourPolygonStore& s = contour_polygon_store;
+  // one value: every triangle is stored whole; 2 x 2 + 3 joined, then 5 x 2
+  ASSERT_EQ(s.poly_count, 17);
+  std::int32_t at_last_row = 0;
+  bool deepest_joined = false;
+  for (std::int32_t p = 1; p <= s.poly_count; ++p) {
+    if (!corner_at(p, 0.0f, 6.0f)) continue;
+    ++at_last_row;
+    deepest_joined = deepest_joined || (corner_at(p, 10.0f, 2.0f) && corner_at(p, 10.0f, 0.0f));
+  }
+  EXPECT_EQ(at_last_row, 5);
+  EXPECT_TRUE(deepest_joined);
+}
+
+TEST_F(SectionContours, LoadsAreDrawnAlwaysAndTheImprovementOnlyWhenItIsOn) {
+  calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f);
+  task.rect_improved[1] = 2;
+  task.rect_column_count[1] = 4;
+  task.rect_column_top[1] = 1.0f;
+  task.rect_column_bottom[1] = 6.0f;
+  build_column_field_outline(1);
+  for (const std::int32_t improvement : {1, 2}) {
+    SCOPED_TRACE(improvement);
+    rec_->clear();
+    task.soil_improvement = improvement;
+    draw();
+    EXPECT_EQ(count_text("100,0 (kN/m2)"), 1u);
+    EXPECT_EQ(count_text("Säulen"), improvement == 2 ? 1u : 0u);
+  }
+}
+
+TEST_F(SectionContours, AnExcavationReachesUpToTheGroundOfThePointsTopRows) {
+  calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f);
+  task.rect_encloses_unloaded[1] = 1;
+  task.rect_level[1] = 3.0f;
+  draw();
+  const Primitive* pit = nullptr;
+  for (const Primitive& p : rec_->primitives())
+    if (p.kind == PrimitiveKind::polygon && p.colour_index == kit_colour(16)) pit = &p;
+  ASSERT_NE(pit, nullptr);
+  // the top rows lie at level 0, drawn at height 10, the pit's bottom at 7
+  float top = -1e9f, bottom = 1e9f;
+  for (const auto& q : pit->points) {
+    top = std::max(top, q.y);
+    bottom = std::min(bottom, q.y);
+  }
+  EXPECT_NEAR(top, plot_map_y(10.0f), 0.01f);
+  EXPECT_NEAR(bottom, plot_map_y(7.0f), 0.01f);
+}
+
+TEST_F(SectionContours, LayersAreLinedThroughThePointsAndNamedUnlessTheyHaveNoThickness) {
+  task.layer_count = 2;
+  task.layer_name[2].assign("Leer");
+  for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][2] = 10.0f;
+  draw();
+  EXPECT_EQ(count_text("Ton"), 1u);
+  EXPECT_EQ(count_text("Leer"), 0u);
+  // the boundaries at 10 m lie at height 0, from x = 0 to 20
+  std::size_t lines = 0;
+  for (const Primitive& p : rec_->primitives()) {
+    if (p.kind != PrimitiveKind::polyline || p.points.size() != 2) continue;
+    if (std::fabs(p.points[0].y - plot_map_y(0.0f)) > 0.01f || std::fabs(p.points[1].y - plot_map_y(0.0f)) > 0.01f)
+      continue;
+    if (p.colour_index == kit_colour(15)) ++lines;
+  }
+  EXPECT_GE(lines, 4u);  // two boundaries of two segments each
+}
+
+TEST_F(SectionContours, ASectionWithoutPointsGivesTheTitleAlone) {
+  calc_point_setup.section_x_points[1] = 0;
+  draw();
+  EXPECT_EQ(texts(), std::vector<std::string>{"Vertikalschnitt für y = 10,00"});
+  EXPECT_EQ(rec_->primitives().size(), 1u);
+}
+
+TEST_F(SectionContours, AtMostTheGridsPointsAreRead) {
+  calc_point_setup.section_x_points[1] = 300;
+  for (std::int32_t i = 4; i <= section_grid_points; ++i) {
+    g_->xs[i] = 10.0f * static_cast<float>(i - 1);
+    for (std::int32_t j = 1; j <= 6; ++j) g_->z[i][j] = 2.0f * static_cast<float>(j - 1);
+    for (std::int32_t j = 1; j <= 6; ++j) g_->v[i][j] = 5.0f;
+  }
+  draw();
+  // 239 cells of 5 rows, two triangles each, all of one value
+  EXPECT_EQ(contour_polygon_store.poly_count, 239 * 10);
+}
+
+TEST_F(SectionContours, BothCopiesAreSoundPictureFiles) {
+  calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f);
+  task.soil_improvement = 2;
+  task.rect_improved[1] = 2;
+  task.rect_column_count[1] = 4;
+  task.rect_column_top[1] = 1.0f;
+  task.rect_column_bottom[1] = 6.0f;
+  build_column_field_outline(1);
+  set_values([](std::int32_t i, std::int32_t j) { return static_cast<float>((j - 1) * 8 + (i == 2 ? 1 : 0)); });
+  const auto copies = report_copies::draw_both_copies("section_contours", "section_contours", [&] { draw(); });
+  ASSERT_EQ(copies.size(), 2u);
+  for (const auto& c : copies) {
+    EXPECT_NE(std::find(c.texts.begin(), c.texts.end(), cp1252("Vertikalschnitt für y = 10,00")), c.texts.end());
+    EXPECT_NE(std::find(c.texts.begin(), c.texts.end(), cp1252("Säulen")), c.texts.end());
+    EXPECT_GT(c.polygons, 20u);
+  }
+}
