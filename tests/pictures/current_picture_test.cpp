@@ -53,21 +53,9 @@ std::vector<Drawn> frame(std::int32_t id) { return drawn(kit::graphics::frame_pr
 class CurrentPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    GMINITIALIZEMENU();
-    master_ = GMCREATEMASTERWINDOW(0, 0, 1000, 700, "Kolvane");
-    program_state.picture_frame = GMCREATEGRAPHICSFRAME(master_, 0, 0, 500, 350, 0, 1, 0, 1);
-    program_state.editor_picture_frame = GMCREATEGRAPHICSFRAME(master_, 0, 350, 500, 350, 0, 1, 0, 1);
-    program_state.calc_picture_frame = GMCREATEGRAPHICSFRAME(master_, 500, 0, 500, 350, 0, 1, 0, 1);
-    GOPENGINO();
-    program_state.main_window_width = 1000;
-    program_state.main_window_height = 700;
-    program_state.colour_mode = 1;
-    program_state.colour_title = 15;
-    program_state.colour_axes = 14;
-    program_state.colour_load_areas = 13;
-    program_state.view_mode = 0;
-    program_state.keep_zoomed_window = 0;
-    program_state.batch_mode = 0;
+    master_ = page_run::open_main_window(1000, 700);
+    program_state.picture_frame = GMCREATEGRAPHICSFRAME(master_, 600, 0, 400, 350, 0, 1, 0, 1);
+    program_state.editor_picture_frame = GMCREATEGRAPHICSFRAME(master_, 600, 350, 400, 350, 0, 1, 0, 1);
     program_state.selected_item = 0;
     edit_points = EditPoints{};
     world_mapping.zoom_factor = 1.0f;

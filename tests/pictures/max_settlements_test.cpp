@@ -118,15 +118,7 @@ std::vector<std::string> texts_of(const kit::graphics::PrimitiveList& list) {
 class MaxSettlements : public ::testing::Test {
  protected:
   void SetUp() override {
-    GMINITIALIZEMENU();
-    master_ = GMCREATEMASTERWINDOW(0, 0, 800, 600, "Kolvane");
-    program_state.calc_picture_frame = GMCREATEGRAPHICSFRAME(master_, 0, 0, 600, 400, 0, 1, 0, 1);
-    GOPENGINO();
-    program_state.colour_mode = 1;
-    program_state.colour_title = 15;
-    program_state.colour_axes = 14;
-    program_state.view_mode = 0;
-    program_state.batch_mode = 0;
+    master_ = page_run::open_main_window(800, 600);
     cwd_ = fs::current_path();
     fs::current_path(test_env::fresh_folder("summary_run"));
   }

@@ -8,12 +8,35 @@
 
 #include "calculation/run_calculation.h"
 #include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "task/task_data/task_paths.h"
 #include "tests/support/test_env.h"
 
 namespace page_run {
+
+// The main window of the given size with the calculation frame (600 x 400
+// at its top left), the kit opened, the pictures beside the input pages and
+// the picture colours the tests look for.
+inline std::int32_t open_main_window(std::int32_t width, std::int32_t height) {
+  GMINITIALIZEMENU();
+  const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, width, height, "Kolvane");
+  ProgramState& ps = program_state;
+  ps.calc_picture_frame = GMCREATEGRAPHICSFRAME(master, 0, 0, 600, 400, 0, 1, 0, 1);
+  GOPENGINO();
+  ps.main_window_width = width;
+  ps.main_window_height = height;
+  ps.colour_mode = 1;
+  ps.colour_title = 15;
+  ps.colour_axes = 14;
+  ps.colour_load_areas = 13;
+  ps.view_mode = 0;
+  ps.keep_zoomed_window = 0;
+  ps.batch_mode = 0;
+  return master;
+}
 
 class PageRun {
  public:
