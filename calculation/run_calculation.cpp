@@ -210,7 +210,12 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
     place_side_window(results_window);
     GMDRAWWINDOW(results_window, 0);
   }
-  if (ps.batch_mode > 0 && exit != Exit::cancelled) show_max_settlements();
+  if (ps.batch_mode > 0 && exit != Exit::cancelled) {
+    const bool clean = ps.error_state <= 0;
+    show_max_settlements();
+    if (clean && ps.error_state > 0 && last_calc_run_outcome == CalcRunOutcome::completed)
+      last_calc_run_outcome = CalcRunOutcome::summary_failed;
+  }
   if (ps.batch_mode == 1) wait_seconds(2);
   ps.input_modified = 0;
 }

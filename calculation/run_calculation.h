@@ -6,12 +6,13 @@
 
 // How the last run ended, for a batch run's exit status.
 enum class CalcRunOutcome : std::int32_t {
-  none,           // no run yet
-  completed,      // results and report written
-  input_errors,   // the plausibility check found errors
-  failed,         // an error during the calculation
-  cancelled,      // cancelled by the user
-  report_failed,  // calculated, but the report could not be written
+  none,            // no run yet
+  completed,       // results and report written
+  input_errors,    // the plausibility check found errors
+  failed,          // an error during the calculation
+  cancelled,       // cancelled by the user
+  report_failed,   // calculated, but the report could not be written
+  summary_failed,  // a batch run whose summary line could not be written
 };
 
 inline CalcRunOutcome last_calc_run_outcome = CalcRunOutcome::none;
