@@ -156,6 +156,16 @@ void draw_calc_point_crosses(const std::int32_t& n, const Table<float, point_slo
   }
 }
 
+void draw_load_area_outlines(const std::int32_t& colour) {
+  const TaskModel& m = task_model;
+  for (std::int32_t a = 1; a <= table_count(m.rect_area_count, max_rect_input); ++a) {
+    set_current_point(m.rect_corner_x[1][a], m.rect_corner_y[1][a]);
+    for (const std::int32_t c : {2, 3, 4, 1}) draw_line_world(m.rect_corner_x[c][a], m.rect_corner_y[c][a], colour);
+  }
+  for (std::int32_t c = 1; c <= table_count(m.circ_area_count, max_circles); ++c)
+    draw_circle(m.circ_center_x[c], m.circ_center_y[c], m.circ_radius[c], colour, 0, 0);
+}
+
 namespace {
 
 // Triangle t into the polygon buffer; false when a corner names no profile

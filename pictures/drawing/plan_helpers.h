@@ -43,6 +43,9 @@ void draw_profile_markers(const std::int32_t& marker_colour, const std::int32_t&
 void draw_calc_point_crosses(const std::int32_t& n, const Table<float, point_slots>& x,
                              const Table<float, point_slots>& y, const float& s, const std::int32_t& cross_colour,
                              const std::int32_t& number_colour);
+// Every load area as its outline alone: rectangles from corner 1 round to
+// 1, circles unfilled.
+void draw_load_area_outlines(const std::int32_t& colour);
 // Every mesh triangle filled (not for a fill colour of 0) with its number;
 // the selected triangle hatched in colour 12 on top.
 void draw_triangle_mesh(const std::int32_t& line_colour, const std::int32_t& fill_colour,

@@ -2,6 +2,7 @@
 
 #include "common/program_state/program_state.h"
 #include "common/text_records.h"
+#include "pictures/drawing/cell_kept.h"
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/plan_framing.h"
 #include "pictures/drawing/plan_helpers.h"
@@ -15,15 +16,6 @@ namespace {
 
 ProgramState& ps = program_state;
 WorldMapping& wm = world_mapping;
-
-// Runs draw with cell set to value, the cell given back its own after.
-template <class Draw>
-void with_cell_set(std::int32_t& cell, std::int32_t value, Draw draw) {
-  const std::int32_t kept = cell;
-  cell = value;
-  draw();
-  cell = kept;
-}
 
 // The axes labelled as depths whatever the task's convention.
 template <class Draw>
@@ -126,13 +118,7 @@ void draw_report_point_plan() {
     framed = setup_report_plan_frame(ps.colour_title, ps.colour_profiles, ps.colour_axes, 0, 2);
   });
   if (!framed) return;
-  for (std::int32_t a = 1; a <= table_count(m.rect_area_count, max_rect_input); ++a) {
-    set_current_point(m.rect_corner_x[1][a], m.rect_corner_y[1][a]);
-    for (const std::int32_t c : {2, 3, 4, 1})
-      draw_line_world(m.rect_corner_x[c][a], m.rect_corner_y[c][a], ps.colour_load_areas);
-  }
-  for (std::int32_t c = 1; c <= table_count(m.circ_area_count, max_circles); ++c)
-    draw_circle(m.circ_center_x[c], m.circ_center_y[c], m.circ_radius[c], ps.colour_load_areas, 0, 0);
+  draw_load_area_outlines(ps.colour_load_areas);
   draw_calc_point_crosses(m.point_count, m.point_x, m.point_y, (wm.world_ymax - wm.world_ymin) / 200.0f,
                           ps.colour_calc_points, ps.colour_axes);
 }

@@ -6,6 +6,8 @@
 #include "common/program_state/program_state.h"
 #include "kit/graphics/device.h"
 #include "kit/graphics/graphics.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/records.h"
 #include "pictures/drawing/world_mapping.h"
 
 namespace drawing_test {
@@ -31,6 +33,22 @@ inline std::shared_ptr<kit::graphics::RecordingDevice> use_device(std::int32_t w
   world_mapping.frame_extent_y = static_cast<float>(height);
   world_mapping.zoom_factor = 1.0f;
   return rec;
+}
+
+// The picture frame beside the input pages, 400 x 300 pixels, in a main
+// window of that size.
+inline std::int32_t make_picture_frame() {
+  GMINITIALIZEMENU();
+  const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, 400, 300, "Kolvane");
+  const std::int32_t panel = GMCREATEPANEL(master, 0, 0, 400, 300, panel_plain);
+  program_state.picture_frame = GMCREATEGRAPHICSFRAME(panel, 0, 0, 400, 300, 0, 1, 0, 1);
+  GMMANAGE();
+  GOPENGINO();
+  program_state.main_window_width = 400;
+  program_state.main_window_height = 300;
+  program_state.view_mode = 0;
+  world_mapping.zoom_factor = 1.0f;
+  return program_state.picture_frame;
 }
 
 }  // namespace drawing_test

@@ -72,22 +72,6 @@ bool all_finite(const PrimitiveList& list) {
   return true;
 }
 
-// The picture frame beside the input pages, 400 x 300 pixels, in a main
-// window of that size.
-std::int32_t make_picture_frame() {
-  GMINITIALIZEMENU();
-  const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, 400, 300, "Kolvane");
-  const std::int32_t panel = GMCREATEPANEL(master, 0, 0, 400, 300, panel_plain);
-  program_state.picture_frame = GMCREATEGRAPHICSFRAME(panel, 0, 0, 400, 300, 0, 1, 0, 1);
-  GMMANAGE();
-  GOPENGINO();
-  program_state.main_window_width = 400;
-  program_state.main_window_height = 300;
-  program_state.view_mode = 0;
-  world_mapping.zoom_factor = 1.0f;
-  return program_state.picture_frame;
-}
-
 // A WMF picture's device of the report copy, as begun.
 std::shared_ptr<kit::graphics::RecordingDevice> use_report_device(std::int32_t width, std::int32_t height) {
   auto rec = drawing_test::use_device(width, height, 2);
@@ -112,7 +96,7 @@ class ReportPlans : public ::testing::Test {
 };
 
 TEST_F(ReportPlans, MeshPictureLeavesRoomBelowAndAboveTheProfilesAndHatchesTheSelectedTriangle) {
-  const std::int32_t frame = make_picture_frame();
+  const std::int32_t frame = drawing_test::make_picture_frame();
   struct Case {
     const char* name;
     float width, height;  // of the profile box from (0, 0)
@@ -202,7 +186,7 @@ TEST_F(ReportPlans, TasksWithNothingToFrameDrawNoNumberThatIsNotFinite) {
     m.point_y[1] = 4;
     const bool framed = !c.profiles.empty();
 
-    const std::int32_t frame = make_picture_frame();
+    const std::int32_t frame = drawing_test::make_picture_frame();
     const std::int32_t on_screen = 1;
     draw_mesh_plan(on_screen);
     const PrimitiveList& picture4 = kit::graphics::frame_primitives(frame);
