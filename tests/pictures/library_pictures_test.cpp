@@ -10,6 +10,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -209,29 +210,16 @@ TEST_F(LibraryPictures, AspectGivesTheWorldWindowAndTheEditorsZoomStays) {
   // The graphic editor shows a zoomed picture: its mapping survives.
   program_state.view_mode = 1;
   program_state.keep_zoomed_window = 1;
-  world_mapping.world_xmin = -7.0f;
-  world_mapping.world_xmax = 13.0f;
-  world_mapping.world_ymin = 2.0f;
-  world_mapping.world_ymax = 9.0f;
-  world_mapping.map_scale = 17.0f;
-  world_mapping.map_scale_x = 17.0f;
-  world_mapping.offset_x = 3.0f;
-  world_mapping.offset_y = 4.0f;
-  world_mapping.view_x1 = 640.0f;
-  program_state.device_width = 640;
-  const WorldMapping before = world_mapping;
-  const std::int32_t device_width = program_state.device_width;
+  const auto zoomed = [] {
+    WorldMapping& w = world_mapping;
+    return std::tie(w.world_xmin, w.world_xmax, w.world_ymin, w.world_ymax, w.map_scale, w.map_scale_x, w.offset_x,
+                    w.offset_y, w.view_x1, program_state.device_width);
+  };
+  const auto editor = std::make_tuple(-7.0f, 13.0f, 2.0f, 9.0f, 17.0f, 17.0f, 3.0f, 4.0f, 640.0f, 640);
+  zoomed() = editor;
   show(write_library(pict(17, "2.") + rect("0.", "0.", "100.", "10.")), 17, 1);
   EXPECT_FALSE(of_kind(PrimitiveKind::polyline).empty());
-  EXPECT_EQ(world_mapping.world_xmin, before.world_xmin);
-  EXPECT_EQ(world_mapping.world_xmax, before.world_xmax);
-  EXPECT_EQ(world_mapping.world_ymin, before.world_ymin);
-  EXPECT_EQ(world_mapping.world_ymax, before.world_ymax);
-  EXPECT_EQ(world_mapping.map_scale, before.map_scale);
-  EXPECT_EQ(world_mapping.offset_x, before.offset_x);
-  EXPECT_EQ(world_mapping.offset_y, before.offset_y);
-  EXPECT_EQ(world_mapping.view_x1, before.view_x1);
-  EXPECT_EQ(program_state.device_width, device_width);
+  EXPECT_EQ(zoomed(), editor);
 }
 
 TEST_F(LibraryPictures, APathOf120CharactersIsKeptWholeForTheRedraw) {
