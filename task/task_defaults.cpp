@@ -272,7 +272,7 @@ void set_help_paths() {
   const std::string folder(program_settings.help_root.trimmed());
   program_settings.help_file_path.assign(folder + "\\vaxo.rtf");
   program_settings.picture_file_path.assign(folder + "\\vaxo.stg");
-  program_state.library_path.assign(program_settings.picture_file_path.view().substr(0, name_length));
+  program_state.library_path.assign(program_settings.picture_file_path);
 }
 
 void set_picture_colours() {

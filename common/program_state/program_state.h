@@ -49,9 +49,9 @@ struct LibraryPictureState {
   std::int32_t library_frame;         // frame of the last library picture
   std::int32_t last_library_picture;  // 0 at program start
   std::int32_t last_library_group;
-  // first 80 characters of the library path of the last call; the task
-  // defaults set it from picture_file_path
-  FixedText<name_length> library_path;
+  // the whole library path of the last call (a deep help folder must not
+  // lose the file name); the task defaults set it from picture_file_path
+  FixedText<path_length> library_path;
 };
 
 // The report being written and its chapter tree.

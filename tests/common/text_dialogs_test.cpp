@@ -11,6 +11,7 @@
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
 #include "editor/graphic_editor.h"
+#include "kit/system/files.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_paths.h"
 #include "tests/common/input_widgets_fixture.h"
@@ -23,6 +24,11 @@ namespace {
 std::int32_t input_error_boxes(const gui::ScriptedResponder& r) {
   const auto t = input_fixture::titles(r);
   return static_cast<std::int32_t>(std::count(t.begin(), t.end(), "Eingabefehler"));
+}
+
+// The help picture beside the text needs the installed picture library.
+void use_installed_library() {
+  program_settings.picture_file_path.assign((kit::program_folder() / "vaxo.stg").string());
 }
 
 std::string title_from(const std::string& task_path, const std::string& title = "") {
@@ -57,6 +63,7 @@ struct FontDialog : input_fixture::Window {
 }  // namespace
 
 TEST(TextDialogs, DescriptionLinesLongerThan66CharactersAreToldAndCut) {
+  use_installed_library();
   input_fixture::Window w;
   const std::int32_t table = GMCREATETEXTARRAY(w.panel, 0, 0, 400, 400, 1, 25, 25, 25, "", "*");
   const std::int32_t help = GMCREATETEXTENTRY(w.panel, 500, 0, 300, 200, "", 0, text_display_only, {}, 1, 1);
@@ -87,6 +94,7 @@ TEST(TextDialogs, DescriptionLinesLongerThan66CharactersAreToldAndCut) {
 }
 
 TEST(TextDialogs, ProjectTitleIsTakenFromTheEntry) {
+  use_installed_library();
   input_fixture::Window w;
   const std::int32_t entry = GMCREATETEXTENTRY(w.panel, 0, 0, 300, 25, "", 80, text_editable);
   ASSERT_TRUE(gui::type_text(entry, "Lagerhalle Nord"));

@@ -187,7 +187,7 @@ TEST(TaskDefaults, ProgramCellsAndPathsFromTheHelpFolder) {
   const std::string help(program_settings.help_root.trimmed());
   EXPECT_EQ(program_settings.help_file_path.str(), help + "\\vaxo.rtf");
   EXPECT_EQ(program_settings.picture_file_path.str(), help + "\\vaxo.stg");
-  EXPECT_EQ(program_state.library_path.view(), program_settings.picture_file_path.view().substr(0, 80));
+  EXPECT_EQ(program_state.library_path.view(), program_settings.picture_file_path.view());
 }
 
 TEST(TaskDefaults, ColourSchemeFromTheRegistry) {
