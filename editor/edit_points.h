@@ -8,8 +8,8 @@
 struct EditPoints {
   std::int32_t edit_point_count = 0;     // 0 to 1000
   std::int32_t selected_edit_point = 0;  // 0 none
-  Table<float, 1000> edit_point_x{};     // world coordinates of the current picture
-  Table<float, 1000> edit_point_y{};
+  Table<float, 1001> edit_point_x{};     // 1..1000, world coordinates of the current picture
+  Table<float, 1001> edit_point_y{};
 };
 inline EditPoints edit_points;
 

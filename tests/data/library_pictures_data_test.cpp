@@ -181,9 +181,10 @@ TEST(LibraryPicturesData, EveryShownPictureAndGroupIsInTheLibrary) {
       ADD_FAILURE() << "picture " << call.picture << " (" << call.caller << ") is not in the library";
       continue;
     }
-    if (call.group > 0)
+    if (call.group > 0) {
       EXPECT_EQ(it->second.count(call.group - 1), 1u)
           << "picture " << call.picture << " has no group " << call.group - 1 << " for " << call.caller;
+    }
   }
 }
 
