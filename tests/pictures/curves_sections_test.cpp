@@ -22,6 +22,7 @@
 #include "pictures/input/vertical_section.h"
 #include "task/task_data/task_model.h"
 #include "tests/calculation/calc_task_fixture.h"
+#include "tests/pictures/drawing_fixture.h"
 
 using kit::graphics::Primitive;
 using kit::graphics::PrimitiveKind;
@@ -73,17 +74,8 @@ class InputPicturesBase : public ::testing::Test {
       task.profile_gw_before[p] = 2.0f;
       task.profile_gw_after[p] = 2.0f;
     }
-    GMINITIALIZEMENU();
-    const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, 1000, 800, "Kolvane");
-    const std::int32_t panel = GMCREATEPANEL(master, 0, 0, 1000, 800, panel_plain);
-    frame_ = GMCREATEGRAPHICSFRAME(panel, 0, 0, 400, 300, 0, 1, 0, 1);
-    GMMANAGE();
-    GOPENGINO();
+    frame_ = drawing_test::make_picture_frame(1000, 800, 400, 300);
     ProgramState& ps = program_state;
-    ps.picture_frame = frame_;
-    ps.main_window_width = 1000;
-    ps.main_window_height = 800;
-    ps.view_mode = 0;
     ps.output_device = 0;
     ps.colour_mode = 1;
     PictureColours& c = ps;

@@ -35,17 +35,19 @@ inline std::shared_ptr<kit::graphics::RecordingDevice> use_device(std::int32_t w
   return rec;
 }
 
-// The picture frame beside the input pages, 400 x 300 pixels, in a main
-// window of that size.
-inline std::int32_t make_picture_frame() {
+// The picture frame beside the input pages, of frame_width x frame_height
+// pixels (the window's size when 0) in a main window of the given size.
+inline std::int32_t make_picture_frame(std::int32_t width = 400, std::int32_t height = 300,
+                                       std::int32_t frame_width = 0, std::int32_t frame_height = 0) {
   GMINITIALIZEMENU();
-  const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, 400, 300, "Kolvane");
-  const std::int32_t panel = GMCREATEPANEL(master, 0, 0, 400, 300, panel_plain);
-  program_state.picture_frame = GMCREATEGRAPHICSFRAME(panel, 0, 0, 400, 300, 0, 1, 0, 1);
+  const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, width, height, "Kolvane");
+  const std::int32_t panel = GMCREATEPANEL(master, 0, 0, width, height, panel_plain);
+  program_state.picture_frame = GMCREATEGRAPHICSFRAME(panel, 0, 0, frame_width > 0 ? frame_width : width,
+                                                      frame_height > 0 ? frame_height : height, 0, 1, 0, 1);
   GMMANAGE();
   GOPENGINO();
-  program_state.main_window_width = 400;
-  program_state.main_window_height = 300;
+  program_state.main_window_width = width;
+  program_state.main_window_height = height;
   program_state.view_mode = 0;
   world_mapping.zoom_factor = 1.0f;
   return program_state.picture_frame;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/pictures/drawing_fixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -66,12 +68,7 @@ const Rgb black{0.0f, 0.0f, 0.0f};
 class LibraryPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    GMINITIALIZEMENU();
-    const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, 320, 250, "Kolvane");
-    const std::int32_t panel = GMCREATEPANEL(master, 0, 0, 320, 250, panel_plain);
-    frame_ = GMCREATEGRAPHICSFRAME(panel, 0, 0, 320, 250, 0, 1, 0, 1);
-    GMMANAGE();
-    GOPENGINO();
+    frame_ = drawing_test::make_picture_frame(320, 250);
     program_settings.prog_root.assign(kit::program_folder().string() + "/");
     program_state.output_device = 0;
     program_state.view_mode = 0;
