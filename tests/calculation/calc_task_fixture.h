@@ -111,6 +111,24 @@ inline void set_circle(std::int32_t i, float xc, float yc, float r, std::int32_t
   if (m.circ_area_count < i) m.circ_area_count = i;
 }
 
+// Isoline setting 1 of total settlements in step `step` with `lines` bands
+// over rectangle 1 and, when `with_circle`, circle 1.
+inline void set_isoline_setting(std::int32_t step, std::int32_t lines, bool with_circle) {
+  TaskModel& m = task_model;
+  m.isoline_count = 1;
+  m.isoline_load_step[1] = step;
+  m.isoline_settlement_kind[1] = 2;
+  m.isoline_line_count[1] = lines;
+  for (std::int32_t j = 1; j <= 50; ++j) {
+    m.isoline_rect_areas[j][1] = 0;
+    m.isoline_circ_areas[j][1] = 0;
+  }
+  m.isoline_rect_count[1] = 1;
+  m.isoline_rect_areas[1][1] = 1;
+  m.isoline_circ_count[1] = with_circle ? 1 : 0;
+  m.isoline_circ_areas[1][1] = with_circle ? 1 : 0;
+}
+
 // Every record of the points work file.
 inline std::vector<PointRecord> read_points_file() {
   std::vector<PointRecord> points;
