@@ -110,18 +110,7 @@ class CalculatedTaskPictures : public ::testing::Test {
     m.point_y[1] = 3.0f;
     m.point_x[2] = 18.0f;
     m.point_y[2] = 10.0f;
-    m.isoline_count = 1;
-    m.isoline_load_step[1] = 2;
-    m.isoline_settlement_kind[1] = 2;
-    m.isoline_line_count[1] = 10;
-    for (std::int32_t j = 1; j <= 50; ++j) {
-      m.isoline_rect_areas[j][1] = 0;
-      m.isoline_circ_areas[j][1] = 0;
-    }
-    m.isoline_rect_count[1] = 1;
-    m.isoline_circ_count[1] = 1;
-    m.isoline_rect_areas[1][1] = 1;
-    m.isoline_circ_areas[1][1] = 1;
+    calc_test::set_isoline_setting(2, 10, true);
     std::int32_t mode = 0;
     fill_input_widgets(mode);
   }

@@ -87,17 +87,7 @@ TEST_F(CurrentPicture, Picture9IsRedrawnAsThePlanInThePictureFrameAndTheBandsInT
   page_run::PageRun page(master_, "redraw_task");
   calc_test::set_ground();
   calc_test::set_rect(1, 4.0f, 4.0f, 12.0f, 10.0f, 2, 2, 150.0f);
-  tm.isoline_count = 1;
-  tm.isoline_load_step[1] = 1;
-  tm.isoline_settlement_kind[1] = 2;
-  tm.isoline_line_count[1] = 10;
-  for (std::int32_t j = 1; j <= 50; ++j) {
-    tm.isoline_rect_areas[j][1] = 0;
-    tm.isoline_circ_areas[j][1] = 0;
-  }
-  tm.isoline_rect_count[1] = 1;
-  tm.isoline_rect_areas[1][1] = 1;
-  tm.isoline_circ_count[1] = 0;
+  calc_test::set_isoline_setting(1, 10, false);
   page.run();
   ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
   ASSERT_EQ(program_state.picture_id, 9);

@@ -89,26 +89,13 @@ void write_results(const Records& records) {
   ASSERT_TRUE(out.close());
 }
 
-// Isoline setting 1 of rectangle 1 (and circle 1), asking for `wanted`
-// bands of the total settlement of load step `step`.
-void set_setting(std::int32_t step, std::int32_t wanted, bool with_circle) {
-  tm.isoline_count = 1;
-  tm.isoline_load_step[1] = step;
-  tm.isoline_settlement_kind[1] = 2;
-  tm.isoline_line_count[1] = wanted;
-  tm.isoline_rect_count[1] = 1;
-  tm.isoline_rect_areas[1][1] = 1;
-  tm.isoline_circ_count[1] = with_circle ? 1 : 0;
-  tm.isoline_circ_areas[1][1] = tm.isoline_circ_count[1];
-}
-
 // Rectangle 1 over [0, 10] x [0, 6] (side 1-2 along x) alone in the
 // setting, of step 2 of two; its isoline grid 4 by 2.
 void set_task(std::int32_t wanted) {
   calc_test::set_ground();
   calc_test::set_rect(1, 0.0f, 0.0f, 10.0f, 6.0f);
   tm.load_step_count = 2;
-  set_setting(2, wanted, false);
+  calc_test::set_isoline_setting(2, wanted, false);
   calc_point_setup.isoline_grid_rect[1] = 1;
   calc_point_setup.isoline_grid_rect_n12[1] = 4;
   calc_point_setup.isoline_grid_rect_n14[1] = 2;
@@ -380,7 +367,7 @@ TEST_F(ResultContourPlan, ARigidTaskReadsOnlyTheRegularGridsAndInterpolatesItsOw
   calc_point_setup.isoline_grid_rect_n12[1] = 15;
   calc_point_setup.isoline_grid_rect_n14[1] = 15;
   calc_test::set_circle(1, 20, 3, 2);
-  set_setting(2, 10, true);
+  calc_test::set_isoline_setting(2, 10, true);
   calc_point_setup.isoline_grid_circ[1] = 1;
   calc_point_setup.isoline_grid_circ_rings[1] = 8;
   calc_point_setup.isoline_grid_circ_rays[1] = 30;
@@ -537,7 +524,7 @@ TEST_F(ResultContourPlan, ACalculatedTaskDrawnOnTheScreenAndIntoBothReportCopies
   calc_test::set_ground();
   calc_test::set_rect(1, 4.0f, 4.0f, 12.0f, 10.0f, 2, 2, 150.0f);
   calc_test::set_circle(1, 15.0f, 14.0f, 3.0f, 2, 8, 100.0f);
-  set_setting(1, 10, true);
+  calc_test::set_isoline_setting(1, 10, true);
   const auto folder = test_env::fresh_folder("task");
   task_paths.task_path.assign((folder / "probe.qvd").string());
   program_settings.data_root.assign(folder.string());
