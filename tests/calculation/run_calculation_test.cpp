@@ -15,6 +15,7 @@
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_paths.h"
 #include "tests/calculation/calc_task_fixture.h"
+#include "tests/calculation/page_run_fixture.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -47,15 +48,8 @@ class RunCalculation : public ::testing::Test {
   void SetUp() override {
     GMINITIALIZEMENU();
     const std::int32_t master = GMCREATEMASTERWINDOW(0, 0, 800, 600, "Test");
-    CalculationPageWidgets& page = calculation_page_widgets;
-    page.start_button = GMCREATEPUSHBUTTON(master, 0, 0, 100, 20, "Start Berechnung");
-    page.progress_bar = GMCREATEPROGRESSBAR(master, 0, 30, 100, 20);
-    page.point_number_entry = GMCREATEVALUEENTRY_REAL(master, 0, 60, 100, 20, 0.0, 8, 0, 0.0, 0.0);
-    page.point_total_entry = GMCREATEVALUEENTRY_REAL(master, 0, 90, 100, 20, 0.0, 8, 0, 0.0, 0.0);
-    results_window_ = GMCREATECOMPLEXDIALOGUEBOX(master, 0, 0, 400, 400, "Angaben und Ergebnisse");
-    viewer_ = GMCREATETEXTENTRY(results_window_, 0, 0, 300, 300, "", 0, 19, {}, 1, 1);
-    tree_ = GMCREATETREEVIEWBOX(results_window_, 300, 0, 100, 300);
-    cancel_ = page.start_button;
+    page_run::build_run_widgets(master, 0, results_window_, viewer_, tree_);
+    cancel_ = calculation_page_widgets.start_button;
 
     set_ground();
     set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f, 2, 2);

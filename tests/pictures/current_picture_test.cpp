@@ -22,7 +22,7 @@
 #include "task/task_data/task_model.h"
 #include "tests/calculation/calc_task_fixture.h"
 #include "tests/pictures/drawing_fixture.h"
-#include "tests/pictures/page_run_fixture.h"
+#include "tests/calculation/page_run_fixture.h"
 
 using kit::graphics::Point;
 using kit::graphics::Primitive;

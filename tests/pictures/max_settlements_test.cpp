@@ -33,7 +33,7 @@
 #include "pictures/result_pictures.h"
 #include "task/task_data/task_model.h"
 #include "tests/calculation/calc_task_fixture.h"
-#include "tests/pictures/page_run_fixture.h"
+#include "tests/calculation/page_run_fixture.h"
 #include "tests/support/test_env.h"
 
 using kit::graphics::Primitive;

@@ -38,17 +38,25 @@ inline std::int32_t open_main_window(std::int32_t width, std::int32_t height) {
   return master;
 }
 
+// The calculation page's start button, progress bar and point entries
+// below y on `master`, and the results window with its report viewer and
+// chapter tree.
+inline void build_run_widgets(std::int32_t master, std::int32_t y, std::int32_t& results_window,
+                              std::int32_t& viewer, std::int32_t& tree) {
+  CalculationPageWidgets& page = calculation_page_widgets;
+  page.start_button = GMCREATEPUSHBUTTON(master, 0, y, 100, 20, "Start Berechnung");
+  page.progress_bar = GMCREATEPROGRESSBAR(master, 0, y + 30, 100, 20);
+  page.point_number_entry = GMCREATEVALUEENTRY_REAL(master, 0, y + 60, 100, 20, 0.0, 8, 0, 0.0, 0.0);
+  page.point_total_entry = GMCREATEVALUEENTRY_REAL(master, 0, y + 90, 100, 20, 0.0, 8, 0, 0.0, 0.0);
+  results_window = GMCREATECOMPLEXDIALOGUEBOX(master, 0, 0, 400, 400, "Angaben und Ergebnisse");
+  viewer = GMCREATETEXTENTRY(results_window, 0, 0, 300, 300, "", 0, 19, {}, 1, 1);
+  tree = GMCREATETREEVIEWBOX(results_window, 300, 0, 100, 300);
+}
+
 class PageRun {
  public:
   explicit PageRun(std::int32_t master, const std::string& folder_name) : folder_(test_env::fresh_folder(folder_name)) {
-    CalculationPageWidgets& page = calculation_page_widgets;
-    page.start_button = GMCREATEPUSHBUTTON(master, 0, 420, 100, 20, "Start Berechnung");
-    page.progress_bar = GMCREATEPROGRESSBAR(master, 0, 450, 100, 20);
-    page.point_number_entry = GMCREATEVALUEENTRY_REAL(master, 0, 480, 100, 20, 0.0, 8, 0, 0.0, 0.0);
-    page.point_total_entry = GMCREATEVALUEENTRY_REAL(master, 0, 510, 100, 20, 0.0, 8, 0, 0.0, 0.0);
-    results_window_ = GMCREATECOMPLEXDIALOGUEBOX(master, 0, 0, 400, 400, "Angaben und Ergebnisse");
-    viewer_ = GMCREATETEXTENTRY(results_window_, 0, 0, 300, 300, "", 0, 19, {}, 1, 1);
-    tree_ = GMCREATETREEVIEWBOX(results_window_, 300, 0, 100, 300);
+    build_run_widgets(master, 420, results_window_, viewer_, tree_);
   }
 
   // The task path and data root are set afresh, as a test may have moved them.
