@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
@@ -57,8 +56,7 @@ void draw_picture(std::int32_t kind, const std::function<void()>& draw) {
 void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   const ReportTarget target = kind == 1 ? ReportTarget::work_copy_only : ReportTarget::report_only;
   const bool to_scale = ps.print_to_scale > 0;
-  const std::string path = "c:\\ProgramData\\Kolvane\\" + std::string(program_settings.program_code.trimmed()) +
-                           (kind == 1 ? "b.wmf" : ".wmf");
+  const std::string path = wmf_picture_path(kind);
 
   for (const char* line : picture_head) report_record(line, target);
   if (to_scale) {

@@ -37,10 +37,13 @@ WmfLayout layout_of(std::int32_t n, std::int32_t kind) {
 
 }  // namespace
 
+std::string wmf_picture_path(std::int32_t kind) {
+  return "c:\\ProgramData\\Kolvane\\" + program_settings.program_code.str() + (kind == 1 ? "b.wmf" : ".wmf");
+}
+
 void begin_wmf_picture(const std::int32_t& n, const std::int32_t& kind) {
   if (program_state.output_device != wmf_device) return;
-  const std::string path =
-      "c:\\ProgramData\\Kolvane\\" + program_settings.program_code.str() + (kind == 1 ? "b.wmf" : ".wmf");
+  const std::string path = wmf_picture_path(kind);
   const WmfLayout l = layout_of(n, kind);
   const bool to_scale = kind != 1 && program_state.print_to_scale > 0;
 

@@ -3,6 +3,10 @@
 // copy (program code + "b.wmf") and the report copy (program code + ".wmf"),
 // each rewritten by the same picture routines that draw on the screen.
 #include <cstdint>
+#include <string>
+
+// The program path of the WMF file of kind 1 (preview) or 2 (report).
+std::string wmf_picture_path(std::int32_t kind);
 
 // Switches the kit from the screen to a new WMF file of kind 1 (preview,
 // 400 x 12 n) or 2 (report, 1600 x 48 n; 3000 x 2085 turned upright when
