@@ -180,3 +180,22 @@ bool open_results_at_section(std::int32_t& k) {
     return false;
   }
 }
+
+bool results_file_complete() {
+  calc_work_files.results.close();
+  RecordReader& in = calc_work_files.results_reader;
+  in.close();
+  if (!in.open(results_work_file_path)) return false;
+  bool complete = false;
+  try {
+    skip_to_section_by_counts(in, 7);
+    complete = in.at_end();
+  } catch (const RecordError&) {
+  }
+  in.close();
+  return complete;
+}
+
+std::int64_t results_section_start(std::int32_t section) {
+  return section >= 1 && section <= 8 ? section_offsets.start[section] : -1;
+}

@@ -37,3 +37,12 @@ void jt4900(std::int32_t& step, float& x, float& y, std::int32_t& point_index, s
 // markers. False, with the reader closed, when the file is missing or
 // shorter than the counts of the last run say.
 bool open_results_at_section(std::int32_t& k);
+
+// True when the results work file holds exactly the records that the task
+// data and the point counts of the last run imply, each framed whole: it is
+// read through from its start, whatever the offsets remembered say. The
+// reader is left closed.
+bool results_file_complete();
+// Where section `section` (1..7, 8 the end of the file) of the file written
+// last begins; -1 when not known.
+std::int64_t results_section_start(std::int32_t section);

@@ -27,6 +27,7 @@
 #include "pictures/wait_seconds.h"
 #include "report/input_report.h"
 #include "report/messages_chapter.h"
+#include "report/results_reading.h"
 #include "report/results_report.h"
 #include "shell/side_window.h"
 #include "task/input_check.h"
@@ -98,7 +99,7 @@ Exit calculate(std::int32_t& cancel_callback) {
 }
 
 // Result picture, report and its closing; false when the report could not
-// be written.
+// be written, or only without the results the work file could not give.
 bool write_report(std::int32_t& viewer, std::int32_t& tree) {
   const std::int32_t saved_colour = ps.colour_mode;
   ps.colour_mode = 1;
@@ -120,7 +121,7 @@ bool write_report(std::int32_t& viewer, std::int32_t& tree) {
   std::int32_t warning_heading = 398;
   std::int32_t error_heading = 399;
   write_messages_chapter(viewer, warning_heading, error_heading);
-  return finish_report_files();
+  return finish_report_files() && !results_read_failed();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ enum class CalcRunOutcome : std::int32_t {
   input_errors,    // the plausibility check found errors
   failed,          // an error during the calculation
   cancelled,       // cancelled by the user
-  report_failed,   // calculated, but the report could not be written
+  report_failed,   // calculated, but the report could not be written (whole)
   summary_failed,  // a batch run whose summary line could not be written
 };
 

@@ -1,0 +1,3 @@
+#include "report/results_chapters.h"
+
+void write_calc_point_settlements_chapter() {}
