@@ -180,11 +180,34 @@ TEST(InstalledData, ComputedAndLaidOutTextRecordsFit) {
       {5142, 56, 80}, {5143, 56, 80}, {5144, 56, 80}, {5145, 56, 80},  // written with their own length
       {5149, 39, 80},
       {5104, 1, 16}, {5109, 1, 17}, {5110, 1, 12},  // a coordinate or number follows them
+      {5080, 1, 45}, {5081, 1, 45},  // the load step follows them in the results summary
+      {5084, 1, 30}, {5085, 1, 30},  // area numbers from column 31
+      {5082, 1, 25}, {5089, 1, 24},  // a value from column 26 / a label from column 25
+      {5090, 1, 56}, {5091, 1, 56}, {5092, 1, 56}, {5093, 1, 56}, {5094, 1, 56},  // behind column 24
   };
   for (const Length& l : lengths) {
     const std::size_t n = text_of(l.number).size();
     EXPECT_GE(n, l.at_least) << "text record " << l.number;
     EXPECT_LE(n, l.at_most) << "text record " << l.number;
+  }
+  // Columns into which the result chapters put their values.
+  struct Free {
+    int number;
+    std::size_t first, last;
+  };
+  const Free free_columns[] = {
+      {5068, 19, 21}, {5068, 40, 42},                  // point and load step
+      {5069, 19, 27}, {5069, 33, 41}, {5069, 58, 66},  // x, y and level
+      {5083, 31, 33},                                  // number of isolines
+      {5087, 55, 60}, {5088, 55, 60},                  // position of a section
+      {5134, 54, 65}, {5135, 54, 65},                  // moduli of a fill
+  };
+  for (const Free& f : free_columns) {
+    const std::string text = text_of(f.number);
+    ASSERT_FALSE(text.empty()) << "text record " << f.number;
+    const std::string cut = text.size() >= f.first ? text.substr(f.first - 1, f.last - f.first + 1) : "";
+    EXPECT_EQ(cut.find_first_not_of(' '), std::string::npos)
+        << "text record " << f.number << " columns " << f.first << "-" << f.last;
   }
 }
 
