@@ -40,23 +40,8 @@ void note_write(bool ok) {
 bool infinite(float s) { return !(s <= 1e11f); }  // a value that is not a number counts as infinite
 
 // Surface records of one area's grids per load step, as the generator writes them.
-std::int64_t rect_grid_records(std::int32_t i) {
-  const TaskModel& tm = task_model;
-  const CalcPointSetup& setup = calc_point_setup;
-  std::int64_t n = rect_result_grid_points(i);
-  if (setup.isoline_grid_rect[i] == 1 && tm.load_area_stiffness == 1)
-    n += (static_cast<std::int64_t>(setup.isoline_grid_rect_n12[i]) + 1) * (setup.isoline_grid_rect_n14[i] + 1);
-  return n;
-}
-
-std::int64_t circ_grid_records(std::int32_t i) {
-  const TaskModel& tm = task_model;
-  const CalcPointSetup& setup = calc_point_setup;
-  std::int64_t n = circ_result_grid_points(i);
-  if (setup.isoline_grid_circ[i] == 1 && tm.load_area_stiffness == 1)
-    n += 1 + static_cast<std::int64_t>(setup.isoline_grid_circ_rings[i]) * setup.isoline_grid_circ_rays[i];
-  return n;
-}
+std::int64_t rect_grid_records(std::int32_t i) { return rect_result_grid_points(i) + isoline_grid_result_points(i); }
+std::int64_t circ_grid_records(std::int32_t i) { return circ_result_grid_points(i) + isoline_grid_result_points(-i); }
 
 // Passes over the point blocks of `points` points, each header telling how
 // many depth records follow.
@@ -96,6 +81,18 @@ void skip_to_section_by_counts(RecordReader& in, std::int32_t k) {
 }
 
 }  // namespace
+
+std::int64_t isoline_grid_result_points(std::int32_t area) {
+  const CalcPointSetup& setup = calc_point_setup;
+  if (task_model.load_area_stiffness != 1) return 0;
+  if (area > 0)
+    return setup.isoline_grid_rect[area] == 1
+               ? (static_cast<std::int64_t>(setup.isoline_grid_rect_n12[area]) + 1) * (setup.isoline_grid_rect_n14[area] + 1)
+               : 0;
+  return setup.isoline_grid_circ[-area] == 1
+             ? 1 + static_cast<std::int64_t>(setup.isoline_grid_circ_rings[-area]) * setup.isoline_grid_circ_rays[-area]
+             : 0;
+}
 
 bool open_results_file_for_writing() {
   calc_work_files.results_reader.close();

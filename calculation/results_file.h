@@ -12,6 +12,11 @@
 // Each point has one block per load step.
 #include <cstdint>
 
+// Points of the isoline grid of area `area` (a rectangle as k, a circle as
+// -k) in sections 1 and 2, per load step: none for rigid areas, whose
+// isoline values are interpolated.
+std::int64_t isoline_grid_result_points(std::int32_t area);
+
 // Opens the results work file for a run, written from its start; false when
 // it cannot be opened.
 bool open_results_file_for_writing();

@@ -7,6 +7,7 @@
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
 #include "calculation/calculation_points.h"
+#include "calculation/results_file.h"
 #include "common/program_state/program_settings.h"
 #include "common/text_utils.h"
 #include "numerics/column_field.h"
@@ -137,17 +138,16 @@ void write_priebe_factors(std::int32_t a, const AreaImprovement& m, const std::a
   write_rtf_blank_line();
 }
 
-// One improved area; true when it got the factor tables of plastic columns.
-bool write_improved_area(std::int32_t a, const AreaImprovement& m) {
+// One improved area: its fill and, for plastic columns, the factor tables.
+void write_improved_area(std::int32_t a, const AreaImprovement& m) {
   put_area_title(a, "I2");
   write_rtf_minor_heading(0, 10);
   if (m.fill_present == 1) write_fill_moduli(a, m);
-  if (m.column_count <= 0) return false;
+  if (m.column_count <= 0) return;
   std::array<std::int32_t, layer_rows> crossed{};
   mark_layers_crossed_by_columns(1, a, crossed);
-  if (m.column_kind != 2) return false;
+  if (m.column_kind != 2) return;
   write_priebe_factors(a, m, crossed);
-  return true;
 }
 
 void write_small_record(std::int32_t t) {
@@ -161,20 +161,6 @@ bool has_result_grid(std::int32_t a) { return a > 0 ? rect_has_result_grid(a) : 
 
 std::int64_t result_grid_points(std::int32_t a) {
   return a > 0 ? rect_result_grid_points(a) : circ_result_grid_points(-a);
-}
-
-// Points of the area's isoline grid in the results work file (none for
-// rigid areas, whose isoline values are interpolated).
-std::int64_t isoline_grid_points_in_file(std::int32_t a) {
-  const CalcPointSetup& g = calc_point_setup;
-  if (task_model.load_area_stiffness != 1) return 0;
-  if (a > 0)
-    return g.isoline_grid_rect[a] == 1
-               ? (static_cast<std::int64_t>(g.isoline_grid_rect_n12[a]) + 1) * (g.isoline_grid_rect_n14[a] + 1)
-               : 0;
-  return g.isoline_grid_circ[-a] == 1
-             ? 1 + static_cast<std::int64_t>(g.isoline_grid_circ_rings[-a]) * g.isoline_grid_circ_rays[-a]
-             : 0;
 }
 
 // The table of one area from the next records; false when a read failed.
@@ -209,7 +195,7 @@ bool write_grid_tables(std::int32_t sign, std::int32_t count, std::int32_t subhe
   for (std::int32_t i = 1; i <= count; ++i) {
     const std::int32_t a = sign * i;
     if (has_result_grid(a) && !write_grid_table(a)) return false;
-    if (!skip_results(isoline_grid_points_in_file(a) * task_model.load_step_count)) return false;
+    if (!skip_results(isoline_grid_result_points(a) * task_model.load_step_count)) return false;
   }
   return true;
 }
@@ -227,16 +213,18 @@ void write_moduli_chapter() {
   if (t.method == 2 || !flag_on(out_moduli) || !anything_converted()) return;
   write_rtf_heading(5179, 1);
   write_layer_moduli();
-  bool factors = false;
+  bool plastic_columns = false;  // a block of an area on plastic columns was written
   if (t.soil_improvement == 2) {
     write_rtf_subheading(5130, 10);
     for_each_area([&](std::int32_t a) {
       const AreaImprovement m = area_improvement(a);
-      if (m.improved == 2 && (m.fill_present == 1 || m.column_count > 0)) factors = write_improved_area(a, m) || factors;
+      if (m.improved != 2 || (m.fill_present != 1 && m.column_count <= 0)) return;
+      write_improved_area(a, m);
+      if (m.column_kind == 2) plastic_columns = true;
     });
   }
   write_small_record(5189);
-  if (factors)
+  if (plastic_columns)
     for (std::int32_t r = 5209; r <= 5217; ++r) write_small_record(r);
   write_rtf_blank_line();
 }
