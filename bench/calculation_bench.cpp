@@ -1,14 +1,19 @@
 // The whole calculation of a generated large task, run on the kit model
 // without a view: 50 rectangular areas with 10 x 10 grid divisions and
-// isoline grids, 20 circles, 10 load steps, 10 layers, 30 profiles.
+// isoline grids, 20 circles, 10 load steps, 10 layers, 30 profiles, 12
+// additional points (6 with depth diagrams), 3 sections each way.
 // With --improved, soil improvement is on and areas 1 to 10 stand on
 // fields of plastic columns. Prints the number of points, the depth
 // evaluations (depth points times load steps, summed over the points) and
-// the seconds of the run.
+// the seconds of the run. Then the report of the task is written with every
+// chapter on, as the run writes it, and its seconds per chapter and the
+// file size are printed.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
@@ -22,6 +27,11 @@
 #include "kit/system/files.h"
 #include "numerics/column_field.h"
 #include "numerics/ground_model.h"
+#include "report/input_report.h"
+#include "report/messages_chapter.h"
+#include "report/results_chapters.h"
+#include "report/results_reading.h"
+#include "report/rtf_writer.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
@@ -110,8 +120,74 @@ void generate_large_task() {
   for (std::int32_t i = 1; i <= 50; ++i) m.isoline_rect_areas[i][1] = i;
   m.isoline_circ_count[1] = 20;
   for (std::int32_t i = 1; i <= 20; ++i) m.isoline_circ_areas[i][1] = i;
+  // points between the areas and inside them, half of them with a diagram
+  m.point_count = 12;
+  for (std::int32_t i = 1; i <= 12; ++i) {
+    m.point_x[i] = 16.0f + 22.0f * static_cast<float>((i - 1) % 6);
+    m.point_y[i] = 14.0f + 20.0f * static_cast<float>((i - 1) / 6);
+    m.point_result_kind[i] = i % 3 == 0 ? 1 : 2;
+    m.point_graphic_kind[i] = i % 2 == 0 ? 2 + (i / 2) % 3 : 1;
+    m.point_load_step[i] = m.load_step_count;
+  }
+  m.section_x_count = 3;
+  m.section_y_count = 3;
+  for (std::int32_t s = 1; s <= 3; ++s) {
+    m.section_x_coord[s] = 14.0f + 40.0f * static_cast<float>(s - 1);
+    m.section_x_load_step[s] = m.load_step_count;
+    m.section_x_value_kind[s] = s;
+    m.section_y_coord[s] = 16.0f + 66.0f * static_cast<float>(s - 1);
+    m.section_y_load_step[s] = m.load_step_count;
+    m.section_y_value_kind[s] = s + 2;
+  }
   for (std::int32_t f = 1; f <= output_flag_count; ++f) m.output_flags[f] = 2;
   m.output_flags[colour_pictures] = 1;
+}
+
+// The report of the calculated task with every chapter on, as the run
+// writes it; each part's seconds and the size of the report file.
+void write_report_timed() {
+  for (std::int32_t f = 1; f <= output_flag_count; ++f) task_model.output_flags[f] = 1;
+  program_state.output_device = 2;
+  std::int32_t none = 0;
+  std::int32_t input_written = 1;
+  struct Part {
+    const char* name;
+    std::function<void()> write;
+  };
+  const Part parts[] = {
+      {"input part", [&] {
+         std::int32_t mode = 2;
+         write_input_report(mode, none, none);
+         begin_results_reading();
+       }},
+      {"moduli", write_moduli_chapter},
+      {"grid points", write_grid_settlements_chapter},
+      {"characteristic points", write_characteristic_settlements_chapter},
+      {"additional points", write_calc_point_settlements_chapter},
+      {"means and tilts", write_mean_settlements_chapter},
+      {"isolines", write_isoline_pictures_chapter},
+      {"sections", overti},
+      {"results summary", [&] { write_results_summary_chapter(input_written); }},
+      {"messages and closing", [&] {
+         std::int32_t warnings = 398, errors = 399;
+         write_messages_chapter(none, warnings, errors);
+         finish_report_files();
+       }},
+  };
+  double total = 0.0;
+  for (const Part& part : parts) {
+    const auto start = std::chrono::steady_clock::now();
+    part.write();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    total += seconds.count();
+    std::printf("report %-22s %7.2f s\n", part.name, seconds.count());
+  }
+  program_state.output_device = 0;
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(kit::host_path(task_paths.result_report_path.str()), error);
+  std::printf("report seconds %.2f\n", total);
+  std::printf("report bytes %lld%s\n", error ? -1LL : static_cast<long long>(bytes),
+              results_read_failed() ? " (results not read whole)" : "");
 }
 
 // Areas 1 to 10 on 40 plastic columns of 0.8 m from the area level down to
@@ -195,5 +271,6 @@ int main(int argc, char** argv) {
   std::printf("points %lld\n", static_cast<long long>(points));
   std::printf("depth evaluations %lld\n", static_cast<long long>(evaluations));
   std::printf("seconds %.2f\n", seconds.count());
-  return 0;
+  write_report_timed();
+  return results_read_failed() ? 1 : 0;
 }

@@ -1,7 +1,9 @@
 #include "report/chapter_rows.h"
 
 #include <algorithm>
+#include <string>
 
+#include "common/program_state/program_state.h"
 #include "common/text_records.h"
 #include "report/rtf_writer.h"
 
@@ -25,4 +27,10 @@ std::int32_t put_row_text_record(std::int32_t record, std::int32_t column) {
   const std::int32_t length = std::min(text.length(), static_cast<std::int32_t>(name_length) - column + 1);
   std::copy_n(text.data(), length, program_settings.report_line.data() + column - 1);
   return length;
+}
+
+void write_page_break() {
+  const char* start = program_state.heading_just_written == 1 ? "{" : "\\par {";
+  program_state.heading_just_written = 0;
+  report_record(std::string(start) + "\\f2\\fs22 \\page }");
 }

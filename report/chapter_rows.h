@@ -25,3 +25,7 @@ void write_record_paragraph(std::int32_t t);
 // covering exactly its trimmed length (read through a buffer of its own,
 // so the row stays intact); that length.
 std::int32_t put_row_text_record(std::int32_t record, std::int32_t column);
+
+// A page break in the place of a paragraph: RTF of the program's own, so it
+// goes out unescaped.
+void write_page_break();

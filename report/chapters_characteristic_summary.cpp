@@ -231,14 +231,6 @@ bool write_summary_area_rows(std::int32_t area) {
   return true;
 }
 
-// A page break is the program's own RTF: it goes out unescaped, in the
-// place of a paragraph.
-void write_page_break() {
-  const char* start = program_state.heading_just_written == 1 ? "{" : "\\par {";
-  program_state.heading_just_written = 0;
-  report_record(std::string(start) + "\\f2\\fs22 \\page }");
-}
-
 }  // namespace
 
 void write_characteristic_settlements_chapter() {

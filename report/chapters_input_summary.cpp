@@ -17,14 +17,6 @@ namespace {
 TextRecord& row() { return program_settings.report_line; }
 void write_row(std::int32_t n) { write_rtf_line(row(), n); }
 
-// The page break is RTF of the program's own, so it goes out unescaped, in
-// the place of a paragraph.
-void write_page_break() {
-  const char* start = program_state.heading_just_written == 1 ? "{" : "\\par {";
-  program_state.heading_just_written = 0;
-  report_record(std::string(start) + "\\f2\\fs22 \\page }");
-}
-
 void write_summary_method_text() {
   const TaskModel& t = task_model;
   write_rtf_heading(2202, 0);

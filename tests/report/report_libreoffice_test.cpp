@@ -11,6 +11,10 @@
 #include <set>
 #include <string>
 
+#include "calculation/results_file.h"
+#include "calculation/run_calculation.h"
+#include "calculation/work_files.h"
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "forms/results_window_widgets.h"
@@ -24,6 +28,7 @@
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
 #include "tests/input/transfer/transfer_fixture.h"
+#include "tests/report/report_capture.h"
 #include "tests/support/rtf_checker.h"
 #include "tests/support/test_env.h"
 
@@ -56,6 +61,15 @@ std::size_t picture_groups(const std::string& rtf) {
   std::size_t count = 0;
   for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++count;
   return count;
+}
+
+// Pictures of different content: the office keeps one image for pictures
+// of the same bytes.
+std::size_t distinct_pictures(const std::string& rtf) {
+  std::set<std::string> pictures;
+  for (std::size_t at = rtf.find("\\wmetafile8"); at != std::string::npos; at = rtf.find("\\wmetafile8", at + 1))
+    pictures.insert(rtf.substr(at, rtf.find('}', at) - at));
+  return pictures.size();
 }
 
 std::size_t count_of(const std::string& text, const std::string& part) {
@@ -185,6 +199,63 @@ TEST_F(ReportInLibreOffice, HeadFromATemplateSavedByLibreOffice) {
   EXPECT_NE(pages.find("Programm: Vaxo V"), std::string::npos);
   EXPECT_NE(pages.find("Projekt: " + title), std::string::npos);
   EXPECT_NE(pages.find("Eingabedaten"), std::string::npos);
+}
+
+// A calculated report: the example task with two diagram points, a section
+// each way and every chapter on. Its text holds the result chapters and a
+// mean settlement as printed, the ODT every picture, and the PDF's pages
+// show the contour pictures.
+TEST_F(ReportInLibreOffice, CalculatedReportWithResultPictures) {
+  transfer_fixture::load_example_task();
+  TaskModel& m = task_model;
+  for (std::int32_t f = 1; f <= output_flag_count; ++f) m.output_flags[f] = 1;
+  m.graphic_large.fill(2);
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    m.point_graphic_kind[i] = i + 1;
+    m.point_load_step[i] = 1;
+  }
+  m.section_y_count = 1;
+  m.section_y_coord[1] = 25.0f;
+  m.section_y_load_step[1] = 1;
+  m.section_y_value_kind[1] = 4;
+  ps.picture_frame = main_window_widgets.geometry_frame;
+  program_settings.data_root.assign(folder_.string());
+  clear_reported_messages(1);
+  error_list.error_count = 0;
+  ps.error_state = 0;
+  std::int32_t none = 0;
+  run_calculation(none, none, results_window_widgets.report_text, results_window_widgets.section_tree);
+  ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+
+  const fs::path report = out_ / "berechnet.rtf";
+  fs::copy_file(folder_ / "beispiel.rtf", report, fs::copy_options::overwrite_existing);
+  const std::string rtf = rtf_check::bytes_of(report);
+  EXPECT_TRUE(rtf_check::sound_pair(rtf, rtf_check::bytes_of(folder_ / "VAXO.rtf")));
+
+  const fs::path text_file = convert(report, "txt:Text (encoded):UTF8", out_);
+  ASSERT_FALSE(text_file.empty());
+  const std::string text = rtf_check::bytes_of(text_file);
+  for (const std::int32_t record : {3, 5060, 5065, 5050, 5074, 5079, 5086, 35})
+    EXPECT_NE(text.find(kit::cp1252_to_utf8(report_capture::record(record))), std::string::npos) << record;
+  // the mean settlement of area 1 in step 1, as the chapter prints it
+  std::int32_t means = 6;
+  ASSERT_TRUE(open_results_at_section(means));
+  float mean = 0, tilt_1 = 0, tilt_2 = 0;
+  calc_work_files.results_reader.read_record(mean, tilt_1, tilt_2);
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.2f", static_cast<double>(mean) * 100.0);
+  std::string with_comma = printed;
+  with_comma[with_comma.find('.')] = ',';
+  EXPECT_NE(text.find(with_comma), std::string::npos) << with_comma;
+
+  const fs::path odt = convert(report, "odt", out_);
+  ASSERT_FALSE(odt.empty());
+  std::size_t images = 0;
+  for (const std::string& member : zip_members(rtf_check::bytes_of(odt)))
+    if (member.starts_with("Pictures/") && member.ends_with(".wmf")) ++images;
+  EXPECT_GT(picture_groups(rtf), 6u);
+  EXPECT_EQ(images, distinct_pictures(rtf));
+  pdf_pages(report);
 }
 
 }  // namespace
