@@ -83,7 +83,7 @@ std::vector<Surface> records_of_section(std::int32_t k, std::size_t count) {
 // Rows of the table of area a (rectangle, -a circle): after its title, a
 // blank paragraph, two head lines and the dashes.
 Lines grid_table_rows(const Lines& lines, std::int32_t a) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%3d", a > 0 ? a : -a);
   const std::size_t at = find_line(lines, text_of(a > 0 ? 5061 : 5064) + " " + number);
   EXPECT_LT(at, lines.size()) << "no table of area " << a;
