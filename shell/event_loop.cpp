@@ -1,5 +1,27 @@
 #include "shell/event_loop.h"
 
-// The loop and its dispatch follow with the start-up.
-void run_event_loop() {}
-void dispatch_callback(std::int32_t /*id*/) {}
+#include "common/program_state/program_state.h"
+#include "kit/gui/gui_kit.h"
+#include "shell/command_line.h"
+#include "shell/dispatch.h"
+#include "shell/program_end.h"
+#include "shell/shell_actions.h"
+
+void dispatch_callback(std::int32_t id) {
+  program_state.current_action = id;
+  if (const std::optional<DispatchCall> call = find_dispatch_call(id)) {
+    std::int32_t argument = call->argument;
+    std::int32_t reason = call->reason;
+    call->run(argument, reason);
+  }
+  apply_stale_report_rule();
+  apply_command_line_rule();
+}
+
+void run_event_loop() {
+  for (;;) {
+    const std::int32_t id = GMACTION(program_state.current_action);
+    dispatch_callback(id);
+    if (id == -1 || program_end_requested()) return;
+  }
+}

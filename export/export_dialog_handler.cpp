@@ -1,0 +1,4 @@
+#include "export/export_dialog_handler.h"
+
+// The export follows with its dialog loop.
+void handle_export_dialog(std::int32_t&) {}
