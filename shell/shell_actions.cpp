@@ -30,6 +30,12 @@ void arm_only(std::int32_t& armed) {
   armed = 1;
 }
 
+void clear_captured_range() {
+  const EditButtonState& b = edit_button_state;
+  clear_cell_range(b.captured_first_column, b.captured_first_row, b.captured_extent.columns,
+                   b.captured_extent.rows);
+}
+
 void disarm_all() {
   EditButtonState& b = edit_button_state;
   b.pending_copy = b.pending_clear = b.pending_cut = 0;
@@ -100,10 +106,8 @@ void hover_clear_button() {
 }
 
 void click_clear_button() {
-  EditButtonState& b = edit_button_state;
-  if (b.pending_clear != 1) return;
-  clear_cell_range(b.captured_first_column, b.captured_first_row, b.captured_extent.columns,
-                   b.captured_extent.rows);
+  if (edit_button_state.pending_clear != 1) return;
+  clear_captured_range();
   disarm_all();
 }
 
@@ -117,12 +121,10 @@ void hover_cut_button() {
 }
 
 void click_cut_button() {
-  EditButtonState& b = edit_button_state;
-  if (b.pending_cut != 1) return;
-  clear_cell_range(b.captured_first_column, b.captured_first_row, b.captured_extent.columns,
-                   b.captured_extent.rows);
+  if (edit_button_state.pending_cut != 1) return;
+  clear_captured_range();
   disarm_all();
-  b.pending_cut = 2;
+  edit_button_state.pending_cut = 2;
 }
 
 void click_paste_button() {
