@@ -513,6 +513,23 @@ TEST_F(TaskCommands, ShowAndPrintHandTheReportAsOneArgument) {
   }
 }
 
+// A task path with one leading backslash is a local path: the report is
+// found beside it, and the path stays as it is for the next save.
+TEST_F(TaskCommands, LeadingBackslashIsALocalPath) {
+  ArgumentRecorder recorder(folder_);
+  std::string windows_path = path_of("haus.qvd");
+  std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
+  ASSERT_EQ(windows_path.front(), '\\');
+  task_paths.task_path.assign(windows_path);
+  touch(folder_ / "haus.rtf");
+  ps.report_available = 1;
+  put_registry("RtfCommand", "0");
+  program_settings.word_root.assign("\"" + recorder.script().string() + "\"");
+  handle_print_report();
+  EXPECT_EQ(recorder.arguments(true), Args{path_of("haus.rtf")});
+  EXPECT_EQ(task_paths.task_path.str(), windows_path);
+}
+
 TEST(ReportPrintCommand, FormsOfTheRecognisedWordProcessors) {
   constexpr std::string_view report = "C:\\Daten\\Bau 1\\haus.rtf";
   const std::string r(report);
