@@ -330,7 +330,9 @@ TEST_F(TaskCommands, SaveRemovesOnlyTheReportFiles) {
     ps.report_available = 1;
     ps.input_modified = 1;
     undo_buffer.undo_count = 3;
+    const std::int64_t registry_writes = kit::registry_file_writes();
     handle_save_task();
+    EXPECT_EQ(kit::registry_file_writes(), registry_writes);  // no settings written
     EXPECT_TRUE(fs::exists(folder_ / c.task));
     for (const std::string& f : c.present) {
       const bool removed = std::find(c.removed.begin(), c.removed.end(), f) != c.removed.end();
