@@ -28,22 +28,21 @@ std::vector<std::string> split_with_file(std::string_view command, std::string_v
   return args;
 }
 
-// The user's "RtfOpen": the file where "%1" stands, else behind the command.
-std::vector<std::string> user_command_arguments(std::string_view path) {
-  CommandText& command = program_settings.rtf_open_command;
+}  // namespace
+
+std::vector<std::string> rtf_user_command_arguments(std::string_view value_name, SettingsPath& command,
+                                                    std::string_view path) {
   command.clear();
   std::int32_t type = 0;
   std::int32_t status = 0;
-  GENQREGISTRYVALUE(0, registry_key, "RtfOpen", type, command, status);
+  GENQREGISTRYVALUE(0, registry_key, value_name, type, command, status);
   const std::string_view text = command.trimmed();
   const auto at = text.find("%1");
   if (at != npos && at < last_placeholder_start) return kit::command_with_file(text, path);
   return split_with_file(text, path);
 }
 
-// Command forms of the recognised word processors; false when the
-// association names none of them.
-bool association_arguments(std::string_view association, std::string_view path, std::vector<std::string>& args) {
+bool rtf_association_arguments(std::string_view association, std::string_view path, std::vector<std::string>& args) {
   if (contains(association, "WordView") || contains(association, "wordview")) {
     const auto quote = association.size() > 4 ? association.find('"', 4) : npos;
     // Without a quote from the fifth character on there is no command.
@@ -64,11 +63,21 @@ bool association_arguments(std::string_view association, std::string_view path, 
   return true;
 }
 
-std::string association_text() {
+bool rtf_user_commands_chosen() {
+  CommandText choice;
+  std::int32_t type = 0;
+  std::int32_t status = 0;
+  GENQREGISTRYVALUE(0, registry_key, "RtfCommand", type, choice, status);
+  return choice[0] == '1';
+}
+
+std::string rtf_association_text() {
   CommandText association;
   GGETFILEASSOCIATION("rtf", 32742, association);
   return association.str();
 }
+
+namespace {
 
 void edit_template(std::string_view path) {
   if (kit::file_size(wordpad) >= 1) {
@@ -82,13 +91,9 @@ void edit_template(std::string_view path) {
 
 std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string_view association) {
   const std::string_view file = path.substr(0, static_cast<std::size_t>(trimmed_length(path.data(), static_cast<std::int32_t>(path.size()))));
-  CommandText choice;
-  std::int32_t type = 0;
-  std::int32_t status = 0;
-  GENQREGISTRYVALUE(0, registry_key, "RtfCommand", type, choice, status);
   std::vector<std::string> args;
-  if (choice[0] == '1' || !association_arguments(association, file, args)) {
-    args = user_command_arguments(file);
+  if (rtf_user_commands_chosen() || !rtf_association_arguments(association, file, args)) {
+    args = rtf_user_command_arguments("RtfOpen", program_settings.rtf_open_command, file);
     // No program before the file: the file is opened as a document, with the
     // program associated with its extension.
     if (args.size() == 1) args = kit::command_with_file(association, file);
@@ -97,7 +102,7 @@ std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string
 }
 
 void open_rtf_in_viewer(std::string_view path) {
-  const std::vector<std::string> args = rtf_viewer_arguments(path, association_text());
+  const std::vector<std::string> args = rtf_viewer_arguments(path, rtf_association_text());
   // A start that fails is not reported: the user sees no window and can try again.
   if (!args.empty()) kit::start_program(args);
 }

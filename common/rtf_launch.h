@@ -6,12 +6,27 @@
 #include <string_view>
 #include <vector>
 
+#include "common/program_state/program_settings.h"
+
 // Opens the RTF file with the user's command ("RtfCommand" 1 and "RtfOpen")
 // or with the program associated with ".rtf".
 void open_rtf_in_viewer(std::string_view path);
 // The argument list open_rtf_in_viewer starts for the association text of
 // ".rtf"; empty when there is nothing to start.
 std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string_view association);
+
+// The user's command of the registry value ("RtfOpen", "RtfPrnt"), read
+// afresh into command: the file where "%1" stands, else behind the command.
+std::vector<std::string> rtf_user_command_arguments(std::string_view value_name, SettingsPath& command,
+                                                    std::string_view path);
+// The forms of the word processors recognised in the association of
+// ".rtf" (WordView, Word, swriter): whatever follows "%1" is dropped and
+// the file takes its place; false when the association names none of them.
+bool rtf_association_arguments(std::string_view association, std::string_view path, std::vector<std::string>& args);
+// True when "RtfCommand" begins with "1": the user's own commands are used.
+bool rtf_user_commands_chosen();
+// The program associated with ".rtf", as a command line.
+std::string rtf_association_text();
 
 // Open the report templates of the shared data folder for editing.
 void edit_report_header_template();

@@ -127,6 +127,10 @@ void write_input_part(std::int32_t mode, std::int32_t& viewer) {
 
 }  // namespace
 
+std::string report_path_for_task(const std::string& task_path) { return report_path_of(task_path); }
+
+std::string report_work_copy_path() { return work_copy_path(); }
+
 void discard_report_files() {
   const bool report_failed = report_files.report_failed;
   close_report_file(ReportTarget::report_only, false);

@@ -1,0 +1,27 @@
+#pragma once
+// What the task commands make of a file browser's answer, and what they
+// show and reset once a task is chosen or saved.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "task/task_data/limits.h"
+
+using BrowserText = FixedText<path_length>;
+
+// The folder, a backslash and the file name. Given the two task-file
+// extensions, the first is appended unless the name ends in one of them
+// exactly (x.Qvd becomes x.Qvd.qvd). Empty when the browser was cancelled,
+// and when the path would not fit task_path: an error box says so, since a
+// cut path would name another file.
+std::string chosen_task_path(const BrowserText& name, const BrowserText& folder, std::string_view extension = {},
+                             std::string_view extension_upper = {});
+
+// Status bar field 1: "Verzeichnis: ", the folder, "   Datei: " and the
+// file name.
+void show_task_location(std::int32_t status_bar, const BrowserText& folder, const BrowserText& name);
+
+// The input is in the task file: nothing to offer for saving, nothing to
+// undo (the Undo button greyed).
+void mark_input_saved();

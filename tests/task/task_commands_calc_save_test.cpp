@@ -1,0 +1,588 @@
+// The calculate, save, save-as, show and print commands as the menus call
+// them: on the whole main window, the boxes and browsers answered by a
+// scripted responder, the task and its reports in a fresh folder.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calculation/run_calculation.h"
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "common/settings.h"
+#include "common/undo_buffer.h"
+#include "input/transfer/input_transfer.h"
+#include "kit/gui/model.h"
+#include "kit/gui/responder.h"
+#include "kit/system/clock.h"
+#include "kit/system/files.h"
+#include "kit/system/registry.h"
+#include "shell/main_window/input_notebook_widgets.h"
+#include "shell/main_window/main_window_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "task/show_report.h"
+#include "task/task_commands.h"
+#include "task/task_data/project_texts.h"
+#include "shell/main_window/texts_page_widgets.h"
+#include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_file.h"
+#include "tests/input/transfer/transfer_fixture.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace gui = kit::gui;
+using Args = std::vector<std::string>;
+
+ProgramState& ps = program_state;
+
+std::string content(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void touch(const fs::path& p) { std::ofstream(p) << "{\\rtf1 }"; }
+
+void put_registry(std::string_view name, std::string_view text) {
+  std::int32_t status = 0;
+  GCREATEREGISTRYVALUE(0, registry_key, name, 1, text, status);
+}
+
+std::string registry_value(std::string_view name) {
+  FixedText<512> text;
+  std::int32_t type = 0;
+  std::int32_t status = 0;
+  GENQREGISTRYVALUE(0, registry_key, name, type, text, status);
+  return text.str();
+}
+
+// The main window as the start-up leaves it, the example task in its
+// widgets and saved as haus.qvd in a fresh folder, with the data folder
+// (the report's work copy) inside it.
+class TaskCommands : public ::testing::Test {
+ public:
+  void SetUp() override {
+    folder_ = test_env::fresh_folder("commands");
+    transfer_fixture::load_example_task();
+    program_settings.data_root.assign((folder_ / "daten").string());
+    fs::create_directories(folder_ / "daten");
+    open_task("haus.qvd");
+    write_task_file();
+    ps.batch_mode = 0;
+    ps.input_modified = 0;
+    ps.report_available = 0;
+    undo_buffer.undo_button = toolbar_widgets.undo_button;
+    // picture 11 of a batch run appends its line to the current directory
+    cwd_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(cwd_);
+    gui::set_event_source(nullptr);
+    kit::set_clock_source({});
+  }
+
+  void open_task(const std::string& name) { task_paths.task_path.assign(path_of(name)); }
+  std::string path_of(const std::string& name) const { return (folder_ / name).string(); }
+  fs::path work_copy() const { return folder_ / "daten" / "VAXO.rtf"; }
+
+  std::vector<std::string> box_titles() const {
+    std::vector<std::string> titles;
+    for (const gui::BoxRequest& b : program_.responder.boxes()) titles.push_back(b.title);
+    return titles;
+  }
+  const gui::BoxRequest* browser() const {
+    for (const gui::BoxRequest& b : program_.responder.boxes())
+      if (b.kind == gui::BoxKind::file_browser) return &b;
+    return nullptr;
+  }
+
+  transfer_fixture::Program program_;
+  fs::path folder_;
+  fs::path cwd_;
+};
+
+// ---- Calculating ----
+
+// What the main window shows while the run polls for its cancel button;
+// cancels at the first point when asked to.
+class RunWatcher : public gui::EventSource {
+ public:
+  explicit RunWatcher(bool cancel) : cancel_(cancel) {}
+  void poll() override {
+    const CalculationPageWidgets& c = calculation_page_widgets;
+    if (!seen_) {
+      seen_ = true;
+      button_ = gui::find_widget(c.start_button)->text;
+      state_ = gui::status_field(main_window_widgets.status_bar, 0);
+      page_ = gui::find_widget(input_notebook_widgets.input_notebook)->chosen_page;
+    }
+    const gui::Widget* counter = gui::find_widget(c.point_number_entry);
+    if (cancel_ && !posted_ && counter->value >= 1.0) {
+      gui::post_identifier(c.start_button, c.start_button);
+      posted_ = true;
+    }
+  }
+  bool wait() override { return false; }
+
+  bool seen_ = false;
+  std::string button_, state_;
+  std::int32_t page_ = 0;
+
+ private:
+  bool cancel_;
+  bool posted_ = false;
+};
+
+void expect_idle_window() {
+  const CalculationPageWidgets& c = calculation_page_widgets;
+  EXPECT_EQ(gui::find_widget(c.start_button)->text, "Start Berechnung");
+  EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 0), "Bereit");
+  EXPECT_EQ(gui::find_widget(c.pause_toggle)->toggle_state, 0);
+  EXPECT_EQ(ps.pause_after_graphics, 2);
+  EXPECT_EQ(gui::find_widget(input_notebook_widgets.input_notebook)->chosen_page, input_notebook_widgets.calculation_page);
+}
+
+TEST_F(TaskCommands, CalculateRunsInTheCalculatingStateAndEndsIdleWhateverTheOutcome) {
+  struct Case {
+    const char* name;
+    std::function<void(TaskCommands&)> prepare;
+    bool cancel;
+    CalcRunOutcome outcome;
+    bool report;
+  };
+  const Case cases[] = {
+      {"completed", [](TaskCommands&) {}, false, CalcRunOutcome::completed, true},
+      {"input errors",
+       [](TaskCommands&) {
+         // every profile on one line: the ground has no extent
+         for (std::int32_t p = 1; p <= task_model.profile_count; ++p) task_model.profile_y[p] = 7.0f;
+         std::int32_t mode = 1;
+         fill_input_widgets(mode);
+       },
+       false, CalcRunOutcome::input_errors, false},
+      {"cancelled", [](TaskCommands&) {}, true, CalcRunOutcome::cancelled, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transfer_fixture::load_example_task();
+    open_task("haus.qvd");
+    c.prepare(*this);
+    GMSETTOGGLESWITCH(calculation_page_widgets.pause_toggle, 1);
+    ps.pause_after_graphics = 1;
+    ps.input_modified = 0;
+    RunWatcher watcher(c.cancel);
+    gui::set_event_source(&watcher);
+    handle_calculate_task();
+    gui::set_event_source(nullptr);
+
+    EXPECT_EQ(last_calc_run_outcome, c.outcome);
+    EXPECT_EQ(fs::exists(folder_ / "haus.rtf") && ps.report_available == 1, c.report);
+    if (c.outcome != CalcRunOutcome::input_errors) {
+      // the check fails before the run polls anything
+      EXPECT_TRUE(watcher.seen_);
+      EXPECT_EQ(watcher.button_, "Abbruch Berechnung");
+      EXPECT_EQ(watcher.state_, "Berechnung läuft ...");
+      EXPECT_EQ(watcher.page_, input_notebook_widgets.calculation_page);
+    }
+    expect_idle_window();
+    EXPECT_EQ(ps.input_modified, 0);
+  }
+}
+
+// Changed input is offered for saving before the run (batch runs save
+// without asking); input the user did not save stays changed.
+TEST_F(TaskCommands, CalculateSavesChangedInputOnlyWhenAnsweredOrInBatch) {
+  const struct {
+    std::int32_t batch_mode;
+    std::int32_t modified;
+    std::int32_t answer;  // 0: no question expected
+    bool saved;
+    std::int32_t modified_after;
+  } cases[] = {
+      {0, 0, 0, false, 0}, {0, 1, 6, true, 0}, {0, -1, 6, true, 0}, {0, 1, 7, false, -1},
+      {1, 1, 0, true, 0},  {1, 0, 0, false, 0}, {2, -1, 0, true, 0}, {2, 0, 0, false, 0},
+  };
+  // a batch run waits two seconds before it ends: let them pass at once
+  std::int64_t seconds = 1'800'000'000;
+  kit::set_clock_source([&seconds] { return kit::ClockReading{++seconds, 0}; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "batch " << c.batch_mode << ", modified " << c.modified);
+    gui::ScriptedResponder responder;
+    gui::ResponderScope scope(responder);
+    if (c.answer != 0) responder.answer(c.answer);
+    fs::remove(folder_ / "haus.qvd");
+    ps.batch_mode = c.batch_mode;
+    ps.input_modified = c.modified;
+    handle_calculate_task();
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+    std::int32_t questions = 0;
+    for (const gui::BoxRequest& b : responder.boxes()) questions += b.title == "Daten speichern" ? 1 : 0;
+    EXPECT_EQ(questions, c.answer != 0 ? 1 : 0);
+    EXPECT_EQ(fs::exists(folder_ / "haus.qvd"), c.saved);
+    EXPECT_EQ(ps.input_modified, c.modified_after);
+    EXPECT_EQ(responder.unscripted(), 0);
+  }
+}
+
+// A run that does not take place leaves no completed outcome from before,
+// so that a batch run ends as failed.
+TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
+  const struct {
+    const char* name;
+    std::function<void(TaskCommands&)> prepare;
+    const char* box;
+  } cases[] = {
+      {"task file not read",
+       [](TaskCommands& t) {
+         task_paths.task_path.clear();
+         t.program_.responder.choose_file(t.path_of("fehlt.qvd"));
+       },
+       "Fehler beim Datei öffenen"},
+      {"report held by another program",
+       [](TaskCommands& t) {
+         t.open_task("haus.qvd");
+         fs::create_directories(t.folder_ / "haus.rtf");
+         ps.input_modified = 1;
+         ps.batch_mode = 1;
+       },
+       "Fehler beim Datei öffenen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare(*this);
+    last_calc_run_outcome = CalcRunOutcome::completed;
+    handle_calculate_task();
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::none);
+    EXPECT_NE(calc_run_exit_status(), 0);
+    EXPECT_EQ(ps.error_state, 0);
+    EXPECT_EQ(box_titles().back(), c.box);
+    expect_idle_window();
+  }
+}
+
+TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnName) {
+  fs::rename(folder_ / "haus.qvd", folder_ / "haus.dat");
+  task_paths.task_path.clear();
+  put_registry("VaxoRoot", "C:\\vorher");
+
+  // cancelled: nothing happens
+  program_.responder.cancel_file();
+  handle_calculate_task();
+  EXPECT_TRUE(task_paths.task_path.empty());
+  EXPECT_EQ(registry_value("VaxoRoot"), "C:\\vorher");
+  EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::none);
+  ASSERT_NE(browser(), nullptr);
+  EXPECT_EQ(browser()->title, "Aufgabe berechnen");
+  EXPECT_EQ(browser()->mode, 0);
+
+  // chosen: read and calculated at once, without a question
+  program_.responder.choose_file((folder_ / "haus.dat").string());
+  handle_calculate_task();
+  EXPECT_EQ(task_paths.task_path.str(), folder_.string() + "\\haus.dat");
+  EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1),
+            "Verzeichnis: " + folder_.string() + "   Datei: haus.dat");
+  EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
+  EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+  EXPECT_EQ(box_titles(), (std::vector<std::string>{"Aufgabe berechnen", "Aufgabe berechnen"}));
+  // the browser offers the name it returned last
+  EXPECT_EQ(program_.responder.boxes().back().file_name, "");
+  program_.responder.cancel_file();
+  task_paths.task_path.clear();
+  handle_calculate_task();
+  EXPECT_EQ(program_.responder.boxes().back().file_name, "haus.dat");
+}
+
+// ---- Saving ----
+
+// Only the report the writer names beside the task and its work copy go;
+// neither the task file nor any other file, and none is created.
+TEST_F(TaskCommands, SaveRemovesOnlyTheReportFiles) {
+  const struct {
+    const char* task;
+    std::vector<std::string> present;
+    std::vector<std::string> removed;
+  } cases[] = {
+      {"haus.qvd", {"haus.rtf", "haus.txt", "hrtf"}, {"haus.rtf"}},
+      {"haus", {"haus.rtf", "hrtf"}, {"haus.rtf"}},
+      {"bericht.rtf", {"bericht.qvd"}, {}},
+      {"leer.qvd", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task);
+    open_task(c.task);
+    for (const std::string& f : c.present) touch(folder_ / f);
+    touch(work_copy());
+    ps.report_available = 1;
+    ps.input_modified = 1;
+    undo_buffer.undo_count = 3;
+    const std::int64_t registry_writes = kit::registry_file_writes();
+    handle_save_task();
+    EXPECT_EQ(kit::registry_file_writes(), registry_writes);  // no settings written
+    EXPECT_TRUE(fs::exists(folder_ / c.task));
+    for (const std::string& f : c.present) {
+      const bool removed = std::find(c.removed.begin(), c.removed.end(), f) != c.removed.end();
+      EXPECT_EQ(fs::exists(folder_ / f), !removed) << f;
+    }
+    EXPECT_FALSE(fs::exists(work_copy()));
+    EXPECT_FALSE(fs::exists(folder_ / "leer.rtf"));
+    EXPECT_EQ(ps.report_available, 0);
+    EXPECT_EQ(ps.input_modified, 0);
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    EXPECT_EQ(gui::find_widget(toolbar_widgets.undo_button)->status, 0);
+    EXPECT_EQ(browser(), nullptr);
+  }
+  EXPECT_TRUE(box_titles().empty());
+}
+
+TEST_F(TaskCommands, SaveOfAReportThatCannotBeOpenedKeepsItAndFails) {
+  fs::create_directories(folder_ / "haus.rtf");
+  touch(work_copy());
+  ps.report_available = 1;
+  fs::remove(folder_ / "haus.qvd");
+  handle_save_task();
+  EXPECT_TRUE(fs::exists(folder_ / "haus.qvd"));
+  EXPECT_EQ(box_titles(), (std::vector<std::string>{"Fehler beim Datei öffenen"}));
+  EXPECT_EQ(ps.error_state, 1);
+  EXPECT_EQ(ps.report_available, 1);
+  EXPECT_TRUE(fs::exists(work_copy()));
+}
+
+// Without an open task the save asks for a name; the extension is added
+// exactly unless the name ends in .qvd or .QVD.
+TEST_F(TaskCommands, SaveWithoutOpenTaskAsksForTheName) {
+  const struct {
+    const char* typed;
+    const char* saved;
+  } cases[] = {{"neu", "neu.qvd"}, {"neu.QVD", "neu.QVD"}, {"neu.txt", "neu.txt.qvd"}, {"x.Qvd", "x.Qvd.qvd"}};
+  // the title typed into its entry goes into the file; the one in memory
+  // stays as it was
+  const std::string title = project_texts.project_title.str();
+  gui::type_text(texts_page_widgets.project_title_entry, "Neuer Titel");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    task_paths.task_path.clear();
+    ps.input_modified = 1;
+    program_.responder.choose_file((folder_ / c.typed).string());
+    handle_save_task();
+    EXPECT_EQ(task_paths.task_path.str(), folder_.string() + "\\" + c.saved);
+    EXPECT_TRUE(fs::exists(folder_ / c.saved));
+    EXPECT_EQ(ps.input_modified, 0);
+    EXPECT_EQ(program_settings.program_roots[program_root_vaxo].str(), folder_.string());
+    EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
+    EXPECT_EQ(program_.responder.boxes().back().title, "Aufgabe speichern");
+    EXPECT_EQ(program_.responder.boxes().back().mode, 1);
+  }
+  EXPECT_EQ(project_texts.project_title.str(), title);
+}
+
+// A browser cancelled writes nothing and loses nothing: the input stays
+// changed and the undo entries stay, whatever was chosen before.
+TEST_F(TaskCommands, CancelledBrowserKeepsTheChangedInput) {
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    bool open_task;
+  } cases[] = {
+      {"save", [] { handle_save_task(); }, false},
+      {"save as", [] { handle_save_task_as(); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // a first use that chose a name
+    task_paths.task_path.clear();
+    if (c.open_task) open_task("haus.qvd");
+    program_.responder.choose_file(path_of("erst.qvd"));
+    c.command();
+    ASSERT_TRUE(fs::exists(folder_ / "erst.qvd"));
+    fs::remove(folder_ / "erst.qvd");
+
+    task_paths.task_path.clear();
+    if (c.open_task) open_task("haus.qvd");
+    const std::string before = task_paths.task_path.str();
+    ps.input_modified = 1;
+    undo_buffer.undo_count = 2;
+    program_.responder.cancel_file();
+    c.command();
+    EXPECT_EQ(task_paths.task_path.str(), before);
+    EXPECT_FALSE(fs::exists(folder_ / "erst.qvd"));
+    EXPECT_EQ(ps.input_modified, 1);
+    EXPECT_EQ(undo_buffer.undo_count, 2);
+    EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
+  }
+}
+
+TEST_F(TaskCommands, SaveAsContinuesWithTheNewFileAndLeavesTheReports) {
+  touch(folder_ / "haus.rtf");
+  touch(work_copy());
+  ps.report_available = 1;
+  ps.input_modified = 1;
+  fs::create_directories(folder_ / "neu");
+  program_.responder.choose_file((folder_ / "neu" / "kopie").string());
+  handle_save_task_as();
+  EXPECT_EQ(task_paths.task_path.str(), (folder_ / "neu").string() + "\\kopie.qvd");
+  EXPECT_EQ(content(folder_ / "neu" / "kopie.qvd"), content(folder_ / "haus.qvd"));
+  EXPECT_EQ(ps.input_modified, 0);
+  EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1),
+            "Verzeichnis: " + (folder_ / "neu").string() + "   Datei: kopie");
+  EXPECT_EQ(registry_value("VaxoRoot"), (folder_ / "neu").string());
+  EXPECT_TRUE(fs::exists(folder_ / "haus.rtf"));
+  EXPECT_TRUE(fs::exists(work_copy()));
+  EXPECT_EQ(ps.report_available, 1);
+  EXPECT_EQ(program_.responder.boxes().back().title, "Aufgabe speichern unter ...");
+  EXPECT_EQ(program_.responder.boxes().back().file_name, path_of("haus.qvd"));
+}
+
+// ---- Showing and printing ----
+
+// A script standing in for a word processor: writes its arguments, one a
+// line, into a file of its own.
+class ArgumentRecorder {
+ public:
+  explicit ArgumentRecorder(const fs::path& folder) : script_(folder / "word prozessor.sh"), out_(folder / "args") {
+    std::ofstream(script_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << out_.string()
+                           << ".part\"\nmv \"" << out_.string() << ".part\" \"" << out_.string() << "\"\n";
+    ::chmod(script_.c_str(), 0755);
+  }
+  const fs::path& script() const { return script_; }
+  // The arguments of the one start, waited for while the program runs on
+  // its own; empty when nothing was started.
+  Args arguments(bool started) const {
+    for (int i = 0; started && i < 400 && !fs::exists(out_); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    Args args;
+    std::istringstream in(content(out_));
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    return args;
+  }
+
+ private:
+  fs::path script_;
+  fs::path out_;
+};
+
+TEST_F(TaskCommands, ShowAndPrintHandTheReportAsOneArgument) {
+  ArgumentRecorder recorder(folder_);
+  open_task("Bau 1; \"x\" & y.qvd");
+  const std::string report = path_of("Bau 1; \"x\" & y.rtf");
+  touch(report);
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    const char* choice;
+    const char* value;
+    std::string command_text;
+    Args expected;
+  } cases[] = {
+      {"show, user's command", [] { handle_show_report(); }, "1", "RtfOpen",
+       "\"" + recorder.script().string() + "\" -v \"%1\"", {"-v", report}},
+      {"print, user's command", [] { handle_print_report(); }, "1", "RtfPrnt",
+       "\"" + recorder.script().string() + "\" /p", {"/p", report}},
+      // the kit's association names no word processor: the user's one opens
+      // the file, and the program waits for it
+      {"print, word processor", [] { handle_print_report(); }, "0", "wordRoot",
+       "\"" + recorder.script().string() + "\"", {report}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(folder_ / "args");
+    put_registry("RtfCommand", c.choice);
+    put_registry(c.value, c.command_text);
+    program_settings.word_root.assign(c.value == std::string("wordRoot") ? c.command_text : "");
+    for (const std::int32_t available : {0, 1}) {
+      ps.report_available = available;
+      c.command();
+      EXPECT_EQ(recorder.arguments(available == 1), available == 1 ? c.expected : Args{});
+      EXPECT_EQ(box_titles().size(), 1u);
+    }
+    EXPECT_EQ(box_titles().back(), "Fehler beim Word-Aufruf");
+    EXPECT_EQ(task_paths.task_path.str(), path_of("Bau 1; \"x\" & y.qvd"));
+    program_.responder = gui::ScriptedResponder();
+  }
+}
+
+// A task path with one leading backslash is a local path: the report is
+// found beside it, and the path stays as it is for the next save.
+TEST_F(TaskCommands, LeadingBackslashIsALocalPath) {
+  ArgumentRecorder recorder(folder_);
+  std::string windows_path = path_of("haus.qvd");
+  std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
+  ASSERT_EQ(windows_path.front(), '\\');
+  task_paths.task_path.assign(windows_path);
+  touch(folder_ / "haus.rtf");
+  ps.report_available = 1;
+  put_registry("RtfCommand", "0");
+  program_settings.word_root.assign("\"" + recorder.script().string() + "\"");
+  handle_print_report();
+  EXPECT_EQ(recorder.arguments(true), Args{path_of("haus.rtf")});
+  EXPECT_EQ(task_paths.task_path.str(), windows_path);
+}
+
+TEST(ReportPrintCommand, FormsOfTheRecognisedWordProcessors) {
+  constexpr std::string_view report = "C:\\Daten\\Bau 1\\haus.rtf";
+  const std::string r(report);
+  const struct {
+    const char* choice;  // "RtfCommand"
+    const char* print;   // "RtfPrnt"
+    const char* association;
+    const char* word_root;
+    Args expected;
+    bool wait = false;
+    bool by_hand = false;
+  } cases[] = {
+      {"1", "C:\\Prog\\druck.exe %1", "", "", {"C:\\Prog\\druck.exe", r}},
+      {"1", "\"C:\\Prog\\druck.exe\" /p", "", "", {"C:\\Prog\\druck.exe", "/p", r}},
+      {"1", "", "", "", {}},
+      {"0", "", "\"C:\\Office\\WINWORD.EXE\" /n \"%1\" /dde", "", {"C:\\Office\\WINWORD.EXE", "/n", r, "/mFilePrintDefault"}},
+      {"0", "", "C:\\Office\\winword.exe", "", {"C:\\Office\\winword.exe", r, "/mFilePrintDefault"}},
+      {"0", "", "\"C:\\LO\\swriter.exe\" -o \"%1\" -o", "", {"C:\\LO\\swriter.exe", "-p", r}},
+      {"0", "", "\"C:\\LO\\swriter.exe\" -o", "", {"C:\\LO\\swriter.exe", "-p", r}},
+      // Word and swriter: printed as swriter
+      {"0", "", "\"C:\\Word\\swriter.exe\" -o %1", "", {"C:\\Word\\swriter.exe", "-p", r}},
+      {"0", "", "\"C:\\View\\WordView.exe\" \"%1\"", "", {"C:\\View\\WordView.exe", r}, false, true},
+      {"0", "", "xdg-open \"%1\"", "\"C:\\Office\\WINWORD.EXE\"", {"C:\\Office\\WINWORD.EXE", r, "/mFilePrintDefault"}},
+      {"0", "", "xdg-open \"%1\"", "\"C:\\Prog\\edit.exe\"", {"C:\\Prog\\edit.exe", r}, true},
+      {"0", "", "xdg-open \"%1\"", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.choice << " " << c.print << " " << c.association << " " << c.word_root);
+    put_registry("RtfCommand", c.choice);
+    put_registry("RtfPrnt", c.print);
+    program_settings.word_root.assign(c.word_root);
+    const ReportPrintCommand command = report_print_command(report, c.association);
+    EXPECT_EQ(command.arguments, c.expected);
+    EXPECT_EQ(command.wait, c.wait);
+    EXPECT_EQ(command.by_hand, c.by_hand);
+  }
+}
+
+TEST_F(TaskCommands, ShowWithoutOpenTaskReadsTheChosenTask) {
+  task_paths.task_path.clear();
+  program_.responder.cancel_file();
+  handle_show_report();
+  EXPECT_TRUE(task_paths.task_path.empty());
+  EXPECT_EQ(box_titles(), (std::vector<std::string>{"Angaben und Ergebnisse anzeigen"}));
+
+  ps.report_available = 0;
+  program_.responder.choose_file(path_of("haus"));
+  handle_show_report();
+  EXPECT_EQ(task_paths.task_path.str(), folder_.string() + "\\haus.qvd");
+  EXPECT_EQ(ps.error_state, 0);
+  EXPECT_EQ(box_titles().back(), "Fehler beim Word-Aufruf");
+}
+
+}  // namespace
