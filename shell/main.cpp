@@ -1,9 +1,4 @@
-// The settlement program. The shell builds the windows, dispatches the
-// callbacks and runs the batch mode; until it exists this entry point only
-// reports what it is.
-#include <cstdio>
+// The settlement program.
+#include "shell/main_program.h"
 
-int main(int, char**) {
-  std::fprintf(stderr, "vaxo: the main program is not built yet\n");
-  return 1;
-}
+int main(int argc, char** argv) { return static_cast<int>(main_program(joined_arguments(argc, argv))); }

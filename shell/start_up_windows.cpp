@@ -18,6 +18,7 @@
 #include "forms/table_cell_states.h"
 #include "forms/task_prompts.h"
 #include "shell/gui_colours.h"
+#include "shell/new_version_dialog.h"
 
 void build_start_up_windows() {
   build_new_task_prompt();
@@ -35,6 +36,7 @@ void build_start_up_windows() {
   build_es_e_converter();
   build_export_dialog();
   build_recent_tasks_window();
+  build_new_version_dialog();
   define_colours();
   build_rtf_call_dialog();
   build_input_pages();

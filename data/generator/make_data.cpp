@@ -8,6 +8,8 @@
 //                                     line, into its 80-column records; TEXTS
 //                                     is the text record source that TEXT
 //                                     elements may refer to
+//   make_data example TARGET          the built-in example task, written
+//                                     with the program's task file writer
 //
 // In a record source, blank lines and lines starting with "#" are ignored;
 // the text follows the number after one blank or tab. Any fault (a text
@@ -15,6 +17,9 @@
 // fails the build rather than installing a wrong file.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -24,6 +29,12 @@
 #include <vector>
 
 #include "kit/codepage.h"
+#include "kit/fatal_error.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_defaults.h"
+#include "task/task_file.h"
 
 namespace {
 
@@ -366,16 +377,48 @@ bool make_library(const std::string& source, const std::string& text_source, con
   return true;
 }
 
+// The example task as the program builds it at start-up. The task defaults
+// read and create settings: they go to a registry file and a data folder of
+// their own beside the target, removed again, never to the user's.
+bool make_example(const std::string& target) {
+  const std::filesystem::path scratch = target + ".settings";
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  std::filesystem::create_directories(scratch / "shared", ec);
+  setenv("KOLVANE_REGISTRY", (scratch / "registry.ini").c_str(), 1);
+  setenv("KOLVANE_DATA", (scratch / "shared").c_str(), 1);
+  const std::string temporary = target + ".part";
+  bool ok = false;
+  try {
+    GMINITIALIZEMENU();
+    init_kept_task_settings();
+    std::int32_t mode = 1;
+    init_task_defaults(mode);
+    const kit::ProgramPath path = kit::program_path_of(temporary, path_length);
+    if (!path.taken()) return fail(target, 0, "the path cannot be held by the program");
+    task_paths.task_path.assign(path.path);
+    write_task_file();
+    ok = std::rename(temporary.c_str(), target.c_str()) == 0;
+  } catch (const FatalError& e) {
+    std::cerr << e.what() << "\n";
+  }
+  std::filesystem::remove_all(scratch, ec);
+  return ok || fail(target, 0, "cannot be written");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (argc != (mode == "library" ? 5 : 4)) {
-    std::cerr << "usage: make_data records|cp1252 SOURCE TARGET | make_data library SOURCE TEXTS TARGET\n";
+  if (argc != (mode == "library" ? 5 : mode == "example" ? 3 : 4)) {
+    std::cerr << "usage: make_data records|cp1252 SOURCE TARGET | make_data library SOURCE TEXTS TARGET | "
+                 "make_data example TARGET\n";
     return 2;
   }
   bool ok = false;
-  if (mode == "library") {
+  if (mode == "example") {
+    ok = make_example(argv[2]);
+  } else if (mode == "library") {
     ok = make_library(argv[2], argv[3], argv[4]);
   } else if (mode == "records") {
     ok = make_records(argv[2], argv[3]);

@@ -23,6 +23,18 @@ void pause_between_readings() {
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
+void wait_until_second(std::int64_t second) {
+  for (;;) {
+    const ClockReading now = read_clock();
+    if (now.seconds >= second) return;
+    if (clock_source()) continue;
+    // The sleep may end a little early by the system clock: the loop then
+    // sleeps the rest.
+    std::this_thread::sleep_for(std::chrono::seconds(second - now.seconds) -
+                                std::chrono::microseconds(now.microseconds));
+  }
+}
+
 ClockReading read_clock() {
   if (clock_source()) return clock_source()();
   timeval tv{};

@@ -35,4 +35,10 @@ void set_clock_source(std::function<ClockReading()> source);
 // real time needs to pass.
 void pause_between_readings();
 
+// Returns once read_clock() has reached the whole second `second`. On the
+// system clock it sleeps the time that is left instead of reading the clock
+// again and again; a replaced clock is read until it gets there, as no real
+// time needs to pass.
+void wait_until_second(std::int64_t second);
+
 }  // namespace kit

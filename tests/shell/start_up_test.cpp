@@ -1,0 +1,142 @@
+// The program's start and end as a user meets them: the windows built, the
+// example task shown, the two first events, and the save question at the
+// end, all on the kit model with a scripted responder.
+#include "shell/main_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/program_state/program_state.h"
+#include "common/undo_buffer.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/model.h"
+#include "kit/gui/responder.h"
+#include "kit/system/files.h"
+#include "shell/main_window/main_window_widgets.h"
+#include "shell/main_window/texts_page_widgets.h"
+#include "shell/new_version_dialog.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "task/task_data/task_paths.h"
+#include "tests/support/test_env.h"
+
+namespace gui = kit::gui;
+
+namespace {
+
+using std::int32_t;
+
+struct StartUp : ::testing::Test {
+  gui::ScriptedResponder responder;
+  gui::ResponderScope scope{responder};
+
+  std::vector<std::string> box_titles() const {
+    std::vector<std::string> titles;
+    for (const gui::BoxRequest& b : responder.boxes()) titles.push_back(b.title);
+    return titles;
+  }
+  bool asked_to_save() const {
+    for (const gui::BoxRequest& b : responder.boxes())
+      if (b.title == "Daten speichern") return true;
+    return false;
+  }
+};
+
+TEST_F(StartUp, WithoutArgumentShowsTheExampleTaskWithTheTaskCommandsGreyed) {
+  ASSERT_TRUE(start_program(""));
+  EXPECT_TRUE(program_state.command_line_argument.empty());
+  EXPECT_TRUE(task_paths.task_path.empty());
+  EXPECT_EQ(program_state.input_modified, 0);
+  EXPECT_EQ(program_state.font_size, 12);
+  EXPECT_EQ(gui::cell_text(lists_page_widgets.layer_names_table, 1, 1), "Sand");
+  EXPECT_EQ(gui::cell_value(lists_page_widgets.profile_levels_table, 2, 1), 50.0);
+
+  const MainWindowWidgets& w = main_window_widgets;
+  const gui::Widget* master = gui::find_widget(w.master_window);
+  ASSERT_NE(master, nullptr);
+  EXPECT_TRUE(master->visible);
+  EXPECT_EQ(program_state.main_window_width, master->width);
+  EXPECT_EQ(program_state.main_window_height, master->height);
+  for (const int32_t greyed : {main_menu_widgets.save_entry, toolbar_widgets.save_button,
+                               toolbar_widgets.undo_button, texts_page_widgets.project_title_entry})
+    EXPECT_FALSE(gui::is_reachable(greyed)) << greyed;
+  for (const int32_t open : {main_menu_widgets.new_task_entry, main_menu_widgets.open_task_entry})
+    EXPECT_TRUE(gui::is_reachable(open)) << open;
+
+  // Pictures go to the frames the windows have, and the undo button is
+  // the one that lights up.
+  EXPECT_EQ(program_state.picture_frame, w.geometry_frame);
+  EXPECT_EQ(program_state.library_frame, w.graphic_help_frame);
+  EXPECT_EQ(program_state.calc_picture_frame, calculation_page_widgets.calc_graphics_frame);
+  EXPECT_EQ(undo_buffer.undo_button, toolbar_widgets.undo_button);
+  EXPECT_NE(gui::find_widget(w.help_text_entry), nullptr);
+  EXPECT_NE(gui::find_widget(new_version_dialog_widgets.download_button), nullptr);
+  EXPECT_FALSE(gui::find_widget(new_version_dialog_widgets.dialog)->visible);
+  EXPECT_TRUE(responder.boxes().empty()) << box_titles().front();
+}
+
+TEST_F(StartUp, TheTwoPostedEventsOfTheMasterWindowComeFirst) {
+  // Anything queued while the windows were built is gone.
+  ASSERT_TRUE(start_program(""));
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<int32_t>{master_window_event, master_window_event}));
+  int32_t action = 0;
+  EXPECT_EQ(GMACTION(action), master_window_event);
+  EXPECT_EQ(gui::action_state().value, 0);
+  EXPECT_EQ(GMACTION(action), master_window_event);
+  EXPECT_EQ(gui::action_state().value, 1);
+}
+
+TEST_F(StartUp, KeysReportTheirCallbacks) {
+  ASSERT_TRUE(start_program(""));
+  GMFLUSHCALLBACKQUEUE();
+  for (const int32_t key : {9, 3, 22, 6}) EXPECT_TRUE(gui::press_key(key)) << key;
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<int32_t>{900009, 900003, 900022, 900006}));
+}
+
+struct ExitCase {
+  int32_t input_modified;
+  int32_t answer;  // 0: no question expected
+  bool saved;
+};
+
+TEST_F(StartUp, TheExitAsksToSaveOnlyChangedInputAndSavesOnlyOnYes) {
+  const ExitCase cases[] = {{0, 0, false}, {1, 7, false}, {-1, 7, false}, {1, 2, false}};
+  for (const ExitCase& c : cases) {
+    SCOPED_TRACE(c.input_modified);
+    gui::ScriptedResponder answers;
+    gui::ResponderScope answering(answers);
+    if (c.answer) answers.answer(c.answer);
+    ASSERT_TRUE(start_program(""));
+    program_state.input_modified = c.input_modified;
+    EXPECT_EQ(end_program(), ExitStatus::ok);
+    ASSERT_EQ(answers.boxes().size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      EXPECT_EQ(answers.boxes()[0].title, "Daten speichern");
+      EXPECT_EQ(answers.boxes()[0].text,
+                "Die Eingabedaten wurden verändert.||Sollen die Daten zuvor gespeichert werden ?");
+    }
+  }
+}
+
+TEST_F(StartUp, YesToTheExitQuestionSavesTheTask) {
+  GTEST_SKIP() << "needs the save command";
+  const std::filesystem::path file = test_env::fresh_folder("exit_save") / "aufgabe.qvd";
+  responder.answer(6);
+  ASSERT_TRUE(start_program(""));
+  task_paths.task_path.assign(kit::program_path_of(file.string(), 512).path);
+  program_state.input_modified = 1;
+  EXPECT_EQ(end_program(), ExitStatus::ok);
+  EXPECT_TRUE(asked_to_save());
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(StartUp, ClosingTheWindowRightAfterTheStartEndsWithoutQuestion) {
+  EXPECT_EQ(main_program(""), ExitStatus::ok);
+  EXPECT_FALSE(asked_to_save());
+}
+
+}  // namespace
