@@ -1,6 +1,13 @@
 #pragma once
 // The report of the input: head and input chapters of the task in memory.
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+// The report beside the task file: the task path with the extension "rtf"
+// (appended when it has none); empty when that would be the task file
+// itself or not fit the field.
+std::string report_path_of(std::string_view task);
 
 // mode 1 the input list, 2 the input part of a calculation report (files
 // left open), 3 the input list with the messages chapter; viewer and tree
