@@ -21,6 +21,7 @@
 #include "kit/gui/model.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "task/task_data/task_model.h"
@@ -210,6 +211,7 @@ TEST_F(TaskCommands, TaskThatCannotBeReadIsDroppedAndAskedForOnlyWithAUser) {
     EXPECT_EQ(program_state.batch_mode, 0);
     EXPECT_EQ(program_state.error_state, 1);
     EXPECT_TRUE(task_paths.task_path.empty());
+    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm []");
     EXPECT_EQ(recent_task_list.recent_task_count, 0);
   }
 }
@@ -233,8 +235,10 @@ TEST_F(TaskCommands, DeleteRemovesTheTaskAndOnlyItsReport) {
     open_saved_task(c.task);
     for (const auto& f : c.files) std::ofstream(folder / f) << "x";
     add_recent_task(0);
+    GMSETWIDGETSTATUS(input_notebook_widgets.layers_page, 2);
     program.responder.answer(answer_yes);
     handle_delete_task();
+    EXPECT_EQ(gui::find_widget(input_notebook_widgets.input_notebook)->chosen_page, input_notebook_widgets.texts_page);
     EXPECT_EQ(files_in_folder(), c.kept);
     EXPECT_TRUE(task_paths.task_path.empty());
     EXPECT_EQ(recent_task_list.recent_task_count, 0);
