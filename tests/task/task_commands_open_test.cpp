@@ -281,6 +281,22 @@ TEST_F(TaskCommands, RecentTaskAsksBeforeChangedInputIsLeft) {
   }
 }
 
+TEST_F(TaskCommands, RecentTaskFromTheWindowOpensItAndClosesTheWindow) {
+  open_saved_task("b.qvd");
+  add_recent_task(0);
+  task_paths.task_path.assign(path_of("weg.qvd"));
+  add_recent_task(0);
+  task_paths.task_path.clear();
+  GMDRAWWINDOW(recent_tasks_dialog_widgets.dialog);
+  std::int32_t k = 2;
+  handle_recent_task_dialog(k);
+  EXPECT_EQ(task_paths.task_path.str(), path_of("b.qvd"));
+  EXPECT_FALSE(gui::find_widget(recent_tasks_dialog_widgets.dialog)->visible);
+  EXPECT_EQ(recent_task_list.recent_task_count, 1) << "the task whose file is gone leaves the list";
+  EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + path_of("b.qvd") + "]");
+  EXPECT_TRUE(program.responder.boxes().empty());
+}
+
 TEST_F(TaskCommands, PathToggleShortensBothTreesAndKeepsTheInputState) {
   open_saved_task("a.qvd");
   add_recent_task(0);
