@@ -8,6 +8,7 @@
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
+#include "kit/codepage.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
@@ -41,6 +42,18 @@ template <class Text>
 std::int32_t write_value(std::string_view name, const Text& text) {
   std::int32_t status = 0;
   return GCREATEREGISTRYVALUE(0, registry_key, name, text_value, text, status);
+}
+
+// A folder or file as the registry keeps it: a program path without a
+// drive names a host folder by its host form, the one read_path_value takes
+// back whole; any other text as it stands.
+template <class Text>
+std::int32_t write_path_value(std::string_view name, const Text& path) {
+  const std::string_view text = path.trimmed();
+  const bool with_drive = text.size() >= 2 && text[1] == ':';
+  if (text.empty() || with_drive || text.find('\\') == std::string_view::npos) return write_value(name, path);
+  const FixedText<512> host(kit::utf8_to_cp1252(kit::host_path(text).string()));
+  return write_value(name, host);
 }
 
 template <class Text>
@@ -215,17 +228,17 @@ void save_settings() {
   // Every value of one save in one write of the registry file.
   const kit::RegistryBatch batch;
   const ProgramSettings& s = program_settings;
-  write_value("progRoot", s.prog_root);
-  write_value("helpRoot", s.help_root);
-  write_value("dataRoot", s.data_root);
-  write_value("wordRoot", s.word_root);
+  write_path_value("progRoot", s.prog_root);
+  write_path_value("helpRoot", s.help_root);
+  write_path_value("dataRoot", s.data_root);
+  write_path_value("wordRoot", s.word_root);
   WorkText font_size;
   write_formatted(font_size, 1, 2, "(I2)", {program_state.font_size});
   write_value("FontSize", font_size);
   write_value("FontFace", s.font_face);
   for (std::int32_t i = 1; i <= family_program_count; ++i) {
     if (i == program_root_xapo) continue;
-    write_value(family_root_values[i], s.program_roots[static_cast<std::size_t>(i)]);
+    write_path_value(family_root_values[i], s.program_roots[static_cast<std::size_t>(i)]);
   }
   save_window_geometry();
   write_value("RtfOpen", s.rtf_open_command);
@@ -257,4 +270,9 @@ void toggle_colour_scheme() {
   const bool intense = scheme[0] == '1';
   program_state.colour_scheme = intense ? 0 : 1;
   write_value("Farben", std::string_view(intense ? "0" : "1"));
+}
+
+void store_last_task_folder(const FixedText<path_length>& folder) {
+  program_settings.program_roots[program_root_vaxo] = folder;
+  write_path_value("VaxoRoot", folder);
 }

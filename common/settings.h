@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/fixed_text.h"
+#include "task/task_data/limits.h"
+
 inline constexpr std::string_view registry_key = "software\\Kolvane";
 
 // Reads the settings into ProgramSettings and ProgramState and fits the main
@@ -19,6 +22,9 @@ void load_settings();
 // geometry unless it is maximised.
 void save_settings();
 void save_settings_e1();
+// The program's last task folder, in memory and in the registry at once
+// ("VaxoRoot"), in the form the next start reads back.
+void store_last_task_folder(const FixedText<path_length>& folder);
 
 // Copy the text of the RTF call dialog's entry into the command and the
 // registry ("RtfOpen" / "RtfPrnt").

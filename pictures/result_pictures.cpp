@@ -51,7 +51,9 @@ void read_area_means(RecordReader& in, std::int32_t areas, float& improved, floa
         float x = 0.0f, y = 0.0f, f3 = 0.0f, f4 = 0.0f, f5 = 0.0f, f6 = 0.0f;
         in.read_record(x, y, f3, f4, f5, f6);
         sum4[s] += f4;
-        sum6[s] += f6;
+        // Without soil improvement the second set is not calculated: the
+        // settlement without improvement is the settlement itself.
+        sum6[s] += task_model.soil_improvement == 2 ? f6 : f4;
       }
     for (std::int32_t s = 1; s <= steps; ++s) {
       keep_larger(0.25f * sum4[s], improved);

@@ -40,8 +40,8 @@ bool same_path(std::string_view a, std::string_view b) {
   });
 }
 
-// The task path with the extension "rtf" (appended when it has none);
-// empty when that would be the task file itself or not fit the field.
+}  // namespace
+
 std::string report_path_of(std::string_view task) {
   std::string path(task);
   const std::size_t name = path.find_last_of("\\/");
@@ -51,6 +51,8 @@ std::string report_path_of(std::string_view task) {
   if (task.empty() || same_path(path, task) || path.size() > path_length) return {};
   return path;
 }
+
+namespace {
 
 // Open, close, open, delete, open: a new empty file, and a file that
 // cannot be written is found before anything goes into it.
@@ -126,8 +128,6 @@ void write_input_part(std::int32_t mode, std::int32_t& viewer) {
 }
 
 }  // namespace
-
-std::string report_path_for_task(const std::string& task_path) { return report_path_of(task_path); }
 
 std::string report_work_copy_path() { return work_copy_path(); }
 

@@ -2,6 +2,12 @@
 // The report of the input: head and input chapters of the task in memory.
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// The report beside the task file: the task path with the extension "rtf"
+// (appended when it has none); empty when that would be the task file
+// itself or not fit the field.
+std::string report_path_of(std::string_view task);
 
 // mode 1 the input list, 2 the input part of a calculation report (files
 // left open), 3 the input list with the messages chapter; viewer and tree
@@ -18,8 +24,5 @@ bool finish_report_files();
 // The same end for report files that failed while written.
 void discard_report_files();
 
-// The report beside the task file, as the report writer names it; empty
-// when there can be none (it would be the task file itself, or too long).
-std::string report_path_for_task(const std::string& task_path);
 // The report's work copy in the data folder.
 std::string report_work_copy_path();

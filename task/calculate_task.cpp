@@ -43,9 +43,7 @@ bool choose_task_file(FilterText& filter, std::int32_t status_bar) {
   show_task_location(status_bar, browser_folder, browser_name);
   // Reading the task loads the registry settings again: the folder must be
   // there first, or the former one comes back.
-  program_settings.program_roots[program_root_vaxo].assign(browser_folder);
-  std::int32_t status = 0;
-  GCREATEREGISTRYVALUE(0, registry_key, "VaxoRoot", 1, browser_folder, status);
+  store_last_task_folder(browser_folder);
   read_task_file();
   enable_task_widgets();
   return true;

@@ -81,7 +81,7 @@ bool report_failure_shown(RemoveFailure failure, const std::string& path) {
 // writer names them: a saved task has no report.
 void remove_report_files() {
   ps.report_available = 1;
-  const std::string report = report_path_for_task(task_paths.task_path.str());
+  const std::string report = report_path_of(task_paths.task_path.str());
   task_paths.result_report_path.assign(report);
   if (report_failure_shown(remove_report_file(report), report)) return;
   const std::string work = report_work_copy_path();

@@ -24,7 +24,7 @@ BrowserText browser_folder;
 // the task has none. The task path stays as it is.
 bool available_report(std::string& report) {
   if (task_paths.task_path.empty()) return false;
-  report = report_path_for_task(task_paths.task_path.str());
+  report = report_path_of(task_paths.task_path.str());
   if (program_state.report_available == 0 || report.empty()) {
     GMDISPLAYERRORBOX("Fehler beim Word-Aufruf",
                       cp1252("Die gewünschte Datei ist nicht verfügbar. Vermutlich wurde die Berechnung nicht "

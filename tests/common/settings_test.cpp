@@ -196,6 +196,27 @@ TEST_F(Settings, ValuesSurviveASaveAndLoad) {
   EXPECT_EQ(get("FontSize"), "12");
 }
 
+// A host folder, as a task's folder is held (a program path without a
+// drive), comes back whole at the next start, stored by the task commands
+// or by a save of the settings.
+TEST_F(Settings, AHostTaskFolderIsReadBackWhole) {
+  const std::filesystem::path folder = test_env::scratch_folder() / "Aufgaben";
+  std::string held = folder.string();  // as the command line gives it: with backslashes
+  for (char& c : held)
+    if (c == '/') c = '\\';
+  for (const bool by_save : {false, true}) {
+    SCOPED_TRACE(by_save ? "save" : "task command");
+    load_settings();
+    store_last_task_folder(FixedText<path_length>(held));
+    if (by_save) save_settings();
+    const std::size_t boxes = responder_.boxes().size();
+    program_settings = ProgramSettings{};
+    load_settings();
+    EXPECT_EQ(kit::host_path(program_settings.program_roots[program_root_vaxo].view()), folder);
+    EXPECT_EQ(responder_.boxes().size(), boxes);
+  }
+}
+
 TEST_F(Settings, SaveWritesEveryValueInOneWriteOfTheFile) {
   ProgramSettings& s = program_settings;
   s.prog_root.assign("c:\\Programme\\Kolvane\\");

@@ -67,6 +67,7 @@ void write_area_points(RecordWriter& out, const AreaMeans& means) {
 // of sections 1 and 2 (far off), then the characteristic points.
 void prepare(const AreaMeans& rects, const AreaMeans& circles) {
   calc_test::set_ground();
+  tm.soil_improvement = 2;  // both sets of settlements calculated
   program_state.output_device = 0;
   tm.load_step_count = 2;
   for (std::size_t a = 1; a <= rects.improved.size(); ++a) {
@@ -293,6 +294,9 @@ TEST_F(MaxSettlements, ABatchRunOfACalculatedTaskWritesItsLineAndReportsAnUnwrit
   ASSERT_EQ(file.size(), 101u);
   EXPECT_EQ(file.substr(0, 7), r4);
   EXPECT_EQ(file.substr(20, 7), c4);
+  // without soil improvement the settlements without it are the same
+  EXPECT_EQ(file.substr(10, 7), r4);
+  EXPECT_EQ(file.substr(30, 7), c4);
   EXPECT_EQ(file.substr(37), std::string(63, ' ') + "\n");
   EXPECT_FALSE(fs::exists(page.folder() / "vaxoerge.dat"));
 

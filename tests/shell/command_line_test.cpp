@@ -170,7 +170,6 @@ TEST_F(CommandLine, LowerCaseSwitchEndsTheProgramAfterTheRun) {
 }
 
 TEST_F(CommandLine, LowerCaseSwitchCalculatesAndEndsWithSuccess) {
-  GTEST_SKIP() << "needs the task commands";
   write_task("a.qvd");
   for (const std::string argument : {"a.qvd -c", "a.qvd -c  "}) {
     SCOPED_TRACE(argument);
@@ -188,7 +187,6 @@ TEST_F(CommandLine, LowerCaseSwitchCalculatesAndEndsWithSuccess) {
 }
 
 TEST_F(CommandLine, UpperCaseSwitchAppendsALineForEveryLaterRun) {
-  GTEST_SKIP() << "needs the task commands";
   write_task("a.qvd");
   first_event("a.qvd -C");
   EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
@@ -200,11 +198,11 @@ TEST_F(CommandLine, UpperCaseSwitchAppendsALineForEveryLaterRun) {
 }
 
 TEST_F(CommandLine, ATaskThatCannotBeOpenedIsNotCalculated) {
-  GTEST_SKIP() << "needs the task commands";
   write_task("a.qvd");
   // Without a blank the switch takes the path's last character with it.
   for (const std::string argument : {"a.qvd-c", "fehlt.qvd -c", "fehlt.qvd -C"}) {
     SCOPED_TRACE(argument);
+    program_state.error_state = 0;  // as at the start of the program
     first_event(argument);
     EXPECT_TRUE(box_names(argument.find("fehlt") == 0 ? "fehlt.qvd" : "a.qv"));
     EXPECT_FALSE(browser_shown());
@@ -218,7 +216,6 @@ TEST_F(CommandLine, ATaskThatCannotBeOpenedIsNotCalculated) {
 }
 
 TEST_F(CommandLine, AFailedCheckLeavesTheProgramOpenWithTheTask) {
-  GTEST_SKIP() << "needs the task commands";
   task_model.load_step_count = 0;
   write_task("ohne.qvd");
   first_event("ohne.qvd -c");

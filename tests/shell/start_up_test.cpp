@@ -123,7 +123,6 @@ TEST_F(StartUp, TheExitAsksToSaveOnlyChangedInputAndSavesOnlyOnYes) {
 }
 
 TEST_F(StartUp, YesToTheExitQuestionSavesTheTask) {
-  GTEST_SKIP() << "needs the save command";
   const std::filesystem::path file = test_env::fresh_folder("exit_save") / "aufgabe.qvd";
   responder.answer(6);
   ASSERT_TRUE(start_program(""));

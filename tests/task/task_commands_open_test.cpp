@@ -1,0 +1,324 @@
+// The commands that create, open and delete tasks, driven as the menu
+// entries call them, with the boxes answered by a script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "common/settings.h"
+#include "common/text_utils.h"
+#include "common/undo_buffer.h"
+#include "input/transfer/input_transfer.h"
+#include "forms/recent_tasks_dialog_widgets.h"
+#include "forms/recent_tasks_panel_widgets.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/model.h"
+#include "kit/system/files.h"
+#include "kit/system/registry.h"
+#include "shell/main_window/input_notebook_widgets.h"
+#include "shell/main_window/main_window_widgets.h"
+#include "forms/profile_page_widgets.h"
+#include "task/task_data/task_model.h"
+#include "task/recent_tasks.h"
+#include "task/task_commands.h"
+#include "task/task_data/footer_lines.h"
+#include "task/task_data/project_texts.h"
+#include "task/task_data/recent_task_list.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_file.h"
+#include "tests/input/transfer/transfer_fixture.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace gui = kit::gui;
+namespace fs = std::filesystem;
+using gui::BoxKind;
+
+class OpenTaskCommands : public ::testing::Test {
+ protected:
+  transfer_fixture::Program program;
+  fs::path folder = test_env::fresh_folder("tasks");
+
+  OpenTaskCommands() {
+    transfer_fixture::load_example_task();
+    program_state.main_window_width = 1600;
+    std::ofstream(kit::host_path("c:\\ProgramData\\Kolvane\\kolfoot.rtf")) << "Fuss 1\nFuss 2\n";
+  }
+
+  // The program's path of a file in the test folder.
+  std::string path_of(const std::string& name) const { return folder.string() + "\\" + name; }
+
+  // A task file on disk, and the program with it open.
+  void open_saved_task(const std::string& name) {
+    transfer_fixture::load_example_task();
+    task_paths.task_path.assign(path_of(name));
+    write_task_file();
+    program_state.input_modified = 0;
+    undo_buffer.undo_count = 0;
+  }
+
+  // The user moves the first boring; the page reads it back.
+  void change_input() {
+    ASSERT_TRUE(gui::type_value(profile_page_widgets.profile_x_entry[1], "12.5"));
+    read_input_widgets();
+    ASSERT_EQ(program_state.input_modified, 1);
+    ASSERT_GT(undo_buffer.undo_count, 0);
+  }
+
+  static std::vector<std::string> titles(const gui::ScriptedResponder& responder, BoxKind kind) {
+    std::vector<std::string> found;
+    for (const auto& b : responder.boxes())
+      if (b.kind == kind) found.push_back(b.title);
+    return found;
+  }
+
+  static std::string vaxo_root() { return kit::registry_text(registry_key, "VaxoRoot").value_or("(none)"); }
+  static std::string status_text() { return gui::status_field(main_window_widgets.status_bar, 1); }
+  static std::string title_text() { return gui::find_widget(main_window_widgets.master_window)->text; }
+
+  std::vector<std::string> files_in_folder() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(OpenTaskCommands, NewTaskNamesTheExampleTaskWithTheExtensionAppendedUnlessExact) {
+  struct Case {
+    std::string typed, task;
+  };
+  const Case cases[] = {{"neu", "neu.qvd"},
+                        {"neu.QVD", "neu.QVD"},
+                        {"neu.txt", "neu.txt.qvd"},
+                        {"x.Qvd", "x.Qvd.qvd"},
+                        {"x.qvd", "x.qvd"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    task_paths.task_path.clear();
+    task_model.profile_count = 7;
+    program.responder.choose_file(folder.string() + "/" + c.typed);
+    handle_new_task();
+    EXPECT_EQ(task_paths.task_path.str(), path_of(c.task));
+    EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of(c.task));
+    EXPECT_EQ(status_text(), "Verzeichnis: " + folder.string() + "   Datei: " + c.typed);
+    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + path_of(c.task) + "]");
+  }
+  EXPECT_TRUE(files_in_folder().empty()) << "the first save writes the file";
+  EXPECT_EQ(vaxo_root(), folder.string());
+  EXPECT_EQ(footer_lines.footer_line_count, 2);
+  EXPECT_EQ(footer_lines.footer_lines[2].str(), "Fuss 2");
+  EXPECT_EQ(task_model.profile_count, 4) << "the example task";
+  EXPECT_TRUE(gui::is_reachable(main_menu_widgets.save_entry));
+  EXPECT_EQ(program.responder.unscripted(), 0);
+}
+
+TEST_F(OpenTaskCommands, NewTaskAcknowledgedCopiesTheOpenTaskAsShownIntoTheNewFile) {
+  open_saved_task("alt.qvd");
+  const auto old_file = fs::file_size(folder / "alt.qvd");
+  change_input();
+  program.responder.answer(answer_ok).choose_file(folder.string() + "/kopie");
+  handle_new_task();
+  EXPECT_EQ(task_paths.task_path.str(), path_of("kopie.qvd"));
+  EXPECT_EQ(fs::file_size(folder / "alt.qvd"), old_file);
+  EXPECT_EQ(program_state.input_modified, 0);
+  read_task_file();
+  EXPECT_EQ(task_model.profile_x[1], 12.5f);
+  EXPECT_EQ(recent_task_list.recent_task_count, 0) << "the list stays as it was";
+}
+
+// A command cancelled at its browser leaves the changed input as it found
+// it: still offered for saving at the end, still undoable.
+TEST_F(OpenTaskCommands, CancelAtTheBrowserKeepsChangedInputAndItsUndo) {
+  struct Case {
+    const char* command;
+    std::vector<std::int32_t> answers;  // before the browser
+    std::vector<std::string> questions;
+  };
+  const Case cases[] = {
+      {"new, copy", {answer_ok}, {"Daten speichern"}},
+      {"new, example", {answer_cancel, answer_no}, {"Daten speichern", "Daten speichern"}},
+      {"open", {answer_no}, {"Daten speichern"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    gui::ScriptedResponder responder;
+    gui::ResponderScope scope(responder);
+    open_saved_task("a.qvd");
+    change_input();
+    const std::int32_t undo_count = undo_buffer.undo_count;
+    for (const std::int32_t a : c.answers) responder.answer(a);
+    responder.cancel_file();
+    if (std::string(c.command) == "open") {
+      std::int32_t mode = 0;
+      handle_open_task(mode);
+    } else {
+      handle_new_task();
+    }
+    EXPECT_EQ(titles(responder, BoxKind::message), c.questions);
+    EXPECT_EQ(responder.unused_answers(), 0u);
+    EXPECT_EQ(program_state.input_modified, 1);
+    EXPECT_EQ(undo_buffer.undo_count, undo_count);
+    EXPECT_EQ(task_paths.task_path.str(), path_of("a.qvd"));
+  }
+}
+
+TEST_F(OpenTaskCommands, OpenFromTheCommandLineStoresTheLastFolderBeforeReading) {
+  open_saved_task("a.qvd");
+  std::int32_t status = 0;
+  GCREATEREGISTRYVALUE(0, registry_key, "VaxoRoot", 1, std::string_view("c:\\alt"), status);
+  program_settings.program_roots[program_root_vaxo].assign("c:\\alt");
+  project_texts.project_title.assign("im Speicher");
+  std::int32_t mode = 1;
+  handle_open_task(mode);
+  EXPECT_TRUE(program.responder.boxes().empty()) << "no browser, no question";
+  EXPECT_EQ(program_state.error_state, 0);
+  EXPECT_NE(project_texts.project_title.str(), "im Speicher");
+  // The reading loads the settings again: the folder survives only when it
+  // was in the registry before.
+  EXPECT_EQ(program_settings.program_roots[program_root_vaxo].str(), folder.string());
+  EXPECT_EQ(vaxo_root(), folder.string());
+  EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of("a.qvd"));
+  EXPECT_EQ(status_text(), "Verzeichnis: " + folder.string() + "   Datei: a.qvd");
+}
+
+TEST_F(OpenTaskCommands, TaskThatCannotBeReadIsDroppedAndAskedForOnlyWithAUser) {
+  for (const std::int32_t batch : {1, 0}) {
+    SCOPED_TRACE(batch);
+    gui::ScriptedResponder responder;
+    gui::ResponderScope scope(responder);
+    program_state.batch_mode = batch;
+    program_state.error_state = 0;
+    task_paths.task_path.assign(path_of("fehlt.qvd"));
+    if (batch == 0) responder.cancel_file();
+    std::int32_t mode = 1;
+    handle_open_task(mode);
+    std::int32_t browsers = 0;
+    std::string named;
+    for (const auto& b : responder.boxes()) {
+      browsers += b.kind == BoxKind::file_browser ? 1 : 0;
+      if (b.kind == BoxKind::error && b.text.find(path_of("fehlt.qvd")) != std::string::npos) named = b.title;
+    }
+    EXPECT_EQ(browsers, batch == 0 ? 1 : 0);
+    EXPECT_EQ(named.empty(), batch == 0) << "a batch run names the file it cannot calculate";
+    EXPECT_EQ(program_state.batch_mode, 0);
+    EXPECT_EQ(program_state.error_state, 1);
+    EXPECT_TRUE(task_paths.task_path.empty());
+    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm []");
+    EXPECT_EQ(recent_task_list.recent_task_count, 0);
+  }
+}
+
+TEST_F(OpenTaskCommands, DeleteRemovesTheTaskAndOnlyItsReport) {
+  struct Case {
+    std::string task;
+    std::vector<std::string> files;  // besides the task
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"a.qvd", {"a.rtf", "a.txt"}, {"a.txt"}},
+      {"b.QVD", {"b.rtf", "b.qvd"}, {"b.qvd"}},
+      {"x.rtf", {"x.qvd"}, {"x.qvd"}},            // the task is its own report name
+      {"ohne", {"ohne.rtf", "ortf"}, {"ortf"}},   // no extension
+      {"c.qvd", {}, {}},                          // never calculated: nothing made to delete it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.task);
+    folder = test_env::fresh_folder("tasks");
+    open_saved_task(c.task);
+    for (const auto& f : c.files) std::ofstream(folder / f) << "x";
+    add_recent_task(0);
+    GMSETWIDGETSTATUS(input_notebook_widgets.layers_page, 2);
+    program.responder.answer(answer_yes);
+    handle_delete_task();
+    EXPECT_EQ(gui::find_widget(input_notebook_widgets.input_notebook)->chosen_page, input_notebook_widgets.texts_page);
+    EXPECT_EQ(files_in_folder(), c.kept);
+    EXPECT_TRUE(task_paths.task_path.empty());
+    EXPECT_EQ(recent_task_list.recent_task_count, 0);
+    EXPECT_EQ(status_text(), "");
+    EXPECT_FALSE(gui::is_reachable(main_menu_widgets.save_entry));
+  }
+}
+
+TEST_F(OpenTaskCommands, DeleteDeclinedKeepsTaskFilesAndCommands) {
+  open_saved_task("a.qvd");
+  std::ofstream(folder / "a.rtf") << "x";
+  enable_task_widgets();
+  program.responder.answer(answer_no);
+  handle_delete_task();
+  EXPECT_EQ(files_in_folder(), (std::vector<std::string>{"a.qvd", "a.rtf"}));
+  EXPECT_EQ(task_paths.task_path.str(), path_of("a.qvd"));
+  EXPECT_TRUE(gui::is_reachable(main_menu_widgets.save_entry));
+}
+
+TEST_F(OpenTaskCommands, RecentTaskAsksBeforeChangedInputIsLeft) {
+  for (const bool changed : {true, false}) {
+    SCOPED_TRACE(changed);
+    gui::ScriptedResponder responder;
+    gui::ResponderScope scope(responder);
+    open_saved_task("b.qvd");
+    add_recent_task(0);
+    open_saved_task("a.qvd");
+    add_recent_task(0);
+    if (changed) {
+      change_input();
+      responder.answer(answer_no);
+    }
+    std::int32_t k = 2;
+    handle_recent_task_tree(k);
+    EXPECT_EQ(titles(responder, BoxKind::message), changed ? std::vector<std::string>{"Daten speichern"} : std::vector<std::string>{});
+    EXPECT_EQ(task_paths.task_path.str(), path_of("b.qvd"));
+    EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of("b.qvd"));
+    EXPECT_EQ(program_state.input_modified, 0);
+    EXPECT_EQ(vaxo_root(), folder.string());
+  }
+}
+
+TEST_F(OpenTaskCommands, RecentTaskFromTheWindowOpensItAndClosesTheWindow) {
+  open_saved_task("b.qvd");
+  add_recent_task(0);
+  task_paths.task_path.assign(path_of("weg.qvd"));
+  add_recent_task(0);
+  task_paths.task_path.clear();
+  GMDRAWWINDOW(recent_tasks_dialog_widgets.dialog);
+  std::int32_t k = 2;
+  handle_recent_task_dialog(k);
+  EXPECT_EQ(task_paths.task_path.str(), path_of("b.qvd"));
+  EXPECT_FALSE(gui::find_widget(recent_tasks_dialog_widgets.dialog)->visible);
+  EXPECT_EQ(recent_task_list.recent_task_count, 1) << "the task whose file is gone leaves the list";
+  EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + path_of("b.qvd") + "]");
+  EXPECT_TRUE(program.responder.boxes().empty());
+}
+
+TEST_F(OpenTaskCommands, PathToggleShortensBothTreesAndKeepsTheInputState) {
+  open_saved_task("a.qvd");
+  add_recent_task(0);
+  recent_task_list.path_display_option = 1;
+  fill_recent_task_trees(1);
+  fill_recent_task_trees(2);
+  change_input();
+  const std::int32_t toggle = recent_tasks_panel_widgets.full_path_toggle;
+  GMSETTOGGLESWITCH(toggle, 0);
+  std::int32_t k = 0;
+  handle_recent_task_tree(k);
+  EXPECT_EQ(recent_task_list.path_display_option, 2);
+  EXPECT_EQ(program_state.input_modified, 1);
+  const std::string label = folder.string().substr(0, 3) + "..\\a.qvd";
+  for (const std::int32_t entry : {recent_task_list.recent_panel_entries[1], recent_task_list.recent_dialog_entries[1]})
+    EXPECT_EQ(gui::find_widget(entry)->text, label);
+  std::int32_t on = -1;
+  GMENQTOGGLESWITCH(recent_tasks_dialog_widgets.full_path_toggle, on);
+  EXPECT_EQ(on, 0);
+  recent_task_list.path_display_option = 0;
+  read_recent_task_list();
+  EXPECT_EQ(recent_task_list.path_display_option, 2);
+}
+
+}  // namespace
