@@ -49,7 +49,6 @@ struct DiagramMaxima {
   float settlement = no_largest, difference = no_largest, stress = no_largest;
 };
 
-bool flag_on(std::int32_t flag) { return t.output_flags[flag] == 1; }
 std::int32_t point_total() { return std::clamp(t.point_count, 0, max_points); }
 std::int32_t step_total() { return std::clamp(t.load_step_count, 0, max_load_steps); }
 
@@ -250,7 +249,7 @@ struct CollectionPass : PointsPass {
     strips = std::min(h.n, diagram_depth_points);
     k = h.k;
     base = h.base;
-    if (flag_on(pic_calc_point_curves)) show_report_progress(5 + ++drawn_count);
+    if (output_flag_on(pic_calc_point_curves)) show_report_progress(5 + ++drawn_count);
   }
   void strip(std::int32_t, std::int32_t, std::int32_t j, const StripResult& r, float) {
     if (collecting == 0 || j > diagram_depth_points) return;
@@ -308,7 +307,7 @@ bool write_surface_table() {
 }
 
 bool write_diagram_pictures() {
-  const bool pictures = flag_on(pic_calc_point_curves) && depth_diagrams_exist();
+  const bool pictures = output_flag_on(pic_calc_point_curves) && depth_diagrams_exist();
   if (pictures) write_rtf_subheading(5113, subheading_unused);
   MaximaPass maxima;
   if (!read_points_section(maxima)) return false;
@@ -323,8 +322,8 @@ bool write_diagram_pictures() {
 
 void write_calc_point_settlements_chapter() {
   if (open_chapter_results(points_section)) {
-    const bool tables = flag_on(out_calc_point_settlements) && point_total() > 0;
-    if ((flag_on(out_calc_point_settlements) || flag_on(pic_calc_point_curves)) && point_total() > 0)
+    const bool tables = output_flag_on(out_calc_point_settlements) && point_total() > 0;
+    if ((output_flag_on(out_calc_point_settlements) || output_flag_on(pic_calc_point_curves)) && point_total() > 0)
       write_rtf_heading(5050, 1);
     if (!tables || (write_depth_tables() && write_surface_table())) write_diagram_pictures();
   }

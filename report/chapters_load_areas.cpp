@@ -22,8 +22,6 @@ namespace {
 
 FixedText<name_length>& line() { return program_settings.report_line; }
 
-bool flag_on(std::int32_t flag) { return task_model.output_flags[static_cast<std::size_t>(flag)] == 1; }
-
 // Text record t with one value in columns first..last, as a paragraph of
 // width characters; width 0: the record's own length, at least up to the
 // value, so that the value shows even when the record could not be read.
@@ -226,13 +224,13 @@ void write_soil_improvement() {
 
 void write_load_areas_chapter() {
   const TaskModel& t = task_model;
-  if (flag_on(out_load_areas)) {
+  if (output_flag_on(out_load_areas)) {
     write_rtf_heading(5021, 1);
     write_area_table({1, 5024, 5022, t.rect_area_count, 4, 9, {14, 23, 0}, 33, {44, 50}, 58, 61});
     write_area_table({-1, 5025, 5123, t.circ_area_count, 1, 0, {7, 16, 25}, 34, {47, 54}, 61, 64});
   }
-  if (flag_on(out_improvement)) write_soil_improvement();
-  if (flag_on(pic_profiles_load_areas)) {
+  if (output_flag_on(out_improvement)) write_soil_improvement();
+  if (output_flag_on(pic_profiles_load_areas)) {
     write_rtf_subheading(5026, 29);
     write_report_picture(2, [] { draw_report_load_plan(); });
   }

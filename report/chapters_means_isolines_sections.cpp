@@ -20,7 +20,6 @@
 namespace {
 
 TextRecord& row() { return program_settings.report_line; }
-bool flag_on(std::int32_t flag) { return task_model.output_flags[flag] == 1; }
 
 // Text record t with one value in the field from column `first` on, as a
 // paragraph of n characters.
@@ -172,14 +171,14 @@ bool read_section_grid(std::int32_t kind, std::int32_t section, SectionGridTable
 void write_mean_settlements_chapter() {
   const TaskModel& t = task_model;
   if (!open_chapter_results(6)) return;
-  if (!flag_on(out_mean_settlements)) return;
+  if (!output_flag_on(out_mean_settlements)) return;
   write_rtf_heading(5074, 1);
   if (write_mean_table(5075, t.rect_area_count)) write_mean_table(5077, t.circ_area_count);
 }
 
 void write_isoline_pictures_chapter() {
   const TaskModel& t = task_model;
-  if (!flag_on(pic_isolines)) return;
+  if (!output_flag_on(pic_isolines)) return;
   write_rtf_heading(5079, 1);
   const std::int32_t before = 5 + diagram_pair_count();
   write_record_paragraph(t.load_area_stiffness == 1 ? 5193 : 5195);
@@ -195,12 +194,12 @@ void write_isoline_pictures_chapter() {
 
 void overti() {
   const TaskModel& t = task_model;
-  if (!flag_on(pic_vertical_sections) || (t.section_x_count == 0 && t.section_y_count == 0)) return;
+  if (!output_flag_on(pic_vertical_sections) || (t.section_x_count == 0 && t.section_y_count == 0)) return;
   write_rtf_heading(5086, 1);
   if (!open_chapter_results(5)) return;
   // The pictures cut the improved zones of the areas.
   build_column_field_outlines();
-  const std::int32_t before = 5 + (flag_on(pic_isolines) ? t.isoline_count : 0) + diagram_pair_count();
+  const std::int32_t before = 5 + (output_flag_on(pic_isolines) ? t.isoline_count : 0) + diagram_pair_count();
   const auto grid = std::make_unique<SectionGridTables>();
   for (const std::int32_t kind : {1, 2}) {
     const std::int32_t count = kind == 1 ? t.section_x_count : t.section_y_count;

@@ -24,8 +24,6 @@ namespace {
 
 FixedText<name_length>& line() { return program_settings.report_line; }
 
-bool flag_on(std::int32_t flag) { return task_model.output_flags[static_cast<std::size_t>(flag)] == 1; }
-
 // Every load area in report order: rectangles a, then circles -i.
 template <class Visit>
 void for_each_area(Visit visit) {
@@ -210,7 +208,7 @@ bool any_result_grid(std::int32_t sign, std::int32_t count) {
 
 void write_moduli_chapter() {
   const TaskModel& t = task_model;
-  if (t.method == 2 || !flag_on(out_moduli) || !anything_converted()) return;
+  if (t.method == 2 || !output_flag_on(out_moduli) || !anything_converted()) return;
   write_rtf_heading(5179, 1);
   write_layer_moduli();
   bool plastic_columns = false;  // a block of an area on plastic columns was written
@@ -231,7 +229,7 @@ void write_moduli_chapter() {
 
 void write_grid_settlements_chapter() {
   const TaskModel& t = task_model;
-  if (!open_chapter_results(0) || !flag_on(out_grid_settlements)) return;
+  if (!open_chapter_results(0) || !output_flag_on(out_grid_settlements)) return;
   const bool rects = any_result_grid(1, t.rect_area_count);
   const bool circles = any_result_grid(-1, t.circ_area_count);
   if (!rects && !circles) return;

@@ -103,8 +103,6 @@ bool open_report_files() {
   return true;
 }
 
-bool flag_on(std::int32_t flag) { return task_model.output_flags[flag] == 1; }
-
 void write_input_part(std::int32_t mode, std::int32_t& viewer) {
   std::int32_t heading = 2;
   std::int32_t ignored = 25;
@@ -118,7 +116,7 @@ void write_input_part(std::int32_t mode, std::int32_t& viewer) {
   }
   write_general_text_lines(6, project_texts.description_lines, static_cast<std::int32_t>(name_length));
   write_method_chapter();
-  if (flag_on(out_profiles) || flag_on(out_soil_parameters)) write_rtf_heading(24, 1);
+  if (output_flag_on(out_profiles) || output_flag_on(out_soil_parameters)) write_rtf_heading(24, 1);
   write_profiles_chapter();
   write_mesh_chapter();
   write_soil_parameters_chapter();
@@ -167,9 +165,9 @@ void write_input_report(std::int32_t& mode, std::int32_t& viewer, std::int32_t& 
   write_report_head(version, project_texts.project_title);
   std::int32_t input_written = 0;
   for (std::int32_t f = out_profiles; f <= pic_profiles_evaluation; ++f)
-    if (flag_on(f)) input_written = 1;
+    if (output_flag_on(f)) input_written = 1;
   if (input_written == 1) write_input_part(mode, viewer);
-  if (flag_on(out_input_summary)) write_input_summary_chapter(input_written);
+  if (output_flag_on(out_input_summary)) write_input_summary_chapter(input_written);
 
   if (mode != 2 && !finish_report_files()) return;
   show_work_copy(viewer, true);

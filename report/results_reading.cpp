@@ -33,8 +33,6 @@ bool checked(Read read) {
   }
 }
 
-bool flag_on(std::int32_t flag) { return task_model.output_flags[flag] == 1; }
-
 }  // namespace
 
 void begin_results_reading() {
@@ -77,14 +75,9 @@ bool read_mean_result(MeanResult& r) {
   return checked([&](RecordReader& in) { in.read_record(r.mean, r.tilt_1, r.tilt_2); });
 }
 
-bool skip_point_block() {
-  PointHeader header;
-  return read_point_header(header) && skip_results(header.n);
-}
-
 std::int32_t diagram_pair_count() {
   const TaskModel& t = task_model;
-  if (!flag_on(pic_calc_point_curves)) return 0;
+  if (!output_flag_on(pic_calc_point_curves)) return 0;
   std::int32_t d = 0;
   for (std::int32_t i = 1; i <= std::clamp(t.point_count, 0, max_points); ++i)
     if (t.point_graphic_kind[i] > 1 && t.point_load_step[i] >= 1 && t.point_load_step[i] <= t.load_step_count) ++d;
@@ -93,8 +86,8 @@ std::int32_t diagram_pair_count() {
 
 std::int32_t report_progress_total() {
   const TaskModel& t = task_model;
-  const std::int32_t isolines = flag_on(pic_isolines) ? t.isoline_count : 0;
-  const std::int32_t sections = flag_on(pic_vertical_sections) ? t.section_x_count + t.section_y_count : 0;
+  const std::int32_t isolines = output_flag_on(pic_isolines) ? t.isoline_count : 0;
+  const std::int32_t sections = output_flag_on(pic_vertical_sections) ? t.section_x_count + t.section_y_count : 0;
   return 5 + isolines + sections + diagram_pair_count();
 }
 

@@ -49,8 +49,6 @@ bool skip_results(std::int64_t records);
 bool read_point_header(PointHeader& header);
 bool read_strip_result(StripResult& strip);
 bool read_mean_result(MeanResult& record);
-// The point header and its strip records, read past.
-bool skip_point_block();
 
 // The picture chapters' share of the progress bar: T = 5 + I + S + D, with
 // I the isoline settings (picture flag on), S the sections (flag on) and D

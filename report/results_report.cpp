@@ -9,13 +9,11 @@
 
 namespace {
 
-bool flag_on(std::int32_t flag) { return task_model.output_flags[flag] == 1; }
-
 bool results_part_open() {
   for (const std::int32_t flag : {out_grid_settlements, out_calc_point_settlements, out_mean_settlements,
                                   pic_isolines, pic_vertical_sections, pic_calc_point_curves,
                                   out_characteristic_settlements, out_moduli})
-    if (flag_on(flag)) return true;
+    if (output_flag_on(flag)) return true;
   return false;
 }
 
@@ -25,8 +23,8 @@ void write_results_report(std::int32_t& viewer) {
   begin_results_reading();
   std::int32_t input_written = 0;
   for (std::int32_t f = out_profiles; f <= pic_profiles_evaluation; ++f)
-    if (flag_on(f)) input_written = 1;
-  if (flag_on(out_input_summary)) input_written = 1;
+    if (output_flag_on(f)) input_written = 1;
+  if (output_flag_on(out_input_summary)) input_written = 1;
 
   if (results_part_open()) {
     write_rtf_blank_line();
@@ -42,7 +40,7 @@ void write_results_report(std::int32_t& viewer) {
     write_isoline_pictures_chapter();
     overti();
   }
-  if (flag_on(out_results_summary)) write_results_summary_chapter(input_written);
+  if (output_flag_on(out_results_summary)) write_results_summary_chapter(input_written);
 
   show_calculation_progress(100);
   show_work_copy(viewer, false);

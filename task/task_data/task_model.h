@@ -286,6 +286,9 @@ struct TaskModel : TaskIntegers, TaskReals, TaskTexts {};
 
 inline TaskModel task_model;
 
+// Element `flag` of the output options is on (1).
+inline bool output_flag_on(std::int32_t flag) { return task_model.output_flags[static_cast<std::size_t>(flag)] == 1; }
+
 // Two-index tables are [first][second] in the order the tables name them;
 // a swap would still compile, so pin the extents of each shape.
 static_assert(std::tuple_size_v<decltype(TaskReals::profile_level)> == profile_slots &&
