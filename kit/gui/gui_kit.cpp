@@ -902,8 +902,9 @@ std::int32_t GMCHECKCALLBACK(std::int32_t identifier) {
 void GMFLUSHCALLBACKQUEUE() {
   Store& s = store();
   if (s.source) s.source->poll();
-  // Closing the master window is not a callback to drop: it stays.
-  std::erase_if(s.queue, [](const QueuedCallback& q) { return !q.close; });
+  // Closing the master window is not a callback to drop, nor is what the
+  // program posted to itself (the start-up's layout event): they stay.
+  std::erase_if(s.queue, [](const QueuedCallback& q) { return !q.close && !q.posted; });
 }
 
 void GMPOSTCALLBACK(std::int32_t widget_handle, std::int32_t value) {
@@ -912,7 +913,7 @@ void GMPOSTCALLBACK(std::int32_t widget_handle, std::int32_t value) {
   ActionStateRecord st;
   st.widget = widget_handle;
   st.value = value;
-  queue_callback(w->activate_id, st);
+  if (w->activate_id != 0) store().queue.push_back(QueuedCallback{w->activate_id, st, false, true});
 }
 
 void GMENQACTIONSTATE(ActionStateRecord& state) { state = store().action; }

@@ -18,6 +18,9 @@ struct QueuedCallback {
   std::int32_t id = 0;
   ActionStateRecord state;
   bool close = false;  // the master window was closed here
+  // Queued by the program itself (GMPOSTCALLBACK), not by the user: a flush
+  // drops what the user gave meanwhile, not the program's own next steps.
+  bool posted = false;
 };
 
 struct Store {

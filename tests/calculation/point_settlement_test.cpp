@@ -12,62 +12,21 @@
 #include "common/program_state/program_state.h"
 #include "tests/calculation/calc_task_fixture.h"
 #include "tests/calculation/point_loop_fixture.h"
+#include "tests/support/boussinesq.h"
 
 namespace {
 
 using point_test::read_surface_settlements;
 using point_test::run_point_loop;
 
-constexpr double two_pi = 6.283185307179586;
-constexpr int directions = 20000;
+using boussinesq::Rect;
 
-struct Rect {
-  double x1, y1, x2, y2;
-};
-
-// Where the ray from (px, py) in direction (c, s) runs inside the rectangle.
-bool ray_inside(double px, double py, double c, double s, const Rect& r, double& t0, double& t1) {
-  t0 = 0.0;
-  t1 = 1e300;
-  const double p[2] = {px, py}, d[2] = {c, s}, lo[2] = {r.x1, r.y1}, hi[2] = {r.x2, r.y2};
-  for (int a = 0; a < 2; ++a) {
-    if (std::fabs(d[a]) < 1e-15) {
-      if (p[a] < lo[a] || p[a] > hi[a]) return false;
-      continue;
-    }
-    double ta = (lo[a] - p[a]) / d[a], tb = (hi[a] - p[a]) / d[a];
-    if (ta > tb) std::swap(ta, tb);
-    t0 = std::max(t0, ta);
-    t1 = std::min(t1, tb);
-  }
-  return t1 > t0;
-}
-
-// Sum over directions around the point of h(t0) - h(t1), h a function of
-// the distance to the loaded area along the ray; times q / 2 pi.
-template <class H>
-double around_point(double q, double px, double py, const Rect& r, H h) {
-  double sum = 0.0;
-  for (int i = 0; i < directions; ++i) {
-    const double theta = (i + 0.5) * two_pi / directions;
-    double t0 = 0.0, t1 = 0.0;
-    if (ray_inside(px, py, std::cos(theta), std::sin(theta), r, t0, t1)) sum += h(t0) - h(t1);
-  }
-  return q / two_pi * sum * (two_pi / directions);
-}
-
-// Vertical stress at depth z below (px, py) from the load q on the rectangle:
-// a sector of radius t adds q (1 - (z / sqrt(z² + t²))³) per unit angle.
 double boussinesq_stress(double q, double px, double py, double z, const Rect& r) {
-  return around_point(q, px, py, r, [z](double t) { return std::pow(z / std::sqrt(z * z + t * t), 3); });
+  return boussinesq::stress(q, px, py, z, r);
 }
 
-// The stress integrated from the surface down to depth zmax.
 double boussinesq_stress_integral(double q, double px, double py, double zmax, const Rect& r) {
-  return around_point(q, px, py, r, [zmax](double t) {
-    const double l = std::sqrt(zmax * zmax + t * t);
-    return l + t * t / l - 2.0 * t;
-  });
+  return boussinesq::stress_integral(q, px, py, zmax, r);
 }
 
 // Slices of 0.5 m down to 10 m, stress in the middle of each.

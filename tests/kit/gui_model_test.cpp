@@ -272,10 +272,12 @@ TEST(GuiModel, CheckAndFlushWorkOnTheQueueAndCloseEndsTheEvents) {
             (std::vector<std::int32_t>{master_window_event, cancel + select_id_offset, cancel}));
   EXPECT_EQ(GMCHECKCALLBACK(cancel), 1);
   EXPECT_EQ(GMCHECKCALLBACK(cancel + change_id_offset), 0);
-  GMFLUSHCALLBACKQUEUE();
+  GMFLUSHCALLBACKQUEUE();  // drops the user's clicks, keeps what the program posted
   EXPECT_EQ(GMCHECKCALLBACK(cancel), 0);
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<std::int32_t>{master_window_event}));
+  EXPECT_EQ(next_action(), master_window_event);
 
-  GMPOSTCALLBACK(w.master);
+  ASSERT_TRUE(gui::click(cancel));
   ASSERT_TRUE(gui::close_window(w.master));
   GMPOSTCALLBACK(w.master);  // after the close: never delivered
   GMFLUSHCALLBACKQUEUE();    // drops the callbacks, not the close

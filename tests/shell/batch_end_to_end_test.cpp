@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +23,12 @@
 #include "kit/system/files.h"
 #include "shell/main_program.h"
 #include "task/task_data/task_model.h"
+#include "task/task_defaults.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_file.h"
+#include "tests/calculation/calc_task_fixture.h"
+#include "tests/support/boussinesq.h"
+#include "tests/support/rtf_checker.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +45,30 @@ std::vector<std::string> lines_of(const fs::path& file) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The framed records of a work file (length, bytes, length), in file order;
+// empty when a frame does not close.
+std::vector<std::string> framed_records(const std::string& bytes) {
+  std::vector<std::string> records;
+  std::size_t at = 0;
+  while (at + 4 <= bytes.size()) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + at, 4);
+    if (at + 8 + length > bytes.size()) return {};
+    std::uint32_t closing = 0;
+    std::memcpy(&closing, bytes.data() + at + 4 + length, 4);
+    if (closing != length) return {};
+    records.push_back(bytes.substr(at + 4, length));
+    at += 8 + length;
+  }
+  return at == bytes.size() ? records : std::vector<std::string>{};
+}
+
+float real_at(const std::string& record, int i) {
+  float v = 0.0f;
+  std::memcpy(&v, record.data() + 4 * i, 4);
+  return v;
 }
 
 struct ChildRun {
@@ -124,8 +154,89 @@ TEST_F(BatchEndToEnd, TheExampleTaskIsCalculatedWithItsReportAndOneSummaryLine) 
   EXPECT_EQ(lines[0].substr(30, 7), "   0.00");
 }
 
+// One rectangle and one circle on one layer of constant stiffness, two load
+// steps that both settle: the summary line is what the results file holds,
+// and the centre of the rectangle settles as Boussinesq's stresses of both
+// areas, integrated over the layer, divided by the modulus.
+TEST_F(BatchEndToEnd, ASmallTaskSettlesAsTheResultsFileAndAnIndependentIntegrationSay) {
+  constexpr float modulus = 10000.0f;
+  constexpr float layer_bottom = 10.0f;
+  {
+    kit::gui::ScriptedResponder quiet;
+    kit::gui::ResponderScope scope(quiet);
+    ASSERT_TRUE(start_program(""));
+    // One layer down to 10 m under a mesh of 30 m x 30 m; rectangle 1 over
+    // [5, 15] x [5, 15] with a grid of 2 x 2 divisions (its centre is a grid
+    // point), circle 1 at (22, 10) with radius 3.
+    calc_test::set_ground(30.0f, layer_bottom);
+    TaskModel& m = task_model;
+    m.limit_stress_ratio = 1.0f;  // every slice settles
+    m.layer_modulus_load[1] = m.layer_modulus_unload[1] = modulus;
+    m.layer_poisson[1] = 0.0f;
+    set_two_point_curves(1, modulus, modulus);
+    m.load_step_count = 2;
+    m.load_step_kind[1] = m.load_step_kind[2] = 2;
+    calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f, 2, 2, 100.0f);
+    m.rect_load_v[1][2] = 50.0f;
+    calc_test::set_circle(1, 22.0f, 10.0f, 3.0f, 1, 4, 50.0f);
+    m.circ_load_v[1][2] = 100.0f;
+    task_paths.task_path.assign(kit::program_path_of((work / "klein.qvd").string(), 512).path);
+    write_task_file();
+    end_program();
+  }
+  const ChildRun run = calculate(work / "klein.qvd", QStringLiteral("-c"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+
+  const std::string report = file_bytes(work / "klein.rtf");
+  EXPECT_EQ(rtf_check::problems(report), std::vector<std::string>{});
+  EXPECT_NE(report.find("\\wmetafile8"), std::string::npos);
+
+  // Sections 1 to 4 of the results file: 9 grid points of the rectangle, 5
+  // of the circle, 4 characteristic points of each, every point with both
+  // steps; section 7: a mean per area and step.
+  const std::vector<std::string> records = framed_records(file_bytes(data / "vaxo.tmp"));
+  ASSERT_EQ(records.size(), (9u + 5u + 4u + 4u) * 2u + 4u);
+  for (std::size_t r = 0; r < records.size(); ++r)
+    ASSERT_EQ(records[r].size(), r < 44 ? 24u : 12u) << r;
+
+  // The centre of the rectangle: its grid point at (10, 10), after step 2.
+  const auto centre = std::find_if(records.begin(), records.begin() + 18, [](const std::string& rec) {
+    return real_at(rec, 0) == 10.0f && real_at(rec, 1) == 10.0f;
+  });
+  ASSERT_NE(centre, records.begin() + 18);
+  const float centre_total = real_at(*(centre + 1), 3);
+  const double from_rectangle =
+      boussinesq::stress_integral(150.0, 10.0, 10.0, layer_bottom, boussinesq::Rect{5.0, 5.0, 15.0, 15.0});
+  const double from_circle =
+      boussinesq::stress_integral(150.0, 10.0, 10.0, layer_bottom, boussinesq::Circle{22.0, 10.0, 3.0});
+  const double reference = (from_rectangle + from_circle) / modulus;
+  EXPECT_NEAR(centre_total, reference, 0.005 * reference);
+  // The circle adds to the rectangle's centre, a little.
+  EXPECT_GT(from_circle, 0.001 * from_rectangle);
+
+  // The largest mean of the four characteristic points per area and step,
+  // in cm, with and without improvement alike.
+  double means[2] = {0.0, 0.0};  // rectangle, circle
+  for (int area = 0; area < 2; ++area)
+    for (int step = 0; step < 2; ++step) {
+      double sum = 0.0;
+      for (int c = 0; c < 4; ++c) sum += real_at(records[28 + area * 8 + c * 2 + step], 3);
+      if (std::fabs(sum / 4.0) > std::fabs(means[area])) means[area] = sum / 4.0;
+      EXPECT_NEAR(real_at(records[44 + area * 2 + step], 0), sum / 4.0, 1e-6) << area << step;
+    }
+  EXPECT_GT(means[0], 0.01);
+  EXPECT_GT(means[1], 0.005);
+  const std::vector<std::string> lines = lines_of(work / "vaxoerge.dat");
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].size(), 100u);
+  EXPECT_NEAR(summary_value(lines[0], 1), 100.0 * means[0], 0.005 + 1e-9);
+  EXPECT_EQ(lines[0].substr(10, 7), lines[0].substr(0, 7));
+  EXPECT_NEAR(summary_value(lines[0], 3), 100.0 * means[1], 0.005 + 1e-9);
+  EXPECT_EQ(lines[0].substr(30, 7), lines[0].substr(20, 7));
+  EXPECT_EQ(lines[0].find_first_not_of(' ', 37), std::string::npos);
+}
+
 TEST_F(BatchEndToEnd, UpperCaseSwitchWritesTheRunAndTheRedraw) {
-  GTEST_SKIP() << "the layout event posted at the start is discarded by the run's cancel poll";
   const ChildRun run = calculate(example_task("a.qvd"), QStringLiteral("-C"));
   EXPECT_EQ(run.status, 0) << run.errors;
   const std::vector<std::string> lines = lines_of(work / "vaxoerge.dat");

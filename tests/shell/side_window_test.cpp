@@ -31,7 +31,7 @@ TEST(SideWindow, GoesToTheRightEdgeAndDropsQueuedCallbacks) {
     program_state.screen_width = c.screen_width;
     program_state.screen_height = c.screen_height;
     kit::gui::post_identifier(4711);
-    GMPOSTCALLBACK(master, 1);
+    kit::gui::resize_window(master, c.master_width, c.master_height);
     place_side_window(results);
     const kit::gui::Widget* w = kit::gui::find_widget(results);
     EXPECT_EQ(std::vector<int32_t>({w->x, w->y, w->width, w->height}),

@@ -92,9 +92,22 @@ TEST_F(StartUp, TheTwoPostedEventsOfTheMasterWindowComeFirst) {
 
 TEST_F(StartUp, KeysReportTheirCallbacks) {
   ASSERT_TRUE(start_program(""));
-  GMFLUSHCALLBACKQUEUE();
+  GMFLUSHCALLBACKQUEUE();  // the two posted start-up events stay ahead of the keys
   for (const int32_t key : {9, 3, 22, 6}) EXPECT_TRUE(gui::press_key(key)) << key;
-  EXPECT_EQ(gui::pending_callbacks(), (std::vector<int32_t>{900009, 900003, 900022, 900006}));
+  EXPECT_EQ(gui::pending_callbacks(),
+            (std::vector<int32_t>{master_window_event, master_window_event, 900009, 900003, 900022, 900006}));
+}
+
+TEST_F(StartUp, AFailureOfTheDefaultsEndsWithoutWindowOrQuestion) {
+  // A routine of the defaults that fails has shown its own box and left
+  // error_state above 0: the program closes the kits and ends, before the
+  // main window is shown and without asking to save.
+  program_state.error_state = 1;
+  EXPECT_EQ(main_program(""), ExitStatus::start_up_failed);
+  EXPECT_TRUE(responder.boxes().empty()) << box_titles().front();
+  const gui::Widget* master = gui::find_widget(main_window_widgets.master_window);
+  EXPECT_TRUE(master == nullptr || !master->visible);
+  program_state.error_state = 0;
 }
 
 struct ExitCase {
