@@ -33,6 +33,7 @@
 #include "forms/recent_tasks_panel_widgets.h"
 #include "forms/results_window_widgets.h"
 #include "forms/rtf_call_dialog_widgets.h"
+#include "input/pages/page_frame.h"
 #include "input/pages/evaluation_page_handler.h"
 #include "input/pages/input_tab_change.h"
 #include "input/pages/layer_profile_pages.h"
@@ -42,6 +43,7 @@
 #include "input/pages/method_mesh_pages.h"
 #include "input/pages/output_page_handler.h"
 #include "input/pages/small_dialog_handlers.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "kit/gui/gui_kit.h"
 #include "pictures/current_picture.h"
 #include "pictures/zoom.h"
@@ -102,10 +104,6 @@ Handles pages(const Table<std::int32_t, N>& table) {
   return Handles(table).subspan(1);
 }
 
-void show_help(std::string_view key) {
-  show_help_text(program_settings.help_file_path.view(), key, main_window_widgets.help_text_entry,
-                 static_cast<std::int32_t>(path_length), static_cast<std::int32_t>(key.size()));
-}
 
 CellExtent& clipboard_extent() { return edit_button_state.clipboard_extent; }
 
@@ -141,16 +139,16 @@ void check_input(std::int32_t&, std::int32_t&) {
 }
 
 void show_rtf_call_dialog(std::int32_t&, std::int32_t&) {
-  show_help("[HELP RtfAufruf]");
+  show_input_help("[HELP RtfAufruf]");
   GMDRAWWINDOW(rtf_call_dialog_widgets.dialog);
 }
 
 void edit_report_header(std::int32_t&, std::int32_t&) {
-  show_help("[HELP KopfFuss]");
+  show_input_help("[HELP KopfFuss]");
   edit_report_header_template();
 }
 void edit_report_footer(std::int32_t&, std::int32_t&) {
-  show_help("[HELP KopfFuss]");
+  show_input_help("[HELP KopfFuss]");
   edit_report_footer_template();
 }
 
@@ -257,7 +255,7 @@ void zoom_editor(std::int32_t step) {
 }
 
 void editor_frame_event(std::int32_t& event, std::int32_t&) {
-  show_help("[HELP GraphBe]");
+  show_input_help("[HELP GraphBe]");
   handle_graphic_edit_event(event);
 }
 

@@ -18,6 +18,7 @@
 #include "common/undo_buffer.h"
 #include "forms/footer_window_widgets.h"
 #include "input/transfer/input_transfer.h"
+#include "input/pages/page_frame.h"
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
 #include "kit/gui/gui_kit.h"
@@ -625,14 +626,8 @@ void read_task_file() {
   save_settings();
   std::int32_t unused = 0;
   draw_overview_plan(unused);
-  const std::string_view help_key = "[HELP AllgemText]";
-  show_help_text(program_settings.help_file_path.view(), help_key, main_window_widgets.help_text_entry,
-                 static_cast<std::int32_t>(path_length), static_cast<std::int32_t>(help_key.size()));
-  std::int32_t picture = 17;
-  std::int32_t group = 0;
-  std::int32_t path_length_arg = static_cast<std::int32_t>(path_length);
-  show_picture(main_window_widgets.graphic_help_frame, program_settings.picture_file_path, picture, group,
-               path_length_arg);
+  show_input_help("[HELP AllgemText]");
+  show_input_picture(17, 0);
   program_state.colour_mode = t.output_flags[19] == 0 ? 2 : t.output_flags[19];
   program_state.error_state = 0;
   undo_buffer.undo_count = 0;

@@ -3,5 +3,3 @@
 // The dialogs are read back by their handlers, which follow.
 void handle_parallel_shift(std::int32_t&) {}
 void handle_es_e_converter(std::int32_t&, std::int32_t&) {}
-void handle_rect_soil_improvement(std::int32_t&, std::int32_t&) {}
-void handle_circ_soil_improvement(std::int32_t&, std::int32_t&) {}

@@ -1,10 +1,7 @@
 #pragma once
-// The handlers of the dialogs "Paralellverschiebung", "Es-E-Rechner" and the
-// two soil-improvement dialogs.
+// The handlers of the dialogs "Paralellverschiebung" and "Es-E-Rechner".
 #include <cstdint>
 
 // OK shifts the coordinates and closes the dialog; "abbrechen" closes it.
 void handle_parallel_shift(std::int32_t& widget);
 void handle_es_e_converter(std::int32_t& widget, std::int32_t& reason);
-void handle_rect_soil_improvement(std::int32_t& widget, std::int32_t& reason);
-void handle_circ_soil_improvement(std::int32_t& widget, std::int32_t& reason);

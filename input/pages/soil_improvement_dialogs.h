@@ -1,6 +1,6 @@
 #pragma once
 // The soil-improvement dialogs of one load area: its data into the dialog's
-// widgets and back.
+// widgets and back, and the dialogs' own events.
 #include <cstdint>
 
 void fill_rect_improvement_dialog(std::int32_t& area);
@@ -8,3 +8,19 @@ void fill_circ_improvement_dialog(std::int32_t& area);
 // Reads the dialog back into the area in an undo group of its own.
 void read_rect_improvement_dialog(std::int32_t& area);
 void read_circ_improvement_dialog(std::int32_t& area);
+
+// The events of the widgets of either dialog.
+void handle_rect_soil_improvement(std::int32_t& widget, std::int32_t& reason);
+void handle_circ_soil_improvement(std::int32_t& widget, std::int32_t& reason);
+
+// The area an open dialog edits (rectangle n, circle -m); 0 when neither
+// dialog is open.
+std::int32_t improvement_dialog_area();
+// Areas of a kind (1 rectangles, 2 circles) inserted before `row` or deleted
+// at `row`: an open dialog follows its area's new number; deleting its area
+// closes the dialog.
+void follow_area_insert_in_improvement_dialog(std::int32_t kind, std::int32_t row);
+void follow_area_delete_in_improvement_dialog(std::int32_t kind, std::int32_t row);
+// An open dialog shows its area's data again (after an undo, or a layer
+// inserted or deleted).
+void refill_open_improvement_dialog();
