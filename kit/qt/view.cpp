@@ -929,6 +929,9 @@ void View::Impl::update(std::int32_t h) {
       apply_common(w, n);
       auto* tabs = qobject_cast<QTabWidget*>(n.widget.data());
       if (!tabs) break;
+      // A box shown for the first time gets its pages first, so that a page
+      // the program chose before shows in front.
+      create_kids(h);
       for (std::int32_t k : n.kids) {
         create_kids(k);  // the page now chosen gets its widgets
         if (k == w.chosen_page)
