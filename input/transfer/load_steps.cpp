@@ -123,48 +123,35 @@ void read_unload_toggles(Flags& flags, const Toggles& toggles, int32_t area_coun
   }
 }
 
-// One area's unloading flag of step `from` goes to step `to`, with its
-// toggle in row a of the unloading table of page `to`.
-template <class Flags, class Toggles>
-void move_unload_flag(Flags& flags, const Toggles& toggles, int32_t table, int32_t a, int32_t from,
-                      int32_t to) {
-  flags[a][to] = flags[a][from];
-  const int32_t toggle = toggles[to][a];
-  write_yes_no_recorded(toggle, flags[a][to]);
-  set_cell_widget(table, 1, a, toggle);
+// The unloading toggle of area a on a step page: the area's flag, held in
+// its cell; off for a row that shows no area.
+void show_unload_flag(int32_t toggle, int32_t table, int32_t a, bool shown, int32_t flag) {
+  write_yes_no_recorded(toggle, shown ? flag : 2);
+  if (shown) set_cell_widget(table, 1, a, toggle);
 }
 
 // Step `to` takes over everything of step `from`, in the task and on its
 // page, every widget change recorded.
 void move_step(int32_t from, int32_t to) {
   TaskModel& t = task_model;
-  const LoadStepPageWidgets& w = load_step_page_widgets;
-  const CellChoiceWidgets& c = cell_choice_widgets;
   t.load_step_name[to] = t.load_step_name[from];
   const int32_t kind = t.load_step_kind[to] = t.load_step_kind[from];
-  write_cell_choice_recorded(load_steps_page_widgets.load_step_table, 1, to, c.step_kind_combos[to], kind);
+  write_cell_choice_recorded(load_steps_page_widgets.load_step_table, 1, to,
+                             cell_choice_widgets.step_kind_combos[to], kind);
   show_step_title(to, kind);
   for (int32_t a = 1; a <= t.rect_area_count; ++a) {
-    move_unload_flag(t.rect_unload_flag, c.rect_unload_toggles, w.rect_unload_table[to], a, from, to);
+    t.rect_unload_flag[a][to] = t.rect_unload_flag[a][from];
     for (const auto load : {&TaskReals::rect_load_v, &TaskReals::rect_load_h, &TaskReals::rect_tri_load_v})
       (t.*load)[a][to] = (t.*load)[a][from];
     for (const auto corner : {&TaskIntegers::rect_load_from_corner, &TaskIntegers::rect_load_to_corner,
                               &TaskIntegers::rect_tri_from_corner, &TaskIntegers::rect_tri_to_corner})
       (t.*corner)[a][to] = (t.*corner)[a][from];
-    const int32_t uniform = w.rect_load_table[to];
-    write_cell_recorded(uniform, 1, a, t.rect_load_v[a][to]);
-    write_cell_recorded(uniform, 2, a, t.rect_load_h[a][to]);
-    show_corners(uniform, 3, a, t.rect_load_h[a][to] != 0.0f, t.rect_load_from_corner[a][to],
-                 t.rect_load_to_corner[a][to]);
-    const int32_t tri = w.rect_tri_load_table[to];
-    write_cell_recorded(tri, 1, a, t.rect_tri_load_v[a][to]);
-    show_corners(tri, 2, a, t.rect_tri_load_v[a][to] != 0.0f, t.rect_tri_from_corner[a][to],
-                 t.rect_tri_to_corner[a][to]);
+    show_area_step_row_recorded(1, a, to, true);
   }
   for (int32_t a = 1; a <= t.circ_area_count; ++a) {
-    move_unload_flag(t.circ_unload_flag, c.circ_unload_toggles, w.circ_unload_table[to], a, from, to);
+    t.circ_unload_flag[a][to] = t.circ_unload_flag[a][from];
     t.circ_load_v[a][to] = t.circ_load_v[a][from];
-    write_cell_recorded(w.circ_load_table[to], 1, a, t.circ_load_v[a][to]);
+    show_area_step_row_recorded(2, a, to, true);
   }
 }
 
@@ -189,6 +176,36 @@ void show_step_title(std::int32_t s, std::int32_t kind) {
     GMSETWIDGETPROP(page, step_titles[kind - 1]);
   else
     GMSETWIDGETPROP(page, format_integer(s, 2));
+}
+
+void show_area_step_row_recorded(std::int32_t kind, std::int32_t a, std::int32_t s, bool shown) {
+  const TaskModel& t = task_model;
+  const LoadStepPageWidgets& w = load_step_page_widgets;
+  const CellChoiceWidgets& c = cell_choice_widgets;
+  if (kind == 1) {
+    const int32_t uniform = w.rect_load_table[s];
+    const int32_t tri = w.rect_tri_load_table[s];
+    if (shown) {
+      write_cell_recorded(uniform, 1, a, t.rect_load_v[a][s]);
+      write_cell_recorded(uniform, 2, a, t.rect_load_h[a][s]);
+      write_cell_recorded(tri, 1, a, t.rect_tri_load_v[a][s]);
+    } else {
+      clear_cell_recorded(uniform, 1, a);
+      clear_cell_recorded(uniform, 2, a);
+      clear_cell_recorded(tri, 1, a);
+    }
+    show_corners(uniform, 3, a, shown && t.rect_load_h[a][s] != 0.0f, t.rect_load_from_corner[a][s],
+                 t.rect_load_to_corner[a][s]);
+    show_corners(tri, 2, a, shown && t.rect_tri_load_v[a][s] != 0.0f, t.rect_tri_from_corner[a][s],
+                 t.rect_tri_to_corner[a][s]);
+    show_unload_flag(c.rect_unload_toggles[s][a], w.rect_unload_table[s], a, shown, t.rect_unload_flag[a][s]);
+  } else if (kind == 2) {
+    if (shown)
+      write_cell_recorded(w.circ_load_table[s], 1, a, t.circ_load_v[a][s]);
+    else
+      clear_cell_recorded(w.circ_load_table[s], 1, a);
+    show_unload_flag(c.circ_unload_toggles[s][a], w.circ_unload_table[s], a, shown, t.circ_unload_flag[a][s]);
+  }
 }
 
 

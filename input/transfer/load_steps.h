@@ -11,5 +11,9 @@ bool step_carries_loads(std::int32_t kind);
 bool step_unloads(std::int32_t kind);
 // Titles step page s by its kind, or by its number for a step without one.
 void show_step_title(std::int32_t s, std::int32_t kind);
+// Row a of the load tables of step page s and its unloading toggle show
+// what the task holds for area a (kind 1 a rectangle, 2 a circle), as
+// recorded writes; not shown: the row is emptied and the toggle is off.
+void show_area_step_row_recorded(std::int32_t kind, std::int32_t a, std::int32_t s, bool shown);
 void insert_load_step(std::int32_t& n);
 void delete_load_step(std::int32_t& n);

@@ -225,6 +225,11 @@ void refill_improvement_dialog_on_view(int32_t area) {
     fill_circ_improvement_dialog(n);
 }
 
+AreaElement area_element(std::int32_t kind, std::int32_t column, std::int32_t row) {
+  const AreaItem a = area_item(kind, column, row);
+  return {a.item.real, a.item.whole};
+}
+
 void apply_undo_item(std::int32_t&, std::int32_t& kind, std::int32_t& column, std::int32_t& row,
                      float& value) {
   const int32_t v = truncate_to_int32(value);

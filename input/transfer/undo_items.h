@@ -8,3 +8,13 @@
 // filled again from the data, so that its next read does not carry its
 // former values back into the area.
 void refill_improvement_dialog_on_view(std::int32_t area);
+
+// The element of a load area that an entry of kinds 27 to 87 restores:
+// `row` the area, `column` the layer row (column values) or the step (loads
+// and unloading flags), unused for the other items. Both null for another
+// kind or for indices outside the item's table.
+struct AreaElement {
+  float* real = nullptr;
+  std::int32_t* whole = nullptr;
+};
+AreaElement area_element(std::int32_t kind, std::int32_t column, std::int32_t row);

@@ -692,4 +692,6 @@ void post_identifier(std::int32_t identifier, std::int32_t widget) {
   queue_callback(identifier, st);
 }
 
+void post_action(std::int32_t identifier, const ActionStateRecord& state) { queue_callback(identifier, state); }
+
 }  // namespace kit::gui

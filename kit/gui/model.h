@@ -225,6 +225,9 @@ bool move_window(std::int32_t window, std::int32_t x, std::int32_t y);
 bool close_window(std::int32_t window);
 // Queues any identifier, with the widget it concerns for the action state.
 void post_identifier(std::int32_t identifier, std::int32_t widget = 0);
+// Queues an identifier with the action state the kit reports for it, such
+// as a click on a table beside its cells.
+void post_action(std::int32_t identifier, const ActionStateRecord& state);
 
 // ---- The view's hook into the event call ----
 class EventSource {
