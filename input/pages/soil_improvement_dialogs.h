@@ -2,6 +2,7 @@
 // The soil-improvement dialogs of one load area: its data into the dialog's
 // widgets and back, and the dialogs' own events.
 #include <cstdint>
+#include <string>
 
 void fill_rect_improvement_dialog(std::int32_t& area);
 void fill_circ_improvement_dialog(std::int32_t& area);
@@ -24,3 +25,17 @@ void follow_area_delete_in_improvement_dialog(std::int32_t kind, std::int32_t ro
 // An open dialog shows its area's data again (after an undo, or a layer
 // inserted or deleted).
 void refill_open_improvement_dialog();
+// The area the open dialog of a kind (1 rectangles, 2 circles) edits:
+// rectangle n, circle -m; 0 when that dialog is not open or its area lies
+// beyond its table's count.
+std::int32_t open_improvement_area(std::int32_t kind);
+// Whether an open dialog edits `area` (rectangle n, circle -m).
+bool improvement_dialog_shows(std::int32_t area);
+// "alle Schichten gleiche Werte": the values of the current row of the
+// area's column table go into every layer row, one undo group.
+void copy_improvement_column_row(std::int32_t area);
+// Each open dialog read back into its own area (the read of all widgets).
+void read_open_improvement_dialogs();
+// "Bodenverbesserung rechteckige Lastfläche" or "... kreisförmige ..." with
+// the area number in two places (Windows-1252).
+std::string improvement_dialog_title(std::int32_t area);

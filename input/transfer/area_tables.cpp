@@ -15,6 +15,7 @@
 #include "forms/input_widget_states.h"
 #include "forms/load_step_page_widgets.h"
 #include "forms/table_cell_states.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "input/transfer/level_cells.h"
 #include "input/transfer/recorded_writes.h"
 #include "kit/gui/gui_kit.h"
@@ -30,8 +31,6 @@ using std::int32_t;
 
 // Rows of each load-area table: the input areas.
 constexpr int32_t area_rows = max_rect_input;
-// The picture drawn while a soil-improvement dialog is open.
-constexpr int32_t improvement_picture = 10;
 // Room for the row titles of a column value table: the fill, then one
 // title per layer row.
 constexpr std::size_t row_labels_length = 1024;
@@ -69,9 +68,9 @@ void offer_edge_share(int32_t i, int32_t known_count) {
   float share = 0.0f;
   int32_t kind = 1;
   compute_edge_column_share(kind, i, share);
+  const bool dialog_shows_it = improvement_dialog_shows(i);
   t.rect_area_count = counted;
-  if (program_state.picture_id == improvement_picture && program_state.selected_item == i)
-    write_value_recorded(rect_improvement_dialog_widgets.edge_share_entry, share);
+  if (dialog_shows_it) write_value_recorded(rect_improvement_dialog_widgets.edge_share_entry, share);
 }
 
 // Columns 1 to 6 of a rectangle row: x and y of corners 1, 2 and 4.

@@ -52,8 +52,6 @@ namespace {
 
 using std::int32_t;
 
-// The picture that only an open soil-improvement dialog shows.
-constexpr int32_t improvement_section_picture = 10;
 constexpr int32_t curve_rows = max_curve_points;
 constexpr int32_t level_table_rows = 3 + max_layers;
 constexpr int32_t flag_on = 1;
@@ -455,16 +453,7 @@ void read_input_widgets() {
   read_load_steps(all);
   read_point_tables(all);
   read_output_options();
-  // An open improvement dialog shows its area's vertical section.
-  if (program_state.picture_id == improvement_section_picture) {
-    std::int32_t area = program_state.selected_item;
-    if (area > 0) {
-      read_rect_improvement_dialog(area);
-    } else if (area < 0) {
-      area = -area;
-      read_circ_improvement_dialog(area);
-    }
-  }
+  read_open_improvement_dialogs();
   compute_area_nesting();
   std::int32_t layers = -1;
   fill_overview_tables(layers);

@@ -10,7 +10,7 @@
 #include "forms/profile_page_widgets.h"
 #include "forms/table_cell_states.h"
 #include "input/transfer/overview_tables.h"
-#include "input/transfer/undo_items.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "input/transfer/undo_kinds.h"
 #include "kit/gui/gui_kit.h"
 #include "numerics/ground_model.h"
@@ -61,7 +61,7 @@ void clear_improvements() {
     set_area_item(t.circ_column_count, undo_kind_circ_column_count, i, 0);
     set_area_item(t.circ_fill_present, undo_kind_circ_fill_present, i, no_fill);
   }
-  refill_improvement_dialog_on_view(program_state.selected_item);
+  refill_open_improvement_dialog();
 }
 
 void show_level(int32_t table, int32_t column, int32_t row, float depth) {

@@ -12,6 +12,7 @@
 #include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "forms/table_cell_states.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "input/transfer/layer_profile_pages.h"
 #include "input/transfer/overview_tables.h"
 #include "input/transfer/recorded_writes.h"
@@ -194,6 +195,8 @@ void finish_layer_change() {
   fill_overview(2);
   end_undo_group();
   GMDRAWWIDGET(layer_page_widgets.layer_tab_box);
+  // An open improvement dialog shows its area's rows as they are now.
+  refill_open_improvement_dialog();
 }
 
 void record_layer_count() {

@@ -56,8 +56,6 @@ Item item(float* real) { return {real, nullptr}; }
 Item item(int32_t* whole) { return {nullptr, whole}; }
 
 constexpr int32_t no_refresh = -1;
-// The vertical section, drawn while an improvement dialog is open.
-constexpr int32_t improvement_section_picture = 10;
 
 struct Count {
   int32_t* count = nullptr;
@@ -215,14 +213,7 @@ void reread_improvement_dialog(void (*read)(int32_t&), void (*fill)(int32_t&), i
 }  // namespace
 
 void refill_improvement_dialog_on_view(int32_t area) {
-  if (program_state.picture_id != improvement_section_picture || area == 0 ||
-      area != program_state.selected_item)
-    return;
-  int32_t n = area > 0 ? area : -area;
-  if (area > 0)
-    fill_rect_improvement_dialog(n);
-  else
-    fill_circ_improvement_dialog(n);
+  if (improvement_dialog_shows(area)) refill_open_improvement_dialog();
 }
 
 AreaElement area_element(std::int32_t kind, std::int32_t column, std::int32_t row) {
@@ -238,12 +229,13 @@ void apply_undo_item(std::int32_t&, std::int32_t& kind, std::int32_t& column, st
       program_state.picture_id = v;
       redraw_current_picture();
       return;
+    // The dialog holds that area's restored values only while it shows it.
     case undo_kind_reread_rect_improvement:
-      if (v >= rect_areas.first && v <= rect_areas.last)
+      if (v >= rect_areas.first && v <= rect_areas.last && improvement_dialog_shows(v))
         reread_improvement_dialog(read_rect_improvement_dialog, fill_rect_improvement_dialog, v);
       return;
     case undo_kind_reread_circ_improvement:
-      if (v >= circ_areas.first && v <= circ_areas.last)
+      if (v >= circ_areas.first && v <= circ_areas.last && improvement_dialog_shows(-v))
         reread_improvement_dialog(read_circ_improvement_dialog, fill_circ_improvement_dialog, v);
       return;
     case undo_kind_refresh_rect_divisions: refresh_cells(17); return;

@@ -3,10 +3,9 @@
 // their recorders (the restoring routine itself is in input_transfer.h).
 #include <cstdint>
 
-// While an improvement dialog is on view (picture 10) showing `area`
-// (rectangles above 0, circles below 0, as selected_item holds it), it is
-// filled again from the data, so that its next read does not carry its
-// former values back into the area.
+// While an improvement dialog is open for `area` (rectangles above 0,
+// circles below 0), it is filled again from the data, so that its next read
+// does not carry its former values back into the area.
 void refill_improvement_dialog_on_view(std::int32_t area);
 
 // The element of a load area that an entry of kinds 27 to 87 restores:

@@ -700,6 +700,11 @@ bool kit::cell_holds_non_number(std::int32_t table, std::int32_t column, std::in
   return !parse_number(c->text, v);
 }
 
+bool kit::window_shown(std::int32_t window) {
+  const Widget* w = widget_of(window, {WidgetKind::master_window, WidgetKind::dialog});
+  return w != nullptr && w->visible;
+}
+
 void GMENQCELLSETTING_INTEGER(std::int32_t table, std::int32_t column, std::int32_t row,
                               char* text, std::int32_t text_length, std::int32_t& value) {
   Widget* t = table_of(table);

@@ -290,6 +290,9 @@ void show_refused_path(std::string_view title, std::string_view text, std::strin
 // Whether a table cell holds a text that does not read as a number (such as
 // "1,5"); false for an empty cell, a number and a cell that does not exist.
 bool cell_holds_non_number(std::int32_t table, std::int32_t column, std::int32_t row);
+// Whether a dialog or the master window is on the screen: shown by
+// GMDRAWWINDOW and neither removed nor closed by the user since.
+bool window_shown(std::int32_t window);
 }  // namespace kit
 
 // ---- Input pages ----

@@ -15,6 +15,7 @@
 #include "forms/cell_choice_widgets.h"
 #include "forms/improvement_dialog_widgets.h"
 #include "forms/load_step_page_widgets.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/pages/mesh_page_widgets.h"
@@ -231,16 +232,17 @@ TEST(AreaTables, UnloadingTogglesOfEveryStepPageFollowTheAreaCount) {
 TEST(AreaTables, AMovedCornerOffersTheNewEdgeShareOnlyToTheDialogOfItsArea) {
   struct Case {
     const char* what;
-    int32_t column_kind, picture, selected;
+    int32_t column_kind, dialog;  // the dialog's area: rectangle n, circle -m
+    bool shown;
     bool offered;
   };
   const std::vector<Case> cases = {
-      {"plastic columns, dialog of area 1", 2, 10, 1, true},
-      {"improved modulus", 1, 10, 1, false},
-      {"elastic columns", 3, 10, 1, false},
-      {"dialog of area 2", 2, 10, 2, false},
-      {"dialog of circle 1", 2, 10, -1, false},
-      {"no dialog open", 2, 3, 1, false},
+      {"plastic columns, dialog of area 1", 2, 1, true, true},
+      {"improved modulus", 1, 1, true, false},
+      {"elastic columns", 3, 1, true, false},
+      {"dialog of area 2", 2, 2, true, false},
+      {"dialog of circle 1", 2, -1, true, false},
+      {"dialog of area 1 not open", 2, 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -258,8 +260,16 @@ TEST(AreaTables, AMovedCornerOffersTheNewEdgeShareOnlyToTheDialogOfItsArea) {
     GMSETVALUESETTING_REAL(entry, 0.5);
     t.rect_edge_share[1] = 0.5f;
     undo_buffer.undo_count = 0;
-    program_state.picture_id = c.picture;
-    program_state.selected_item = c.selected;
+    int32_t n = c.dialog > 0 ? c.dialog : -c.dialog;
+    if (c.dialog > 0)
+      fill_rect_improvement_dialog(n);
+    else
+      fill_circ_improvement_dialog(n);
+    if (c.shown) GMDRAWWINDOW(c.dialog > 0 ? rect_improvement_dialog_widgets.improvement_dialog
+                                           : circ_improvement_dialog_widgets.improvement_dialog);
+    GMSETVALUESETTING_REAL(entry, 0.5);
+    // A table event elsewhere selected another item meanwhile.
+    program_state.selected_item = 3;
 
     ASSERT_TRUE(gui::type_cell(tables.rect_table(), 3, 1, "20"));
     read_rect_area_table();

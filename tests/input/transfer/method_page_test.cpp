@@ -236,14 +236,14 @@ TEST_F(MethodPage, UndoingImprovementOffBringsTheWholeTaskBack) {
 }
 
 TEST_F(MethodPage, AnImprovementDialogOnViewShowsItsAreaClearedAndRestored) {
-  GTEST_SKIP() << "until the improvement dialogs are filled from their area";
   improve_three_areas();
   show_method_settings();
-  program_state.picture_id = 10;
-  program_state.selected_item = 2;
   int32_t area = 2;
   fill_rect_improvement_dialog(area);
   const RectImprovementDialogWidgets& d = rect_improvement_dialog_widgets;
+  GMDRAWWINDOW(d.improvement_dialog);
+  // A table event elsewhere changed the selection meanwhile.
+  program_state.selected_item = 1;
   ASSERT_EQ(gui::held_value(d.column_count_entry), 5.0);
 
   ASSERT_TRUE(gui::choose_entry(w.improvement_combo, 1));

@@ -13,6 +13,7 @@
 #include "forms/profile_page_widgets.h"
 #include "input/pages/soil_improvement_dialogs.h"
 #include "input/transfer/input_transfer.h"
+#include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
@@ -68,22 +69,24 @@ TEST(ReadInputWidgets, EndsWithTheOverviewsOfTheTaskJustRead) {
   EXPECT_EQ(undo_buffer.undo_count, 0);
 }
 
-// The dialog of area 3 or circle 2 is open (both have a fill) and the user
-// typed a unit weight of the fill into it.
+// The dialog of area 3 or circle 2 (both have a fill) was filled, and the
+// user typed a unit weight of the fill into it.
 struct DialogCase {
   const char* name;
-  int32_t picture;
-  int32_t selected;
   bool rect;
+  bool shown;   // the window on the screen
+  bool closed;  // closed by the user afterwards
+  int32_t selected;
   bool taken;
 };
 
 TEST(ReadInputWidgets, TakesTheImprovementDialogOnlyWhileItIsOpen) {
   const DialogCase cases[] = {
-      {"rectangle open", 10, 3, true, true},
-      {"circle open", 10, -2, false, true},
-      {"another picture", 1, 3, true, false},
-      {"the section of another area", 10, -2, true, false},
+      {"rectangle open", true, true, false, 3, true},
+      {"circle open", false, true, false, -2, true},
+      {"open while another area is selected", true, true, false, -2, true},
+      {"filled, never shown", true, false, false, 3, false},
+      {"closed by the user", false, true, true, -2, false},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,12 +101,14 @@ TEST(ReadInputWidgets, TakesTheImprovementDialogOnlyWhileItIsOpen) {
       fill_rect_improvement_dialog(area);
     else
       fill_circ_improvement_dialog(area);
-    if (gui::held_value(dialog.fill_unit_weight_entry) != static_cast<double>(stored))
-      GTEST_SKIP() << "the improvement dialogs are not filled in this build";
-    program_state.picture_id = c.picture;
+    if (c.shown) GMDRAWWINDOW(dialog.improvement_dialog);
     program_state.selected_item = c.selected;
     const float before = stored;
-    ASSERT_TRUE(gui::type_value(dialog.fill_unit_weight_entry, "21.5"));
+    ASSERT_TRUE(gui::type_value(dialog.fill_unit_weight_entry, "21.5") || !c.shown);
+    if (!c.shown) GMSETVALUESETTING_REAL(dialog.fill_unit_weight_entry, 21.5);
+    if (c.closed) {
+      ASSERT_TRUE(gui::close_window(dialog.improvement_dialog));
+    }
     read_input_widgets();
     EXPECT_EQ(stored, c.taken ? 21.5f : before);
   }
