@@ -5,3 +5,9 @@
 
 void handle_layer_pages(std::int32_t& widget, std::int32_t& reason);
 void handle_profile_pages(std::int32_t& widget, std::int32_t& reason);
+
+// Help section and help picture of a level of a profile, by its row in a
+// profile page's level table (1 ground level, 2 and 3 the groundwater
+// before and after, 3 + k the bottom of layer k), drawn as depths or as
+// elevations as the task shows its levels.
+void show_level_row_help(std::int32_t level_row);

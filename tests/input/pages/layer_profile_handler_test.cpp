@@ -1,0 +1,261 @@
+// The layer pages and the profile pages: their help and pictures, the
+// curves of layers given by a modulus, the point and layer buttons, and the
+// level copy and deletion of profiles.
+#include "input/pages/layer_profile_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "forms/layer_page_widgets.h"
+#include "forms/profile_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "task/task_data/task_model.h"
+#include "tests/input/pages/open_task_fixture.h"
+
+namespace {
+
+namespace gui = kit::gui;
+using page_fixture::shown;
+using page_fixture::take_events;
+using std::int32_t;
+
+// The example task: one layer "Sand" given by Es 10000, four profiles.
+struct LayerProfileHandler : page_fixture::OpenTask {
+  const LayerPageWidgets& layers = layer_page_widgets;
+  const ProfilePageWidgets& profiles = profile_page_widgets;
+
+  void choose_kind(int32_t layer, int32_t kind) {
+    ASSERT_TRUE(gui::choose_entry(layers.stiffness_kind_combo[layer], kind));
+    take_events();
+  }
+};
+
+TEST_F(LayerProfileHandler, LayersGivenByAModulusGetTheStraightLineItStandsFor) {
+  struct Case {
+    int32_t kind;
+    const char* modulus;  // both branches
+    const char* poisson;  // nullptr: not typed
+    float sigma;          // of the second point of both branches
+  };
+  const Case cases[] = {
+      {1, "12000", nullptr, 12000.0f},
+      {3, "10000", "0.3", 13461.54f},  // 10000 * 0.7 / 0.52
+      {3, "10000", "0.5", 13461.54f},  // no constrained modulus: the branch stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + (c.poisson ? c.poisson : ""));
+    choose_kind(1, c.kind);
+    if (c.poisson) type(layers.poisson_entry[1], c.poisson);
+    type(layers.modulus_load_entry[1], c.modulus);
+    type(layers.modulus_unload_entry[1], c.modulus);
+    for (const auto* points : {&t.layer_load_curve_points, &t.layer_unload_curve_points})
+      EXPECT_EQ((*points)[1], 2);
+    EXPECT_EQ(t.layer_load_sigma[1][1], 0.0f);
+    EXPECT_EQ(t.layer_unload_strain[1][1], 0.0f);
+    EXPECT_NEAR(t.layer_load_sigma[1][2], c.sigma, 0.01f);
+    EXPECT_NEAR(t.layer_unload_sigma[1][2], c.sigma, 0.01f);
+    EXPECT_EQ(t.layer_load_strain[1][2], 100.0f);
+    EXPECT_EQ(t.layer_unload_strain[1][2], 100.0f);
+  }
+  // A layer given by curves keeps the points of its tables.
+  choose_kind(1, 2);
+  ASSERT_TRUE(gui::type_cell(layers.load_curve_table[1], 1, 2, "5000"));
+  take_events();
+  EXPECT_EQ(t.layer_load_sigma[1][2], 5000.0f);
+  EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// An undo of the modulus gives the curve back with it; later events record
+// nothing.
+TEST_F(LayerProfileHandler, AModulusAndItsCurveAreOneChange) {
+  type(layers.modulus_load_entry[1], "12000");
+  const int32_t entries = undo_buffer.undo_count;
+  ASSERT_GT(entries, 0);
+  ASSERT_TRUE(gui::focus(layers.layer_name_entry[1]));
+  take_events();
+  ASSERT_TRUE(gui::focus(layers.unit_weight_entry[1]));
+  take_events();
+  EXPECT_EQ(undo_buffer.undo_count, entries);
+  EXPECT_EQ(t.layer_load_sigma[1][2], 12000.0f);
+  undo_last_change();
+  EXPECT_EQ(t.layer_modulus_load[1], 10000.0f);
+  EXPECT_EQ(t.layer_load_sigma[1][2], 10000.0f);
+  EXPECT_EQ(gui::cell_value(layers.load_curve_table[1], 1, 2), 10000.0);
+}
+
+TEST_F(LayerProfileHandler, EachLayerFieldShowsItsHelpAndPicture) {
+  struct Case {
+    const char* what;
+    int32_t kind;
+    LayerPageWidgets::Pages LayerPageWidgets::*field;
+    const char* help;  // nullptr: nothing shown
+    int32_t picture, group;
+    int32_t picture_id;  // 0: none drawn
+  };
+  using L = LayerPageWidgets;
+  const Case cases[] = {
+      {"name", 1, &L::layer_name_entry, "[HELP Bez]", 18, 1, 0},
+      {"unit weight", 1, &L::unit_weight_entry, "[HELP Kennw]", 19, 1, 0},
+      {"buoyant", 1, &L::buoyant_weight_entry, "[HELP Kennw]", 19, 2, 0},
+      {"Es loading", 1, &L::modulus_load_entry, "[HELP EsMod]", 21, 1, 0},
+      {"Es unloading", 1, &L::modulus_unload_entry, "[HELP EsMod]", 21, 2, 0},
+      {"E loading", 3, &L::modulus_load_entry, "[HELP EMod]", 39, 1, 0},
+      {"E unloading", 3, &L::modulus_unload_entry, "[HELP EMod]", 39, 2, 0},
+      {"Poisson", 3, &L::poisson_entry, "[HELP EMod]", 39, 3, 0},
+      {"kind by modulus", 1, &L::stiffness_kind_combo, "[HELP JNKom]", 20, 1, 8},
+      {"kind by curves", 2, &L::stiffness_kind_combo, "[HELP JNKom]", 20, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    choose_kind(1, c.kind);
+    forget_help();
+    program_state.current_layer_page = 0;
+    ASSERT_TRUE(gui::focus((layers.*c.field)[1]));
+    take_events();
+    EXPECT_EQ(shown().help_key, c.help);
+    EXPECT_EQ(shown().library_picture, c.picture);
+    EXPECT_EQ(shown().library_group, c.group);
+    EXPECT_EQ(shown().picture_id, c.picture_id);
+    EXPECT_EQ(program_state.selected_item, c.picture_id == 1 ? 1 : 0);
+    EXPECT_EQ(program_state.current_layer_page, layers.layer_page_panel[1]);
+  }
+  // The modulus of a layer given by curves explains nothing.
+  t.layer_stiffness_kind[1] = 2;
+  forget_help();
+  int32_t entry = layers.modulus_load_entry[1];
+  int32_t select = 0;
+  handle_layer_pages(entry, select);
+  EXPECT_EQ(shown().help_key, "-");
+  EXPECT_EQ(shown().library_picture, 0);
+}
+
+TEST_F(LayerProfileHandler, ACurvePointInsertedBeforeTheCurrentRowIsOneUndoableChange) {
+  choose_kind(1, 2);
+  undo_buffer.undo_count = 0;
+  ASSERT_TRUE(gui::select_cell(layers.load_curve_table[1], 2, 2));
+  take_events();
+  EXPECT_EQ(shown().help_key, "[HELP Kompr1]");
+  EXPECT_EQ(shown().library_group, 2);
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  ASSERT_TRUE(gui::click(layers.load_curve_insert_button[1]));
+  take_events();
+  EXPECT_EQ(t.layer_load_curve_points[1], 3);
+  EXPECT_EQ(t.layer_load_sigma[1][3], 10000.0f);
+  EXPECT_EQ(shown().picture_id, 1);
+  EXPECT_EQ(program_state.selected_item, 1);
+  undo_last_change();
+  EXPECT_EQ(t.layer_load_curve_points[1], 2);
+  EXPECT_EQ(t.layer_load_sigma[1][3], 0.0f);
+}
+
+TEST_F(LayerProfileHandler, TheLayerButtonsOfAPageInsertBeforeAndDeleteItsLayer) {
+  ASSERT_TRUE(gui::click(layers.insert_layer_button[1]));
+  take_events();
+  EXPECT_EQ(t.layer_count, 2);
+  EXPECT_EQ(t.layer_name[2].trimmed(), "Sand");
+  EXPECT_EQ(t.profile_level[1][2], 20.0f);
+  ASSERT_TRUE(gui::type_text(layers.layer_name_entry[1], "Kies"));
+  take_events();
+  ASSERT_TRUE(gui::click(layers.delete_layer_button[2]));
+  take_events();
+  EXPECT_EQ(t.layer_count, 1);
+  EXPECT_EQ(t.layer_name[1].trimmed(), "Kies");
+  EXPECT_EQ(gui::cell_text(lists_page_widgets.layer_names_table, 1, 1), "Kies");
+  EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+TEST_F(LayerProfileHandler, EachProfileFieldShowsItsHelpAndPicture) {
+  struct Case {
+    int32_t p;
+    int32_t widget;
+    int32_t row;  // of the level table
+    int32_t z_mode;
+    const char* help;
+    int32_t picture, group;
+    int32_t picture_id;
+  };
+  const ProfilePageWidgets& w = profile_page_widgets;
+  const Case cases[] = {
+      {2, w.profile_name_entry[2], 0, 1, "[HELP BezPro]", 24, 1, 0},
+      {3, w.profile_x_entry[3], 0, 1, "[HELP KooPro]", 25, 1, 2},
+      {3, w.profile_y_entry[3], 0, 1, "[HELP KooPro]", 25, 2, 2},
+      {2, w.level_table[2], 1, 2, "[HELP KotenPro]", 33, 3, 3},
+      {2, w.level_table[2], 3, 1, "[HELP KotenPro]", 26, 1, 3},
+      {4, w.level_table[4], 4, 1, "[HELP KotenPro1]", 27, 1, 3},
+      {4, w.level_table[4], 4, 2, "[HELP KotenPro1]", 28, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.p) + " row " + std::to_string(c.row));
+    t.z_mode = c.z_mode;
+    t.ground_elevation = 200.0f;
+    refill();
+    forget_help();
+    if (c.row > 0)
+      ASSERT_TRUE(gui::select_cell(c.widget, 1, c.row));
+    else
+      ASSERT_TRUE(gui::focus(c.widget));
+    take_events();
+    EXPECT_EQ(shown().help_key, c.help);
+    EXPECT_EQ(shown().library_picture, c.picture);
+    EXPECT_EQ(shown().library_group, c.group);
+    EXPECT_EQ(shown().picture_id, c.picture_id);
+    EXPECT_EQ(program_state.selected_item, c.picture_id == 0 ? 0 : c.p);
+    EXPECT_EQ(program_state.current_profile_page, w.profile_page_panel[c.p]);
+  }
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+}
+
+TEST_F(LayerProfileHandler, CopyingLevelsWithElevationsStoresTheDepthsOfTheProfileBefore) {
+  t.z_mode = 2;
+  t.ground_elevation = 200.0f;
+  const float levels[] = {0.3f, 5.1f, 5.2f, 17.7f};  // ground, groundwater before and after, layer 1
+  t.profile_level[3][0] = levels[0];
+  t.profile_gw_before[3] = levels[1];
+  t.profile_gw_after[3] = levels[2];
+  t.profile_level[3][1] = levels[3];
+  refill();
+  const TaskModel before = t;
+  ASSERT_TRUE(gui::click(profiles.copy_previous_levels_button[4]));
+  take_events();
+  EXPECT_EQ(t.profile_level[4][0], levels[0]);
+  EXPECT_EQ(t.profile_gw_before[4], levels[1]);
+  EXPECT_EQ(t.profile_gw_after[4], levels[2]);
+  EXPECT_EQ(t.profile_level[4][1], levels[3]);
+  EXPECT_EQ(t.profile_x[4], before.profile_x[4]);
+  const int32_t overview = lists_page_widgets.profile_levels_table;
+  for (int32_t row = 1; row <= 4; ++row) {
+    EXPECT_EQ(gui::cell_text(profiles.level_table[4], 1, row), gui::cell_text(profiles.level_table[3], 1, row));
+    EXPECT_EQ(gui::cell_value(overview, 4, row + 2), gui::cell_value(overview, 3, row + 2));
+  }
+  EXPECT_EQ(shown().help_key, "[HELP Kennw]");
+  EXPECT_EQ(shown().library_picture, 17);
+  undo_last_change();
+  EXPECT_EQ(t.profile_level[4][0], before.profile_level[4][0]);
+  EXPECT_EQ(t.profile_gw_before[4], before.profile_gw_before[4]);
+  EXPECT_EQ(gui::cell_value(overview, 4, 4), gui::cell_value(overview, 2, 4));
+}
+
+TEST_F(LayerProfileHandler, DeletingProfile2Of5SelectsTheProfileNowSecond) {
+  t.profile_count = 5;
+  t.profile_name[5].assign("B5");
+  t.profile_x[5] = 25.0f;
+  t.profile_y[5] = 80.0f;
+  t.profile_level[5][1] = 20.0f;
+  t.profile_gw_before[5] = t.profile_gw_after[5] = 20.0f;
+  refill();
+  ASSERT_TRUE(gui::click(profiles.delete_profile_button[2]));
+  take_events();
+  EXPECT_EQ(t.profile_count, 4);
+  EXPECT_EQ(t.profile_name[2].trimmed(), "B3");
+  EXPECT_EQ(t.profile_x[4], 25.0f);
+  EXPECT_EQ(shown().picture_id, 2);
+  EXPECT_EQ(program_state.selected_item, 2);
+  EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+  undo_last_change();
+  EXPECT_EQ(t.profile_count, 5);
+  EXPECT_EQ(t.profile_name[2].trimmed(), "B2");
+}
+
+}  // namespace
