@@ -437,6 +437,16 @@ void delete_point_row() { delete_row(point_rows(), task_model.point_count); }
 void insert_isoline_row() { insert_row(isoline_rows(), task_model.isoline_count); }
 void delete_isoline_row() { delete_row(isoline_rows(), task_model.isoline_count); }
 
+void insert_section_row(int32_t axis) {
+  const SectionList s = axis == 1 ? sections_x() : sections_y();
+  insert_row(section_rows(s.table, s.combos), s.count);
+}
+
+void delete_section_row(int32_t axis) {
+  const SectionList s = axis == 1 ? sections_x() : sections_y();
+  delete_row(section_rows(s.table, s.combos), s.count);
+}
+
 void follow_inserted_load_step(int32_t n) {
   follow_inserted_step(isoline_steps(), n);
   for (const SectionList& s : {sections_x(), sections_y()}) follow_inserted_step(section_steps(s), n);

@@ -10,6 +10,10 @@ void insert_point_row();
 void delete_point_row();
 void insert_isoline_row();
 void delete_isoline_row();
+// The sections parallel to the x axis (axis 1) or to the y axis (axis 2);
+// a value kind moves with its row.
+void insert_section_row(std::int32_t axis);
+void delete_section_row(std::int32_t axis);
 
 // The isoline settings and sections that name load step n or a later one
 // name the step after it (a step was inserted before step n), in the task

@@ -564,6 +564,19 @@ bool choose_entry(std::int32_t combo, std::int32_t n) {
   if (!w || n < 1 || n >= static_cast<std::int32_t>(w->entries.size())) return false;
   w->chosen = n;
   act(*w, state_for(*w), {w->activate_id});
+  // A choice in a table cell changes that cell: its table hears of it as of
+  // a typed cell, since the cell itself takes no typing.
+  if (Widget* t = edit(w->host_table)) {
+    Table& tb = t->table;
+    tb.current_column = tb.selection_column = w->host_column;
+    tb.current_row = tb.selection_row = w->host_row;
+    tb.selection_columns = tb.selection_rows = 1;
+    ActionStateRecord st;
+    st.widget = t->handle;
+    st.row = w->host_row;
+    st.column = w->host_column;
+    queue_callback(t->change_id != 0 ? t->change_id : t->activate_id, st);
+  }
   return true;
 }
 

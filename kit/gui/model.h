@@ -192,7 +192,9 @@ bool select_cell(std::int32_t table, std::int32_t column, std::int32_t row);
 // Marks a block of cells (for copy and paste): the table's select callback.
 bool select_cells(std::int32_t table, std::int32_t column, std::int32_t row, std::int32_t columns,
                   std::int32_t rows);
-// Chooses entry n of a combo box: its activate callback.
+// Chooses entry n of a combo box: its activate callback; a combo shown in a
+// table cell then makes that cell the table's current one and raises the
+// table's change callback (its activate callback without one) for the cell.
 bool choose_entry(std::int32_t combo, std::int32_t n);
 // Chooses a page of a tab box: the tab box's activate callback, with the
 // page in the action state's value.

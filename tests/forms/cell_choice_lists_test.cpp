@@ -128,20 +128,24 @@ TEST(CellChoiceLists, EachKindOfCellOffersItsEntriesExactly) {
 TEST(CellChoiceLists, ChoosingReportsTheChoiceAndTheFocusItsSelect) {
   InputPages n;
   const CellChoiceWidgets& c = cell_choice_widgets;
+  const int32_t steps = load_steps_page_widgets.load_step_table;
+  const int32_t points = evaluation_page_widgets.point_table;
+  const int32_t isolines = evaluation_page_widgets.isoline_table;
   const struct {
     const char* name;
     int32_t widget;
     int32_t entry;  // 0: a toggle, clicked
+    int32_t table;  // of a combo: its change is the change of the table's cell
   } cases[] = {
-      {"step kind 1", c.step_kind_combos[1], 6},
-      {"step kind 10", c.step_kind_combos[10], 1},
-      {"point result 1", c.point_result_combos[1], 2},
-      {"point result 100", c.point_result_combos[100], 1},
-      {"point graphic 57", c.point_graphic_combos[57], 4},
-      {"isoline kind 10", c.isoline_kind_combos[10], 2},
-      {"rect unloading 1, 1", c.rect_unload_toggles[1][1], 0},
-      {"rect unloading 10, 50", c.rect_unload_toggles[10][50], 0},
-      {"circ unloading 4, 33", c.circ_unload_toggles[4][33], 0},
+      {"step kind 1", c.step_kind_combos[1], 6, steps},
+      {"step kind 10", c.step_kind_combos[10], 1, steps},
+      {"point result 1", c.point_result_combos[1], 2, points},
+      {"point result 100", c.point_result_combos[100], 1, points},
+      {"point graphic 57", c.point_graphic_combos[57], 4, points},
+      {"isoline kind 10", c.isoline_kind_combos[10], 2, isolines},
+      {"rect unloading 1, 1", c.rect_unload_toggles[1][1], 0, 0},
+      {"rect unloading 10, 50", c.rect_unload_toggles[10][50], 0, 0},
+      {"circ unloading 4, 33", c.circ_unload_toggles[4][33], 0, 0},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -152,20 +156,20 @@ TEST(CellChoiceLists, ChoosingReportsTheChoiceAndTheFocusItsSelect) {
     } else {
       ASSERT_TRUE(gui::choose_entry(k.widget, k.entry));
       EXPECT_EQ(gui::find_widget(k.widget)->chosen, k.entry);
-      EXPECT_EQ(take_queue(), std::vector<int32_t>{k.widget});
+      EXPECT_EQ(take_queue(), (std::vector<int32_t>{k.widget, k.table + change_id_offset}));
     }
     ASSERT_TRUE(gui::focus(k.widget));
     EXPECT_EQ(take_queue(), std::vector<int32_t>{k.widget + select_id_offset});
   }
   // The value kinds of the sections are read with their tables: choosing
-  // one, or entering it, raises nothing.
+  // one raises only the change of its table's cell, entering it nothing.
   for (int32_t i = 1; i <= 10; ++i) {
     for (int32_t combo : {c.section_x_kind_combos[i], c.section_y_kind_combos[i]}) {
       SCOPED_TRACE(combo);
       ASSERT_TRUE(gui::choose_entry(combo, 5));
       ASSERT_TRUE(gui::focus(combo));
       EXPECT_EQ(gui::find_widget(combo)->chosen, 5);
-      EXPECT_EQ(take_queue(), std::vector<int32_t>{});
+      EXPECT_EQ(take_queue(), std::vector<int32_t>{gui::find_widget(combo)->host_table + change_id_offset});
     }
   }
 }

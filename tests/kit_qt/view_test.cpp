@@ -316,7 +316,10 @@ TEST_F(Screen, TablesTakeTypingAndCarryTheirChoiceWidgetsInCells) {
   EXPECT_TRUE(c->isVisibleTo(t));
   c->activated(1);
   EXPECT_EQ(gui::find_widget(choice)->chosen, 2);
-  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{table + change_id_offset, choice}));
+  // The choice changes its cell.
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{table + change_id_offset, choice, table + change_id_offset}));
+  EXPECT_EQ(gui::action_state().row, 2);
+  EXPECT_EQ(gui::action_state().column, 2);
 
   // Out of its cell, the choice is no longer shown; into another, it moves.
   a.cell_widget = 0;

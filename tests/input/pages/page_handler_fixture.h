@@ -17,6 +17,7 @@
 #include "kit/gui/responder.h"
 #include "shell/event_loop.h"
 #include "shell/main_program.h"
+#include "task/task_commands.h"
 
 namespace page_fixture {
 
@@ -48,6 +49,8 @@ class PageHandlers : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(start_program(""));
     take_events();  // the two start-up events
+    // The pages as a task opened or created leaves them.
+    enable_task_widgets();
     undo_buffer.undo_count = 0;
     program_state.input_modified = 0;
   }

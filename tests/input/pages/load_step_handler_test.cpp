@@ -1,0 +1,221 @@
+// Page "Schritte" and the pages of the load steps as the user works on them.
+#include "input/pages/load_step_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/cell_choice_widgets.h"
+#include "forms/load_step_page_widgets.h"
+#include "kit/gui/store.h"
+#include "shell/pages/evaluation_page_widgets.h"
+#include "shell/pages/load_steps_page_widgets.h"
+#include "task/task_data/task_model.h"
+#include "tests/input/pages/marked_page_handlers.h"
+
+namespace {
+
+using std::int32_t;
+using namespace page_fixture;
+
+const LoadStepsPageWidgets& steps_page = load_steps_page_widgets;
+const LoadStepPageWidgets& step_pages = load_step_page_widgets;
+const CellChoiceWidgets& choices = cell_choice_widgets;
+
+struct LoadStepHandler : MarkedPageHandlers {
+  // The example task (one rectangle, step 1 of kind 2) with these kinds of
+  // steps, and one circle when asked.
+  void set_steps(const std::vector<int32_t>& kinds, bool with_circle = false) {
+    TaskModel& t = task_model;
+    t.load_step_count = static_cast<int32_t>(kinds.size());
+    for (int32_t s = 1; s <= max_load_steps; ++s)
+      t.load_step_kind[s] = s <= t.load_step_count ? kinds[static_cast<std::size_t>(s - 1)] : 0;
+    if (with_circle) {
+      t.circ_area_count = 1;
+      t.circ_center_x[1] = 60.0f;
+      t.circ_center_y[1] = 60.0f;
+      t.circ_radius[1] = 5.0f;
+    }
+    fill_task();
+  }
+  std::vector<int32_t> kinds() const {
+    const TaskModel& t = task_model;
+    return {t.load_step_kind.begin() + 1, t.load_step_kind.begin() + 1 + t.load_step_count};
+  }
+  // A callback with a cell of the widget in the action state, as the kit
+  // reports a table's cell.
+  static void post(int32_t identifier, int32_t widget, int32_t column, int32_t row) {
+    ActionStateRecord state;
+    state.widget = widget;
+    state.column = column;
+    state.row = row;
+    gui::detail::queue_callback(identifier, state);
+  }
+};
+
+// Rows of the step table beyond its ten steps, or none at all, stand for
+// the nearest step.
+TEST_F(LoadStepHandler, TheStepTablesRowShowsThePictureOfItsKindWithRowsClampedToTheTable) {
+  set_steps({4, 5, 2, 2, 2, 2, 2, 2, 2, 1});
+  struct Case {
+    int32_t row;
+    int32_t group;
+    int32_t selected;
+  };
+  for (const Case& c : {Case{1, 3, 1}, Case{2, 2, 2}, Case{0, 3, 1}, Case{12, 1, 10}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row);
+    leave_marks();
+    post(steps_page.load_step_table + select_id_offset, steps_page.load_step_table, 1, c.row);
+    take_events();
+    EXPECT_EQ(shown().help_key, "[HELP Schritt]");
+    EXPECT_EQ(shown().library_picture, 6);
+    EXPECT_EQ(shown().library_group, c.group);
+    EXPECT_EQ(program_state.selected_item, c.selected);
+    EXPECT_EQ(shown().picture_id, overview_plan);
+  }
+  EXPECT_EQ(kinds(), (std::vector<int32_t>{4, 5, 2, 2, 2, 2, 2, 2, 2, 1}));
+}
+
+// The kind cells take no typing: the kind chosen in a cell's list is read
+// at once, as a typed cell is.
+TEST_F(LoadStepHandler, AKindChosenInItsCellIsReadAtOnce) {
+  leave_marks();
+  ASSERT_TRUE(gui::choose_entry(choices.step_kind_combos[2], 3));
+  take_events();
+  EXPECT_EQ(kinds(), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(shown().library_picture, 6);
+  EXPECT_EQ(shown().library_group, 3);
+  EXPECT_EQ(program_state.selected_item, 2);
+  EXPECT_EQ(gui::cell_text(steps_page.load_step_table, 1, 2), "Entlastung Eigengewicht,   s == 0");
+  undo_last_change();
+  EXPECT_EQ(kinds(), (std::vector<int32_t>{2}));
+}
+
+// A step is chosen in the step table (0: none), then a cell of another
+// table, before the button. The kit keeps a chosen row, so the cases
+// without one come first.
+TEST_F(LoadStepHandler, TheStepButtonsActOnTheStepTablesOwnRowAndIdleOnAnEmptyTable) {
+  struct Case {
+    std::vector<int32_t> kinds;
+    bool insert;
+    int32_t chosen_row;
+    std::vector<int32_t> after;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, 0, {}},
+      {{}, false, 0, {}},
+      {{1, 3, 5}, false, 0, {1, 3, 5}},
+      {{1, 3, 5}, true, 0, {1, 1, 3, 5}},
+      {{1, 3, 5}, true, 2, {1, 3, 3, 5}},
+      {{1, 3, 5}, false, 2, {1, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kinds.size() << " steps, " << (c.insert ? "insert" : "delete")
+                                    << " row " << c.chosen_row);
+    set_steps(c.kinds);
+    click_after_choosing(steps_page.load_step_table, c.chosen_row, evaluation_page_widgets.point_table,
+                         c.insert ? steps_page.insert_load_step_button : steps_page.delete_load_step_button);
+    EXPECT_EQ(kinds(), c.after);
+    EXPECT_EQ(shown().picture_id, 0);
+    EXPECT_EQ(program_state.selected_item, kept_selection);
+    if (c.after != c.kinds) {
+      undo_last_change();
+      EXPECT_EQ(kinds(), c.kinds);
+    }
+  }
+  EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// Step 1 loads the example's rectangle and a circle. A load typed is read
+// when the table is activated.
+TEST_F(LoadStepHandler, TheLoadTablesOfAStepShowTheirPictureAndCornerNumbersForAHorizontalLoad) {
+  set_steps({1}, true);
+  struct Case {
+    const char* what;
+    int32_t table;
+    int32_t column;
+    const char* typed;  // nullptr: the cell is only selected
+    const char* help_key;
+    int32_t picture;
+    int32_t group;
+    int32_t selected;
+    int32_t dialog_state;
+  };
+  const std::vector<Case> cases = {
+      {"h 50", step_pages.rect_load_table[1], 2, "50", "[HELP Belrec]", 7, 2, 1, 10},
+      {"v", step_pages.rect_load_table[1], 1, nullptr, "[HELP Belrec]", 7, 1, 1, 10},
+      {"h 0", step_pages.rect_load_table[1], 2, "0", "[HELP Belrec]", 7, 2, 1, 0},
+      {"linear v", step_pages.rect_tri_load_table[1], 1, "30", "[HELP DBelrec]", 40, 1, 1, 0},
+      {"linear from", step_pages.rect_tri_load_table[1], 2, nullptr, "[HELP DBelrec]", 40, 3, 1, 0},
+      {"circle", step_pages.circ_load_table[1], 1, "80", "[HELP Belkre]", 8, 1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.typed) {
+      ASSERT_TRUE(gui::type_cell(c.table, c.column, 1, c.typed));
+      take_events();
+    }
+    leave_marks();
+    post(c.typed ? c.table : c.table + select_id_offset, c.table, c.column, 1);
+    take_events();
+    EXPECT_EQ(shown().help_key, c.help_key);
+    EXPECT_EQ(shown().library_picture, c.picture);
+    EXPECT_EQ(shown().library_group, c.group);
+    EXPECT_EQ(program_state.selected_item, c.selected);
+    EXPECT_EQ(program_state.dialog_state, c.dialog_state);
+    EXPECT_EQ(shown().picture_id, load_area_plan);
+  }
+  const TaskModel& t = task_model;
+  EXPECT_EQ(t.rect_load_h[1][1], 0.0f);
+  EXPECT_EQ(t.rect_tri_load_v[1][1], 30.0f);
+  EXPECT_EQ(t.circ_load_v[1][1], 80.0f);
+  EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// Step 1 unloads; rectangle 1 and the circle enclose an area (which the
+// areas' pages work out), rectangle 2 none.
+TEST_F(LoadStepHandler, AnUnloadingCellShowsThePictureOfItsAreaWithItsFlagAsGroup) {
+  TaskModel& t = task_model;
+  t.rect_area_count = 2;
+  for (int32_t c = 1; c <= rect_corner_count; ++c) {
+    t.rect_corner_x[c][2] = t.rect_corner_x[c][1] + 50.0f;
+    t.rect_corner_y[c][2] = t.rect_corner_y[c][1];
+  }
+  set_steps({3}, true);
+  t.rect_encloses_unloaded[1] = 1;
+  t.rect_encloses_unloaded[2] = 0;
+  t.circ_encloses_unloaded[1] = 1;
+  struct Case {
+    int32_t toggle;
+    int32_t picture;
+    int32_t group;
+    const char* help_key;
+    int32_t selected;
+  };
+  const std::vector<Case> cases = {
+      {choices.rect_unload_toggles[1][1], 9, 1, "[HELP Entrec]", 1},
+      {choices.rect_unload_toggles[1][2], 10, 1, "[HELP Entrec]", 2},
+      {choices.rect_unload_toggles[1][1], 9, 2, "[HELP Entrec]", 1},
+      {choices.circ_unload_toggles[1][1], 9, 1, "[HELP Entkre]", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "toggle " << c.toggle);
+    leave_marks();
+    ASSERT_TRUE(gui::click(c.toggle));
+    take_events();
+    EXPECT_EQ(shown().library_picture, c.picture);
+    EXPECT_EQ(shown().library_group, c.group);
+    EXPECT_EQ(shown().help_key, c.help_key);
+    EXPECT_EQ(program_state.selected_item, c.selected);
+    EXPECT_EQ(program_state.dialog_state, 0);
+    EXPECT_EQ(shown().picture_id, load_area_plan);
+  }
+  EXPECT_EQ(t.rect_unload_flag[1][1], 2);
+  EXPECT_EQ(t.rect_unload_flag[2][1], 1);
+  EXPECT_EQ(t.circ_unload_flag[1][1], 1);
+}
+
+}  // namespace
