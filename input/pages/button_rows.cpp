@@ -2,11 +2,12 @@
 
 #include "kit/gui/gui_kit.h"
 
-std::int32_t current_table_row(std::int32_t table) {
-  std::int32_t column = 0;
-  std::int32_t row = 0;
+TableCell current_table_cell(std::int32_t table) {
+  TableCell cell;
   std::int32_t columns = 0;
   std::int32_t rows = 0;
-  GMENQARRAYCELLS(table, column, row, columns, rows);
-  return row;
+  GMENQARRAYCELLS(table, cell.column, cell.row, columns, rows);
+  return cell;
 }
+
+std::int32_t current_table_row(std::int32_t table) { return current_table_cell(table).row; }

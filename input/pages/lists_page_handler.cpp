@@ -6,6 +6,7 @@
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "forms/profile_page_widgets.h"
+#include "input/pages/button_rows.h"
 #include "input/pages/layer_profile_pages.h"
 #include "input/pages/page_frame.h"
 #include "input/transfer/layer_profile_pages.h"
@@ -37,18 +38,6 @@ constexpr int32_t coordinate_rows = 2;
 // buttons act on, whatever table was clicked since.
 int32_t last_layer_table = 0;
 
-struct TableCell {
-  int32_t column = 0;
-  int32_t row = 0;
-};
-
-// A table's current cell; 0 where none was chosen.
-TableCell current_cell_of(int32_t table) {
-  TableCell cell;
-  int32_t columns = 0, rows = 0;
-  GMENQARRAYCELLS(table, cell.column, cell.row, columns, rows);
-  return cell;
-}
 
 void show_layer_value_help() {
   const ProgramState& ps = program_state;
@@ -138,11 +127,11 @@ void handle_lists_tab(std::int32_t& widget, std::int32_t& reason) {
   } else if (is(l.layer_values_table)) {
     show_layer_value_help();
   } else if (is(l.insert_layer_button)) {
-    int32_t layer = std::max(current_cell_of(last_layer_table).row, 1);
+    int32_t layer = std::max(current_table_cell(last_layer_table).row, 1);
     insert_soil_layer(layer);
     GMDRAWWIDGET(input_notebook_widgets.input_notebook);
   } else if (is(l.delete_layer_button)) {
-    int32_t layer = current_cell_of(last_layer_table).row;
+    int32_t layer = current_table_cell(last_layer_table).row;
     if (layer >= 1) {
       delete_soil_layer(layer);
       GMDRAWWIDGET(input_notebook_widgets.input_notebook);
@@ -153,7 +142,7 @@ void handle_lists_tab(std::int32_t& widget, std::int32_t& reason) {
   end_undo_group();
 
   if (is(l.delete_profile_button)) {
-    int32_t profile = current_cell_of(l.profile_levels_table).column;
+    int32_t profile = current_table_cell(l.profile_levels_table).column;
     if (profile >= 1) {
       delete_profile(profile);
       GMDRAWWIDGET(input_notebook_widgets.input_notebook);

@@ -14,6 +14,7 @@
 #include "forms/load_step_page_widgets.h"
 #include "forms/table_cell_states.h"
 #include "input/pages/improvement_widget_states.h"
+#include "input/pages/button_rows.h"
 #include "input/pages/load_area_rows.h"
 #include "input/pages/page_frame.h"
 #include "input/pages/soil_improvement_dialogs.h"
@@ -98,14 +99,7 @@ int32_t selected_area(const AreaPage& page, int32_t row) { return page.kind == 1
 
 // The buttons act on the row of their own table: the cell last acted on
 // may lie in another table. 0 when none is chosen.
-int32_t current_row(int32_t table) {
-  int32_t column = 0;
-  int32_t row = 0;
-  int32_t columns = 0;
-  int32_t rows = 0;
-  GMENQARRAYCELLS(table, column, row, columns, rows);
-  return std::clamp(row, 0, area_rows);
-}
+int32_t current_row(int32_t table) { return std::clamp(current_table_row(table), 0, area_rows); }
 
 // The area number right-aligned in two characters in place of "##".
 std::string button_label(int32_t area) {

@@ -12,6 +12,7 @@
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "forms/table_cell_states.h"
+#include "input/pages/button_rows.h"
 #include "input/pages/improvement_widget_states.h"
 #include "input/transfer/area_tables.h"
 #include "input/transfer/undo_kinds.h"
@@ -382,11 +383,7 @@ void copy_improvement_column_row(std::int32_t area) {
   if (!is_improvement_area(area)) return;
   const ImprovementDialogView v = improvement_dialog_view(area);
   const int32_t layers = layer_rows_used();
-  int32_t column = 0;
-  int32_t row = 0;
-  int32_t columns = 0;
-  int32_t rows = 0;
-  GMENQARRAYCELLS(v.column_value_table, column, row, columns, rows);
+  const int32_t row = current_table_row(v.column_value_table);
   // Only a row of this table is a source; a row whose d is 0 is none.
   if (row < 1 || row > layers + 1) return;
   const AreaImprovement m = area_improvement(area);
