@@ -58,8 +58,11 @@ void derive_corner_3(int32_t i) {
 
 // A moved corner of an area with plastic columns changes its share of edge
 // columns; the new share is offered in the improvement dialog while that
-// dialog shows this area, as a change of its entry. The share is taken over
-// every area that existed before this read, not only those read so far.
+// dialog shows this area. The write records nothing: undone as a widget
+// entry, the old share would go to whatever area the dialog shows by then;
+// the dialog's next read records it as the area's own item. The share is
+// taken over every area that existed before this read, not only those read
+// so far.
 void offer_edge_share(int32_t i, int32_t known_count) {
   TaskModel& t = task_model;
   derive_corner_3(i);
@@ -70,7 +73,10 @@ void offer_edge_share(int32_t i, int32_t known_count) {
   compute_edge_column_share(kind, i, share);
   const bool dialog_shows_it = improvement_dialog_shows(i);
   t.rect_area_count = counted;
-  if (dialog_shows_it) write_value_recorded(rect_improvement_dialog_widgets.edge_share_entry, share);
+  if (dialog_shows_it) {
+    GMSETVALUESETTING_REAL(rect_improvement_dialog_widgets.edge_share_entry, share);
+    GMDRAWWIDGET(rect_improvement_dialog_widgets.edge_share_entry);
+  }
 }
 
 // Columns 1 to 6 of a rectangle row: x and y of corners 1, 2 and 4.

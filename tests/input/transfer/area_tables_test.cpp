@@ -278,15 +278,11 @@ TEST(AreaTables, AMovedCornerOffersTheNewEdgeShareOnlyToTheDialogOfItsArea) {
     const double share = 50.0 / (4.0 * std::sqrt(200.0 / 16.0) * 16.0);
     EXPECT_NEAR(gui::held_value(entry), c.offered ? share : 0.5, 1e-5);
     EXPECT_EQ(t.rect_edge_share[1], 0.5f) << "the area's own share waits for the dialog's read";
+    // Only the corner is recorded: an undo must not put the old share into
+    // the entry, where the dialog could by then show another area.
     const std::vector<UndoEntry> entries = tables.entries();
-    ASSERT_EQ(entries.size(), c.offered ? 2u : 1u);
+    ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].undo_widget, tables.rect_table());
-    if (c.offered) {
-      EXPECT_EQ(entries[1].undo_widget, entry);
-      EXPECT_EQ(entries[1].undo_kind, undo_kind_value_entry);
-      EXPECT_EQ(entries[1].undo_value, 0.5f);
-      EXPECT_EQ(entries[1].undo_group, entries[0].undo_group);
-    }
   }
 }
 
