@@ -9,18 +9,25 @@
 #include <QTabWidget>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
 #include "kit/graphics/frames.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
+#include "kit/gui/responder.h"
 #include "kit/qt/view.h"
+#include "shell/event_loop.h"
 #include "shell/gui_colours.h"
 #include "shell/start_up_windows.h"
+#include "task/task_commands.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/main_window_layout.h"
 #include "shell/main_window/main_window_widgets.h"
+#include "shell/main_program.h"
 
 namespace gui = kit::gui;
 
@@ -91,6 +98,41 @@ TEST_F(MainWindowView, TheWindowFitsASmallScreen) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->visibleRegion().boundingRect().size(), f->size());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The program as a user meets it on the screen: a click on the tab of page
+// Netz reaches the page handlers, which show its help, its help picture and
+// the mesh beside the pages. The picture is written for a person to look at.
+TEST(MainWindowOnScreen, APageChosenOnItsTabShowsItsHelpPictureAndPlan) {
+  gui::ScriptedResponder answers;
+  gui::ResponderScope scope(answers);
+  ASSERT_TRUE(start_program(""));
+  enable_task_widgets();
+  auto view = std::make_unique<kit::qt::View>();
+  view->sync();
+  while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(program_state.current_action));
+
+  auto* tabs = qobject_cast<QTabWidget*>(view->qt_widget(input_notebook_widgets.input_notebook));
+  ASSERT_NE(tabs, nullptr);
+  const std::int32_t mesh_page = input_notebook_widgets.mesh_page;
+  tabs->setCurrentWidget(view->qt_widget(mesh_page));
+  while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(program_state.current_action));
+  view->sync();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(program_settings.last_help_key.str(), "[HELP Netz]");
+  EXPECT_EQ(program_state.last_library_picture, 1);
+  EXPECT_EQ(program_state.current_input_page, mesh_page);
+  EXPECT_TRUE(answers.boxes().empty());
+  EXPECT_TRUE(view->master_window()->grab().save(
+      QString::fromStdString((screens_folder() / "main_window_mesh_page_in_use.png").string())));
+  view.reset();
+  program_state.input_modified = 0;
+  end_program();
 }
 
 }  // namespace
