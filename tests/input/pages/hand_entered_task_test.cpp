@@ -227,18 +227,13 @@ TEST_F(HandEnteredTask, EveryActionShowsItsDataAndOneUndoEachGoesBackToTheEmptyT
   }
 
   // The task as entered.
-  EXPECT_EQ(t.layer_count, 1);
-  EXPECT_EQ(t.profile_count, 4);
-  EXPECT_EQ(t.triangle_count, 2);
-  EXPECT_EQ(t.rect_area_count, 1);
-  EXPECT_EQ(t.circ_area_count, 1);
-  EXPECT_EQ(t.load_step_count, 1);
-  EXPECT_EQ(t.load_step_kind[1], 2);
-  EXPECT_EQ(t.layer_load_sigma[1][2], 10000.0f);
-  EXPECT_EQ(t.profile_level[4][1], 20.0f);
-  EXPECT_EQ(t.rect_corner_y[3][1], 60.0f);
-  EXPECT_EQ(t.rect_load_v[1][1], 100.0f);
-  EXPECT_EQ(t.circ_load_v[1][1], 80.0f);
+  const std::vector<std::pair<float, float>> entered = {
+      {t.layer_count, 1},           {t.profile_count, 4},           {t.triangle_count, 2},
+      {t.rect_area_count, 1},       {t.circ_area_count, 1},         {t.load_step_count, 1},
+      {t.load_step_kind[1], 2},     {t.layer_load_sigma[1][2], 10000}, {t.profile_level[4][1], 20},
+      {t.rect_corner_y[3][1], 60},  {t.rect_load_v[1][1], 100},     {t.circ_load_v[1][1], 80},
+  };
+  for (std::size_t i = 0; i < entered.size(); ++i) EXPECT_EQ(entered[i].first, entered[i].second) << i;
   // Listen and the unloading cells show them.
   EXPECT_EQ(gui::cell_text(lists_page_widgets.layer_names_table, 1, 1), "Sand");
   EXPECT_EQ(gui::cell_value(lists_page_widgets.profile_levels_table, 3, 1), 110.0);
