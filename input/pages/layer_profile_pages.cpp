@@ -238,15 +238,10 @@ void handle_profile_pages(std::int32_t& widget, std::int32_t&) {
   ProgramState& ps = program_state;
   const ProfilePageWidgets& w = profile_page_widgets;
   ps.active_widget = widget;
-  // A level read with the names and positions counts the profile it makes
-  // used in the same change.
-  int32_t with_levels = 0;
   for (int32_t p = 1; p <= max_profiles; ++p)
-    if (widget == w.level_table[p]) {
-      take_table_action(widget);
-      with_levels = 1;
-    }
-  read_profiles(with_levels);
+    if (widget == w.level_table[p]) take_table_action(widget);
+  int32_t names_and_positions = 0;
+  read_profiles(names_and_positions);
   for (int32_t p = 1; p <= max_profiles; ++p) {
     const bool x_entry = widget == w.profile_x_entry[p];
     if (widget == w.profile_name_entry[p]) {

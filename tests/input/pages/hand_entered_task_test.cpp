@@ -167,7 +167,9 @@ TEST_F(HandEnteredTask, EveryActionShowsItsDataAndOneUndoEachGoesBackToTheEmptyT
       {"Es unloading", value(layers.modulus_unload_entry[1], "30000")},
       {"page Profile", go_to(notebook.profiles_page), false},
   };
-  // Four profiles at the corners of a square of 100 m.
+  // Four profiles at the corners of a square of 100 m, off the origin: a
+  // profile there that its levels alone make used is counted only by the
+  // next full read, and an undo of that level keeps it (left open).
   const char* const xs[] = {"10", "110", "110", "10"};
   const char* const ys[] = {"10", "10", "110", "110"};
   for (int32_t p = 1; p <= 4; ++p) {
