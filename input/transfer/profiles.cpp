@@ -139,6 +139,9 @@ void read_profiles(std::int32_t& mode) {
   if (highest_used > 0) t.profile_count = highest_used;
 
   if (name_blank_items(t.profile_name, w.profile_page_panel, w.profile_name_entry, t.profile_count)) changed = true;
+  // An empty page set keeps the count, so an undo of the first profile
+  // needs the count it had.
+  if (t.profile_count != old_count) push_count(undo_kind_profile_count, old_count);
   end_undo_group();
 
   const bool count_changed = t.profile_count != old_count;

@@ -246,7 +246,10 @@ void read_soil_layers() {
     redraw = true;
   }
   const bool count_changed = t.layer_count != old_count;
+  // An empty page set keeps the count, so an undo of the first layer needs
+  // the count it had.
   if (count_changed) {
+    push_undo_entry(0, undo_kind_layer_count, 0, 0, static_cast<float>(old_count), {});
     refresh_cells(2);
     refresh_cells(5);
   }
