@@ -5,7 +5,6 @@
 #include <string>
 
 #include "input/transfer/input_transfer.h"
-#include "task/task_commands.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/page_handler_fixture.h"
 
@@ -14,11 +13,6 @@ namespace page_fixture {
 class OpenTask : public PageHandlers {
  protected:
   TaskModel& t = task_model;
-
-  void SetUp() override {
-    PageHandlers::SetUp();
-    enable_task_widgets();
-  }
 
   // The task data into every widget, nothing to undo or to save.
   void refill() {

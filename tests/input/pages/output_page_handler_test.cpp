@@ -11,7 +11,6 @@
 
 #include "input/transfer/output_options.h"
 #include "shell/pages/output_page_widgets.h"
-#include "task/task_commands.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/page_handler_fixture.h"
 
@@ -26,11 +25,6 @@ using O = OutputPageWidgets;
 const OutputPageWidgets& op = output_page_widgets;
 
 struct OutputPageHandler : page_fixture::PageHandlers {
-  // The pages take input once a task is open.
-  void SetUp() override {
-    PageHandlers::SetUp();
-    enable_task_widgets();
-  }
   void click(int32_t widget) {
     ASSERT_TRUE(gui::click(widget)) << widget;
     take_events();

@@ -18,7 +18,6 @@
 #include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/pages/load_steps_page_widgets.h"
-#include "task/task_commands.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/page_handler_fixture.h"
 
@@ -35,11 +34,6 @@ constexpr int32_t untouched = 77;  // selected_item and dialog_state before the 
 int32_t front_page(int32_t tab_box) { return gui::find_widget(tab_box)->chosen_page; }
 
 struct TabChange : page_fixture::PageHandlers {
-  // The pages take input once a task is open.
-  void SetUp() override {
-    PageHandlers::SetUp();
-    enable_task_widgets();
-  }
   // Nothing shown yet, no page to check, the selection marked.
   void forget_what_is_shown() {
     program_settings.last_help_key.clear();
