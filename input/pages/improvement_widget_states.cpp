@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 
 #include "common/grid_rows.h"
 #include "kit/gui/gui_kit.h"
@@ -22,10 +21,6 @@ constexpr int32_t integration_of_strains = 1;
 constexpr int32_t table_columns = 7;
 constexpr int32_t poisson_column = 4;
 constexpr int32_t friction_column = 7;
-
-void set_status(std::initializer_list<int32_t> widgets, int32_t status) {
-  for (const int32_t w : widgets) GMSETWIDGETSTATUS(w, status);
-}
 
 void set_status(const std::vector<int32_t>& widgets, int32_t status) {
   for (const int32_t w : widgets) GMSETWIDGETSTATUS(w, status);

@@ -67,7 +67,6 @@ struct AreaPage {
   BeyondColumns beyond;
   const int32_t& count;
   void (*read_table)();
-  std::string_view dialog_title;  // UTF-8
   int32_t dialog;
   void (*fill_dialog)(int32_t&);
   void (*read_dialog)(int32_t&);
@@ -79,11 +78,11 @@ AreaPage area_page(int32_t kind) {
   if (kind == 1)
     return {1, w.rect_area_table, w.insert_rect_area_button, w.delete_rect_area_button, w.rect_improvement_button,
             rect_columns, {3, "[HELP Recht3]", 30}, task_model.rect_area_count, read_rect_area_table,
-            "Bodenverbesserung rechteckige Lastfläche", rect_improvement_dialog_widgets.improvement_dialog,
+            rect_improvement_dialog_widgets.improvement_dialog,
             fill_rect_improvement_dialog, read_rect_improvement_dialog, "[HELP VerbRe1]"};
   return {2, w.circ_area_table, w.insert_circ_area_button, w.delete_circ_area_button, w.circ_improvement_button,
           circ_columns, {4, "[HELP Kreis2]", 36}, task_model.circ_area_count, read_circ_area_table,
-          "Bodenverbesserung kreisförmige Lastfläche", circ_improvement_dialog_widgets.improvement_dialog,
+          circ_improvement_dialog_widgets.improvement_dialog,
           fill_circ_improvement_dialog, read_circ_improvement_dialog, "[HELP VerbKr1]"};
 }
 
@@ -165,8 +164,8 @@ void open_improvement_dialog(const AreaPage& page, int32_t row) {
   }
   int32_t area = row;
   page.fill_dialog(area);
-  GMSETWIDGETPROP(page.dialog, cp1252(page.dialog_title) + format_integer(area, 2));
   int32_t dialog_area = selected_area(page, area);
+  GMSETWIDGETPROP(page.dialog, improvement_dialog_title(dialog_area));
   set_improvement_widget_states(dialog_area);
   int32_t column_tables = 20;
   refresh_table_cell_states(column_tables);
