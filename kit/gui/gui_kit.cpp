@@ -918,7 +918,7 @@ void GMPOSTCALLBACK(std::int32_t widget_handle, std::int32_t value) {
   ActionStateRecord st;
   st.widget = widget_handle;
   st.value = value;
-  if (w->activate_id != 0) store().queue.push_back(QueuedCallback{w->activate_id, st, false, true});
+  queue_callback(w->activate_id, st, true);
 }
 
 void GMENQACTIONSTATE(ActionStateRecord& state) { state = store().action; }

@@ -304,8 +304,8 @@ void text_out(std::string_view utf8, char* out, std::int32_t length) {
   std::fill(out + n, out + length, ' ');
 }
 
-void queue_callback(std::int32_t id, const ActionStateRecord& state) {
-  if (id != 0) store().queue.push_back(QueuedCallback{id, state, false});
+void queue_callback(std::int32_t id, const ActionStateRecord& state, bool posted) {
+  if (id != 0) store().queue.push_back(QueuedCallback{id, state, false, posted});
 }
 
 void attach_frame_size(const Widget& frame) {

@@ -91,7 +91,8 @@ std::string text_in(std::string_view cp1252);
 // UTF-8 out to Windows-1252, cut at length and filled up with blanks.
 void text_out(std::string_view utf8, char* out, std::int32_t length);
 
-void queue_callback(std::int32_t id, const ActionStateRecord& state);
+// `posted`: the program queues it to itself (GMPOSTCALLBACK), not the user.
+void queue_callback(std::int32_t id, const ActionStateRecord& state, bool posted = false);
 void attach_frame_size(const Widget& frame);
 
 }  // namespace kit::gui::detail
