@@ -8,6 +8,7 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
+#include "editor/graphic_edit_dialog_widgets.h"
 #include "forms/input_widget_states.h"
 #include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
@@ -67,8 +68,7 @@ void copy_start_up_handles() {
   ps.picture_frame = main_window_widgets.geometry_frame;
   ps.library_frame = main_window_widgets.graphic_help_frame;
   ps.calc_picture_frame = calculation_page_widgets.calc_graphics_frame;
-  // The graphic editor's window does not exist yet: its frame is none.
-  ps.editor_picture_frame = 0;
+  ps.editor_picture_frame = graphic_edit_dialog_widgets.edit_frame;
   ps.unit_task = 10;
   ps.unit_report = 12;
   ps.unit_work = 13;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "editor/graphic_edit_dialog.h"
 #include "forms/about_box.h"
 #include "forms/cell_choice_lists.h"
 #include "forms/es_e_converter.h"
@@ -37,6 +38,7 @@ void build_start_up_windows() {
   build_export_dialog();
   build_recent_tasks_window();
   build_new_version_dialog();
+  create_graphic_edit_dialog();
   define_colours();
   build_rtf_call_dialog();
   build_input_pages();

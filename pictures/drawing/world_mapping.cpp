@@ -167,6 +167,24 @@ float screen_map_y(const float& y) {
   return wm.view_y0 + wm.offset_y + (y - wm.world_ymin) * wm.map_scale;
 }
 
+float screen_to_world_x(const float& px) {
+  if (ps.mapping_mode == 1) {
+    if (ps.device_width == 0) return wm.world_xmin;
+    return px * (wm.world_xmax - wm.world_xmin) / static_cast<float>(ps.device_width) + wm.world_xmin;
+  }
+  if (wm.map_scale == 0.0f) return wm.world_xmin;
+  return (px - wm.view_x0 - wm.offset_x) / wm.map_scale + wm.world_xmin;
+}
+
+float screen_to_world_y(const float& py) {
+  if (ps.mapping_mode == 1) {
+    if (ps.device_height == 0) return wm.world_ymin;
+    return py * (wm.world_ymax - wm.world_ymin) / static_cast<float>(ps.device_height) + wm.world_ymin;
+  }
+  if (wm.map_scale == 0.0f) return wm.world_ymin;
+  return (py - wm.view_y0 - wm.offset_y) / wm.map_scale + wm.world_ymin;
+}
+
 float map_x(float x) { return on_wmf() ? plot_map_x(x) : screen_map_x(x); }
 float map_y(float y) { return on_wmf() ? plot_map_y(y) : screen_map_y(y); }
 

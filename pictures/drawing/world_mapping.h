@@ -55,6 +55,10 @@ float plot_map_x(const float& x);
 float plot_map_y(const float& y);
 float screen_map_x(const float& x);
 float screen_map_y(const float& y);
+// Their inverses: a position in the frame's device units, as the kit
+// reports the pointer, back to the world.
+float screen_to_world_x(const float& px);
+float screen_to_world_y(const float& py);
 // By the output device: WMF units or screen pixels.
 float map_x(float x);
 float map_y(float y);

@@ -30,7 +30,7 @@ TEST(StartUpBuild, EveryWindowIsBuiltHiddenAndTheMainWindowAloneShows) {
     EXPECT_FALSE(w.visible) << w.text;
     EXPECT_EQ(w.parent, main_window.master) << w.text;
   }
-  EXPECT_EQ(dialogs, 17);
+  EXPECT_EQ(dialogs, 18);
   EXPECT_LT(highest, select_id_offset);
   EXPECT_TRUE(gui::find_widget(main_window.master)->visible);
   // The number formats are in force: a level shows two decimals.

@@ -218,9 +218,8 @@ TEST_F(Dispatch, EachWidgetOfTheNotebookReachesItsPageHandlerWithItsReason) {
 }
 
 TEST_F(Dispatch, AWidgetNotBuiltMatchesNothing) {
-  // The graphic editor's window is not built: its frame's hover would be
-  // the master window's identifier, its select that of handle 0.
-  EXPECT_EQ(graphic_edit_dialog_widgets.edit_frame, 0);
+  // A widget not built has the handle 0: its select and change
+  // identifiers, and the identifier 0 itself, name nothing.
   EXPECT_FALSE(find_dispatch_call(0 + select_id_offset));
   EXPECT_FALSE(find_dispatch_call(0 + change_id_offset));
   EXPECT_FALSE(find_dispatch_call(master_window_event));  // action state 0: no layout
