@@ -59,6 +59,7 @@ struct Primitive {
   float char_width = 0.0f;        // text only, device units
   float char_height = 0.0f;
   float angle = 0.0f;             // text only, degrees counter-clockwise
+  bool operator==(const Primitive&) const = default;
 };
 
 using PrimitiveList = std::vector<Primitive>;
