@@ -122,6 +122,8 @@ TEST_F(EditGestures, TheTimeAndTheTravelTellAClickFromAMove) {
   release(9.0f, 9.0f, 34);
   EXPECT_EQ(e.selected_edit_point, 1);
   EXPECT_FLOAT_EQ(t.point_x[1], 5.1f);
+  EXPECT_NEAR(entry_value(1), 5.1, 1e-6);
+  EXPECT_NEAR(entry_value(2), 5.1, 1e-6);
   // So does a release that reads earlier than its press.
   press(5.1f, 5.1f, 500);
   release(9.0f, 9.0f, 100);
@@ -308,6 +310,12 @@ TEST_F(EditGestures, AnArmedInsertLeavesThePointDraggedBeforeWhereItStands) {
   EXPECT_FLOAT_EQ(t.point_x[1], 8.0f);
   EXPECT_FLOAT_EQ(t.point_y[1], 8.0f);
   EXPECT_FLOAT_EQ(t.point_x[2] == 20.0f ? t.point_x[3] : t.point_x[2], 45.0f);
+
+  // With a point selected the delete icon acts at once and asks nothing.
+  const std::size_t boxes = responder.boxes().size();
+  click(ge.edit_delete_icon);
+  EXPECT_EQ(g.pending_point_op, no_point_op);
+  EXPECT_EQ(responder.boxes().size(), boxes);
 }
 
 TEST_F(EditGestures, AStaleTableSelectionInsertsAfterTheLastPointOfItsList) {
