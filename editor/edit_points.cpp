@@ -157,8 +157,9 @@ void setup_edit_panel() {
       add_subpage(cp1252("Zusätzliche Ber.punkte"));
       add_subpage("Vertikalschnitte");
       choose(w.edit_subpage_combo, id == 6 ? 1 : 2);
-      // The editor's selection there is the point's, not the tables'.
-      ps.selected_item = 0;
+      // In the editor the selection there is the point's, not the tables'.
+      // Beside the input pages the plans keep the row's point highlighted.
+      if (ps.view_mode == 1) ps.selected_item = 0;
       break;
     default:
       break;

@@ -73,6 +73,7 @@ TEST_F(EditPanel, EachPictureOffersItsPageSubPagesAndValues) {
       {"the mesh: page kept, nothing offered", 4, 0, 0, 4, false, {}, 0, {}},
   };
   editor_task::give_rectangle_and_circle();
+  open_editor();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     program_state.picture_id = c.picture;
@@ -113,17 +114,16 @@ TEST_F(EditPanel, AreasAreNumberedInTwoColumnsAndTheImprovementComesLast) {
 }
 
 // With the editor closed the pictures beside the input pages set the panel
-// up, so that the editor opens on what is shown.
+// up, so that the editor opens on what is shown; there the plans keep the
+// row selected in the tables.
 TEST_F(EditPanel, PicturesDrawnBesideThePagesSetItUp) {
-  program_state.selected_item = 2;
   for (const int32_t picture : {2, 6, 7, 5}) {
     SCOPED_TRACE(picture);
+    program_state.selected_item = 2;
     program_state.picture_id = picture;
     redraw_current_picture();
     EXPECT_EQ(chosen(ge.edit_page_combo), picture == 2 ? 2 : picture == 5 ? 3 : 4);
-    if (picture != 5) {
-      EXPECT_EQ(program_state.selected_item, picture == 2 ? 2 : 0);
-    }
+    EXPECT_EQ(program_state.selected_item, 2);
   }
   EXPECT_EQ(subpages(), std::vector<std::string>{"Rechteck  1"});
   EXPECT_FALSE(gui::find_widget(ge.edit_window)->visible);
