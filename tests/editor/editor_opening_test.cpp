@@ -13,6 +13,7 @@
 #include "editor/edit_points.h"
 #include "editor/graphic_editor_state.h"
 #include "forms/improvement_dialog_widgets.h"
+#include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "kit/gui/model.h"
 #include "pictures/drawing/world_mapping.h"
@@ -191,6 +192,28 @@ TEST_F(EditOpening, AbbrechenAfterInsertsReturnsEveryTaskFieldToTheOpening) {
   EXPECT_TRUE(same_task(at_opening));
   EXPECT_EQ(undo_buffer.undo_count, entries);
   EXPECT_EQ(gui::cell_text(la.rect_area_table, 1, 2), "");
+}
+
+// The curves of the layer chosen are in the snapshot with their counts.
+TEST_F(EditOpening, AbbrechenGivesTheChosenLayerItsCurvesBack) {
+  TaskModel& t = task_model;
+  t.layer_stiffness_kind[1] = 2;
+  t.layer_load_curve_points[1] = 1;
+  t.layer_load_sigma[1][1] = 100.0f;
+  t.layer_load_strain[1][1] = 1.0f;
+  editor_task::take_task_as_read();
+  open_editor();
+  choose_page(1);
+  choose_subpage(1);
+  const TaskModel at_opening = task_model;
+  edit_points.selected_edit_point = 1;
+  type_entry(3, "150");
+  type_entry(4, "1.5");
+  ASSERT_EQ(t.layer_load_sigma[1][1], 150.0f);
+  responder.answer(answer_yes);
+  click(ge.edit_cancel_button);
+  EXPECT_TRUE(same_task(at_opening));
+  EXPECT_EQ(gui::cell_value(layer_page_widgets.load_curve_table[1], 1, 1), 100.0);
 }
 
 TEST_F(EditOpening, TheFitIconRetakesTheSnapshotAndOkKeepsTheUndoEntries) {
