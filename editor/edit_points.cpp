@@ -1,8 +1,13 @@
 #include "editor/edit_points.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "common/fortran_format.h"
 #include "common/program_state/program_state.h"
+#include "common/text_utils.h"
+#include "editor/graphic_edit_dialog_widgets.h"
+#include "kit/gui/gui_kit.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/area_improvement.h"
 #include "task/task_data/task_model.h"
@@ -47,9 +52,119 @@ void add_improvement_levels(int32_t a) {
   }
 }
 
+// The side panel's sub-page list.
+void add_subpage(std::string_view text) { GMSETLISTENTRY(graphic_edit_dialog_widgets.edit_subpage_combo, list_append, 0, text); }
+
+// Label k gets its text; it and entry k are shown.
+void show_value(int32_t k, std::string_view label) {
+  const GraphicEditDialogWidgets& w = graphic_edit_dialog_widgets;
+  GMSETTEXTSETTING(w.edit_value_label[k], cp1252(label));
+  GMSETWIDGETSTATUS(w.edit_value_label[k], status_active);
+  GMSETWIDGETSTATUS(w.edit_value_entry[k], status_active);
+}
+
+void choose(int32_t combo, int32_t n) { GMSETLISTENTRY(combo, list_choose, n); }
+
+// "Grundriss", then every profile by its name.
+void list_profiles() {
+  const TaskModel& t = task_model;
+  add_subpage("Grundriss");
+  for (int32_t p = 1; p <= t.profile_count; ++p) add_subpage(t.profile_name[p].view());
+}
+
+// The rectangles, the circles, and the improvement when the task has it.
+void list_load_areas() {
+  const TaskModel& t = task_model;
+  for (int32_t a = 1; a <= t.rect_area_count; ++a) add_subpage("Rechteck " + format_integer(a, 2) + " ");
+  for (int32_t m = 1; m <= t.circ_area_count; ++m) add_subpage("Kreis    " + format_integer(m, 2) + " ");
+  if (t.soil_improvement == 2) add_subpage("Bodenverbess.");
+}
+
+// A circle -m is listed after the rectangles; 0 chooses none.
+int32_t load_area_entry(int32_t item) {
+  if (item > 0) return item;
+  if (item < 0) return task_model.rect_area_count - item;
+  return 0;
+}
+
 }  // namespace
 
-void setup_edit_panel() {}
+void setup_edit_panel() {
+  const TaskModel& t = task_model;
+  ProgramState& ps = program_state;
+  const GraphicEditDialogWidgets& w = graphic_edit_dialog_widgets;
+  const int32_t j = edit_points.selected_edit_point;
+  const int32_t areas = t.rect_area_count + t.circ_area_count;
+  GMSETLISTENTRY(w.edit_subpage_combo, list_empty, 0);
+  GMSETWIDGETSTATUS(w.edit_subpage_label, status_hidden);
+  for (int32_t k = 1; k <= 4; ++k) {
+    GMSETWIDGETSTATUS(w.edit_value_label[k], status_hidden);
+    GMSETWIDGETSTATUS(w.edit_value_entry[k], status_hidden);
+  }
+  const int32_t id = ps.picture_id;
+  const bool with_subpages = id == 1 || id == 2 || id == 3 || id == 5 || id == 10;
+  if (with_subpages) GMSETWIDGETSTATUS(w.edit_subpage_label, status_active);
+  switch (id) {
+    case 1:
+      choose(w.edit_page_combo, 1);
+      show_value(3, "Sigma (kN/m2)");
+      show_value(4, "Epsilon (%)");
+      for (int32_t L = 1; L <= t.layer_count; ++L)
+        add_subpage(t.layer_stiffness_kind[L] == 2 ? "Kompressionskurve" : "keine Kennwerte graphisch");
+      choose(w.edit_subpage_combo, ps.selected_item);
+      break;
+    case 2:
+    case 3:
+      choose(w.edit_page_combo, 2);
+      if (id == 2) {
+        show_value(1, "Punkt x(m)");
+        show_value(2, "Punkt y(m)");
+      } else {
+        show_value(3, "Kote z (m)");
+      }
+      list_profiles();
+      choose(w.edit_subpage_combo, ps.selected_item + 1);
+      break;
+    case 5:
+    case 10:
+      choose(w.edit_page_combo, 3);
+      if (id == 5) {
+        show_value(1, "Punkt x(m)");
+        show_value(2, "Punkt y(m)");
+        if (j <= t.rect_area_count) {
+          show_value(3, "Länge 1-2 (m)");
+          show_value(4, "Länge 1-4 (m)");
+        } else if (j <= areas) {
+          show_value(3, "Radius (m)");
+        }
+      } else if (j <= areas) {
+        show_value(2, "Kote (m)");
+      }
+      list_load_areas();
+      choose(w.edit_subpage_combo, load_area_entry(ps.selected_item));
+      break;
+    case 6:
+    case 7:
+      choose(w.edit_page_combo, 4);
+      if (id == 6) {
+        show_value(1, "Punkt x(m)");
+        show_value(2, "Punkt y(m)");
+      } else if (j > t.section_x_count) {
+        show_value(1, "Kote x(m)");
+      } else if (j > 0) {
+        show_value(2, "Kote y(m)");
+      }
+      add_subpage(cp1252("Zusätzliche Ber.punkte"));
+      add_subpage("Vertikalschnitte");
+      choose(w.edit_subpage_combo, id == 6 ? 1 : 2);
+      // In the editor the selection there is the point's, not the tables'.
+      // Beside the input pages the plans keep the row's point highlighted.
+      if (ps.view_mode == 1) ps.selected_item = 0;
+      break;
+    default:
+      break;
+  }
+}
 
 void collect_edit_points() {
   const TaskModel& t = task_model;

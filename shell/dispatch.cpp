@@ -238,14 +238,22 @@ void lay_out_graphic_editor(std::int32_t&, std::int32_t&) {
 
 void graphic_edit_event(std::int32_t& event, std::int32_t&) { handle_graphic_edit_event(event); }
 
-// "abbrechen" and OK, and closing the window, which acts as "abbrechen":
-// the pictures go back beside the input pages unzoomed.
+// "abbrechen" and "OK": once the editor has closed, the pictures go back
+// beside the input pages unzoomed; a declined "abbrechen" keeps the zoom.
 void close_graphic_editor(std::int32_t& button, std::int32_t&) {
   handle_graphic_edit_event(button);
+  if (program_state.view_mode != 0) return;
   std::int32_t reset = 0;
   set_zoom(reset);
   program_state.keep_zoomed_window = 0;
   program_state.view_mode = 0;
+}
+
+// The window's close box acts as "abbrechen", without the zoom reset; the
+// box has taken the window away, so a declined question shows it again.
+void close_graphic_editor_window(std::int32_t& button, std::int32_t&) {
+  handle_graphic_edit_event(button);
+  if (program_state.view_mode == 1) GMDRAWWINDOW(graphic_edit_dialog_widgets.edit_window);
 }
 
 void zoom_editor(std::int32_t step) {
@@ -564,7 +572,7 @@ std::vector<DispatchEntry> build_entries() {
   e.push_back({.handles = one(ge.edit_window), .offset = activate, .reason = no_reason,
                .action = "layout_main_window", .run = lay_out_graphic_editor, .state_value = 1});
   e.push_back({.handles = one(ge.edit_window), .offset = activate, .reason = no_reason,
-               .action = "handle_graphic_edit_event", .run = close_graphic_editor,
+               .action = "handle_graphic_edit_event", .run = close_graphic_editor_window,
                .argument = &ge.edit_cancel_button, .state_value = 2});
   add_each({&ge.edit_page_combo, &ge.edit_subpage_combo}, activate, no_reason, "handle_graphic_edit_event",
            graphic_edit_event);

@@ -631,6 +631,9 @@ void GMSETLISTENTRY(std::int32_t list, std::int32_t mode, std::int32_t position,
   if (!w) return;
   if (mode == list_append) {
     w->entries.push_back(text_in(text));
+  } else if (mode == list_empty) {
+    w->entries.resize(1);
+    w->chosen = 0;
   } else if (mode == list_choose) {
     const bool known = position >= 1 && position < static_cast<std::int32_t>(w->entries.size());
     w->chosen = known ? position : 0;

@@ -161,7 +161,8 @@ std::int32_t GMFINDTEXT(std::int32_t entry, std::int32_t mode, std::string_view 
 void GMSETSELECTEDTEXTRANGE(std::int32_t entry, std::int32_t start, std::int32_t end);
 
 // ---- Lists and toggles ----
-// mode 0 appends the text; mode 2 chooses entry position (0 none).
+// mode 0 appends the text; mode 1 empties the list; mode 2 chooses entry
+// position (0 none).
 void GMSETLISTENTRY(std::int32_t list, std::int32_t mode, std::int32_t position,
                     std::string_view text = {});
 void GMENQLISTSTATUS(std::int32_t list, std::int32_t& chosen);

@@ -50,6 +50,7 @@ inline constexpr std::int32_t panel_tab_page = 6;
 
 // GMSETLISTENTRY modes.
 inline constexpr std::int32_t list_append = 0;
+inline constexpr std::int32_t list_empty = 1;  // removes every entry
 inline constexpr std::int32_t list_choose = 2;
 
 // Combo kinds of GMCREATECOMBOBOX: the kit fills this one with the font

@@ -259,13 +259,12 @@ TEST_F(Dispatch, WindowCallbacksActOnTheirState) {
   EXPECT_EQ(GMACTION(program_state.current_action), master_window_event);
   EXPECT_FALSE(find_dispatch_call(master_window_event));
 
-  // A stand-in for the editor's window: closing it acts as its "abbrechen".
-  GraphicEditDialogWidgets& ge = graphic_edit_dialog_widgets;
-  ge.edit_window = GMCREATECOMPLEXDIALOGUEBOX(master, 0, 0, 300, 200, "Graphik bearbeiten");
-  ge.edit_cancel_button = GMCREATEPUSHBUTTON(ge.edit_window, 10, 10, 80, 20, "abbrechen");
-  GMDEFINECALLBACK(ge.edit_window, ge.edit_window);
+  // The editor's window: its close box acts as "abbrechen"; a declined
+  // question puts the window back on the screen.
+  const GraphicEditDialogWidgets& ge = graphic_edit_dialog_widgets;
   GMDRAWWINDOW(ge.edit_window);
   program_state.view_mode = 1;
+  program.responder.answer(answer_no);
   ASSERT_TRUE(gui::close_window(ge.edit_window));
   const std::int32_t id = GMACTION(program_state.current_action);
   const std::optional<DispatchCall> closed = find_dispatch_call(id);
@@ -273,7 +272,25 @@ TEST_F(Dispatch, WindowCallbacksActOnTheirState) {
   EXPECT_EQ(closed->action, "handle_graphic_edit_event");
   EXPECT_EQ(closed->argument, ge.edit_cancel_button);
   dispatch_callback(id);
-  EXPECT_EQ(program_state.view_mode, 0);  // pictures back beside the input pages
+  EXPECT_EQ(program_state.view_mode, 1);
+  EXPECT_TRUE(gui::find_widget(ge.edit_window)->visible);
+}
+
+TEST_F(Dispatch, TheEditorsWidgetsReachTheirRoutines) {
+  const GraphicEditDialogWidgets& ge = graphic_edit_dialog_widgets;
+  expect_cases({
+      {"page combo chosen", ge.edit_page_combo, "handle_graphic_edit_event", ge.edit_page_combo},
+      {"sub-page combo selected", ge.edit_subpage_combo + sel, "handle_graphic_edit_event", ge.edit_subpage_combo},
+      {"entry 3", ge.edit_value_entry[3], "handle_graphic_edit_event", ge.edit_value_entry[3]},
+      {"insert icon", ge.edit_insert_icon + sel, "handle_graphic_edit_event", ge.edit_insert_icon},
+      {"zoom in", ge.edit_zoom_in_icon + sel, "set_zoom", ge.edit_zoom_in_icon},
+      {"fit", ge.edit_fit_icon + sel, "reset_zoom_and_redraw", ge.edit_fit_icon},
+      {"abbrechen", ge.edit_cancel_button + sel, "handle_graphic_edit_event", ge.edit_cancel_button},
+      {"OK", ge.edit_ok_button + sel, "handle_graphic_edit_event", ge.edit_ok_button},
+      {"pressed", ge.edit_frame + sel, "handle_graphic_edit_event", -1},
+      {"moved", ge.edit_frame + hov, "handle_graphic_edit_event", -2},
+      {"released", ge.edit_frame, "handle_graphic_edit_event", -3},
+  });
 }
 
 TEST_F(Dispatch, BeendenEndsTheLoopThroughTheProgramEnd) {
