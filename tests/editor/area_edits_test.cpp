@@ -10,11 +10,11 @@
 
 #include "common/undo_buffer.h"
 #include "editor/point_inserts.h"
+#include "forms/load_step_page_widgets.h"
 #include "input/pages/page_frame.h"
 #include "input/transfer/input_transfer.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
-#include "forms/load_step_page_widgets.h"
 #include "task/task_commands.h"
 #include "task/task_data/task_model.h"
 #include "tests/editor/editor_fixture.h"
@@ -33,7 +33,8 @@ struct AreaEdits : EditorUser {
 
   // Rectangle a: 10 x 5 with corner 1 at (40 (a - 1), 0); circle m centred
   // at (15 m, 30). Each area has a level, divisions and a load of its own
-  // in step 1; one isoline setting with the lists given. The pages show
+  // in step 1; one isoline setting with the lists given, when there is an
+  // area for it. Free rows hold nothing. The pages show
   // the task as a read of a task file leaves them; nothing to undo.
   void give_task(int32_t rects, int32_t circles, const Numbers& rect_list, const Numbers& circ_list,
                  int32_t z_mode = 1) {
