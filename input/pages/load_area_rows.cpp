@@ -171,6 +171,9 @@ void renumber_isoline_lists(const AreaRows& k, Renumber renumber) {
       numbers[static_cast<std::size_t>(++kept)] = number;
       k.isoline_areas[static_cast<std::size_t>(kept)][static_cast<std::size_t>(s)] = number;
     }
+    // The numbers after the list's end are 0, as a read of its cell leaves them.
+    for (int32_t i = kept + 1; i <= count; ++i)
+      k.isoline_areas[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)] = 0;
     k.isoline_counts[static_cast<std::size_t>(s)] = kept;
     FixedText<grid_text_length> text;
     int32_t kind = k.kind;

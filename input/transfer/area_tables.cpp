@@ -98,6 +98,17 @@ void read_rect_corners(int32_t table, int32_t i, int32_t known_count) {
 
 bool at_origin(float x, float y) { return x == 0.0f && y == 0.0f; }
 
+// A row that holds no area keeps nothing of one in the data: the rows
+// after it move up when an area is deleted, and an undo of an insert frees
+// a row again, which would otherwise keep the level and divisions of an
+// area no longer there.
+bool free_row(float& level, int32_t& divisions_1, int32_t& divisions_2) {
+  level = 0.0f;
+  divisions_1 = 0;
+  divisions_2 = 0;
+  return false;
+}
+
 // The level and the two grid divisions of an area, in this column and the
 // two after it.
 void read_level_and_divisions(int32_t table, int32_t column, int32_t i, float& level, int32_t& divisions_1,
@@ -173,7 +184,7 @@ void read_rect_area_table() {
     if (at_origin(t.rect_corner_x[1][i], t.rect_corner_y[1][i]) &&
         at_origin(t.rect_corner_x[2][i], t.rect_corner_y[2][i]) &&
         at_origin(t.rect_corner_x[4][i], t.rect_corner_y[4][i]))
-      return false;
+      return free_row(t.rect_level[i], t.rect_divisions_12[i], t.rect_divisions_14[i]);
     read_level_and_divisions(kind.table, 7, i, t.rect_level[i], t.rect_divisions_12[i], t.rect_divisions_14[i]);
     return true;
   });
@@ -188,7 +199,8 @@ void read_circ_area_table() {
     read_real_cell_tracked(kind.table, 2, i, t.circ_center_y[i], record_changes);
     read_real_cell_tracked(kind.table, 3, i, t.circ_radius[i], record_changes);
     // A circle centred at the origin is an area as long as it has a radius.
-    if (at_origin(t.circ_center_x[i], t.circ_center_y[i]) && t.circ_radius[i] == 0.0f) return false;
+    if (at_origin(t.circ_center_x[i], t.circ_center_y[i]) && t.circ_radius[i] == 0.0f)
+      return free_row(t.circ_level[i], t.circ_divisions_radial[i], t.circ_divisions_around[i]);
     read_level_and_divisions(kind.table, 4, i, t.circ_level[i], t.circ_divisions_radial[i],
                              t.circ_divisions_around[i]);
     return true;

@@ -16,6 +16,7 @@
 #include "kit/gui/model.h"
 #include "kit/system/clock.h"
 #include "pictures/drawing/world_mapping.h"
+#include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "tests/input/pages/page_handler_fixture.h"
 
@@ -48,6 +49,15 @@ class EditorUser : public page_fixture::PageHandlers {
     ASSERT_TRUE(gui::click(main_menu_widgets.edit_graphic_entry));
     take_events();
     ASSERT_EQ(program_state.view_mode, 1);
+  }
+  // The plan of the load areas (picture 5) in the editor, opened from page
+  // "Flächen" and chosen in the page selector.
+  void open_load_area_plan() {
+    ASSERT_TRUE(gui::choose_page(input_notebook_widgets.load_areas_page));
+    take_events();
+    open_editor();
+    choose_page(3);
+    ASSERT_EQ(program_state.picture_id, 5);
   }
 
   // Device position of a world point in the editor's frame, as drawn.
