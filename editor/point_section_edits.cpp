@@ -1,5 +1,7 @@
 #include "editor/point_inserts.h"
 
+#include <algorithm>
+
 #include "common/undo_buffer.h"
 #include "editor/list_edits.h"
 #include "forms/cell_choice_widgets.h"
@@ -42,6 +44,9 @@ ItemList section_list(bool along_x) {
 constexpr float first_kind = 1.0f;
 
 float last_load_step() { return static_cast<float>(task_model.load_step_count); }
+// A section of step 0 would end its table's list when the page is read,
+// and the sections after it would be lost: before any step, step 1.
+float section_load_step() { return std::max(last_load_step(), 1.0f); }
 
 int32_t section_positions() { return task_model.section_x_count + task_model.section_y_count; }
 
@@ -77,7 +82,7 @@ bool insert_section(float x, float y) {
   const ItemList l = section_list(along_x);
   if (refuse_full_list(l.count, l.limit)) return false;
   begin_undo_group();
-  insert_list_item(l, along_x ? s : s - x_count, {0.0f, along_x ? y : x, last_load_step(), first_kind}, true);
+  insert_list_item(l, along_x ? s : s - x_count, {0.0f, along_x ? y : x, section_load_step(), first_kind}, true);
   insert_edit_point(s, x, y);
   end_undo_group();
   return true;

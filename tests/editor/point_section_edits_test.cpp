@@ -225,6 +225,18 @@ TEST_F(PointSectionEdits, ANewSectionGoesIntoTheDirectionOfTheOneSelectedWithThe
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
 }
 
+TEST_F(PointSectionEdits, BeforeAnyLoadStepANewSectionNamesStep1SoThatTheSectionsAfterItStay) {
+  give_sections(two_x, one_y);
+  t.load_step_count = 0;
+  t.load_step_kind = {};
+  settle_task();
+  ASSERT_EQ(t.load_step_count, 0);
+  edit(evaluation_page, sections_picture, 0, 1);
+  ASSERT_TRUE(insert_section(7.0f, 8.0f));
+  EXPECT_EQ(sections_x(), (std::vector<Section>{two_x[0], {8.0f, 1, 1}, two_x[1]}));
+  expect_in_step(false);
+}
+
 TEST_F(PointSectionEdits, ADeletedSectionLeavesAZeroRowInItsOwnTable) {
   const std::vector<SectionCase> cases = {
       {"the only section parallel to y", one_y, 3, two_x, {}},
