@@ -141,11 +141,6 @@ void record_rows(int32_t table, const RowTable& rt, int32_t first, int32_t last,
   end_undo_group();
 }
 
-void show_full_table(int32_t row_limit) {
-  GMDISPLAYERRORBOX("Eingabefehler", "Die Zeile" + format_integer(row_limit, 3) +
-                                         cp1252(" wird verwendet, daher kann keine weitere eingefügt werden"));
-}
-
 // The current line of the description table, within its 25 lines.
 int32_t current_line(int32_t text_table) {
   int32_t column = 0;
@@ -180,6 +175,11 @@ void write_and_record_lines(int32_t text_table, DescriptionLines& lines, Descrip
 }
 
 }  // namespace
+
+void show_full_table(int32_t row_limit) {
+  GMDISPLAYERRORBOX("Eingabefehler", "Die Zeile" + format_integer(row_limit, 3) +
+                                         cp1252(" wird verwendet, daher kann keine weitere eingefügt werden"));
+}
 
 void white_grid_cell(int32_t table, int32_t column, int32_t row) {
   set_cell_look(table, column, row, cell_colour_white, 0);

@@ -41,6 +41,9 @@ void grey_widget_look(std::int32_t widget);
 // Mode 1: status 2 for a toggle that is on, 1 for one that is off.
 void set_toggle_status(std::int32_t toggle, std::int32_t mode);
 
+// The box of an insert into a table whose row_limit rows are in use.
+void show_full_table(std::int32_t row_limit);
+
 // The row at the current cell is doubled (insert) or removed (delete).
 // A negative table handle works on the same table without recording undo.
 // toggles[r] is the yes/no toggle embedded in row r of the choice column.

@@ -59,7 +59,9 @@ void for_each_moved_row(Visit visit) {
   for (int32_t k = 0; k <= task_model.layer_count; ++k) visit(level_table_row(k));
 }
 
-void copy_profile_slot(int32_t from, int32_t to) {
+}  // namespace
+
+void copy_profile_slot(std::int32_t from, std::int32_t to) {
   TaskModel& t = task_model;
   const ProfilePageWidgets& w = profile_page_widgets;
   t.profile_name[to] = t.profile_name[from];
@@ -75,6 +77,8 @@ void copy_profile_slot(int32_t from, int32_t to) {
     copy_level_cell(w.level_table[from], row, w.level_table[to], row, depth);
   });
 }
+
+namespace {
 
 // The slot after the last profile shows zeros, its levels as shown levels
 // of 0, so that it does not count as a profile when the page is read again;
@@ -92,7 +96,8 @@ void clear_profile_slot(int32_t p) {
   });
 }
 
-// The triangle table shows the mesh; rows beyond it are emptied.
+}  // namespace
+
 void show_mesh() {
   const TaskModel& t = task_model;
   const int32_t table = mesh_page_widgets.triangle_table;
@@ -106,6 +111,8 @@ void show_mesh() {
         clear_cell_recorded(table, c, row);
     }
 }
+
+namespace {
 
 void push_count(int32_t kind, int32_t count) { push_undo_entry(0, kind, 0, 0, static_cast<float>(count), {}); }
 

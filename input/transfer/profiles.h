@@ -8,3 +8,8 @@ void read_profiles(std::int32_t& mode);
 // of its own.
 void sync_profile_levels(std::int32_t& p, std::int32_t& mode);
 void delete_profile(std::int32_t& n);
+// Profile `from` into slot `to`: name, page title, position and the levels
+// of the layers in use, in the data and the page (recorded).
+void copy_profile_slot(std::int32_t from, std::int32_t to);
+// The triangle table shows the mesh; rows beyond it are emptied (recorded).
+void show_mesh();
