@@ -150,9 +150,10 @@ TEST_F(EditGestures, ADragShowsTheSnappedPositionInTheTwoEntriesOnly) {
   grid_step = 0.5f;
   open_on(points_picture, 0);
   const std::int32_t table = evaluation_page_widgets.point_table;
+  press(5.0f, 5.0f, 0);
+  // The press shows the point picked; the movements after it draw nothing.
   const std::int32_t table_draws = gui::find_widget(table)->draw_count;
   const std::uint64_t drawn = frame_revision();
-  press(5.0f, 5.0f, 0);
   // Halves away from zero: -1.2 -> -1.0, -1.3 -> -1.5.
   move(-1.2f, -1.3f);
   EXPECT_DOUBLE_EQ(entry_value(1), -1.0);
