@@ -113,29 +113,8 @@ void open_area_improvement(int32_t area) {
     return;
   }
   if (!is_area(area)) return;
-  int32_t n = area > 0 ? area : -area;
-  const int32_t dialog = area > 0 ? rect_improvement_dialog_widgets.improvement_dialog
-                                  : circ_improvement_dialog_widgets.improvement_dialog;
-  if (area > 0)
-    fill_rect_improvement_dialog(n);
-  else
-    fill_circ_improvement_dialog(n);
-  graphic_editor_state.title_buffer.assign(format_integer(n, 2));
-  GMSETWIDGETPROP(dialog, improvement_dialog_title(area));
-  int32_t states_area = area;
-  set_improvement_widget_states(states_area);
-  int32_t column_tables = 20;
-  refresh_table_cell_states(column_tables);
-  set_improvement_row_labels();
-  GMDRAWWINDOW(dialog);
-  // The read may round stored values to the dialog's decimals, which is no
-  // edit of the user's.
-  const int32_t modified = ps.input_modified;
-  if (area > 0)
-    read_rect_improvement_dialog(n);
-  else
-    read_circ_improvement_dialog(n);
-  ps.input_modified = modified;
+  graphic_editor_state.title_buffer.assign(format_integer(area > 0 ? area : -area, 2));
+  show_improvement_dialog(area);
   ps.picture_id = 10;
 }
 

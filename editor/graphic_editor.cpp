@@ -57,6 +57,7 @@ void handle_graphic_edit_event(int32_t& event) {
   // start of the call, also when a page switch changes it.
   g.pick_tolerance_x = (wm.world_xmax - wm.world_xmin) / 400.0f;
   g.pick_tolerance_y = (wm.world_ymax - wm.world_ymin) / 300.0f;
+  const int32_t undo_at_start = undo_buffer.undo_count;
   begin_undo_group();
   const int32_t point_icons = ps.picture_id == 3 ? 0 : 1;
   GMSETWIDGETSTATUS(w.edit_insert_icon, point_icons);
@@ -111,5 +112,8 @@ void handle_graphic_edit_event(int32_t& event) {
     show_selected_edit_point();
     g.previous_edit_point = e.selected_edit_point;
   }
+  // Whatever this event changed, typed coordinates included, the undo icon
+  // can take back.
+  if (undo_buffer.undo_count > undo_at_start) GMSETWIDGETSTATUS(w.edit_undo_icon, 1);
   end_undo_group();
 }

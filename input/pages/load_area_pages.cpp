@@ -162,20 +162,9 @@ void open_improvement_dialog(const AreaPage& page, int32_t row) {
         icon_stop, buttons_ok);
     return;
   }
-  int32_t area = row;
-  page.fill_dialog(area);
-  int32_t dialog_area = selected_area(page, area);
-  GMSETWIDGETPROP(page.dialog, improvement_dialog_title(dialog_area));
-  set_improvement_widget_states(dialog_area);
-  int32_t column_tables = 20;
-  refresh_table_cell_states(column_tables);
-  set_improvement_row_labels();
+  const int32_t dialog_area = selected_area(page, row);
   program_state.selected_item = dialog_area;
-  GMDRAWWINDOW(page.dialog);
-  const int32_t modified = program_state.input_modified;
-  program_state.input_modified = 0;
-  page.read_dialog(area);
-  program_state.input_modified = modified;
+  show_improvement_dialog(dialog_area);
   show_input_help(page.dialog_help);
   show_input_picture(improvement_picture, 0);
 }

@@ -374,6 +374,29 @@ void fill_circ_improvement_dialog(std::int32_t& area) { fill_for(-area); }
 void read_rect_improvement_dialog(std::int32_t& area) { read_area(area); }
 void read_circ_improvement_dialog(std::int32_t& area) { read_area(-area); }
 
+void show_improvement_dialog(std::int32_t area) {
+  int32_t n = number_of(area);
+  const int32_t dialog = improvement_dialog_view(area).head.improvement_dialog;
+  if (area > 0)
+    fill_rect_improvement_dialog(n);
+  else
+    fill_circ_improvement_dialog(n);
+  GMSETWIDGETPROP(dialog, improvement_dialog_title(area));
+  int32_t states_area = area;
+  set_improvement_widget_states(states_area);
+  int32_t column_tables = 20;
+  refresh_table_cell_states(column_tables);
+  set_improvement_row_labels();
+  GMDRAWWINDOW(dialog);
+  const int32_t modified = program_state.input_modified;
+  program_state.input_modified = 0;
+  if (area > 0)
+    read_rect_improvement_dialog(n);
+  else
+    read_circ_improvement_dialog(n);
+  program_state.input_modified = modified;
+}
+
 std::string improvement_dialog_title(std::int32_t area) {
   const char* kind = area > 0 ? "rechteckige" : "kreisförmige";
   return cp1252(std::string("Bodenverbesserung ") + kind + " Lastfläche") + format_integer(number_of(area), 2);

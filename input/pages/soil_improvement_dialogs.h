@@ -29,6 +29,11 @@ void refill_open_improvement_dialog();
 // rectangle n, circle -m; 0 when that dialog is not open or its area lies
 // beyond its table's count.
 std::int32_t open_improvement_area(std::int32_t kind);
+// The dialog of `area` (rectangle n, circle -m) filled, titled, given its
+// widget states and row labels, shown and read back at once: the read may
+// round stored values to the dialog's decimals, which is no edit of the
+// user's, so input_modified stays as it was.
+void show_improvement_dialog(std::int32_t area);
 // Whether an open dialog edits `area` (rectangle n, circle -m).
 bool improvement_dialog_shows(std::int32_t area);
 // "alle Schichten gleiche Werte": the values of the current row of the

@@ -155,6 +155,15 @@ TEST_F(EditorOnScreen, ADragOnTheFrameReachesTheEditorAsPressDragAndRelease) {
     show();
   }
   EXPECT_EQ(program_state.view_mode, 1);
+  // The rectangle went with its corner, whole, to where it was let go.
+  const TaskModel& t = task_model;
+  EXPECT_NEAR(t.rect_corner_x[1][1], to_x, width / 400.0f);
+  EXPECT_NEAR(t.rect_corner_y[1][1], to_y, height / 300.0f);
+  for (int32_t c = 2; c <= 4; ++c) {
+    EXPECT_NEAR(t.rect_corner_x[c][1] - t.rect_corner_x[1][1], c == 2 || c == 3 ? 30.0f : 0.0f, 1e-4f);
+    EXPECT_NEAR(t.rect_corner_y[c][1] - t.rect_corner_y[1][1], c == 3 || c == 4 ? 30.0f : 0.0f, 1e-4f);
+  }
+  EXPECT_EQ(program_state.input_modified, 1);
 }
 
 }  // namespace

@@ -55,25 +55,11 @@ inline void improve_example_task() {
   program_state.input_modified = 0;
 }
 
-// What the load-area pages do: fill, show, read back at once without
-// marking the input modified, select the area.
+// What the load-area pages do: select the area, fill, show and read back
+// its dialog at once without marking the input modified.
 inline void open_dialog(int32_t area) {
-  int32_t n = area > 0 ? area : -area;
-  const int32_t window = area > 0 ? rect_improvement_dialog_widgets.improvement_dialog
-                                  : circ_improvement_dialog_widgets.improvement_dialog;
-  if (area > 0)
-    fill_rect_improvement_dialog(n);
-  else
-    fill_circ_improvement_dialog(n);
   program_state.selected_item = area;
-  GMDRAWWINDOW(window);
-  const int32_t modified = program_state.input_modified;
-  program_state.input_modified = 0;
-  if (area > 0)
-    read_rect_improvement_dialog(n);
-  else
-    read_circ_improvement_dialog(n);
-  program_state.input_modified = modified;
+  show_improvement_dialog(area);
 }
 
 inline const ImprovementDialogHead& dialog_of(int32_t area) {
