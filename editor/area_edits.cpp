@@ -84,8 +84,8 @@ int32_t area_table(int32_t kind) {
 }
 
 // Fills the empty row `row` with the area, as recorded writes, and reads
-// the table back into the data unrecorded; the step pages then show what
-// the data hold for the area.
+// the table back into the data unrecorded; the area's rows of the step
+// pages are emptied and read back.
 void fill_area_row(const AreaRow& area, int32_t row) {
   const int32_t table = area_table(area.kind);
   for (int32_t c = 1; c <= area.columns; ++c) {
@@ -102,7 +102,16 @@ void fill_area_row(const AreaRow& area, int32_t row) {
   else
     t.circ_level[static_cast<std::size_t>(row)] = area.depth;
   reread_without_undo(area.kind == rect_kind ? read_rect_area_table : read_circ_area_table);
-  for (int32_t s = 1; s <= max_load_steps; ++s) show_area_step_row_recorded(area.kind, row, s, true);
+  // The copy takes the shape, not the loads: like an area the page inserts
+  // it starts unloaded in every step, and never carries the loads its slot
+  // held for another area.
+  for (int32_t s = 1; s <= max_load_steps; ++s) show_area_step_row_recorded(area.kind, row, s, false);
+  int32_t loads = area.kind == rect_kind ? 2 : 3;
+  int32_t unloading = area.kind == rect_kind ? 4 : 5;
+  reread_without_undo([&] {
+    read_load_steps(loads);
+    read_load_steps(unloading);
+  });
 }
 
 // The first area of a kind: an empty list of the kind, shown as the list of

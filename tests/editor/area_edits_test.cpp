@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,30 @@ struct AreaEdits : EditorUser {
     EXPECT_EQ(unread_widgets(), "");
   }
 
+  // The task with the step items of the area slots past the counts taken
+  // from `other`: only areas up to a count mean anything, and an undo gives
+  // back the count, not what a slot after it held.
+  static std::unique_ptr<TaskModel> loads_within_counts(const TaskModel& other) {
+    auto seen = std::make_unique<TaskModel>(task_model);
+    for (int32_t a = seen->rect_area_count + 1; a <= max_rect_input; ++a) {
+      const auto i = static_cast<std::size_t>(a);
+      seen->rect_load_v[i] = other.rect_load_v[i];
+      seen->rect_load_h[i] = other.rect_load_h[i];
+      seen->rect_tri_load_v[i] = other.rect_tri_load_v[i];
+      seen->rect_load_from_corner[i] = other.rect_load_from_corner[i];
+      seen->rect_load_to_corner[i] = other.rect_load_to_corner[i];
+      seen->rect_tri_from_corner[i] = other.rect_tri_from_corner[i];
+      seen->rect_tri_to_corner[i] = other.rect_tri_to_corner[i];
+      seen->rect_unload_flag[i] = other.rect_unload_flag[i];
+    }
+    for (int32_t m = seen->circ_area_count + 1; m <= max_circles; ++m) {
+      const auto i = static_cast<std::size_t>(m);
+      seen->circ_load_v[i] = other.circ_load_v[i];
+      seen->circ_unload_flag[i] = other.circ_unload_flag[i];
+    }
+    return seen;
+  }
+
   // One undo through the toolbar button.
   void undo() {
     ASSERT_TRUE(gui::click(undo_buffer.undo_button));
@@ -239,6 +264,10 @@ TEST_F(AreaEdits, ACopyOfTheSelectedAreaGoesInAfterItAndTheIsolineListsFollow) {
       EXPECT_EQ(t.circ_level[b], c.depth);
       EXPECT_EQ(t.circ_divisions_around[b], c.row[5]);
     }
+    // The copy has the shape, not the loads.
+    EXPECT_EQ(load_of(t, c.kind, c.area), 0.0f);
+    EXPECT_EQ(gui::cell_text(c.kind == 1 ? load_step_page_widgets.rect_load_table[1]
+                                         : load_step_page_widgets.circ_load_table[1], 1, c.area), "");
     for (const auto& [to, from] : c.moved) {
       SCOPED_TRACE("area " + std::to_string(to) + " from " + std::to_string(from));
       EXPECT_EQ(row_cells(c.kind, to), rows_before[static_cast<std::size_t>(from)]);
@@ -261,10 +290,10 @@ TEST_F(AreaEdits, ACopyOfTheSelectedAreaGoesInAfterItAndTheIsolineListsFollow) {
       EXPECT_EQ(e.edit_point_y[i + 1], points_before.edit_point_y[i]);
 
     undo();
-    EXPECT_EQ(task_difference::fields_that_differ(task_model, edited), "");
+    EXPECT_EQ(task_difference::fields_that_differ(*loads_within_counts(edited), edited), "");
     EXPECT_EQ(unread_widgets(), "");
     undo();
-    EXPECT_EQ(task_difference::fields_that_differ(task_model, untouched), "");
+    EXPECT_EQ(task_difference::fields_that_differ(*loads_within_counts(untouched), untouched), "");
     EXPECT_EQ(undo_buffer.undo_count, 0);
     EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
     click(ge.edit_ok_button);
