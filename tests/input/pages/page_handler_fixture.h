@@ -47,6 +47,8 @@ class PageHandlers : public ::testing::Test {
   gui::ResponderScope scope{responder};
 
   void SetUp() override {
+    // As a fresh process starts: no error left by a test before.
+    program_state.error_state = 0;
     ASSERT_TRUE(start_program(""));
     take_events();  // the two start-up events
     // The pages as a task opened or created leaves them.
