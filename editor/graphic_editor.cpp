@@ -112,8 +112,12 @@ void handle_graphic_edit_event(int32_t& event) {
     show_selected_edit_point();
     g.previous_edit_point = e.selected_edit_point;
   }
-  // Whatever this event changed, typed coordinates included, the undo icon
-  // can take back.
-  if (undo_buffer.undo_count > undo_at_start) GMSETWIDGETSTATUS(w.edit_undo_icon, 1);
+  // The icon follows the undo buffer: whatever this event recorded, a move,
+  // an insert, a delete or a typed value, it can take back; a click that
+  // changed nothing leaves it as it was.
+  if (undo_buffer.undo_count > undo_at_start) {
+    GMSETWIDGETSTATUS(w.edit_undo_icon, status_active);
+    GMDRAWWIDGET(w.edit_undo_icon);
+  }
   end_undo_group();
 }

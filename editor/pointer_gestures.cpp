@@ -32,15 +32,6 @@ int32_t selected_before_press = 0;
 
 void apply(int32_t mode) { apply_point_edit(mode); }
 
-// The icon follows the undo buffer: usable once an edit was recorded.
-void enable_undo_icon_after(int32_t undo_count_before) {
-  if (undo_buffer.undo_count == undo_count_before) return;
-  program_state.input_modified = 1;
-  const int32_t icon = graphic_edit_dialog_widgets.edit_undo_icon;
-  GMSETWIDGETSTATUS(icon, status_active);
-  GMDRAWWIDGET(icon);
-}
-
 // On pictures 5 and 7 the table selection names an item of either list,
 // the second (circles, sections parallel to y) by negative numbers.
 // An insert takes an item past the first list as its last item; there is
@@ -163,7 +154,6 @@ void release_edit_point(std::int32_t& event) {
     pan_edit_view();
     return;
   }
-  const int32_t undo_before = undo_buffer.undo_count;
   if (g.press_timer_running == 1) {
     g.release_time = kit::time_of_day_hundredths();
     g.press_timer_running = 0;
@@ -183,9 +173,8 @@ void release_edit_point(std::int32_t& event) {
     apply(point_delete);
     g.pending_point_op = no_point_op;
   }
-  // A click changes nothing: the input counts as modified, and the undo
-  // icon as usable, only after an edit that was recorded.
-  enable_undo_icon_after(undo_before);
+  // A click changes nothing: the recorded edits alone mark the input
+  // modified, and the event frame lets the undo icon follow them.
   event = edit_event_refresh;
 }
 
@@ -206,10 +195,8 @@ bool take_insert_delete_icon(std::int32_t& event) {
     g.pending_point_op = insert_armed;
     return true;
   }
-  const int32_t undo_before = undo_buffer.undo_count;
   apply(point_delete);
   g.pending_point_op = no_point_op;
-  enable_undo_icon_after(undo_before);
   event = edit_event_refresh;
   return true;
 }

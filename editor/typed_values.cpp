@@ -111,7 +111,6 @@ void scale_rect_side(int32_t a, int32_t c, int32_t o, int32_t k, int32_t column)
   write_cell_recorded(table, column, a, x[c][a]);
   write_cell_recorded(table, column + 1, a, y[c][a]);
   GMDRAWWIDGET(table);
-  GMSETWIDGETSTATUS(graphic_edit_dialog_widgets.edit_undo_icon, status_active);
 }
 
 void type_radius(int32_t m) {
@@ -120,7 +119,6 @@ void type_radius(int32_t m) {
   const int32_t table = load_areas_page_widgets.circ_area_table;
   write_cell_recorded(table, 3, m, t.circ_radius[m]);
   GMDRAWWIDGET(table);
-  GMSETWIDGETSTATUS(graphic_edit_dialog_widgets.edit_undo_icon, status_active);
 }
 
 void type_profile_level(int32_t j) {
