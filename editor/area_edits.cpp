@@ -10,6 +10,7 @@
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "editor/edit_points.h"
+#include "editor/list_edits.h"
 #include "editor/point_inserts.h"
 #include "input/pages/load_area_rows.h"
 #include "input/pages/page_frame.h"
@@ -129,34 +130,10 @@ void show_isoline_lists(int32_t kind) {
   }
 }
 
-// The edit points follow the data: after an insert behind position s the
-// new point is s + 1 and selected; after a delete the points after s move
-// down and s stays.
-void insert_edit_point(int32_t s, float x, float y) {
-  EditPoints& e = edit_points;
-  for (int32_t i = e.edit_point_count; i > s; --i) {
-    e.edit_point_x[static_cast<std::size_t>(i) + 1] = e.edit_point_x[static_cast<std::size_t>(i)];
-    e.edit_point_y[static_cast<std::size_t>(i) + 1] = e.edit_point_y[static_cast<std::size_t>(i)];
-  }
-  e.edit_point_count += 1;
-  e.selected_edit_point = s + 1;
-  e.edit_point_x[static_cast<std::size_t>(s) + 1] = x;
-  e.edit_point_y[static_cast<std::size_t>(s) + 1] = y;
-}
-
-void remove_edit_point(int32_t s) {
-  EditPoints& e = edit_points;
-  for (int32_t i = s; i < e.edit_point_count; ++i) {
-    e.edit_point_x[static_cast<std::size_t>(i)] = e.edit_point_x[static_cast<std::size_t>(i) + 1];
-    e.edit_point_y[static_cast<std::size_t>(i)] = e.edit_point_y[static_cast<std::size_t>(i) + 1];
-  }
-  e.edit_point_count -= 1;
-}
-
 }  // namespace
 
 bool insert_load_area(float x, float y) {
-  const int32_t s = std::clamp(edit_points.selected_edit_point, 0, edit_points.edit_point_count);
+  const int32_t s = insert_position(edit_points.edit_point_count);
   const AreaRef picked = area_at(s);
   const int32_t count = area_count(picked.kind);
   // With nothing selected the copy is of rectangle 1, which goes in before
@@ -189,8 +166,8 @@ bool insert_load_area(float x, float y) {
 }
 
 void delete_load_area() {
-  const int32_t s = edit_points.selected_edit_point;
-  if (s < 1 || s > edit_points.edit_point_count) return;
+  const int32_t s = delete_position(edit_points.edit_point_count);
+  if (s == 0) return;
   const AreaRef picked = area_at(s);
   const int32_t kept_item = program_state.selected_item;
   delete_load_area_row(picked.kind, picked.number);
