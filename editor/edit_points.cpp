@@ -7,6 +7,8 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "editor/graphic_edit_dialog_widgets.h"
+#include "forms/layer_page_widgets.h"
+#include "forms/profile_page_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/area_improvement.h"
@@ -88,6 +90,33 @@ int32_t load_area_entry(int32_t item) {
 }
 
 }  // namespace
+
+bool picture_shows_depths() { return program_state.picture_id == 3 || program_state.picture_id == 10; }
+
+CurvePoint curve_point(std::int32_t j) {
+  TaskModel& t = task_model;
+  const LayerPageWidgets& w = layer_page_widgets;
+  const int32_t L = program_state.selected_item;
+  if (L < 1 || L > t.layer_count || j < 1) return {};
+  const int32_t loading = t.layer_load_curve_points[L];
+  if (j <= loading) return {&t.layer_load_sigma[L][j], &t.layer_load_strain[L][j], w.load_curve_table[L], j};
+  const int32_t k = j - loading;
+  if (k > t.layer_unload_curve_points[L] || k > max_curve_points) return {};
+  return {&t.layer_unload_sigma[L][k], &t.layer_unload_strain[L][k], w.unload_curve_table[L], k};
+}
+
+ProfileLevel profile_level_point(std::int32_t j) {
+  TaskModel& t = task_model;
+  const int32_t p = program_state.selected_item;
+  if (p < 1 || p > t.profile_count || j < 1) return {};
+  const int32_t table = profile_page_widgets.level_table[p];
+  if (j == 1) return {&t.profile_level[p][0], table, 1};
+  if (j <= t.layer_count + 1) return {&t.profile_level[p][j - 1], table, j + 2};
+  const int32_t k = j - t.layer_count;
+  if (k == 2) return {&t.profile_gw_before[p], table, 2};
+  if (k == 3) return {&t.profile_gw_after[p], table, 3};
+  return {};
+}
 
 void setup_edit_panel() {
   const TaskModel& t = task_model;

@@ -13,6 +13,30 @@ struct EditPoints {
 };
 inline EditPoints edit_points;
 
+// Pictures 3 and 10 draw depths downward: a point's y is minus its depth,
+// and the editor's entry 2 shows the depth.
+bool picture_shows_depths();
+
+// What a position of the list stands for, decoded by the list's order.
+// Point j of the compression curves of the layer selected: its stress and
+// strain and the table row that shows them; all 0 for no such point.
+struct CurvePoint {
+  float* sigma = nullptr;
+  float* strain = nullptr;
+  std::int32_t table = 0;
+  std::int32_t row = 0;
+};
+CurvePoint curve_point(std::int32_t j);
+// Point j of the levels of the profile selected: the depth and its row of
+// the level table (1 ground level, 2 and 3 the groundwater, k + 3 the
+// bottom of layer k); all 0 for no such point.
+struct ProfileLevel {
+  float* depth = nullptr;
+  std::int32_t table = 0;
+  std::int32_t row = 0;
+};
+ProfileLevel profile_level_point(std::int32_t j);
+
 // Sets the editor's side panel to the page of picture_id; draws nothing.
 void setup_edit_panel();
 // Fills the edit points for picture_id (the selected item's where a picture

@@ -9,7 +9,6 @@
 #include "editor/edit_points.h"
 #include "editor/graphic_edit_dialog_widgets.h"
 #include "editor/point_inserts.h"
-#include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "input/pages/improvement_widget_states.h"
 #include "input/pages/soil_improvement_dialogs.h"
@@ -29,9 +28,6 @@ namespace {
 
 using std::int32_t;
 
-// Pictures that draw depths downward: their y is minus the depth.
-bool shows_depths() { return program_state.picture_id == 3 || program_state.picture_id == 10; }
-
 // A point given by two columns of a table row: the data and the row's
 // columns 1 and 2.
 void write_pair(int32_t table, int32_t row, const EditPosition& p, float& x, float& y) {
@@ -49,17 +45,8 @@ void write_level(int32_t table, int32_t row, float depth, float& stored) {
 }
 
 void apply_curve_point(int32_t s, const EditPosition& p) {
-  TaskModel& t = task_model;
-  const LayerPageWidgets& w = layer_page_widgets;
-  const int32_t layer = program_state.selected_item;
-  if (layer < 1 || layer > max_layers) return;
-  const int32_t n = t.layer_load_curve_points[layer];
-  if (s > n) {
-    const int32_t u = s - n;
-    write_pair(w.unload_curve_table[layer], u, p, t.layer_unload_sigma[layer][u], t.layer_unload_strain[layer][u]);
-  } else {
-    write_pair(w.load_curve_table[layer], s, p, t.layer_load_sigma[layer][s], t.layer_load_strain[layer][s]);
-  }
+  const CurvePoint point = curve_point(s);
+  if (point.sigma != nullptr) write_pair(point.table, point.row, p, *point.sigma, *point.strain);
 }
 
 void apply_profile(int32_t s, const EditPosition& p) {
@@ -71,23 +58,9 @@ void apply_profile(int32_t s, const EditPosition& p) {
   write_value_recorded(w.profile_y_entry[s], p.y);
 }
 
-// Position k + 1 is level k (row 1 the ground surface, k + 3 the bottom of
-// layer k), the two after them the groundwater before and after.
 void apply_profile_level(int32_t s, const EditPosition& p) {
-  TaskModel& t = task_model;
-  const int32_t profile = program_state.selected_item;
-  if (profile < 1 || profile > max_profiles) return;
-  const int32_t table = profile_page_widgets.level_table[profile];
-  const float depth = -p.y;
-  const int32_t layers = t.layer_count;
-  if (s <= layers + 1) {
-    const int32_t k = s - 1;
-    write_level(table, k == 0 ? 1 : k + 3, depth, t.profile_level[profile][k]);
-  } else if (s == layers + 2) {
-    write_level(table, 2, depth, t.profile_gw_before[profile]);
-  } else {
-    write_level(table, 3, depth, t.profile_gw_after[profile]);
-  }
+  const ProfileLevel level = profile_level_point(s);
+  if (level.depth != nullptr) write_level(level.table, level.row, -p.y, *level.depth);
 }
 
 // A rectangle moves by its corner 1 and keeps its shape; corner 3 has no
@@ -238,7 +211,7 @@ EditPosition snapped(const EditPosition& p) { return {snap_to_grid(p.x), snap_to
 void show_edit_position(const EditPosition& p) {
   const GraphicEditDialogWidgets& w = graphic_edit_dialog_widgets;
   GMSETVALUESETTING_REAL(w.edit_value_entry[1], static_cast<double>(p.x));
-  GMSETVALUESETTING_REAL(w.edit_value_entry[2], static_cast<double>(shows_depths() ? -p.y : p.y));
+  GMSETVALUESETTING_REAL(w.edit_value_entry[2], static_cast<double>(picture_shows_depths() ? -p.y : p.y));
   GMDRAWWIDGET(w.edit_value_entry[1]);
   GMDRAWWIDGET(w.edit_value_entry[2]);
 }

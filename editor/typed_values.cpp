@@ -10,8 +10,6 @@
 #include "editor/graphic_edit_dialog_widgets.h"
 #include "editor/graphic_editor_state.h"
 #include "editor/point_edit.h"
-#include "forms/layer_page_widgets.h"
-#include "forms/profile_page_widgets.h"
 #include "input/transfer/recorded_writes.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
@@ -35,49 +33,6 @@ int32_t selected_point() {
 
 int32_t value_entry(int32_t k) { return graphic_edit_dialog_widgets.edit_value_entry[k]; }
 void show_in_entry(int32_t k, float value) { GMSETVALUESETTING_REAL(value_entry(k), static_cast<double>(value)); }
-
-// Point j of the compression curves of layer L: its stress and strain and
-// the table row that shows them.
-struct CurvePoint {
-  float* sigma = nullptr;
-  float* strain = nullptr;
-  int32_t table = 0;
-  int32_t row = 0;
-};
-
-CurvePoint curve_point(int32_t j) {
-  TaskModel& t = task_model;
-  const LayerPageWidgets& w = layer_page_widgets;
-  const int32_t L = program_state.selected_item;
-  if (L < 1 || L > t.layer_count || j < 1) return {};
-  const int32_t loading = t.layer_load_curve_points[L];
-  if (j <= loading) return {&t.layer_load_sigma[L][j], &t.layer_load_strain[L][j], w.load_curve_table[L], j};
-  const int32_t k = j - loading;
-  if (k > t.layer_unload_curve_points[L] || k > max_curve_points) return {};
-  return {&t.layer_unload_sigma[L][k], &t.layer_unload_strain[L][k], w.unload_curve_table[L], k};
-}
-
-// Point j of the levels of profile p: the depth and its row of the level
-// table (1 ground level, 2 and 3 the groundwater, k + 3 the bottom of
-// layer k).
-struct ProfileLevel {
-  float* depth = nullptr;
-  int32_t table = 0;
-  int32_t row = 0;
-};
-
-ProfileLevel profile_level_point(int32_t j) {
-  TaskModel& t = task_model;
-  const int32_t p = program_state.selected_item;
-  if (p < 1 || p > t.profile_count || j < 1) return {};
-  const int32_t table = profile_page_widgets.level_table[p];
-  if (j == 1) return {&t.profile_level[p][0], table, 1};
-  if (j <= t.layer_count + 1) return {&t.profile_level[p][j - 1], table, j + 2};
-  const int32_t k = j - t.layer_count;
-  if (k == 2) return {&t.profile_gw_before[p], table, 2};
-  if (k == 3) return {&t.profile_gw_after[p], table, 3};
-  return {};
-}
 
 float distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 
@@ -158,10 +113,9 @@ void take_typed_coordinate(std::int32_t entry_number) {
   double value = 0.0;
   GMENQVALUESETTING(value_entry(entry_number), value);
   const auto v = static_cast<float>(value);
-  const int32_t id = program_state.picture_id;
   if (entry_number == 1) e.edit_point_x[j] = v;
   // The entry shows the level; the point lies at minus it.
-  if (entry_number == 2) e.edit_point_y[j] = id == 3 || id == 10 ? -v : v;
+  if (entry_number == 2) e.edit_point_y[j] = picture_shows_depths() ? -v : v;
   int32_t mode = point_typed;
   apply_point_edit(mode);
 }
