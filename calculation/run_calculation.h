@@ -17,6 +17,11 @@ enum class CalcRunOutcome : std::int32_t {
 
 inline CalcRunOutcome last_calc_run_outcome = CalcRunOutcome::none;
 
+// True while the results in the work data (characteristic settlements,
+// column loads) are those of the open task: set by a completed run, cleared
+// when a task is read or created. The export takes 0.0 otherwise.
+inline bool results_of_open_task = false;
+
 // Exit status of a batch run after the last calculation: 0 only for a run
 // that completed with its report.
 std::int32_t calc_run_exit_status();

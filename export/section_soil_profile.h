@@ -39,7 +39,10 @@ struct SectionSoilProfile {
 // The section through rectangular area export_rect_area from corner
 // export_from_corner towards export_to_corner (adjacent corners), and
 // through circular area export_circ_area in direction export_direction.
-// The task data are left as they were.
+// The task data are left as they were. A section that cannot be built
+// whole (a back end that never enters the mesh, a fill bottom beyond the
+// points of a boundary) leaves boundary_point_count(0) at 0 after a
+// numbered message; its origin and back end are set as far as known.
 using SectionSoilProfileBuilder = void(SectionBoundaryCounts& boundary_point_count, SectionBoundaryValues& boundary_x,
                                        SectionBoundaryValues& boundary_height, std::int32_t& groundwater_point_count,
                                        SectionLineValues& groundwater_x, SectionLineValues& groundwater_height,

@@ -1,0 +1,3 @@
+#include "export/single_pile_file.h"
+
+void export_columns_to_pile_task() {}
