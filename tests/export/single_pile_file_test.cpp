@@ -247,6 +247,9 @@ TEST_F(SinglePileFile, SmallTaskByteForByte) {
 // Five layers 0-2-4-6-8-10 m, no fill, columns 3 - 5 m in layers 2 and 3.
 void set_five_layers() {
   m.layer_count = 5;
+  m.rect_fill_present[1] = 2;
+  m.rect_column_top[1] = 3.0f;
+  m.rect_column_bottom[1] = 5.0f;
   for (std::int32_t p = 1; p <= 4; ++p)
     for (std::int32_t k = 0; k <= 5; ++k) m.profile_level[p][k] = 2.0f * static_cast<float>(k);
   for (std::int32_t k = 1; k <= 5; ++k) {
@@ -262,27 +265,24 @@ void set_five_layers() {
   m.rect_col_d[1][3] = 0.8f;
   m.rect_col_unit_weight[1][2] = 20.0f;
   m.rect_col_unit_weight[1][3] = 22.0f;
-  m.rect_fill_present[1] = 2;
-  m.rect_column_top[1] = 3.0f;
-  m.rect_column_bottom[1] = 5.0f;
 }
 
 // Circle 1 with 8 columns 1 - 3 m, no fill, 20 mm at each point.
 void set_circle_columns() {
   m.export_rect_area = 0;
   m.export_circ_area = 1;
+  for (std::int32_t p = 1; p <= 4; ++p) calc_work.char_total_settlement_circ[1][p][1] = 0.020f;
+  calc_work.column_load_circ[1] = 90.0f;
   m.circ_improved[1] = 2;
   m.circ_fill_present[1] = 2;
-  m.circ_column_count[1] = 8;
-  m.circ_column_kind[1] = 1;
-  m.circ_column_top[1] = 1.0f;
-  m.circ_column_bottom[1] = 3.0f;
   for (std::int32_t k = 0; k <= 3; ++k) {
     m.circ_col_d[1][k] = 0.5f;
     m.circ_col_unit_weight[1][k] = 20.0f;
   }
-  for (std::int32_t p = 1; p <= 4; ++p) calc_work.char_total_settlement_circ[1][p][1] = 0.020f;
-  calc_work.column_load_circ[1] = 90.0f;
+  m.circ_column_count[1] = 8;
+  m.circ_column_kind[1] = 1;
+  m.circ_column_top[1] = 1.0f;
+  m.circ_column_bottom[1] = 3.0f;
 }
 
 TEST_F(SinglePileFile, RowsMeansAndOverburdenFollowTheArea) {
@@ -387,7 +387,13 @@ TEST_F(SinglePileFile, AreaThatLeavesAValueUndefinedIsRefusedWithoutAFile) {
   const Refusal refusals[] = {
       {"no columns", [] { m.rect_column_count[1] = 0; }, 5071, 1},
       {"bottom at the top", [] { m.rect_column_bottom[1] = 0.5f; }, 5071, 1},
-      {"circle without columns", [] { m.export_rect_area = 0; m.export_circ_area = 1; }, 5071, 1},
+      {"circle without columns",
+       [] {
+         m.export_rect_area = 0;
+         m.export_circ_area = 1;
+         m.circ_column_count[1] = 0;
+       },
+       5071, 1},
       {"layer of nu 0.5", [] { m.layer_poisson[2] = 0.5f; }, 5072, 2},
       {"layer of negative nu", [] { m.layer_poisson[2] = -0.1f; }, 5072, 2},
       {"fill of negative nu", [] { m.rect_fill_poisson[1] = -0.2f; }, 5072, 0},
