@@ -323,6 +323,7 @@ TEST_F(BearingCapacityFile, HoldsTheSectionSoilRowsAndColumnsOfTheArea) {
     c.change();
     const TaskModel& m = task_model;
     const auto [f, b] = export_with_section("Grundbruch für rechteckiger Lastfläche  1");
+    EXPECT_EQ(f.neighbours.empty(), !c.neighbours);
 
     EXPECT_EQ(f.fill_row, c.fill_row);
     EXPECT_EQ(f.boundaries.size(), static_cast<std::size_t>(m.layer_count + (c.fill_row ? 1 : 0)));
@@ -569,6 +570,11 @@ void put_line(ExpectedFile& file, const std::vector<float>& x, float h) {
   for (float xi : x) put(file, xi, h);
 }
 
+void put_line(ExpectedFile& file, const std::vector<float>& x, const std::vector<float>& h) {
+  put(file, static_cast<std::int32_t>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) put(file, x[i], h[i]);
+}
+
 // Records 1-4 of the small task: two footer lines, the project title and
 // the description, the export title in the line after "Zeile A".
 void put_head(ExpectedFile& file, const std::string& title) {
@@ -658,6 +664,67 @@ std::vector<float> section_x(float ox, float oy, float bx, float by, float full,
 // and deepened to four (16 m), so that the surface lies 16 m above the base,
 // the groundwater 3 m down, the layer bottoms at 2 and 5 m raised by the
 // deepening of 4 m and the last one at 12 m, which stays at the base.
+TEST_F(BearingCapacityFile, GoldenFileOfRectangle1From1To2) {
+  // u = (1, 0), d = 4, C = (12, 13.5); the mesh ends at x = 40.
+  float ox = 12.0f;
+  float oy = 13.5f;
+  step_to_mesh_edge(ox, oy, 1.0f / 100.0f, 0.0f / 100.0f);
+  EXPECT_NEAR(ox, 40.0f, 0.011f);
+  // the back end 2 m + 0.1 m + the front widening 1.0 m behind C
+  const float bx = 12.0f - 1.0f * (4.0f / 2.0f + 0.1f + 1.0f);
+  float shift = 0.0f;
+  const std::vector<float> x = section_x(ox, oy, bx, 13.5f, 10.0f * 4.0f, shift);
+  // the fill bottom 1 m down (15 m high) from the front of the improved
+  // zone, F = C + u (2 + 1.0), rising 1:1 towards the origin to the surface
+  const float x_f = (ox - 15.0f) - shift;
+  const float x_s = x_f - (16.0f - 15.0f);
+  std::vector<float> fill_x;
+  std::vector<float> fill_h;
+  for (float xi : x)
+    if (xi < x_s) {
+      fill_x.push_back(xi);
+      fill_h.push_back(16.0f);
+    }
+  fill_x.insert(fill_x.end(), {x_s, x_f, x.back()});
+  fill_h.insert(fill_h.end(), {16.0f, 15.0f, 15.0f});
+  // the layer bottoms lie below the fill bottom: its bends join their points
+  std::vector<float> merged = x;
+  merged.insert(std::upper_bound(merged.begin(), merged.end(), x_s), x_s);
+  merged.insert(std::upper_bound(merged.begin(), merged.end(), x_f), x_f);
+
+  ExpectedFile file;
+  put_head(file, "Grundbruch für rechteckiger Lastfläche  1");
+  put_line(file, x, 16.0f);
+  put_line(file, x, 13.0f);
+  put(file, std::int32_t{4});
+  put_line(file, fill_x, fill_h);
+  put_line(file, merged, 14.0f);
+  put_line(file, merged, 11.0f);
+  put_line(file, merged, 0.0f);
+  put_soil_rows(file, true);
+  // rectangle 2 (x 22..26, 50 kN/m²) and circle 1 (x 30..34, 80 kN/m²)
+  put(file, std::int32_t{2});
+  put(file, (ox - 26.0f) - shift, (ox - 22.0f) - shift, 50.0f, 50.0f);
+  put(file, (ox - 34.0f) - shift, (ox - 30.0f) - shift, 80.0f, 80.0f);
+  put_switches_up_to_loads(file, true);
+  put(file, 5.0f);
+  const float centre = ox - 12.0f;
+  const float x_front = centre - 4.0f / 2.0f - shift;
+  const float x_back = centre + 4.0f / 2.0f - shift;
+  put(file, x_front, 16.0f, x_back, 16.0f);
+  // 100 kN/m² on 4 m by 5 m, at the middle
+  put(file, x_front + 2.0f, 0.0f, 2000.0f);
+  put_fixed_tail(file, 4);
+  put(file, 12.0f);
+  put(file, 16.0f - 0.5f, 16.0f - 4.0f);
+  put(file, 1.0f, 1.5f);  // the widenings of sides 2-3 and 4-1
+  for (int r = 0; r <= 3; ++r) put(file, 0.6f, 21.0f, 11.0f, 0.0f, 35.0f);
+
+  export_bearing_capacity_task();
+  expect_file(file);
+  EXPECT_NO_THROW(read_bearing_file());
+}
+
 TEST_F(BearingCapacityFile, GoldenFileOfCircle1At45Degrees) {
   TaskModel& m = task_model;
   m.export_rect_area = 0;
