@@ -185,6 +185,8 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
       last_calc_run_outcome = CalcRunOutcome::input_errors;
       break;
     case Exit::error:
+      // Results overwritten in part belong to no task.
+      results_of_open_task = false;
       close_calc_work_files();
       input_report_after_failure(
           "In der Berechnung traten Fehler auf. ||Die Fehler werden in der Liste der Eingabedaten aufgeführt.",
@@ -195,11 +197,15 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
       // A cancelled run has a partial results file and no report: nothing
       // may read the one or close the other.
       close_calc_work_files();
+      results_of_open_task = false;
       GMDISPLAYERRORBOX("Abbruch durch Benutzer", "Die Berechnung wurde abgebrochen");
       ps.report_available = 0;
       last_calc_run_outcome = CalcRunOutcome::cancelled;
       break;
     case Exit::results:
+      // Calculated: the results are the open task's, whether or not its
+      // report could be written.
+      results_of_open_task = true;
       last_calc_run_outcome =
           write_report(report_viewer, report_tree) ? CalcRunOutcome::completed : CalcRunOutcome::report_failed;
       close_calc_work_files();

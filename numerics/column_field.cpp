@@ -123,17 +123,9 @@ void compute_column_field_area(std::int32_t a, float& area) {
   area = std::fabs(t123) + std::fabs(t134);
 }
 
-void mark_layers_crossed_by_columns(std::int32_t kind, std::int32_t a,
-                                    std::span<std::int32_t> flag) {
-  if (flag.empty()) return;
-  const std::int32_t n =
-      std::min(column_values::last_layer_row(), static_cast<std::int32_t>(flag.size()) - 1);
-  for (std::int32_t k = 0; k <= n; ++k) flag[k] = 1;
+void find_column_sample_points(std::int32_t kind, std::int32_t a, ColumnSamplePoints& px,
+                               ColumnSamplePoints& py) {
   if (a == 0) return;
-
-  // Sample points: the four outline points, then their mean.
-  std::array<float, 6> px{};
-  std::array<float, 6> py{};
   if (a > 0) {
     for (std::int32_t c = 1; c <= 4; ++c) {
       px[c] = kind == 2 ? field_x(c, a) : task_model.rect_corner_x[c][a];
@@ -148,6 +140,19 @@ void mark_layers_crossed_by_columns(std::int32_t kind, std::int32_t a,
   }
   px[5] = (px[1] + px[2] + px[3] + px[4]) / 4.0f;
   py[5] = (py[1] + py[2] + py[3] + py[4]) / 4.0f;
+}
+
+void mark_layers_crossed_by_columns(std::int32_t kind, std::int32_t a,
+                                    std::span<std::int32_t> flag) {
+  if (flag.empty()) return;
+  const std::int32_t n =
+      std::min(column_values::last_layer_row(), static_cast<std::int32_t>(flag.size()) - 1);
+  for (std::int32_t k = 0; k <= n; ++k) flag[k] = 1;
+  if (a == 0) return;
+
+  ColumnSamplePoints px{};
+  ColumnSamplePoints py{};
+  find_column_sample_points(kind, a, px, py);
 
   const bool rect = a > 0;
   const float z_top = rect ? task_model.rect_column_top[a] : task_model.circ_column_top[-a];

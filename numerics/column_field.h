@@ -1,6 +1,7 @@
 #pragma once
 // Geometry of the column field of a load area: the area widened side by
 // side. Area index a > 0 rectangular area (or strip) a, a < 0 circle -a.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -14,6 +15,13 @@ void build_column_field_outlines();
 
 // Plan area of the field as last built, m²; A unchanged for a = 0.
 void compute_column_field_area(std::int32_t a, float& area);
+
+// Where the ground under area a is sampled for its columns: p = 1..4 the
+// outline (kind 1 the load area, kind 2 the column field; a circle the four
+// points at its radius in the x and y directions), p = 5 their mean.
+using ColumnSamplePoints = std::array<float, 6>;
+void find_column_sample_points(std::int32_t kind, std::int32_t a, ColumnSamplePoints& px,
+                               ColumnSamplePoints& py);
 
 // flag(0..layer_count): 1 for the rows of the area's column table that its
 // columns cross (row 0 the fill). kind 1 samples the load area, kind 2 the

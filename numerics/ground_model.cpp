@@ -59,20 +59,23 @@ void find_mesh_triangle(float x, float y, std::int32_t& t) {
 bool locate_mesh_triangle(float x, float y, std::int32_t& t) {
   const std::int32_t count = task_model.triangle_count;
   for (std::int32_t i = 1; i <= count && i <= max_triangles; ++i) {
-    // A triangle whose corners name no profile (a half-edited table) can
-    // contain nothing.
-    if (!valid_triangle(i)) continue;
-    const Corners c = triangle_corners(i);
-    const float a = triangle_area(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
-    const float s = triangle_area(x, y, c.x2, c.y2, c.x3, c.y3) +
-                    triangle_area(c.x1, c.y1, x, y, c.x3, c.y3) +
-                    triangle_area(c.x1, c.y1, c.x2, c.y2, x, y);
-    if (s <= a + 0.05f) {
+    if (mesh_triangle_contains(x, y, i)) {
       t = i;
       return true;
     }
   }
   return false;
+}
+
+bool mesh_triangle_contains(float x, float y, std::int32_t t) {
+  // A triangle whose corners name no profile (a half-edited table) can
+  // contain nothing.
+  if (t > task_model.triangle_count || !valid_triangle(t)) return false;
+  const Corners c = triangle_corners(t);
+  const float a = triangle_area(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+  const float s = triangle_area(x, y, c.x2, c.y2, c.x3, c.y3) + triangle_area(c.x1, c.y1, x, y, c.x3, c.y3) +
+                  triangle_area(c.x1, c.y1, c.x2, c.y2, x, y);
+  return s <= a + 0.05f;
 }
 
 void compute_triangle_plane_coeffs(std::int32_t t, std::span<float> a, std::span<float> b,

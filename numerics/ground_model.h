@@ -20,6 +20,9 @@ void find_mesh_triangle(float x, float y, std::int32_t& t);
 // The same search without the message: false (t unchanged) outside the mesh,
 // where a caller going along a line simply finds no ground.
 bool locate_mesh_triangle(float x, float y, std::int32_t& t);
+// Whether mesh triangle t (1..triangle_count) contains (x, y) by the test of
+// the search above; a walk along a line asks its last triangle first.
+bool mesh_triangle_contains(float x, float y, std::int32_t t);
 
 // Plane z = a(k) + b(k) x + c(k) y of every layer boundary k = 0..layer_count
 // over triangle t. The tables need layer_count + 1 entries.

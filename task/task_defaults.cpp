@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calculation/run_calculation.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/grid_clipboard.h"
@@ -336,6 +337,9 @@ void init_task_defaults(std::int32_t& mode) {
   init_gino_defaults();
 
   clear_task();
+  // The work data may still hold a calculation of the task that was open
+  // before; they are no results of the task that takes its place.
+  results_of_open_task = false;
   std::int32_t fill_mode = 0;
   fill_input_widgets(fill_mode);
 
