@@ -395,4 +395,56 @@ TEST_F(ExportDialog, TheExportKeepsTheModifiedFlagAndTheReport) {
   }
 }
 
+// The file the writer writes: the name typed in the browser beside its
+// folder, the target's extension appended unless the name ends in it as
+// such; nothing when the writer refuses the area or cannot write the file,
+// and the task path is the task's again in every case.
+TEST_F(ExportDialog, TheFileIsNamedAsTypedAndWrittenWholeOrNotAtAll) {
+  struct Case {
+    int32_t target;
+    const char* area;  // rectangle
+    const char* typed;  // in the test folder
+    const char* file;   // "" none
+    std::vector<int32_t> codes;
+    const char* error_box;
+  };
+  const Case cases[] = {
+      {1, "1", "Test", "Test.znk", {}, ""},
+      {1, "1", "Haus.ZNK", "Haus.ZNK", {}, ""},
+      {1, "1", "Haus.Znk", "Haus.Znk.znk", {}, ""},
+      {2, "1", "Test", "Test.tpx", {}, ""},
+      {2, "1", "G.TPX", "G.TPX", {}, ""},
+      {1, "2", "Test", "", {5071}, ""},  // rectangle 2 has no columns
+      {1, "1", "fehlt/Test", "", {}, "Export-Fehler"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    gui::ScriptedResponder answers;
+    gui::ResponderScope answering(answers);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    set_task();
+    answers.choose_file(folder.string() + "/" + c.typed);
+    std::vector<Step> steps{choose(ex.target_combo, c.target), type(ex.rect_area_entry, c.area)};
+    if (c.target == 2) steps.insert(steps.end(), {type(ex.from_corner_entry, "1"), type(ex.to_corner_entry, "2")});
+    steps.push_back(click(ex.ok_button));
+    run_dialog(steps);
+
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::string(c.file).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.file});
+    EXPECT_EQ(raised_codes(), c.codes);
+    const auto errors = boxes_of(answers, gui::BoxKind::error);
+    if (std::string(c.error_box).empty()) {
+      EXPECT_EQ(errors.size(), c.codes.size());
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].title, c.error_box);
+      EXPECT_NE(errors[0].text.find("fehlt"), std::string::npos) << "the box names the file";
+    }
+    EXPECT_EQ(task_paths.task_path.str(), path_of("haus.qvd"));
+    EXPECT_FALSE(kit::window_shown(ex.dialog));
+  }
+}
+
 }  // namespace
