@@ -15,6 +15,9 @@
 
 namespace {
 
+// The value of pi the sibling program's files are written with.
+inline constexpr float export_pi = 3.1415925f;
+
 // Direction code of a rectangle's corner pair: 1 for 1→2 and 4→3, 2 for
 // 2→3 and 1→4, 3 for 2→1 and 3→4, 4 for 4→1 and 3→2; 0 for a pair that
 // names no direction along a side.
@@ -128,7 +131,7 @@ Foundation circle_foundation(std::int32_t a, const SectionSoilProfile& sp) {
   float q = 0.0f;
   for (std::int32_t s = 1; s <= t.load_step_count; ++s)
     if (t.circ_load_v[a][s] > 0.0f) q += t.circ_load_v[a][s];
-  f.vertical = r * r * program_state.pi_value * q;
+  f.vertical = r * r * export_pi * q;
   return f;
 }
 
