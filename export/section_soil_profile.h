@@ -42,7 +42,9 @@ struct SectionSoilProfile {
 // The task data are left as they were. A section that cannot be built
 // whole (a back end that never enters the mesh, a fill bottom beyond the
 // points of a boundary) leaves boundary_point_count(0) at 0 after a
-// numbered message; its origin and back end are set as far as known.
+// numbered message; its origin and back end are set as far as known. A
+// selection that names no area of the task, or corners that are not
+// adjacent, gives no points and no message (the callers check it first).
 using SectionSoilProfileBuilder = void(SectionBoundaryCounts& boundary_point_count, SectionBoundaryValues& boundary_x,
                                        SectionBoundaryValues& boundary_height, std::int32_t& groundwater_point_count,
                                        SectionLineValues& groundwater_x, SectionLineValues& groundwater_height,

@@ -177,6 +177,28 @@ TEST(SectionSoilProfile, NegativeOriginMovesBackAndTwoToOneTakesTheWideningOfSid
   EXPECT_NEAR(s.boundary_x[0][12], 40.0f, 1e-4f);
 }
 
+// A triangle of one profile thrice has no area and holds every point by the
+// area test; at 5 000 km a step of 1 cm does not move a 4-byte float. The
+// walk to the origin ends all the same, at most 10 m beyond the profiles.
+TEST(SectionSoilProfile, OriginWalkEndsOnADegenerateMeshAndAtLargeCoordinates) {
+  TaskModel& m = task_model;
+  export_test::set_small_task();
+  m.triangle_count = 3;
+  m.triangle_profile_1[3] = m.triangle_profile_2[3] = m.triangle_profile_3[3] = 1;
+  SectionSoilProfile s = build(build_section_soil_profile_rect);
+  EXPECT_GT(s.section_origin_x, 40.0f);
+  EXPECT_LT(s.section_origin_x, 12.0f + std::hypot(28.0f, 26.5f) + 10.1f);
+  EXPECT_EQ(s.boundary_point_count[0], 11);
+
+  export_test::set_small_task();
+  m.soil_improvement = 1;
+  for (std::int32_t p = 1; p <= 4; ++p) m.profile_x[p] += 5.0e6f;
+  for (std::int32_t c = 1; c <= 4; ++c) m.rect_corner_x[c][1] += 5.0e6f;
+  s = build(build_section_soil_profile_rect);
+  EXPECT_EQ(s.section_origin_x, 5.0e6f + 12.0f);
+  EXPECT_EQ(s.boundary_point_count[0], 12);
+}
+
 // Every pair of adjacent corners takes the widening of the side at its
 // to-corner ahead and of the opposite side behind.
 TEST(SectionSoilProfile, CornerPairsChooseTheWideningsOfTheirSides) {
@@ -334,6 +356,50 @@ TEST(SectionSoilProfile, SelectionWithoutAnAreaGivesAnEmptySection) {
   task_model.export_circ_area = 2;
   EXPECT_EQ(build(build_section_soil_profile_circle).boundary_point_count[0], 0);
   EXPECT_EQ(reported_messages.reported_count, 0);
+}
+
+// A ground whose layer 1 ends alternately 0.2 and 0.6 m deep from profile
+// column to column, 1.06 m apart, under a 10 m wide area at the mesh edge:
+// the eleven samples fall on the columns, and behind x_F the bottom of
+// layer 1 crosses the fill bottom (0.4 m) between every two of them, more
+// points than a boundary holds.
+TEST(SectionSoilProfile, FillBottomMergeBeyondTwentyPointsGivesMessageAndNoPoints) {
+  export_test::set_small_task();
+  TaskModel& m = task_model;
+  m.layer_count = 2;
+  m.profile_count = 0;
+  for (std::int32_t i = 0; i <= 11; ++i) {
+    const float x = i <= 10 ? 1.06f * static_cast<float>(i) : 12.0f;
+    for (const float y : {0.0f, 10.0f}) {
+      const std::int32_t p = ++m.profile_count;
+      m.profile_x[p] = x;
+      m.profile_y[p] = y;
+      m.profile_level[p][0] = 0.0f;
+      m.profile_level[p][1] = i % 2 == 0 ? 0.2f : 0.6f;
+      m.profile_level[p][2] = 12.0f;
+      m.profile_gw_after[p] = 3.0f;
+    }
+  }
+  triangulate_profile_points();
+  ASSERT_GT(m.triangle_count, 0);
+  calc_test::set_rect(1, 0.5f, 4.0f, 10.5f, 6.0f);
+  m.export_from_corner = 2;
+  m.export_to_corner = 1;
+  m.rect_fill_present[1] = 1;
+  m.rect_fill_bottom[1] = 0.4f;
+
+  m.soil_improvement = 1;
+  SectionSoilProfile s = build(build_section_soil_profile_rect);
+  ASSERT_EQ(s.boundary_point_count[0], 12);
+  EXPECT_EQ(program_state.error_state, 0);
+
+  m.soil_improvement = 2;
+  s = build(build_section_soil_profile_rect);
+  EXPECT_EQ(times_reported(5074), 1);
+  EXPECT_EQ(program_state.error_state, 1);
+  EXPECT_EQ(s.boundary_point_count[0], 0);
+  EXPECT_EQ(s.boundary_point_count[2], 0);
+  EXPECT_EQ(s.groundwater_point_count, 0);
 }
 
 }  // namespace

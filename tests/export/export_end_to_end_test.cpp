@@ -1,0 +1,160 @@
+// The export as an engineer uses it: the small task saved as a task file,
+// opened by the command, calculated by the command, then exported through
+// the dialog to both sibling programs; the task, its undo buffer and its
+// report stay as they were.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculation/run_calculation.h"
+#include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
+#include "common/undo_buffer.h"
+#include "export/bearing_capacity_file.h"
+#include "export/single_pile_file.h"
+#include "kit/gui/model.h"
+#include "shell/main_window/main_window_widgets.h"
+#include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_file.h"
+#include "tests/export/export_dialog_user.h"
+#include "tests/export/export_task_fixture.h"
+#include "tests/input/pages/page_handler_fixture.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace export_dialog_user;
+using page_fixture::take_events;
+
+std::string content(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The undo buffer as far as it is in use.
+std::vector<UndoEntry> undo_entries() {
+  std::vector<UndoEntry> entries;
+  for (std::int32_t i = 1; i <= undo_buffer.undo_count; ++i) entries.push_back(undo_buffer.undo_entries[i]);
+  return entries;
+}
+
+bool same_entries(const std::vector<UndoEntry>& a, const std::vector<UndoEntry>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].undo_widget != b[i].undo_widget || a[i].undo_kind != b[i].undo_kind ||
+        a[i].undo_cell != b[i].undo_cell || a[i].undo_value != b[i].undo_value ||
+        a[i].undo_group != b[i].undo_group)
+      return false;
+  return true;
+}
+
+// Record framing: a 4-byte length before and after each record, the file
+// read to its end in whole records.
+bool whole_records(const std::string& bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 8) return false;
+    std::uint32_t head = 0, tail = 0;
+    std::memcpy(&head, bytes.data() + at, 4);
+    if (bytes.size() - at < 8u + head) return false;
+    std::memcpy(&tail, bytes.data() + at + 4 + head, 4);
+    if (head != tail) return false;
+    at += 8u + head;
+  }
+  return !bytes.empty();
+}
+
+class ExportEndToEnd : public page_fixture::PageHandlers {
+ protected:
+  fs::path folder = test_env::fresh_folder("export_end_to_end");
+
+  std::string path_of(const std::string& name) const { return folder.string() + "\\" + name; }
+
+  // The task data as the task file holds them (the export's own settings
+  // live in no file).
+  std::string task_file_bytes(const std::string& name) {
+    const FixedText<path_length> open = task_paths.task_path;
+    task_paths.task_path.assign(path_of(name));
+    write_task_file();
+    task_paths.task_path = open;
+    return content(folder / name);
+  }
+
+  // The writer run on the settings the dialog left, into a file of its own.
+  template <class Writer>
+  std::string written_directly(Writer writer, const std::string& name) {
+    const FixedText<path_length> open = task_paths.task_path;
+    task_paths.task_path.assign(path_of(name));
+    writer();
+    task_paths.task_path = open;
+    return content(folder / name);
+  }
+};
+
+TEST_F(ExportEndToEnd, TheCalculatedSmallTaskGoesToBothProgramsAndStaysAsItWas) {
+  program_settings.data_root.assign((folder / "daten").string());
+  fs::create_directories(folder / "daten");
+  // The small task saved as a task file, then opened as the user opens it.
+  export_test::set_small_task();
+  show_task_in_widgets();
+  task_paths.task_path.assign(path_of("klein.qvd"));
+  write_task_file();
+  task_paths.task_path.clear();
+  responder.choose_file(folder.string() + "/klein.qvd");
+  ASSERT_TRUE(gui::click(main_menu_widgets.open_task_entry));
+  take_events();
+  ASSERT_EQ(task_paths.task_path.str(), path_of("klein.qvd"));
+  ASSERT_EQ(task_model.rect_area_count, 2);
+  ASSERT_EQ(program_state.input_modified, 0);
+
+  ASSERT_TRUE(gui::click(main_menu_widgets.calculate_entry));
+  take_events();
+  ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed) << box_texts().back();
+  ASSERT_TRUE(results_of_open_task);
+  const fs::path report = folder / "klein.rtf";
+  ASSERT_TRUE(fs::exists(report));
+  const std::string report_before = content(report);
+  const std::string work_copy_before = content(kit::host_path(task_paths.work_report_path.str()));
+  const std::string task_before = task_file_bytes("vorher.qvd");
+  const std::vector<UndoEntry> undo_before = undo_entries();
+  const std::int32_t modified_before = program_state.input_modified;
+  const std::size_t boxes_before = responder.boxes().size();
+
+  responder.choose_file(folder.string() + "/pfahl");
+  run_dialog({type(ex.rect_area_entry, "1"), click(ex.ok_button)});
+  responder.choose_file(folder.string() + "/grundbruch");
+  run_dialog({choose(ex.target_combo, 2), type(ex.rect_area_entry, "1"), type(ex.from_corner_entry, "1"),
+              type(ex.to_corner_entry, "2"), click(ex.ok_button)});
+
+  // Only the two browsers were shown: no message, no refusal.
+  EXPECT_EQ(responder.boxes().size(), boxes_before + 2) << box_texts().back();
+  EXPECT_EQ(responder.unused_answers(), 0u);
+  const std::string pile = content(folder / "pfahl.znk");
+  const std::string bearing = content(folder / "grundbruch.tpx");
+  EXPECT_TRUE(whole_records(pile));
+  EXPECT_TRUE(whole_records(bearing));
+  // The dialog hands the writers the area, the direction and the path.
+  EXPECT_EQ(pile, written_directly(export_columns_to_pile_task, "direkt.znk"));
+  EXPECT_EQ(bearing, written_directly(export_bearing_capacity_task, "direkt.tpx"));
+
+  EXPECT_EQ(task_paths.task_path.str(), path_of("klein.qvd"));
+  EXPECT_EQ(task_file_bytes("nachher.qvd"), task_before);
+  EXPECT_TRUE(same_entries(undo_entries(), undo_before));
+  EXPECT_EQ(program_state.input_modified, modified_before);
+  EXPECT_EQ(content(report), report_before);
+  EXPECT_EQ(content(kit::host_path(task_paths.work_report_path.str())), work_copy_before);
+  EXPECT_EQ(program_state.report_available, 1);
+}
+
+}  // namespace
