@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "export/export_file_head.h"
 #include "export/neighbour_loads.h"
+#include "export/plan_point.h"
 #include "export/section_soil_profile.h"
 #include "task/task_data/area_improvement.h"
 #include "task/task_data/task_model.h"
@@ -42,14 +43,11 @@ std::int32_t corner_pair_side(std::int32_t c1, std::int32_t c2) {
   return low == 1 && std::max(c1, c2) == 4 ? 4 : low;
 }
 
-float plan_distance(float ax, float ay, float bx, float by) {
-  return std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
-}
 
 float rect_corner_distance(std::int32_t a, std::int32_t c1, std::int32_t c2) {
   const TaskModel& t = task_model;
-  return plan_distance(t.rect_corner_x[c1][a], t.rect_corner_y[c1][a], t.rect_corner_x[c2][a],
-                       t.rect_corner_y[c2][a]);
+  return plan_distance({t.rect_corner_x[c1][a], t.rect_corner_y[c1][a]},
+                       {t.rect_corner_x[c2][a], t.rect_corner_y[c2][a]});
 }
 
 // Where the foundation lies in the section and what it carries.
@@ -74,7 +72,7 @@ Foundation rect_foundation(std::int32_t a, const SectionSoilProfile& sp) {
   const float cx = (t.rect_corner_x[1][a] + t.rect_corner_x[3][a]) / 2.0f;
   const float cy = (t.rect_corner_y[1][a] + t.rect_corner_y[3][a]) / 2.0f;
   const float d = rect_corner_distance(a, from, to);
-  const float centre = plan_distance(sp.section_origin_x, sp.section_origin_y, cx, cy);
+  const float centre = plan_distance({sp.section_origin_x, sp.section_origin_y}, {cx, cy});
 
   Foundation f;
   f.length = direction % 2 == 1 ? rect_corner_distance(a, 2, 3) : rect_corner_distance(a, 1, 2);
@@ -122,7 +120,8 @@ Foundation rect_foundation(std::int32_t a, const SectionSoilProfile& sp) {
 Foundation circle_foundation(std::int32_t a, const SectionSoilProfile& sp) {
   const TaskModel& t = task_model;
   const float r = t.circ_radius[a];
-  const float centre = plan_distance(sp.section_origin_x, sp.section_origin_y, t.circ_center_x[a], t.circ_center_y[a]);
+  const float centre =
+      plan_distance({sp.section_origin_x, sp.section_origin_y}, {t.circ_center_x[a], t.circ_center_y[a]});
   Foundation f;
   f.x_front = centre - r - sp.section_x_shift;
   f.x_back = centre + r - sp.section_x_shift;

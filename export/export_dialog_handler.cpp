@@ -11,6 +11,7 @@
 #include "common/text_utils.h"
 #include "common/undo_readers.h"
 #include "export/bearing_capacity_file.h"
+#include "export/section_soil_profile.h"
 #include "export/single_pile_file.h"
 #include "forms/export_dialog_widgets.h"
 #include "forms/input_widget_states.h"
@@ -74,13 +75,6 @@ bool diagonal(int32_t from, int32_t to) {
   return (from == 1 && to == 3) || (from == 3 && to == 1) || (from == 2 && to == 4) || (from == 4 && to == 2);
 }
 
-// Two corners of a rectangle on one of its sides: 1-2, 2-3, 3-4 or 4-1.
-bool adjacent_corners(int32_t from, int32_t to) {
-  const auto corner = [](int32_t c) { return c >= 1 && c <= 4; };
-  const int32_t step = from > to ? from - to : to - from;
-  return corner(from) && corner(to) && (step == 1 || step == 3);
-}
-
 // The selection as it stands at "OK": an area of the task, and for the
 // bearing-capacity program a side of the rectangle. A numbered message
 // for the first fault; the dialog stays open for the user to mend it.
@@ -94,7 +88,7 @@ bool selection_exportable() {
   } else if (circ != 0 && (circ < 0 || circ > table_count(model.circ_area_count, max_circles))) {
     show_error_message_value(5069, circ);
   } else if (model.export_target == bearing_capacity_program && rect != 0 &&
-             !adjacent_corners(model.export_from_corner, model.export_to_corner)) {
+             !rect_corners_adjacent(model.export_from_corner, model.export_to_corner)) {
     show_error_message(5070);
   } else {
     return true;

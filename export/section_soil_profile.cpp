@@ -373,3 +373,9 @@ void build_section_soil_profile_circle(SectionBoundaryCounts& n, SectionBoundary
                                        float& back) {
   build_section_of(read_circle_area, {n, x, h, gn, gx, gh, ox, oy, bx, by, base, shift, front, back});
 }
+
+bool rect_corners_adjacent(std::int32_t from, std::int32_t to) {
+  const auto corner = [](std::int32_t c) { return c >= 1 && c <= rect_corner_count; };
+  const std::int32_t step = from > to ? from - to : to - from;
+  return corner(from) && corner(to) && (step == 1 || step == rect_corner_count - 1);
+}

@@ -53,3 +53,7 @@ using SectionSoilProfileBuilder = void(SectionBoundaryCounts& boundary_point_cou
                                        float& widening_front, float& widening_back);
 SectionSoilProfileBuilder build_section_soil_profile_rect;
 SectionSoilProfileBuilder build_section_soil_profile_circle;
+
+// Two corners of a rectangle on one of its sides: 1-2, 2-3, 3-4 or 4-1, in
+// either order (a direction of failure the section can be built for).
+bool rect_corners_adjacent(std::int32_t from, std::int32_t to);

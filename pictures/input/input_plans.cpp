@@ -99,13 +99,12 @@ void draw_export_section(Build build) {
 
 // While the export dialog works out a section for the bearing-capacity
 // program, its line through the chosen area; the builders are called only
-// for an area of the task and, for a rectangle, two different corners.
+// for an area of the task and, for a rectangle, two corners of one side.
 void draw_export_overlay() {
   const TaskModel& m = task_model;
   if (ps.dialog_state != export_dialog_open || m.export_target != bearing_capacity_program) return;
-  const auto corner = [](std::int32_t c) { return c >= 1 && c <= rect_corner_count; };
   if (m.export_rect_area >= 1 && m.export_rect_area <= table_count(m.rect_area_count, max_rect_input) &&
-      corner(m.export_from_corner) && corner(m.export_to_corner) && m.export_from_corner != m.export_to_corner)
+      rect_corners_adjacent(m.export_from_corner, m.export_to_corner))
     draw_export_section(build_section_soil_profile_rect);
   if (m.export_circ_area >= 1 && m.export_circ_area <= table_count(m.circ_area_count, max_circles))
     draw_export_section(build_section_soil_profile_circle);

@@ -53,6 +53,7 @@ inline void set_small_task() {
   m.soil_improvement = 2;
 
   calc_test::set_rect(1, 10.0f, 11.0f, 14.0f, 16.0f, 2, 2, 100.0f);
+  m.rect_improved[1] = 2;
   m.rect_fill_present[1] = 1;
   m.rect_fill_top[1] = 0.0f;
   m.rect_fill_bottom[1] = 1.0f;

@@ -438,7 +438,6 @@ TEST_F(SinglePileFile, AreaThatLeavesAValueUndefinedIsRefusedWithoutAFile) {
 // new one is made.
 TEST_F(SinglePileFile, ResultsOnlyOfACalculationOfTheOpenTask) {
   for (std::int32_t f = 1; f <= output_flag_count; ++f) m.output_flags[f] = 2;
-  m.rect_improved[1] = 2;
   task_paths.task_path.assign((folder_ / "a.qvd").string());
   program_settings.data_root.assign(folder_.string());
   results_of_open_task = false;

@@ -335,3 +335,32 @@ TEST_F(InputPlans, NothingToDrawGivesTheClearedFrameAndTitle) {
 }
 
 }  // namespace
+
+// The trace of the bearing-capacity section is drawn for a side of the
+// rectangle only, never for a diagonal or a single corner.
+TEST_F(InputPlans, TheExportTraceFollowsOnlyASideOfTheRectangle) {
+  calc_test::set_ground(20.0f, 10.0f);
+  calc_test::set_rect(1, 5.0f, 5.0f, 10.0f, 10.0f);
+  m.export_target = 2;
+  m.export_rect_area = 1;
+  m.export_circ_area = 0;
+  program_state.dialog_state = 11;
+  program_state.selected_item = 1;
+  m.export_from_corner = 0;
+  m.export_to_corner = 0;
+  draw_load_area_plan();
+  const std::size_t without_trace = lines_in(4);
+  struct Case {
+    std::int32_t from, to;
+    bool traced;
+  };
+  const Case cases[] = {{1, 2, true}, {2, 1, true}, {4, 1, true}, {3, 4, true},
+                        {1, 3, false}, {4, 2, false}, {2, 2, false}, {0, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    m.export_from_corner = c.from;
+    m.export_to_corner = c.to;
+    draw_load_area_plan();
+    EXPECT_EQ(lines_in(4), without_trace + (c.traced ? 1u : 0u));
+  }
+}
