@@ -44,9 +44,10 @@ class Walker {
     if (w_.type != 1 && w_.type != 2) return fail("header type " + std::to_string(w_.type));
     if (header_words != 9) return fail("header of " + std::to_string(header_words) + " words");
     if (w_.version != 0x0300 && w_.version != 0x0100) return fail("version " + std::to_string(w_.version));
+    // A file of another size than the header says is damaged, but what its
+    // records hold up to the damage is still decoded.
     if (bytes_.size() % 2 != 0 || w_.size_words != bytes_.size() / 2)
-      return fail("header size " + std::to_string(w_.size_words) + " words, file " + std::to_string(bytes_.size()) +
-                  " bytes");
+      note("header size " + std::to_string(w_.size_words) + " words, file " + std::to_string(bytes_.size()) + " bytes");
     std::uint32_t largest = 0;
     for (std::size_t at = 18;;) {
       if (at + 6 > bytes_.size()) return fail("no end record");
@@ -69,8 +70,12 @@ class Walker {
   }
 
  private:
+  // The first error is the one kept.
+  void note(std::string why) {
+    if (w_.error.empty()) w_.error = std::move(why);
+  }
   WmfPicture fail(std::string why) {
-    w_.error = std::move(why);
+    note(std::move(why));
     return std::move(w_);
   }
   std::uint16_t word(std::size_t at) const {

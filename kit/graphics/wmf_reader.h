@@ -37,8 +37,9 @@ struct WmfRecordInfo {
 };
 
 struct WmfPicture {
-  // Empty when the whole file is sound; else what was wrong first (reading
-  // stops there, what was decoded before stays).
+  // Empty when the whole file is sound; else what was wrong first. Reading
+  // stops at a damaged record, what was decoded before stays; a file longer
+  // or shorter than its header says is still read up to its first damage.
   std::string error;
   std::uint16_t type = 0;
   std::uint16_t version = 0;

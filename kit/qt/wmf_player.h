@@ -15,8 +15,13 @@ struct PlayedWmf {
 };
 
 // bytes: a plain metafile (no placeable header), as \pict\wmetafile8 holds
-// it. The window extent is mapped onto size; records the player does not
-// know are skipped.
+// it. The window (origin and extent) is mapped onto an image of the given
+// size on white, y growing downward as in the metafile; font heights and pen
+// widths are mapped like the coordinates. Records the player does not know
+// are skipped. A damaged file gives what was drawn before the damage and the
+// error; a file without a window extent, a zero extent or a size that is
+// zero, negative or too large (beyond 8192 pixels a side or 16 million
+// pixels) gives a null image and the error.
 PlayedWmf play_wmf(std::string_view bytes, QSize size);
 
 }  // namespace kit::qt
