@@ -46,7 +46,7 @@
 #include "kit/qt/fonts.h"
 #include "kit/qt/frame_view.h"
 #include "kit/qt/qt_responder.h"
-#include "kit/qt/rtf_plain_text.h"
+#include "kit/qt/rtf_document.h"
 #include "kit/qt/table_view.h"
 #include "kit/qt/view_scale.h"
 
@@ -656,9 +656,7 @@ void View::Impl::create(std::int32_t h) {
       break;
     }
     case Flavour::rich_text: {
-      auto* q = new QTextBrowser(pc);
-      q->setOpenLinks(false);
-      n.widget = q;
+      n.widget = new RtfBrowser(pc);
       break;
     }
     case Flavour::value_entry: {
@@ -959,15 +957,9 @@ void View::Impl::update(std::int32_t h) {
       apply_common(w, n);
       break;
     case Flavour::rich_text:
-      if (auto* t = qobject_cast<QTextBrowser*>(n.widget.data())) {
-        const QString plain = qs(rtf_plain_text(w.text));
-        if (t->toPlainText() != plain) t->setPlainText(plain);
-        QTextCursor c = t->textCursor();
-        c.setPosition(std::min(w.selection_start, static_cast<std::int32_t>(t->document()->characterCount() - 1)));
-        c.setPosition(std::min(w.selection_end, static_cast<std::int32_t>(t->document()->characterCount() - 1)),
-                      QTextCursor::KeepAnchor);
-        t->setTextCursor(c);
-        t->ensureCursorVisible();
+      if (auto* t = dynamic_cast<RtfBrowser*>(n.widget.data())) {
+        t->show_rtf(w.text);
+        t->select_source(w.selection_start, w.selection_end);
       }
       apply_common(w, n);
       break;
