@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -125,7 +126,20 @@ TEST(InstalledData, EveryShownHelpKeyIsInTheHelpFile) {
   for (const auto& [key, file] : keys) {
     std::ifstream in(help, std::ios::binary);
     ASSERT_TRUE(in) << help;
-    EXPECT_TRUE(extract_help_section(in, key).has_value()) << key << " shown in " << file;
+    const std::optional<std::string> section = extract_help_section(in, key);
+    ASSERT_TRUE(section.has_value()) << key << " shown in " << file;
+    // The lines of a section are joined without a separator: a line that
+    // ends in a control word and a next one that starts with a lower-case
+    // letter would run together into one unknown word and lose that text.
+    static const std::set<std::string> meant = {"rtf",     "ansi", "ansicpg", "deff", "fonttbl", "f",
+                                                "fswiss",  "fcharset", "colortbl", "red", "green", "blue",
+                                                "viewkind", "uc",  "pard",    "fs",   "b",       "cf",
+                                                "par"};
+    static const std::regex word(R"(\\(\\|[a-z]+))");  // "\\" is a backslash of the text
+    for (std::sregex_iterator it(section->begin(), section->end(), word), end; it != end; ++it) {
+      const std::string name = (*it)[1].str();
+      EXPECT_TRUE(name == "\\" || meant.count(name)) << key << ": \\" << name;
+    }
   }
 }
 
