@@ -555,6 +555,7 @@ void GMSETTEXTSETTING(std::int32_t entry, std::string_view text) {
   } else if (std::string* label = label_of(*w)) {
     *label = text_in(text);
     w->selection_start = w->selection_end = 0;
+    w->unread_file.clear();
   }
 }
 
@@ -599,9 +600,17 @@ void GMGETTEXTFROMFILE(std::int32_t entry, std::string_view path) {
   if (!w) return;
   w->text.clear();
   w->selection_start = w->selection_end = 0;
+  w->unread_file.clear();
   std::ifstream in;
-  if (!kit::open_stream(in, path, std::ios::in | std::ios::binary)) return;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!kit::open_stream(in, path, std::ios::in | std::ios::binary)) {
+    w->unread_file = kit::cp1252_to_utf8(path);
+    return;
+  }
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    w->unread_file = kit::cp1252_to_utf8(path);
+    return;
+  }
   w->text = kit::cp1252_to_utf8(bytes);
 }
 

@@ -128,6 +128,9 @@ struct Widget {
   // Rich-text entries: the selection (start = end: the caret).
   std::int32_t selection_start = 0;
   std::int32_t selection_end = 0;
+  // The file that GMGETTEXTFROMFILE could not read (UTF-8), shown in its
+  // place; empty once the entry has a text again.
+  std::string unread_file;
 
   // Callback identifiers, 0 none. The activate identifier starts as the
   // handle; the others start as none.

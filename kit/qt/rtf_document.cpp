@@ -594,21 +594,27 @@ RtfDocumentResult read_rtf_document(std::string_view text, QTextDocument& into) 
 
 RtfBrowser::RtfBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenLinks(false); }
 
-void RtfBrowser::show_rtf(std::string_view utf8) {
-  if (read_ && utf8 == shown_) return;
+void RtfBrowser::show_rtf(std::string_view utf8, std::string_view unread_file) {
+  if (read_ && utf8 == shown_ && unread_file == unread_) return;
   shown_.assign(utf8);
+  unread_.assign(unread_file);
   read_ = true;
   selected_start_ = selected_end_ = -1;
   result_ = read_rtf_document(utf8, *document());
-  if (!result_.ok) {
-    QTextCursor c(document());
-    c.movePosition(QTextCursor::End);
-    QTextCharFormat f;
-    f.setForeground(QColor(160, 0, 0));
-    f.setFontItalic(true);
-    c.insertBlock(QTextBlockFormat(), f);
-    c.insertText(QString::fromUtf8("Der Text kann nicht ganz gelesen werden: ") + QString::fromStdString(result_.error), f);
-  }
+  QString message;
+  if (!unread_.empty())
+    message = QString::fromUtf8("Die Datei \u201E") + QString::fromUtf8(unread_.data(), static_cast<qsizetype>(unread_.size())) +
+              QString::fromUtf8("\u201C kann nicht gelesen werden.");
+  else if (!result_.ok)
+    message = QString::fromUtf8("Der Text kann nicht ganz gelesen werden: ") + QString::fromStdString(result_.error);
+  if (message.isEmpty()) return;
+  QTextCursor c(document());
+  c.movePosition(QTextCursor::End);
+  QTextCharFormat f;
+  f.setForeground(QColor(160, 0, 0));
+  f.setFontItalic(true);
+  if (!document()->isEmpty()) c.insertBlock(QTextBlockFormat(), f);
+  c.insertText(message, f);
 }
 
 void RtfBrowser::select_source(std::int32_t start, std::int32_t end) {

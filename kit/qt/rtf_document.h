@@ -46,13 +46,16 @@ RtfDocumentResult read_rtf_document(std::string_view text, QTextDocument& into);
 class RtfBrowser : public QTextBrowser {
  public:
   explicit RtfBrowser(QWidget* parent = nullptr);
-  void show_rtf(std::string_view utf8);
+  // unread_file: a file that could not be read in place of the text; its
+  // name is shown with the message.
+  void show_rtf(std::string_view utf8, std::string_view unread_file = {});
   // start, end: character positions in the RTF text.
   void select_source(std::int32_t start, std::int32_t end);
   const RtfDocumentResult& result() const { return result_; }
 
  private:
   std::string shown_;
+  std::string unread_;
   bool read_ = false;
   RtfDocumentResult result_;
   std::int32_t selected_start_ = -1, selected_end_ = -1;

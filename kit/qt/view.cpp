@@ -846,6 +846,10 @@ void View::Impl::update(std::int32_t h) {
       mw->syncing = true;
       mw->setWindowTitle(qs(w.text));
       if (w.window_state == info_state_maximised) {
+        // Where no window manager maximises it (a bare X server), the window
+        // still fills the screen rather than keeping Qt's first small size.
+        if (w.visible && !mw->isVisible())
+          if (const QScreen* screen = mw->screen()) mw->setGeometry(screen->availableGeometry());
         if (w.visible && !mw->isMaximized()) mw->showMaximized();
       } else {
         // Back from maximised, the window takes the model's geometry again,
@@ -958,7 +962,7 @@ void View::Impl::update(std::int32_t h) {
       break;
     case Flavour::rich_text:
       if (auto* t = dynamic_cast<RtfBrowser*>(n.widget.data())) {
-        t->show_rtf(w.text);
+        t->show_rtf(w.text, w.unread_file);
         t->select_source(w.selection_start, w.selection_end);
       }
       apply_common(w, n);

@@ -603,8 +603,13 @@ TEST(GuiModel, RichTextLoadsFilesAndFindsMarkers) {
   EXPECT_EQ(gui::find_widget(viewer)->selection_start, 34);
   GMSETSELECTEDTEXTRANGE(viewer, 13, 13);
   EXPECT_EQ(gui::find_widget(viewer)->selection_start, 13);
+  EXPECT_EQ(gui::find_widget(viewer)->unread_file, "");
+  // A file that cannot be read leaves no text, and its name for the view to say so.
   GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\fehlt.rtf");
   EXPECT_EQ(gui::shown_text(viewer), "");
+  EXPECT_EQ(gui::find_widget(viewer)->unread_file, "c:\\ProgramData\\Kolvane\\fehlt.rtf");
+  GMSETTEXTSETTING(viewer, "{\\rtf1 neu}");
+  EXPECT_EQ(gui::find_widget(viewer)->unread_file, "");
 }
 
 TEST(GuiModel, ClicksTogglesKeysAndWindowEvents) {

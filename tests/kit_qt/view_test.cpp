@@ -267,6 +267,35 @@ TEST_F(Screen, TreeEntriesShowUnderTheirParentsAndAnswerClicks) {
 
 }  // namespace
 
+#include <QTextBrowser>
+
+#include <filesystem>
+#include <fstream>
+
+#include "kit/system/files.h"
+
+namespace {
+
+// A report file that cannot be read says so in the window, with its name;
+// the next one that can be read replaces the message.
+TEST_F(Screen, ARichTextFileThatCannotBeReadShowsAMessage) {
+  const std::int32_t viewer = GMCREATETEXTENTRY(panel, 250, 10, 240, 200, "", 32768, text_display_only, {}, 1, 1);
+  view->sync();
+  auto* browser = qt<QTextBrowser>(viewer);
+  ASSERT_NE(browser, nullptr);
+  GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\fehlt.rtf");
+  view->sync();
+  EXPECT_EQ(text_of(browser->toPlainText()),
+            "Die Datei \u201Ec:\\ProgramData\\Kolvane\\fehlt.rtf\u201C kann nicht gelesen werden.");
+  std::ofstream(kit::shared_data_folder() / "da.rtf", std::ios::binary) << "{\\rtf1 Bericht\\par}";
+  GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\da.rtf");
+  view->sync();
+  EXPECT_EQ(text_of(browser->toPlainText()).rfind("Bericht", 0), 0u) << text_of(browser->toPlainText());
+  EXPECT_EQ(text_of(browser->toPlainText()).find("gelesen"), std::string::npos);
+}
+
+}  // namespace
+
 #include "kit/qt/rtf_plain_text.h"
 
 namespace {
