@@ -74,6 +74,20 @@ void set_window_state(Widget& w, std::int32_t state) {
   w.window_state = state;
 }
 
+}  // namespace
+
+void kit::gui::set_screen_size(std::int32_t width, std::int32_t height) {
+  if (width <= 0 || height <= 0) return;
+  Store& s = store();
+  s.screen_width = width;
+  s.screen_height = height;
+  for (const std::int32_t h : widget_handles())
+    if (Widget* w = edit(h); w && w->kind == WidgetKind::master_window && w->window_state == info_state_maximised)
+      set_geometry(*w, 0, 0, width, height);
+}
+
+namespace {
+
 void set_status(Widget& w, std::int32_t status) {
   w.status = status;
   if (status == status_chosen && is_tab_page(w)) edit(w.parent)->chosen_page = w.handle;

@@ -170,6 +170,12 @@ std::int32_t focus_widget();
 std::int32_t active_frame();
 bool master_window_closed();
 
+// ---- The screen ----
+// The size of the screen the view shows on (model pixels), in place of the
+// one the program set: a maximised master window fills it, and its normal
+// geometry stays to go back to.
+void set_screen_size(std::int32_t width, std::int32_t height);
+
 // ---- Font faces ----
 // The faces a font-face combo box offers (UTF-8), sorted, each once. The
 // view sets those of the system; without a view, or given none, a small

@@ -1054,8 +1054,12 @@ View::View() : d_(std::make_unique<Impl>()) {
   ensure_application();
   if (!dynamic_cast<CompactTabs*>(QApplication::style())) QApplication::setStyle(new CompactTabs);
   offer_system_font_faces();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     set_view_scale(std::max(1.0, screen->logicalDotsPerInch() / 96.0));
+    // The program lays out a maximised window for the screen it is on.
+    const QSize available = screen->availableGeometry().size();
+    kit::gui::set_screen_size(to_model(available.width()), to_model(available.height()));
+  }
   running_view = this;
   d_->previous_responder = &kit::gui::responder();
   kit::gui::set_responder(&d_->responder);

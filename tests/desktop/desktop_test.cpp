@@ -1,0 +1,414 @@
+// The whole program on a display (an X server, xvfb-run in the build): it is
+// started as the program's own entry point starts it, and a small script
+// works its windows through their Qt widgets as a user would: it opens the
+// shipped example task through the file dialog, starts a calculation and
+// cancels it, calculates it, reads the report in the results window, jumps
+// to a chapter, looks at the contour picture and saves the task under a new
+// name. The windows are left as pictures for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/qt/application.h"
+#include "kit/system/files.h"
+#include "shell/main_program.h"
+#include "tests/support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string text_of(const QString& s) { return s.toUtf8().toStdString(); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString without_access_marks(QString s) { return s.remove(QLatin1Char('&')); }
+
+fs::path screens_folder() {
+  const fs::path p(KOLVANE_SCREENS_DIR);
+  fs::create_directories(p);
+  return p;
+}
+
+QMainWindow* main_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) return m;
+  return nullptr;
+}
+
+QWidget* window_titled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title) return w;
+  return nullptr;
+}
+
+// A menu entry of the main window's pull-down menus, by its text.
+QAction* menu_entry(const QString& text) {
+  QMainWindow* m = main_window();
+  if (!m) return nullptr;
+  for (QMenu* menu : m->findChildren<QMenu*>())
+    for (QAction* a : menu->actions())
+      if (without_access_marks(a->text()) == text) return a;
+  return nullptr;
+}
+
+template <typename T>
+T* visible_child(QWidget* in, const std::function<bool(T*)>& fits = {}) {
+  if (!in) return nullptr;
+  for (T* c : in->findChildren<T*>())
+    if (c->isVisible() && (!fits || fits(c))) return c;
+  return nullptr;
+}
+
+QPushButton* button_starting(QWidget* in, const QString& text) {
+  return visible_child<QPushButton>(
+      in, [&](QPushButton* b) { return without_access_marks(b->text()).startsWith(text); });
+}
+
+// How many colours a picture holds: a blank frame has one or two.
+std::size_t colours_in(const QImage& image) {
+  std::set<QRgb> seen;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
+  return seen.size();
+}
+
+bool save_picture(QWidget* w, const std::string& name) {
+  return w && w->grab().save(qs((screens_folder() / name).string()));
+}
+
+// The script: steps taken one after the other, each when what it waits for
+// is on the screen. A step that does not come about within its time fails
+// the run, and the script then ends the program.
+class Script {
+ public:
+  struct Step {
+    std::string what;
+    std::function<bool()> act;  // true: done, go on to the next
+  };
+
+  explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    timer_.start(5);
+    since_.start();
+  }
+
+  const std::vector<std::string>& failures() const { return failures_; }
+  // Every step but the last, which waits for the program to end, was taken.
+  bool finished() const { return !giving_up_ && at_ + 1 >= steps_.size(); }
+
+  void fail(const std::string& why) {
+    failures_.push_back(at_ < steps_.size() ? steps_[at_].what + ": " + why : why);
+    give_up();
+  }
+
+ private:
+  void tick() {
+    if (busy_ || giving_up_) return;
+    busy_ = true;
+    if (at_ < steps_.size()) {
+      const bool done = steps_[at_].act();
+      if (giving_up_) {
+        busy_ = false;
+        return;
+      }
+      if (done) {
+        std::printf("desktop: %-60s %6lld ms\n", steps_[at_].what.c_str(), static_cast<long long>(since_.elapsed()));
+        std::fflush(stdout);
+        ++at_;
+        since_.restart();
+      } else if (since_.elapsed() > 60000) {
+        fail("nothing happened within 60 s; on the screen: " + on_screen());
+      }
+    }
+    busy_ = false;
+  }
+
+  // What is in front: the modal box or dialog, else the visible windows.
+  static std::string on_screen() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      std::string what = std::string(modal->metaObject()->className()) + " \"" + text_of(modal->windowTitle()) + "\"";
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) what += ": " + text_of(box->text());
+      return what;
+    }
+    std::string windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) windows += std::string(windows.empty() ? "" : ", ") + "\"" + text_of(w->windowTitle()) + "\"";
+    return windows.empty() ? "no window" : windows;
+  }
+
+  // Every dialog and box is closed, then the main window: the program ends.
+  void give_up() {
+    giving_up_ = true;
+    at_ = steps_.size();
+    QTimer* ender = new QTimer(&timer_);
+    QObject::connect(ender, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          if (QAbstractButton* no = box->button(QMessageBox::No)) {
+            no->click();
+            return;
+          }
+        }
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        return;
+      }
+      if (QMainWindow* m = main_window()) m->close();
+    });
+    ender->start(50);
+  }
+
+  std::vector<Step> steps_;
+  std::size_t at_ = 0;
+  bool busy_ = false;
+  bool giving_up_ = false;
+  QTimer timer_;
+  QElapsedTimer since_;
+  std::vector<std::string> failures_;
+};
+
+struct Desktop : ::testing::Test {
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      GTEST_SKIP() << "no display: the desktop check runs under xvfb-run (package xvfb) or on a desktop";
+    folder = test_env::fresh_folder("desktop");
+    task = folder / "beispiel.qvd";
+    fs::copy_file(kit::program_folder() / "beispiel.qvd", task);
+    kit::qt::ensure_application();
+  }
+
+  // The modal box on the screen whose title is title.
+  static QMessageBox* box_titled(const QString& title) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->windowTitle() == title ? box : nullptr;
+  }
+
+  // Answers the file dialog with path.
+  static bool choose_in_file_dialog(const fs::path& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return false;
+    dialog->selectFile(qs(path.string()));
+    static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    return true;
+  }
+
+  QTreeWidget* chapter_tree() const {
+    return visible_child<QTreeWidget>(window_titled(QStringLiteral("Angaben und Ergebnisse")));
+  }
+  QTextBrowser* report_view() const {
+    return visible_child<QTextBrowser>(window_titled(QStringLiteral("Angaben und Ergebnisse")));
+  }
+
+  fs::path folder, task;
+};
+
+TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
+  const fs::path saved = folder / "kopie.qvd";
+  const fs::path report = folder / "beispiel.rtf";
+  QTreeWidgetItem* chapter = nullptr;
+  QString chapter_title;
+  QElapsedTimer clicked;
+  Script* script = nullptr;
+  const auto check = [&](bool ok, const std::string& why) {
+    if (!ok) script->fail(why);
+    return ok;
+  };
+
+  std::vector<Script::Step> steps = {
+      {"the main window comes up",
+       [&] {
+         QMainWindow* m = main_window();
+         if (!m || !m->isVisible() || !m->windowTitle().startsWith(QStringLiteral("Kolvane")) ||
+             QApplication::activeModalWidget())
+           return false;
+         // Maximised, it fills the screen also where no window manager maximises it.
+         const QSize screen = m->screen()->availableGeometry().size();
+         check(m->size() == screen, "the main window is " + std::to_string(m->width()) + "x" +
+                                        std::to_string(m->height()) + " on a screen of " +
+                                        std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+         return true;
+       }},
+      {"Datei / Aufgabe modifizieren, the file dialog takes the example task",
+       [&] {
+         if (QMessageBox* box = box_titled(QStringLiteral("Daten speichern"))) box->button(QMessageBox::No)->click();
+         if (choose_in_file_dialog(task)) return true;
+         // A click while the program still starts up is not taken: like a
+         // user, the script clicks again when nothing came of it.
+         if (!QApplication::activeModalWidget() && (!clicked.isValid() || clicked.elapsed() > 2000)) {
+           QAction* open = menu_entry(QStringLiteral("Aufgabe modifizieren"));
+           if (!check(open != nullptr, "no menu entry")) return true;
+           open->trigger();
+           clicked.start();
+         }
+         return false;
+       }},
+      {"the task is open",
+       [&] {
+         QMainWindow* m = main_window();
+         if (!m || QApplication::activeModalWidget() || !m->windowTitle().contains(QStringLiteral("beispiel.qvd")))
+           return false;
+         check(save_picture(m, "desktop_main_window.png"), "no picture of the main window");
+         return true;
+       }},
+      {"Datei / Aufgabe berechnen, then cancel while it runs",
+       [&] {
+         QAction* calculate = menu_entry(QStringLiteral("Aufgabe berechnen"));
+         if (!check(calculate != nullptr, "no menu entry")) return true;
+         calculate->trigger();
+         return true;
+       }},
+      {"the cancel button is clicked during the run",
+       [&] {
+         if (QPushButton* cancel = button_starting(main_window(), QStringLiteral("Abbruch Berechnung"))) {
+           QTest::mouseClick(cancel, Qt::LeftButton);
+           return true;
+         }
+         return false;
+       }},
+      {"the run ends as cancelled",
+       [&] {
+         QMessageBox* box = box_titled(QStringLiteral("Abbruch durch Benutzer"));
+         if (!box) return false;
+         check(box->text() == QStringLiteral("Die Berechnung wurde abgebrochen"), "box text " + text_of(box->text()));
+         box->button(QMessageBox::Ok)->click();
+         return true;
+       }},
+      {"Datei / Aufgabe berechnen",
+       [&] {
+         if (QApplication::activeModalWidget() || button_starting(main_window(), QStringLiteral("Abbruch"))) return false;
+         menu_entry(QStringLiteral("Aufgabe berechnen"))->trigger();
+         return true;
+       }},
+      {"the results window shows the report with its pictures",
+       [&] {
+         QTreeWidget* tree = chapter_tree();
+         QTextBrowser* view = report_view();
+         // The chapter of the results: a run that came to its end.
+         if (!tree || !view || QApplication::activeModalWidget() ||
+             button_starting(main_window(), QStringLiteral("Abbruch")) ||
+             tree->findItems(QStringLiteral("Ergebnisse"), Qt::MatchStartsWith).isEmpty())
+           return false;
+         const QString text = view->document()->toPlainText();
+         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+           const QString title = tree->topLevelItem(i)->text(0).trimmed();
+           check(text.contains(title), "the report holds no chapter " + text_of(title));
+         }
+         int pictures = 0;
+         for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+           for (auto f = b.begin(); !f.atEnd(); ++f) pictures += f.fragment().charFormat().isImageFormat() ? 1 : 0;
+         check(pictures > 0, "the report shows no picture");
+         check(!text.contains(QStringLiteral("nicht ganz gelesen")), "the report was not read to its end");
+         check(save_picture(window_titled(QStringLiteral("Angaben und Ergebnisse")), "desktop_results_window.png"),
+               "no picture of the results window");
+         return true;
+       }},
+      {"a click on a chapter of the tree shows its heading",
+       [&] {
+         QTreeWidget* tree = chapter_tree();
+         chapter = tree->topLevelItem(tree->topLevelItemCount() - 1);
+         chapter_title = chapter->text(0).trimmed();
+         tree->scrollToItem(chapter);
+         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(chapter).center());
+         return true;
+       }},
+      {"the report is at that chapter",
+       [&] {
+         QTextBrowser* view = report_view();
+         const QString at = view->textCursor().block().text().trimmed();
+         if (at != chapter_title) return false;
+         const int top = view->cursorRect().top();
+         check(top >= 0 && top < view->viewport()->height() / 3,
+               "the heading stands at " + std::to_string(top) + " px, not at the top");
+         check(view->verticalScrollBar()->value() > 0, "the report did not move");
+         save_picture(window_titled(QStringLiteral("Angaben und Ergebnisse")), "desktop_results_chapter.png");
+         return true;
+       }},
+      {"the calculation page shows the contour picture",
+       [&] {
+         QMainWindow* m = main_window();
+         auto* tabs = visible_child<QTabWidget>(m, [](QTabWidget* t) {
+           for (int i = 0; i < t->count(); ++i)
+             if (without_access_marks(t->tabText(i)) == QStringLiteral("Rechnen")) return true;
+           return false;
+         });
+         if (!check(tabs != nullptr, "no page Rechnen")) return true;
+         int page = 0;
+         while (without_access_marks(tabs->tabText(page)) != QStringLiteral("Rechnen")) ++page;
+         if (tabs->currentIndex() != page) {
+           tabs->setCurrentIndex(page);
+           return false;
+         }
+         // The frame is the largest widget on the page without children.
+         QWidget* frame = nullptr;
+         for (QWidget* c : tabs->currentWidget()->findChildren<QWidget*>())
+           if (c->isVisible() && c->findChildren<QWidget*>().empty() &&
+               (!frame || c->width() * c->height() > frame->width() * frame->height()))
+             frame = c;
+         if (!check(frame != nullptr, "no picture on the page")) return true;
+         const QImage shown = frame->grab().toImage();
+         check(colours_in(shown) > 8, "the contour picture is blank (" + std::to_string(colours_in(shown)) + " colours)");
+         check(save_picture(m, "desktop_contour_picture.png"), "no picture of the main window");
+         return true;
+       }},
+      {"Datei / Aufgabe speichern unter ...",
+       [&] {
+         menu_entry(QStringLiteral("Aufgabe speichern unter ..."))->trigger();
+         return true;
+       }},
+      {"the file dialog takes the new name", [&] { return choose_in_file_dialog(saved); }},
+      {"the task is saved under that name",
+       [&] {
+         QMainWindow* m = main_window();
+         return m && !QApplication::activeModalWidget() && fs::exists(saved) &&
+                m->windowTitle().contains(QStringLiteral("kopie.qvd"));
+       }},
+      {"the main window is closed",
+       [&] {
+         main_window()->close();
+         return true;
+       }},
+      {"the program ends",
+       [&] {
+         if (QMessageBox* box = box_titled(QStringLiteral("Daten speichern"))) {
+           script->fail("asked to save a saved task");
+           box->button(QMessageBox::No)->click();
+         }
+         return false;  // main_program returns
+       }},
+  };
+  Script run(std::move(steps));
+  script = &run;
+
+  const ExitStatus status = main_program("");
+  for (const std::string& f : run.failures()) ADD_FAILURE() << f;
+  EXPECT_EQ(static_cast<int>(status), static_cast<int>(ExitStatus::ok));
+  EXPECT_TRUE(fs::exists(report)) << report;
+  EXPECT_TRUE(fs::exists(saved)) << saved;
+  EXPECT_TRUE(run.finished());
+}
+
+}  // namespace
