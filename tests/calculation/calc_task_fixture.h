@@ -2,6 +2,7 @@
 // Small tasks for the tests of the calculation run: one soil layer under a
 // square mesh of four profiles, load areas set by the test.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
@@ -12,9 +13,13 @@
 #include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
+#include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
 #include "task/task_defaults.h"
+#include "tests/support/test_env.h"
 
 namespace calc_test {
 
@@ -70,6 +75,17 @@ inline void set_ground(float size = 20.0f, float bottom = 10.0f) {
   m.load_step_count = 1;
   m.load_step_kind[1] = 2;
   m.z_mode = 1;
+}
+
+// A whole run ahead on a fresh kit model and the ground of set_ground: the
+// task file in a fresh folder of that name, every report option off.
+inline void start_run_task(const std::string& folder_name) {
+  GMINITIALIZEMENU();
+  set_ground();
+  const auto folder = test_env::fresh_folder(folder_name);
+  task_paths.task_path.assign((folder / "probe.qvd").string());
+  program_settings.data_root.assign(folder.string());
+  for (std::int32_t f = 1; f <= output_flag_count; ++f) task_model.output_flags[f] = 2;
 }
 
 // Rectangular area i over [x1, x2] x [y1, y2] (side 1-2 along x) at the

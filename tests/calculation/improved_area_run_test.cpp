@@ -10,10 +10,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/responder.h"
 #include "numerics/column_field.h"
-#include "task/task_data/output_flags.h"
-#include "task/task_data/task_paths.h"
 #include "tests/calculation/column_task_fixture.h"
-#include "tests/support/test_env.h"
 
 namespace {
 
@@ -26,12 +23,7 @@ struct Slice {
 class ImprovedAreaRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    GMINITIALIZEMENU();
-    calc_test::set_ground();
-    const auto folder = test_env::fresh_folder("improved");
-    task_paths.task_path.assign((folder / "probe.qvd").string());
-    program_settings.data_root.assign(folder.string());
-    for (std::int32_t f = 1; f <= output_flag_count; ++f) task_model.output_flags[f] = 2;
+    calc_test::start_run_task("improved");
     calc_test::set_column_area(2);
     // an additional point at the centre of the column field
     task_model.point_count = 1;
