@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "calculation/calc_work/calc_point_setup.h"
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/point_loop.h"
 #include "calculation/run_calculation.h"
 #include "calculation/work_files.h"
@@ -234,7 +234,7 @@ std::int64_t count_depth_evaluations() {
                              std::span<float>(pc, task_model.layer_count + 1));
     interpolate_groundwater_levels(gw, x, y, t, a, b, c);
     build_depth_points(x, y, levels, gw, k, kc);
-    total += calc_work.last_depth_index[task_model.layer_count];
+    total += point_context.profiles.last_depth_index[task_model.layer_count];
   }
   close_points_file();
   return total * task_model.load_step_count;

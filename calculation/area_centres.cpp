@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/groundwater.h"
 #include "calculation/point_loop.h"
 #include "calculation/point_stresses.h"
@@ -43,6 +44,7 @@ void analyse_column_at_centre(std::int32_t area, float x, float y, std::int32_t 
   }
   TaskModel& m = task_model;
   CalcWork& w = calc_work;
+  PointProfiles& p = point_context.profiles;
   BoundaryLevels levels{};
   GroundwaterPair gw{};
   clear_point_profiles(levels, gw);
@@ -71,7 +73,7 @@ void analyse_column_at_centre(std::int32_t area, float x, float y, std::int32_t 
   compute_geostatic_stress(gw);
   if (program_state.error_state > 0) return;
 
-  const std::int32_t last = std::min<std::int32_t>(w.last_depth_index[m.layer_count], max_depth_points);
+  const std::int32_t last = std::min<std::int32_t>(p.last_depth_index[m.layer_count], max_depth_points);
   for (std::int32_t s = 1; s <= m.load_step_count; ++s) {
     // the strips are switched with the areas they were cut from
     const EnclosedAreaSwitch unloaded(s, w.rect_area_count_with_strips);
@@ -80,8 +82,8 @@ void analyse_column_at_centre(std::int32_t area, float x, float y, std::int32_t 
     if (program_state.error_state > 0) return;
     apply_priebe_depth_factor(area, s, levels.data(), gw[1]);
     for (std::int32_t n = 1; n <= last; ++n) {
-      w.stress_total[n] = std::max(w.stress_total[n] + w.stress_step[n], 0.0f);
-      w.stress_max[n] = std::max(w.stress_max[n], w.stress_total[n]);
+      p.stress_total[n] = std::max(p.stress_total[n] + p.stress_step[n], 0.0f);
+      p.stress_max[n] = std::max(p.stress_max[n], p.stress_total[n]);
     }
   }
 }

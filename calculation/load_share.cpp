@@ -5,6 +5,7 @@
 #include <span>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/groundwater.h"
 #include "calculation/mean_settlement.h"
 #include "calculation/point_loop.h"
@@ -97,7 +98,7 @@ float& area_load(std::int32_t area, std::int32_t s) {
 
 // The first slice that reaches down past depth z: depth(n-1) <= z < depth(n).
 std::int32_t slice_holding(float z, std::int32_t last) {
-  const auto& d = calc_work.depth;
+  const auto& d = point_context.profiles.depth;
   for (std::int32_t n = 1; n <= last; ++n)
     if (d[n - 1] <= z && z < d[n]) return n;
   return 0;
@@ -126,6 +127,7 @@ enum class AreaOutcome { done, stop_all };
 AreaOutcome iterate_area(std::int32_t area) {
   TaskModel& m = task_model;
   CalcWork& w = calc_work;
+  PointProfiles& p = point_context.profiles;
   const std::int32_t idx = share_index(area);
   const std::int32_t n_area = area > 0 ? area : -area;
   for (std::int32_t s = 1; s <= m.load_step_count; ++s) {
@@ -171,18 +173,18 @@ AreaOutcome iterate_area(std::int32_t area) {
       w.column_base_stress[idx][s] = 0.0f;
       clear_point_profiles(levels, gw);
       if (!build_centre_column(area, xc, yc, levels, gw, true)) return AreaOutcome::stop_all;
-      const std::int32_t last = std::min<std::int32_t>(w.last_depth_index[m.layer_count], max_depth_points);
+      const std::int32_t last = std::min<std::int32_t>(p.last_depth_index[m.layer_count], max_depth_points);
       for (std::int32_t n = 1; n <= last; ++n) w.column_transfer_profile[n][idx][s] = 0.0f;
 
       std::int32_t k = area, kc = area;
       compute_point_stresses(area, s, xc, yc, k, kc, gw);
-      sigma_a = w.stress_step;
+      sigma_a = p.stress_step;
 
       // Stress at the column top.
       float head = 0.0f;
       const std::int32_t nt = slice_holding(top, last);
       if (nt > 0) {
-        head = interpolate_linear(sigma_a[nt - 1], sigma_a[nt], w.depth[nt - 1], w.depth[nt], top);
+        head = interpolate_linear(sigma_a[nt - 1], sigma_a[nt], p.depth[nt - 1], p.depth[nt], top);
         if (sigma_a[nt - 1] == 0.0f) head = sigma_a[nt];
         if (sigma_a[nt] == 0.0f && nt < max_depth_points) head = sigma_a[nt + 1];
       }
@@ -228,13 +230,13 @@ AreaOutcome iterate_area(std::int32_t area) {
       k = area;
       kc = area;
       compute_point_stresses(area, s, xc, yc, k, kc, gw);
-      sigma_b = w.stress_step;
+      sigma_b = p.stress_step;
       q_cell = q;
 
       // Load handed from the columns to the soil along their length.
       float d_last = 0.0f;
       for (std::int32_t n = 1; n <= last; ++n) {
-        if (!(top <= w.depth[n - 1] && w.depth[n] <= bottom)) continue;
+        if (!(top <= p.depth[n - 1] && p.depth[n] <= bottom)) continue;
         const float d = (q - sigma_a[n]) - (qm - sigma_b[n]);
         w.column_transfer_profile[n][idx][s] = kind == 3 ? 0.0f : d * a / af;
         d_last = d;
@@ -246,8 +248,8 @@ AreaOutcome iterate_area(std::int32_t area) {
 
       float sigma_bottom = 0.0f;
       for (std::int32_t n = 1; n <= last; ++n) {
-        if (w.depth[n - 1] <= bottom && bottom <= w.depth[n])
-          sigma_bottom = interpolate_linear(sigma_a[n - 1], sigma_a[n], w.depth[n - 1], w.depth[n], bottom);
+        if (p.depth[n - 1] <= bottom && bottom <= p.depth[n])
+          sigma_bottom = interpolate_linear(sigma_a[n - 1], sigma_a[n], p.depth[n - 1], p.depth[n], bottom);
       }
       w.column_base_stress[idx][s] = sigma_bottom * (1.0f - share);
       w.transfer_depth_stress[idx][s] =
@@ -264,9 +266,9 @@ AreaOutcome iterate_area(std::int32_t area) {
       float s_soil = 0.0f;
       float s_col = 0.0f;
       for (std::int32_t n = 1; n <= last; ++n) {
-        if (w.depth[n - 1] == level) {
-          s_soil = w.settlement_step[n];
-          s_col = w.settlement_step_col[n] * col_percent / 100.0f;
+        if (p.depth[n - 1] == level) {
+          s_soil = p.settlement_step[n];
+          s_col = p.settlement_step_col[n] * col_percent / 100.0f;
           break;
         }
       }

@@ -7,6 +7,7 @@
 #include "calculation/calc_progress.h"
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/point_stresses.h"
 #include "calculation/results_file.h"
 #include "calculation/step_results.h"
@@ -121,15 +122,15 @@ bool EnclosedAreaSwitch::unloaded(std::int32_t encloser, float own_load, std::in
 }
 
 void clear_point_profiles(BoundaryLevels& levels, GroundwaterPair& gw) {
-  CalcWork& w = calc_work;
-  for (DepthTable* t : {&w.depth, &w.depth_col, &w.stress_start, &w.stress_start_b, &w.stress_start_col,
-                        &w.stress_total, &w.stress_total_b, &w.stress_total_col, &w.stress_max,
-                        &w.stress_max_b, &w.stress_max_col, &w.stress_step, &w.stress_step_b,
-                        &w.stress_step_col, &w.settlement_step, &w.settlement_step_col,
-                        &w.settlement_total, &w.settlement_total_col})
+  PointProfiles& p = point_context.profiles;
+  for (DepthTable* t : {&p.depth, &p.depth_col, &p.stress_start, &p.stress_start_b, &p.stress_start_col,
+                        &p.stress_total, &p.stress_total_b, &p.stress_total_col, &p.stress_max,
+                        &p.stress_max_b, &p.stress_max_col, &p.stress_step, &p.stress_step_b,
+                        &p.stress_step_col, &p.settlement_step, &p.settlement_step_col,
+                        &p.settlement_total, &p.settlement_total_col})
     t->fill(0.0f);
-  w.last_depth_index.fill(0);
-  w.last_depth_index_col.fill(0);
+  p.last_depth_index.fill(0);
+  p.last_depth_index_col.fill(0);
   levels.fill(0.0f);
   gw[1] = gw[2] = 0.0f;
   const std::int32_t steps = std::clamp(task_model.load_step_count, 0, max_load_steps);
@@ -141,11 +142,11 @@ void clear_point_profiles(BoundaryLevels& levels, GroundwaterPair& gw) {
 
 bool read_calculation_point(float& x, float& y, std::int32_t& k, std::int32_t& kc,
                             std::int32_t& kind) {
-  CalcWork& w = calc_work;
-  for (DepthTable* t : {&w.depth, &w.depth_col, &w.stress_start, &w.stress_start_b, &w.stress_start_col,
-                        &w.stress_total, &w.stress_total_b, &w.stress_total_col, &w.stress_max,
-                        &w.stress_max_b, &w.stress_max_col, &w.settlement_total,
-                        &w.settlement_total_col})
+  PointProfiles& p = point_context.profiles;
+  for (DepthTable* t : {&p.depth, &p.depth_col, &p.stress_start, &p.stress_start_b, &p.stress_start_col,
+                        &p.stress_total, &p.stress_total_b, &p.stress_total_col, &p.stress_max,
+                        &p.stress_max_b, &p.stress_max_col, &p.settlement_total,
+                        &p.settlement_total_col})
     t->fill(0.0f);
   PointRecord record;
   if (!read_point_record(record)) return false;
@@ -163,7 +164,7 @@ bool read_calculation_point(float& x, float& y, std::int32_t& k, std::int32_t& k
 void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
                         const GroundwaterPair& gw, std::int32_t k, std::int32_t kc) {
   TaskModel& m = task_model;
-  CalcWork& w = calc_work;
+  PointProfiles& p = point_context.profiles;
   const float ground = levels[0];
   if (k == 0) m.rect_level[0] = ground;
   const float area_level = k >= 0 ? m.rect_level[k] : m.circ_level[-k];
@@ -172,8 +173,8 @@ void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
     return;
   }
   const std::int32_t layers = std::clamp(m.layer_count, 0, max_layers);
-  w.depth[0] = ground;
-  for (std::int32_t j = 0; j <= layers; ++j) w.last_depth_index[j] = 0;
+  p.depth[0] = ground;
+  for (std::int32_t j = 0; j <= layers; ++j) p.last_depth_index[j] = 0;
   const bool fill = column_values::fill_in_use(kc);
   std::int32_t j = fill ? 0 : 1;
   bool complete = layers == 0;
@@ -184,7 +185,7 @@ void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
       fail(5970);
       return;
     }
-    const float prev = w.depth[n - 1];
+    const float prev = p.depth[n - 1];
     float d = prev + m.strip_width;
     if (k != 0 && prev < area_level && area_level <= d) d = area_level;
     for (std::int32_t r = 1; r <= 2; ++r)
@@ -199,11 +200,11 @@ void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
         if (f <= d) {
           layer_test = f == d;
           d = f;
-          w.last_depth_index[0] = n;
+          p.last_depth_index[0] = n;
           j = first_layer_below(levels, f);
           if (j == 0) {
             // Every layer ends above the fill bottom: the column ends there.
-            w.last_depth_index[layers] = n;
+            p.last_depth_index[layers] = n;
             complete = true;
             layer_test = false;
           }
@@ -214,40 +215,40 @@ void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
     }
     if (layer_test && prev <= levels[j] && levels[j] <= d) {
       d = levels[j];
-      w.last_depth_index[j] = n;
+      p.last_depth_index[j] = n;
       while (j < layers && std::fabs(levels[j + 1] - levels[j]) <= coinciding_boundaries) {
         ++j;
-        w.last_depth_index[j] = n;
+        p.last_depth_index[j] = n;
       }
       if (j == layers)
         complete = true;
       else
         ++j;
     }
-    w.depth[n] = d;
+    p.depth[n] = d;
   }
   if (m.soil_improvement != 1) {
-    for (std::int32_t i = 0; i <= n; ++i) w.depth_col[i] = w.depth[i];
-    for (std::int32_t i = 0; i <= layers; ++i) w.last_depth_index_col[i] = w.last_depth_index[i];
+    for (std::int32_t i = 0; i <= n; ++i) p.depth_col[i] = p.depth[i];
+    for (std::int32_t i = 0; i <= layers; ++i) p.last_depth_index_col[i] = p.last_depth_index[i];
   }
 }
 
 void compute_geostatic_stress(const GroundwaterPair& gw) {
-  CalcWork& w = calc_work;
-  overburden_of_profile(w.depth, w.last_depth_index, gw[1], w.stress_start);
-  const std::int32_t last = last_depth_point(w.last_depth_index);
+  PointProfiles& p = point_context.profiles;
+  overburden_of_profile(p.depth, p.last_depth_index, gw[1], p.stress_start);
+  const std::int32_t last = last_depth_point(p.last_depth_index);
   for (std::int32_t n = 0; n <= last; ++n) {
-    const float s = w.stress_start[n];
-    w.stress_start_b[n] = w.stress_total[n] = w.stress_max[n] = s;
-    w.stress_total_b[n] = w.stress_max_b[n] = s;
-    w.geostatic_stress[n] = w.geostatic_stress_b[n] = s;
+    const float s = p.stress_start[n];
+    p.stress_start_b[n] = p.stress_total[n] = p.stress_max[n] = s;
+    p.stress_total_b[n] = p.stress_max_b[n] = s;
+    p.geostatic_stress[n] = p.geostatic_stress_b[n] = s;
   }
   if (task_model.soil_improvement == 1) return;
-  overburden_of_profile(w.depth_col, w.last_depth_index_col, gw[1], w.stress_start_col);
-  const std::int32_t last_col = last_depth_point(w.last_depth_index_col);
+  overburden_of_profile(p.depth_col, p.last_depth_index_col, gw[1], p.stress_start_col);
+  const std::int32_t last_col = last_depth_point(p.last_depth_index_col);
   for (std::int32_t n = 0; n <= last_col; ++n) {
-    const float s = w.stress_start_col[n];
-    w.stress_total_col[n] = w.stress_max_col[n] = w.geostatic_stress_col[n] = s;
+    const float s = p.stress_start_col[n];
+    p.stress_total_col[n] = p.stress_max_col[n] = p.geostatic_stress_col[n] = s;
   }
 }
 

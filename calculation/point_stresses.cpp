@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/column_areas.h"
 #include "calculation/mean_settlement.h"
 #include "calculation/rect_coordinates.h"
@@ -160,11 +161,12 @@ void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x
                             std::int32_t& k, std::int32_t& kc, GroundwaterPair& gw) {
   TaskModel& m = task_model;
   CalcWork& w = calc_work;
-  w.stress_step.fill(0.0f);
-  w.stress_step_b.fill(0.0f);
-  w.settlement_step.fill(0.0f);
-  w.stress_step_col.fill(0.0f);
-  w.settlement_step_col.fill(0.0f);
+  PointProfiles& p = point_context.profiles;
+  p.stress_step.fill(0.0f);
+  p.stress_step_b.fill(0.0f);
+  p.settlement_step.fill(0.0f);
+  p.stress_step_col.fill(0.0f);
+  p.settlement_step_col.fill(0.0f);
 
   if (m.load_step_kind[step] > 4) {
     stress_from_groundwater_change(k, kc, gw);
@@ -220,26 +222,26 @@ void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x
 
 void stress_from_groundwater_change(std::int32_t k, std::int32_t kc, GroundwaterPair& gw) {
   const TaskModel& m = task_model;
-  CalcWork& w = calc_work;
-  w.stress_step.fill(0.0f);
-  w.stress_step_b.fill(0.0f);
-  w.stress_step_col.fill(0.0f);
+  PointProfiles& p = point_context.profiles;
+  p.stress_step.fill(0.0f);
+  p.stress_step_b.fill(0.0f);
+  p.stress_step_col.fill(0.0f);
   const bool no_change = gw[1] == gw[2] || (k != 0 && area_level(k) > gw[1] && area_level(k) > gw[2]);
   if (!no_change) {
     const float upper = std::min(gw[1], gw[2]);
     const float lower = std::max(gw[1], gw[2]);
     const float sign = gw[2] <= gw[1] ? -1.0f : 1.0f;
-    const std::int32_t last = last_depth_point(w.last_depth_index);
-    add_groundwater_increments(w.depth, last, 0, w.last_depth_index, k, kc, upper, lower, w.stress_step);
+    const std::int32_t last = last_depth_point(p.last_depth_index);
+    add_groundwater_increments(p.depth, last, 0, p.last_depth_index, k, kc, upper, lower, p.stress_step);
     for (std::int32_t n = 1; n <= last; ++n) {
-      w.stress_step[n] *= sign;
-      w.stress_step_b[n] = w.stress_step[n];
+      p.stress_step[n] *= sign;
+      p.stress_step_b[n] = p.stress_step[n];
     }
     if (m.soil_improvement != 1) {
-      const std::int32_t last_col = last_depth_point(w.last_depth_index_col);
-      add_groundwater_increments(w.depth_col, last_col, 1, w.last_depth_index_col, k, 0, upper,
-                                 lower, w.stress_step_col);
-      for (std::int32_t n = 1; n <= last_col; ++n) w.stress_step_col[n] *= sign;
+      const std::int32_t last_col = last_depth_point(p.last_depth_index_col);
+      add_groundwater_increments(p.depth_col, last_col, 1, p.last_depth_index_col, k, 0, upper,
+                                 lower, p.stress_step_col);
+      for (std::int32_t n = 1; n <= last_col; ++n) p.stress_step_col[n] *= sign;
     }
   }
   gw[1] = gw[2];

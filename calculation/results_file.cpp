@@ -4,6 +4,7 @@
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/calculation_points.h"
 #include "calculation/work_files.h"
 #include "kit/fatal_error.h"
@@ -118,27 +119,28 @@ void jt4900(std::int32_t& step, float& x, float& y, std::int32_t& point_index, s
             std::int32_t& kind) {
   const TaskModel& tm = task_model;
   CalcWork& w = calc_work;
+  PointProfiles& p = point_context.profiles;
   RecordWriter& out = calc_work_files.results;
   mark_results_section(section_of_kind(kind));
 
   if (point_index > calc_point_setup.n_surface_points) {
-    const std::int32_t n = std::clamp(w.last_depth_index[tm.layer_count], 0, max_depth_points);
+    const std::int32_t n = std::clamp(p.last_depth_index[tm.layer_count], 0, max_depth_points);
     const float area_level = k >= 0 ? tm.rect_level[k] : tm.circ_level[-k];
-    note_write(out.write_record(x, y, w.depth[0], area_level, n, k));
+    note_write(out.write_record(x, y, p.depth[0], area_level, n, k));
     for (std::int32_t j = 1; j <= n; ++j) {
-      note_write(out.write_record(w.depth[j], w.stress_start[j], w.stress_total[j], w.stress_step[j],
-                                  w.settlement_step[j], w.settlement_total[j], w.stress_start_col[j],
-                                  w.stress_total_col[j], w.stress_step_col[j], w.settlement_step_col[j],
-                                  w.settlement_total_col[j]));
-      w.stress_start[j] += w.stress_step[j];
-      w.stress_start_b[j] += w.stress_step_b[j];
+      note_write(out.write_record(p.depth[j], p.stress_start[j], p.stress_total[j], p.stress_step[j],
+                                  p.settlement_step[j], p.settlement_total[j], p.stress_start_col[j],
+                                  p.stress_total_col[j], p.stress_step_col[j], p.settlement_step_col[j],
+                                  p.settlement_total_col[j]));
+      p.stress_start[j] += p.stress_step[j];
+      p.stress_start_b[j] += p.stress_step_b[j];
     }
     return;
   }
 
-  const float s_step = w.settlement_step[1];
-  const float s_total = w.settlement_total[1];
-  note_write(out.write_record(x, y, s_step, s_total, w.settlement_step_col[1], w.settlement_total_col[1]));
+  const float s_step = p.settlement_step[1];
+  const float s_total = p.settlement_total[1];
+  note_write(out.write_record(x, y, s_step, s_total, p.settlement_step_col[1], p.settlement_total_col[1]));
   note_write(calc_work_files.surface.write_record(x, y, s_step, s_total));
   if (infinite(s_step) || infinite(s_total)) throw FatalError("Fehler in Routine jt4900", "Setzungen unendlich");
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "numerics/column_load_model.h"
 #include "numerics/column_values.h"
 #include "numerics/compression_curve.h"
@@ -86,41 +86,41 @@ void add_to_total(DepthTable& total, const DepthTable& increment, DepthTable& ma
 }  // namespace
 
 void integrate_point_settlement(std::int32_t step, std::int32_t k, std::int32_t kc) {
-  CalcWork& w = calc_work;
-  w.settlement_step.fill(0.0f);
-  w.settlement_step_col.fill(0.0f);
+  PointProfiles& p = point_context.profiles;
+  p.settlement_step.fill(0.0f);
+  p.settlement_step_col.fill(0.0f);
   std::int32_t first_row = 1;
   if (column_values::fill_in_use(kc)) {
     first_row = 0;
     set_fill_curves(kc);
   }
-  integrate_profile({w.depth, w.stress_total_b, w.stress_step_b, w.stress_max_b, w.last_depth_index,
-                     w.settlement_step},
+  integrate_profile({p.depth, p.stress_total_b, p.stress_step_b, p.stress_max_b, p.last_depth_index,
+                     p.settlement_step},
                     1, step, first_row, k, kc);
   if (task_model.soil_improvement != 1)
-    integrate_profile({w.depth_col, w.stress_total_col, w.stress_step_col, w.stress_max_col,
-                       w.last_depth_index_col, w.settlement_step_col},
+    integrate_profile({p.depth_col, p.stress_total_col, p.stress_step_col, p.stress_max_col,
+                       p.last_depth_index_col, p.settlement_step_col},
                       2, step, 1, k, 0);
 }
 
 void accumulate_step_results(std::int32_t step) {
-  CalcWork& w = calc_work;
+  PointProfiles& p = point_context.profiles;
   const bool settles = step_settles(step);
   const bool equations = task_model.method == 2;
-  const std::int32_t last = last_depth_point(w.last_depth_index);
-  if (!settles) w.settlement_step.fill(0.0f);
-  if (equations) sum_from_bottom(w.settlement_step, last);
+  const std::int32_t last = last_depth_point(p.last_depth_index);
+  if (!settles) p.settlement_step.fill(0.0f);
+  if (equations) sum_from_bottom(p.settlement_step, last);
   for (std::int32_t n = 1; n <= last; ++n) {
-    add_to_total(w.stress_total, w.stress_step, w.stress_max, n);
-    add_to_total(w.stress_total_b, w.stress_step_b, w.stress_max_b, n);
-    w.settlement_total[n] += w.settlement_step[n];
+    add_to_total(p.stress_total, p.stress_step, p.stress_max, n);
+    add_to_total(p.stress_total_b, p.stress_step_b, p.stress_max_b, n);
+    p.settlement_total[n] += p.settlement_step[n];
   }
   if (task_model.soil_improvement == 1) return;
-  const std::int32_t last_col = last_depth_point(w.last_depth_index_col);
-  if (!settles) w.settlement_step_col.fill(0.0f);
-  if (equations) sum_from_bottom(w.settlement_step_col, last_col);
+  const std::int32_t last_col = last_depth_point(p.last_depth_index_col);
+  if (!settles) p.settlement_step_col.fill(0.0f);
+  if (equations) sum_from_bottom(p.settlement_step_col, last_col);
   for (std::int32_t n = 1; n <= last_col; ++n) {
-    add_to_total(w.stress_total_col, w.stress_step_col, w.stress_max_col, n);
-    w.settlement_total_col[n] += w.settlement_step_col[n];
+    add_to_total(p.stress_total_col, p.stress_step_col, p.stress_max_col, n);
+    p.settlement_total_col[n] += p.settlement_step_col[n];
   }
 }

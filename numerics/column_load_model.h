@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "common/program_state/program_state.h"
 #include "numerics/ground_model.h"
 #include "task/task_data/task_model.h"
@@ -52,7 +53,8 @@ inline std::int32_t last_depth_point(const Table<std::int32_t, depth_row_slots>&
 template <class LevelTerm, class BottomTerm>
 void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm at_bottom) {
   CalcWork& w = calc_work;
-  const std::int32_t n = last_depth_point(w.last_depth_index);
+  PointProfiles& p = point_context.profiles;
+  const std::int32_t n = last_depth_point(p.last_depth_index);
   const std::int32_t a = load.share_index;
   const std::int32_t j = load.step;
   const float q = load.q;
@@ -61,10 +63,10 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
   float d_a = 0.0f;
   float d_b = 0.0f;
   for (std::int32_t i = 1; i <= n; ++i) {
-    const float d = w.depth[i];
+    const float d = p.depth[i];
     if (!(d > load.level)) continue;
-    const float d_prev = w.depth[i - 1];
-    const float mid = slice_middle(w.depth, i);
+    const float d_prev = p.depth[i - 1];
+    const float mid = slice_middle(p.depth, i);
     const float z_level = mid - load.level;
     const float z_bottom = mid - bottom;
     if (!load.improved) {
@@ -109,8 +111,8 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
         d_b = d_a;
       }
     }
-    w.stress_step[i] += d_a;
-    w.stress_step_b[i] += d_b;
+    p.stress_step[i] += d_a;
+    p.stress_step_b[i] += d_b;
   }
 }
 
@@ -118,12 +120,12 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
 // level; with stop_on_error the pass ends once error_state has become 1.
 template <class Term>
 void add_area_load_to_column_profile(float level, Term term, bool stop_on_error) {
-  CalcWork& w = calc_work;
-  const std::int32_t n = last_depth_point(w.last_depth_index_col);
+  PointProfiles& p = point_context.profiles;
+  const std::int32_t n = last_depth_point(p.last_depth_index_col);
   for (std::int32_t i = 1; i <= n; ++i) {
-    if (!(w.depth_col[i] > level)) continue;
-    const float z = slice_middle(w.depth_col, i) - level;
-    w.stress_step_col[i] += term(z);
+    if (!(p.depth_col[i] > level)) continue;
+    const float z = slice_middle(p.depth_col, i) - level;
+    p.stress_step_col[i] += term(z);
     if (stop_on_error && program_state.error_state == 1) return;
   }
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/column_areas.h"
 #include "numerics/column_values.h"
 #include "task/task_data/task_model.h"
@@ -40,10 +40,11 @@ struct Slice {
         std::int32_t kc_)
       : step(step_), layer(layer_), kc(kc_), column_zone(false), improved(0), ac(0.0f), as(0.0f) {
     const bool soil = mode == 1;
-    const auto& depth = soil ? calc_work.depth : calc_work.depth_col;
-    sigma_old = soil ? calc_work.stress_total_b[k] : calc_work.stress_total_col[k];
-    sigma_max = soil ? calc_work.stress_max_b[k] : calc_work.stress_max_col[k];
-    geostatic = soil ? calc_work.geostatic_stress_b[k] : calc_work.geostatic_stress_col[k];
+    const PointProfiles& p = point_context.profiles;
+    const auto& depth = soil ? p.depth : p.depth_col;
+    sigma_old = soil ? p.stress_total_b[k] : p.stress_total_col[k];
+    sigma_max = soil ? p.stress_max_b[k] : p.stress_max_col[k];
+    geostatic = soil ? p.geostatic_stress_b[k] : p.geostatic_stress_col[k];
     thickness = depth[k] - depth[k - 1];
     if (soil && kc != 0 && column_top(kc) <= depth[k - 1] && depth[k] <= column_bottom(kc) &&
         has_columns(kc)) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculation/calc_work/point_context.h"
 #include "numerics/column_load_model.h"
 
 std::int32_t horizontal_load_direction(std::int32_t from, std::int32_t to) {
@@ -30,32 +31,33 @@ void add_horizontal_load(std::int32_t area, std::int32_t step, std::int32_t k, s
                          bool inclusive, Sigma sigma) {
   const TaskModel& m = task_model;
   CalcWork& w = calc_work;
+  PointProfiles& p = point_context.profiles;
   const float qh = m.rect_load_h[area][step];
   const float level = m.rect_level[area];
   // Outside an improved area the columns carry part of the load within
   // their length.
   const bool reduced_outside = m.soil_improvement == 2 && m.rect_improved[area] == 2 &&
                                k != area && kc != area;
-  const std::int32_t n = last_depth_point(w.last_depth_index);
+  const std::int32_t n = last_depth_point(p.last_depth_index);
   for (std::int32_t i = 1; i <= n; ++i) {
-    if (!slice_counts(w.depth[i], k, inclusive)) continue;
-    const float z = slice_middle(w.depth, i) - level;
+    if (!slice_counts(p.depth[i], k, inclusive)) continue;
+    const float z = slice_middle(p.depth, i) - level;
     if (z <= 0.0f) continue;
     float qv = qh;
-    if (reduced_outside && m.rect_column_top[area] <= w.depth[i - 1] &&
-        w.depth[i] <= m.rect_column_bottom[area])
+    if (reduced_outside && m.rect_column_top[area] <= p.depth[i - 1] &&
+        p.depth[i] <= m.rect_column_bottom[area])
       qv = qh * w.soil_stiffness_share_rect[area];
     const float s = sigma(qv, z);
-    w.stress_step[i] += s;
-    w.stress_step_b[i] += s;
+    p.stress_step[i] += s;
+    p.stress_step_b[i] += s;
   }
   if (m.soil_improvement == 1) return;
-  const std::int32_t nc = last_depth_point(w.last_depth_index_col);
+  const std::int32_t nc = last_depth_point(p.last_depth_index_col);
   for (std::int32_t i = 1; i <= nc; ++i) {
-    if (!slice_counts(w.depth_col[i], k, inclusive)) continue;
-    const float z = slice_middle(w.depth_col, i) - level;
+    if (!slice_counts(p.depth_col[i], k, inclusive)) continue;
+    const float z = slice_middle(p.depth_col, i) - level;
     if (z <= 0.0f) continue;
-    w.stress_step_col[i] += sigma(qh, z);
+    p.stress_step_col[i] += sigma(qh, z);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/column_areas.h"
 #include "numerics/column_load_model.h"
 #include "numerics/column_values.h"
@@ -92,9 +92,9 @@ void priebe_compressibility_correction(std::int32_t a, std::int32_t r, float rat
 }
 
 void priebe_depth_factor(float z, std::int32_t a, std::int32_t step, std::int32_t r, float& fd) {
-  const auto& depth = calc_work.depth;
-  const auto& stress_max = calc_work.stress_max;
-  const std::int32_t n = last_depth_point(calc_work.last_depth_index);
+  const auto& depth = point_context.profiles.depth;
+  const auto& stress_max = point_context.profiles.stress_max;
+  const std::int32_t n = last_depth_point(point_context.profiles.last_depth_index);
   float sigma_v = 0.0f;
   bool found = false;
   for (std::int32_t j = 2; j <= n; ++j) {
@@ -144,8 +144,9 @@ void apply_priebe_depth_factor(std::int32_t a, std::int32_t step, const float* /
   const float z_bot = column_bottom(a);
   float z_t = z_top;
   const std::int32_t last_row = last_layer_row();
+  const PointProfiles& p = point_context.profiles;
   for (std::int32_t r = 0; r <= last_row; ++r) {
-    float z_b = calc_work.depth[calc_work.last_depth_index[r]];
+    float z_b = p.depth[p.last_depth_index[r]];
     if (z_b < z_top) continue;
     z_b = std::min(z_b, z_bot);
     float fd = 1.0f;
@@ -166,8 +167,9 @@ void apply_priebe_depth_factor(std::int32_t a, std::int32_t step, const float* /
 void average_over_column_length(std::int32_t a, float area, float& ec_load, float& ec_unload,
                                 float& es_load, float& es_unload, float& ac, float& as) {
   if (a == 0) return;
-  const auto& depth = calc_work.depth;
-  const std::int32_t n = last_depth_point(calc_work.last_depth_index);
+  const PointProfiles& p = point_context.profiles;
+  const auto& depth = p.depth;
+  const std::int32_t n = last_depth_point(p.last_depth_index);
   const float z_top = column_top(a);
   const float z_bot = column_bottom(a);
   float sum_d = 0.0f, sum_ac = 0.0f, sum_ecl = 0.0f, sum_ecu = 0.0f, sum_esl = 0.0f, sum_esu = 0.0f;
@@ -184,14 +186,14 @@ void average_over_column_length(std::int32_t a, float area, float& ec_load, floa
   };
   for (std::int32_t j = 1; j <= n; ++j) {
     if (z_top <= depth[j - 1] && depth[j] <= z_bot)
-      add_row(row_of_slice(calc_work.last_depth_index, 0, j), depth[j] - depth[j - 1]);
+      add_row(row_of_slice(p.last_depth_index, 0, j), depth[j] - depth[j - 1]);
   }
   if (sum_d == 0.0f && n >= 1) {
     // No whole slice within the column length: the row at the column top
     // stands for the column.
     std::int32_t j = 1;
     while (j < n && depth[j] < z_top) ++j;
-    add_row(row_of_slice(calc_work.last_depth_index, 0, j), 1.0f);
+    add_row(row_of_slice(p.last_depth_index, 0, j), 1.0f);
   }
   if (sum_d == 0.0f) {
     ec_load = ec_unload = es_load = es_unload = ac = 0.0f;

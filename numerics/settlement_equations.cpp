@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "kit/fatal_error.h"
 #include "numerics/column_load_model.h"
 #include "numerics/column_values.h"
@@ -61,52 +61,52 @@ void JT3800SGl(std::int32_t area, std::int32_t step, std::int32_t /*k*/, std::in
   // With soil improvement switched off an area marked as improved is a
   // plain load area.
   const bool improved = task_model.soil_improvement == 2 && task_model.rect_improved[area] == 2;
-  auto& w = calc_work;
+  PointProfiles& p = point_context.profiles;
 
-  const std::int32_t n = last_depth_point(w.last_depth_index);
+  const std::int32_t n = last_depth_point(p.last_depth_index);
   for (std::int32_t i = 1; i <= n; ++i) {
-    if (!(w.depth[i] > level)) continue;
+    if (!(p.depth[i] > level)) continue;
     float e = 0.0f;
     float nu = 0.0f;
-    const std::int32_t layer = row_of_slice(w.last_depth_index, kc != 0 ? 0 : 1, i);
+    const std::int32_t layer = row_of_slice(p.last_depth_index, kc != 0 ? 0 : 1, i);
     row_moduli(layer, kc, q, e, nu);
-    if (kc > 0 && task_model.rect_column_top[kc] <= w.depth[i - 1] &&
-        w.depth[i] <= task_model.rect_column_bottom[kc])
+    if (kc > 0 && task_model.rect_column_top[kc] <= p.depth[i - 1] &&
+        p.depth[i] <= task_model.rect_column_bottom[kc])
       get_column_soil_moduli(kc, layer, q, e, nu);
     // A modulus of 0 would make the settlement infinite.
     if (!(e > 0.0f) || e > stress_limit) throw FatalError(box_title, "Elast.Modul falsch");
     float sigma = 0.0f;
     float ds = 0.0f;
     if (!improved) {
-      stress_below_rect_corner(q, slice_middle(w.depth, i) - level, area_sign, a, b, sigma);
-      const float s_top = sign * steinbrenner_coefficient(q, nu, e, a, b, w.depth[i - 1] - level);
-      const float s_bottom = sign * steinbrenner_coefficient(q, nu, e, a, b, w.depth[i] - level);
+      stress_below_rect_corner(q, slice_middle(p.depth, i) - level, area_sign, a, b, sigma);
+      const float s_top = sign * steinbrenner_coefficient(q, nu, e, a, b, p.depth[i - 1] - level);
+      const float s_bottom = sign * steinbrenner_coefficient(q, nu, e, a, b, p.depth[i] - level);
       ds = s_bottom - s_top;
     }
-    w.settlement_step[i] += ds;
-    w.stress_step[i] += sigma;
-    w.stress_step_b[i] += sigma;
-    if (w.stress_step[i] > stress_limit || w.stress_step_b[i] > stress_limit)
+    p.settlement_step[i] += ds;
+    p.stress_step[i] += sigma;
+    p.stress_step_b[i] += sigma;
+    if (p.stress_step[i] > stress_limit || p.stress_step_b[i] > stress_limit)
       throw FatalError(box_title, "Spannungen in den Streifen falsch");
   }
 
   if (task_model.soil_improvement == 1) return;
-  const std::int32_t n_col = last_depth_point(w.last_depth_index_col);
+  const std::int32_t n_col = last_depth_point(p.last_depth_index_col);
   for (std::int32_t i = 1; i <= n_col; ++i) {
-    if (!(w.depth_col[i] > level)) continue;
+    if (!(p.depth_col[i] > level)) continue;
     float e = 0.0f;
     float nu = 0.0f;
-    row_moduli(row_of_slice(w.last_depth_index_col, 1, i), kc, q, e, nu);
-    const float z = slice_middle(w.depth_col, i) - level;
+    row_moduli(row_of_slice(p.last_depth_index_col, 1, i), kc, q, e, nu);
+    const float z = slice_middle(p.depth_col, i) - level;
     const float r2 = a * a + b * b + z * z;
     if (!(z > 0.0f && r2 - a * a > 0.0f)) continue;
     float sigma = 0.0f;
     stress_below_rect_corner(q, z, area_sign, a, b, sigma);
     if (nu == 0.0f || e == 0.0f)
       throw FatalError(box_title, "Querdehnungszahl oder Ealst.Modul gleich Null");
-    const float ds = sign * (steinbrenner_coefficient(q, nu, e, a, b, w.depth_col[i] - level) -
-                             steinbrenner_coefficient(q, nu, e, a, b, w.depth_col[i - 1] - level));
-    w.settlement_step_col[i] += ds;
-    w.stress_step_col[i] += sigma;
+    const float ds = sign * (steinbrenner_coefficient(q, nu, e, a, b, p.depth_col[i] - level) -
+                             steinbrenner_coefficient(q, nu, e, a, b, p.depth_col[i - 1] - level));
+    p.settlement_step_col[i] += ds;
+    p.stress_step_col[i] += sigma;
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Work data of the calculation: column fields, column load shares, results
-// at the characteristic points, the soil column of the current point,
-// improvement values and the strip bookkeeping. Zero at program start;
-// values stay from one run to the next until overwritten.
+// at the characteristic points, improvement values and the strip
+// bookkeeping. Zero at program start; values stay from one run to the next
+// until overwritten. The soil column of the point being calculated is not
+// here but in the point context (point_context.h).
 //
 // Area indices: rectangles 1..550 (1..50 input areas, 51..550 strips of
 // linearly varying loads), circles 1..50; tables holding both put the
@@ -16,8 +17,6 @@
 #include <tuple>
 
 #include "task/task_data/limits.h"
-
-using DepthTable = Table<float, depth_slots>;
 
 // Column field of an improved area: the load area widened side by side,
 // as last built from the task data.
@@ -70,48 +69,6 @@ struct CharacteristicPointResults {
   Table<float, circ_slots> column_load_circ;
 };
 
-// The soil column below the current calculation point, over depth points
-// 0..100. Set A is reported, set B drives the slice settlements, set C
-// (_col) is the column profile, used only with soil improvement. Slice i
-// lies between points i-1 and i; its stress is taken at its middle.
-struct PointProfiles {
-  DepthTable depth;      // m downward; depth[0] is the ground surface at the point
-  DepthTable depth_col;  // copy of depth for the column profile
-  // effective overburden in the middle of the slice above each point
-  DepthTable geostatic_stress;
-  DepthTable geostatic_stress_b;
-  DepthTable geostatic_stress_col;
-  // stress at the start of the step (overburden plus earlier increments)
-  DepthTable stress_start;
-  DepthTable stress_start_b;
-  DepthTable stress_start_col;  // overburden of the column profile
-  // total stress after the last step, at least 0
-  DepthTable stress_total;
-  DepthTable stress_total_b;
-  DepthTable stress_total_col;
-  // largest total stress so far
-  DepthTable stress_max;
-  DepthTable stress_max_b;
-  DepthTable stress_max_col;
-  // stress increment of the current step
-  DepthTable stress_step;
-  DepthTable stress_step_b;
-  DepthTable stress_step_col;
-  // settlement of the step at each point: the compression of all slices
-  // from that point downward
-  DepthTable settlement_step;
-  DepthTable settlement_step_col;
-  // running sums of the step settlements
-  DepthTable settlement_total;
-  DepthTable settlement_total_col;
-  // [row 0..25]: index of the depth point at the bottom of layer row j
-  // (row 0 the fill, 0 when there is none); the entry of the last layer is
-  // the index of the last depth point. Slice n belongs to the lowest row
-  // j >= 1 with last_depth_index[j] >= n.
-  Table<std::int32_t, depth_row_slots> last_depth_index;
-  Table<std::int32_t, depth_row_slots> last_depth_index_col;
-};
-
 // Values of the column improvement.
 struct ImprovementResults {
   // layer and fill moduli saved by the preparation and put back after the run
@@ -140,8 +97,8 @@ struct StripBookkeeping {
   Table<float, rect_slots> column_count_real;
 };
 
-struct CalcWork : ColumnFieldGeometry, ColumnLoadShare, CharacteristicPointResults, PointProfiles,
-                  ImprovementResults, StripBookkeeping {};
+struct CalcWork : ColumnFieldGeometry, ColumnLoadShare, CharacteristicPointResults, ImprovementResults,
+                  StripBookkeeping {};
 
 inline CalcWork calc_work;
 

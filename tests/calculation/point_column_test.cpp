@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/point_loop.h"
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
@@ -20,9 +21,9 @@ bool message_listed(std::int32_t code) {
 
 // The depth points of the current point are the expected ones.
 void expect_depths(const std::vector<float>& expected) {
-  const std::int32_t last = calc_work.last_depth_index[task_model.layer_count];
+  const std::int32_t last = point_context.profiles.last_depth_index[task_model.layer_count];
   ASSERT_EQ(last + 1, static_cast<std::int32_t>(expected.size()));
-  for (std::int32_t n = 0; n <= last; ++n) EXPECT_NEAR(calc_work.depth[n], expected[n], 1e-5f) << n;
+  for (std::int32_t n = 0; n <= last; ++n) EXPECT_NEAR(point_context.profiles.depth[n], expected[n], 1e-5f) << n;
 }
 
 class SoilColumn : public ::testing::Test {
@@ -51,19 +52,19 @@ TEST_F(SoilColumn, WaterLevelAndLayerBottomAreBreaks) {
   gw[2] = 0.8f;
   build_depth_points(0.0f, 0.0f, levels, gw, 0, 0);
   expect_depths({0.0f, 0.5f, 0.8f, 1.3f});
-  EXPECT_EQ(calc_work.last_depth_index[1], 3);
+  EXPECT_EQ(point_context.profiles.last_depth_index[1], 3);
   EXPECT_FLOAT_EQ(task_model.rect_level[0], 0.0f);  // outside every area: the ground surface
 
   // Overburden in the middle of each slice, buoyant below the water level.
   compute_geostatic_stress(gw);
   const float h1 = 20.0f * 0.5f * 0.5f, h2 = 20.0f * 0.3f * 0.5f, h3 = 10.0f * 0.5f * 0.5f;
-  EXPECT_FLOAT_EQ(calc_work.stress_start[1], h1);
-  EXPECT_FLOAT_EQ(calc_work.stress_start[2], h1 + h1 + h2);
-  EXPECT_FLOAT_EQ(calc_work.stress_start[3], h1 + h1 + h2 + h2 + h3);
-  for (const DepthTable* t : {&calc_work.stress_start_b, &calc_work.stress_total, &calc_work.stress_max,
-                              &calc_work.stress_total_b, &calc_work.stress_max_b,
-                              &calc_work.geostatic_stress, &calc_work.geostatic_stress_b})
-    EXPECT_EQ((*t)[3], calc_work.stress_start[3]);
+  EXPECT_FLOAT_EQ(point_context.profiles.stress_start[1], h1);
+  EXPECT_FLOAT_EQ(point_context.profiles.stress_start[2], h1 + h1 + h2);
+  EXPECT_FLOAT_EQ(point_context.profiles.stress_start[3], h1 + h1 + h2 + h2 + h3);
+  for (const DepthTable* t : {&point_context.profiles.stress_start_b, &point_context.profiles.stress_total, &point_context.profiles.stress_max,
+                              &point_context.profiles.stress_total_b, &point_context.profiles.stress_max_b,
+                              &point_context.profiles.geostatic_stress, &point_context.profiles.geostatic_stress_b})
+    EXPECT_EQ((*t)[3], point_context.profiles.stress_start[3]);
 }
 
 TEST_F(SoilColumn, AreaLevelIsADepthPointAndMayNotLieAboveTheGround) {
@@ -83,9 +84,9 @@ TEST_F(SoilColumn, CoincidingLayerBottomsShareTheirDepthPoint) {
   set_levels(0.0f, {1.0f, 1.00005f, 2.0f});
   build_depth_points(0.0f, 0.0f, levels, gw, 0, 0);
   expect_depths({0.0f, 0.5f, 1.0f, 1.5f, 2.0f});
-  EXPECT_EQ(calc_work.last_depth_index[1], 2);
-  EXPECT_EQ(calc_work.last_depth_index[2], 2);
-  EXPECT_EQ(calc_work.last_depth_index[3], 4);
+  EXPECT_EQ(point_context.profiles.last_depth_index[1], 2);
+  EXPECT_EQ(point_context.profiles.last_depth_index[2], 2);
+  EXPECT_EQ(point_context.profiles.last_depth_index[3], 4);
 }
 
 TEST_F(SoilColumn, NoLayerBoundaryAboveTheFillBottomOfAColumnField) {
@@ -99,12 +100,12 @@ TEST_F(SoilColumn, NoLayerBoundaryAboveTheFillBottomOfAColumnField) {
   task_model.rect_column_bottom[1] = 2.2f;
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 1);
   expect_depths({0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 2.2f, 2.7f, 3.2f, 3.7f, 4.0f});
-  EXPECT_EQ(calc_work.last_depth_index[0], 2);
-  EXPECT_EQ(calc_work.last_depth_index[1], 0);  // layer 1 ends inside the fill
-  EXPECT_EQ(calc_work.last_depth_index[2], 9);
+  EXPECT_EQ(point_context.profiles.last_depth_index[0], 2);
+  EXPECT_EQ(point_context.profiles.last_depth_index[1], 0);  // layer 1 ends inside the fill
+  EXPECT_EQ(point_context.profiles.last_depth_index[2], 9);
   // The column profile starts as a copy.
-  EXPECT_EQ(calc_work.depth_col[5], 2.2f);
-  EXPECT_EQ(calc_work.last_depth_index_col[2], 9);
+  EXPECT_EQ(point_context.profiles.depth_col[5], 2.2f);
+  EXPECT_EQ(point_context.profiles.last_depth_index_col[2], 9);
 
   // A fill reaching below every layer ends the column at the fill bottom.
   task_model.rect_fill_bottom[1] = 5.0f;
@@ -112,8 +113,8 @@ TEST_F(SoilColumn, NoLayerBoundaryAboveTheFillBottomOfAColumnField) {
   task_model.rect_column_bottom[1] = 5.0f;
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 1);
   EXPECT_EQ(program_state.error_state, 0);
-  EXPECT_EQ(calc_work.last_depth_index[2], 10);
-  EXPECT_FLOAT_EQ(calc_work.depth[10], 5.0f);
+  EXPECT_EQ(point_context.profiles.last_depth_index[2], 10);
+  EXPECT_FLOAT_EQ(point_context.profiles.depth[10], 5.0f);
 }
 
 TEST_F(SoilColumn, FillBottomCountsOnlyWhereTheAreaHasAFill) {
@@ -152,9 +153,9 @@ TEST_F(SoilColumn, FillBottomCountsOnlyWhereTheAreaHasAFill) {
       ASSERT_EQ(program_state.error_state, 0);
       // Only the layer bottom and the column bottom break the steps.
       expect_depths({0.0f, 0.5f, 0.7f, 1.2f, 1.7f, 2.2f, 2.7f, 3.2f, 3.7f, 4.0f});
-      EXPECT_EQ(calc_work.last_depth_index[0], 0);
-      EXPECT_EQ(calc_work.last_depth_index[1], 2);
-      EXPECT_EQ(calc_work.last_depth_index[2], 9);
+      EXPECT_EQ(point_context.profiles.last_depth_index[0], 0);
+      EXPECT_EQ(point_context.profiles.last_depth_index[1], 2);
+      EXPECT_EQ(point_context.profiles.last_depth_index[2], 9);
     }
   }
 }
@@ -169,7 +170,7 @@ TEST_F(SoilColumn, MoreThanAHundredDepthPointsStopTheRun) {
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 0);
   EXPECT_EQ(program_state.error_state, 1);
   EXPECT_TRUE(message_listed(5970));
-  EXPECT_NEAR(calc_work.depth[100], 48.8f, 1e-4f);  // filled up to the table's end, not beyond
+  EXPECT_NEAR(point_context.profiles.depth[100], 48.8f, 1e-4f);  // filled up to the table's end, not beyond
 
   // Breaks that make exactly 100 points fit.
   program_state.error_state = 0;
@@ -178,8 +179,8 @@ TEST_F(SoilColumn, MoreThanAHundredDepthPointsStopTheRun) {
   gw[2] = 20.5f;
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 0);
   EXPECT_EQ(program_state.error_state, 0);
-  EXPECT_EQ(calc_work.last_depth_index[1], 100);
-  EXPECT_FLOAT_EQ(calc_work.depth[100], 49.0f);
+  EXPECT_EQ(point_context.profiles.last_depth_index[1], 100);
+  EXPECT_FLOAT_EQ(point_context.profiles.depth[100], 49.0f);
 }
 
 TEST(EnclosedAreas, UnloadingOfTheEncloserSwitchesImprovementOffForThatStepOnly) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/mean_settlement.h"
 #include "numerics/column_field.h"
 #include "tests/calculation/calc_task_fixture.h"
@@ -19,7 +20,7 @@ class GroundwaterChange : public ::testing::Test {
     calc_test::set_ground();
     task_model.load_step_kind[1] = 6;
     set_uniform_profile(10, 0.5f);  // depth points every 0.5 m down to 5 m
-    calc_work.stress_step.fill(-7.0f);
+    point_context.profiles.stress_step.fill(-7.0f);
   }
   std::vector<float> increments(const DepthTable& t) const {
     return std::vector<float>(t.begin() + 1, t.begin() + 11);
@@ -36,21 +37,21 @@ TEST_F(GroundwaterChange, FallingWaterCountsOnlyTheSoilBetweenTheLevels) {
   // points at 0.5 .. 5.0 m: (20 - 10) kN/m³ from 1.0 m down to the point,
   // 10 x (3.0 - 1.0) = 20 below the lower level
   const std::vector<float> expected{0, 0, 5, 10, 15, 20, 20, 20, 20, 20};
-  EXPECT_EQ(increments(calc_work.stress_step), expected);
-  EXPECT_EQ(increments(calc_work.stress_step_b), expected);
-  EXPECT_EQ(calc_work.stress_step[0], 0.0f);
+  EXPECT_EQ(increments(point_context.profiles.stress_step), expected);
+  EXPECT_EQ(increments(point_context.profiles.stress_step_b), expected);
+  EXPECT_EQ(point_context.profiles.stress_step[0], 0.0f);
   EXPECT_EQ(gw[1], 3.0f);  // a later change starts from the new level
 
   // The same water rising again: the same values, negative.
   gw[2] = 1.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
   const std::vector<float> risen{0, 0, -5, -10, -15, -20, -20, -20, -20, -20};
-  EXPECT_EQ(increments(calc_work.stress_step), risen);
+  EXPECT_EQ(increments(point_context.profiles.stress_step), risen);
   EXPECT_EQ(gw[1], 1.0f);
 
   // No change: nothing.
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
-  EXPECT_EQ(increments(calc_work.stress_step), std::vector<float>(10, 0.0f));
+  EXPECT_EQ(increments(point_context.profiles.stress_step), std::vector<float>(10, 0.0f));
 }
 
 TEST_F(GroundwaterChange, AreaBelowBothLevelsAndExcavatedZone) {
@@ -60,7 +61,7 @@ TEST_F(GroundwaterChange, AreaBelowBothLevelsAndExcavatedZone) {
   gw[1] = 1.0f;
   gw[2] = 3.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
-  EXPECT_EQ(increments(calc_work.stress_step), std::vector<float>(10, 0.0f));
+  EXPECT_EQ(increments(point_context.profiles.stress_step), std::vector<float>(10, 0.0f));
   EXPECT_EQ(gw[1], 3.0f);
 
   // An area level between the levels: points above it get nothing, and only
@@ -70,15 +71,15 @@ TEST_F(GroundwaterChange, AreaBelowBothLevelsAndExcavatedZone) {
   gw[1] = 1.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
   const std::vector<float> expected{0, 0, 0, 0, 5, 10, 10, 10, 10, 10};
-  EXPECT_EQ(increments(calc_work.stress_step), expected);
+  EXPECT_EQ(increments(point_context.profiles.stress_step), expected);
   EXPECT_EQ(k, 1);
 
   set_uniform_profile(20, 0.25f);
   gw[1] = 1.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
-  EXPECT_EQ(calc_work.stress_step[8], 0.0f);    // at the area level, 2.0 m
-  EXPECT_EQ(calc_work.stress_step[10], 5.0f);   // 2.5 m
-  EXPECT_EQ(calc_work.stress_step[20], 10.0f);  // 5.0 m
+  EXPECT_EQ(point_context.profiles.stress_step[8], 0.0f);    // at the area level, 2.0 m
+  EXPECT_EQ(point_context.profiles.stress_step[10], 5.0f);   // 2.5 m
+  EXPECT_EQ(point_context.profiles.stress_step[20], 10.0f);  // 5.0 m
 }
 
 TEST(StripLookup, TriangleSumPassesOnTheEdgeAndFailsOneCentimetreOutside) {
@@ -171,7 +172,7 @@ TEST(PointStresses, AreaFilterNarrowsOnlyItsOwnKind) {
   std::int32_t k = 1, kc = 0;
   const auto stresses = [&](std::int32_t filter) {
     compute_point_stresses(filter, 1, 5.0f, 5.0f, k, kc, gw);
-    return calc_work.stress_step;
+    return point_context.profiles.stress_step;
   };
   const DepthTable all = stresses(0);
   EXPECT_GT(all[1], 95.0f);
@@ -195,7 +196,7 @@ TEST(PointStresses, UnimprovedCircleKeepsTheUsersColumnCount) {
   compute_point_stresses(0, 1, 10.0f, 10.0f, k, kc, gw);
   EXPECT_EQ(task_model.circ_column_count[1], 12);
   EXPECT_EQ(task_model.circ_fill_present[1], 2);
-  EXPECT_NEAR(calc_work.stress_step[1], 100.0f, 2.0f);
+  EXPECT_NEAR(point_context.profiles.stress_step[1], 100.0f, 2.0f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "calculation/calc_work/calc_point_setup.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/work_files.h"
 #include "kit/fatal_error.h"
 #include "kit/gui/gui_kit.h"
@@ -171,8 +172,8 @@ TEST(Jt4900, InfiniteOrUndefinedSettlementEndsTheProgram) {
   for (const float bad : {2e11f, std::numeric_limits<float>::quiet_NaN()}) {
     set_ground();
     calc_point_setup.n_surface_points = 1;
-    calc_work.settlement_step[1] = 0.0f;
-    calc_work.settlement_total[1] = bad;
+    point_context.profiles.settlement_step[1] = 0.0f;
+    point_context.profiles.settlement_total[1] = bad;
     ASSERT_TRUE(open_results_file_for_writing());
     ASSERT_TRUE(calc_work_files.surface.open(surface_work_file_path));
     std::int32_t step = 1, index = 1, k = 1, kind = point_rect_grid;
@@ -191,8 +192,8 @@ TEST(Jt4900, CharacteristicPointsCountOneToFourPerStep) {
   std::int32_t step = 1, k = 3, kind = point_rect_characteristic;
   float x = 0.0f, y = 0.0f;
   for (std::int32_t p = 1; p <= 4; ++p) {
-    calc_work.settlement_step[1] = 0.001f * static_cast<float>(p);
-    calc_work.settlement_total[1] = 0.01f * static_cast<float>(p);
+    point_context.profiles.settlement_step[1] = 0.001f * static_cast<float>(p);
+    point_context.profiles.settlement_total[1] = 0.01f * static_cast<float>(p);
     jt4900(step, x, y, p, k, kind);
   }
   for (std::int32_t c = 1; c <= 4; ++c) {

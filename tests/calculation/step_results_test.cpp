@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "calculation/point_loop.h"
 #include "tests/calculation/calc_task_fixture.h"
 #include "tests/numerics/point_profile_fixture.h"
@@ -23,11 +24,11 @@ class StepResults : public ::testing::Test {
     m.layer_unload_sigma[1][2] = 30000.0f;
     m.layer_unload_strain[1][2] = 100.0f;
     set_uniform_profile(4, 0.5f);
-    CalcWork& w = calc_work;
-    for (DepthTable* t : {&w.stress_total, &w.stress_total_b, &w.stress_max, &w.stress_max_b,
-                          &w.geostatic_stress, &w.geostatic_stress_b})
+    PointProfiles& p = point_context.profiles;
+    for (DepthTable* t : {&p.stress_total, &p.stress_total_b, &p.stress_max, &p.stress_max_b,
+                          &p.geostatic_stress, &p.geostatic_stress_b})
       t->fill(10.0f);
-    w.settlement_total.fill(0.0f);
+    p.settlement_total.fill(0.0f);
   }
 };
 
@@ -40,8 +41,8 @@ TEST_F(StepResults, FillZoneOfAColumnFieldUsesTheFillModulus) {
   m.rect_fill_modulus_load[1] = 5000.0f;
   m.rect_fill_modulus_unload[1] = 15000.0f;
   calc_work.column_count_real[1] = 0.0f;
-  calc_work.last_depth_index[0] = 2;  // the fill reaches down to 1.0 m
-  calc_work.stress_step_b.fill(20.0f);
+  point_context.profiles.last_depth_index[0] = 2;  // the fill reaches down to 1.0 m
+  point_context.profiles.stress_step_b.fill(20.0f);
 
   // 20 kN/m² on slices of 0.5 m: 0.002 m in the fill, 0.001 m below it,
   // each slice counted at every depth point above it
@@ -49,39 +50,39 @@ TEST_F(StepResults, FillZoneOfAColumnFieldUsesTheFillModulus) {
   EXPECT_EQ(m.layer_load_sigma[0][2], 5000.0f);
   EXPECT_EQ(m.layer_unload_sigma[0][2], 15000.0f);
   const float with_fill[] = {0.0f, 0.006f, 0.004f, 0.002f, 0.001f};
-  for (std::int32_t n = 0; n <= 4; ++n) EXPECT_NEAR(calc_work.settlement_step[n], with_fill[n], 1e-7f) << n;
+  for (std::int32_t n = 0; n <= 4; ++n) EXPECT_NEAR(point_context.profiles.settlement_step[n], with_fill[n], 1e-7f) << n;
 
   // Outside every column field row 0 is not used.
   integrate_point_settlement(1, 1, 0);
   for (std::int32_t n = 1; n <= 4; ++n)
-    EXPECT_NEAR(calc_work.settlement_step[n], 0.001f * static_cast<float>(5 - n), 1e-7f) << n;
+    EXPECT_NEAR(point_context.profiles.settlement_step[n], 0.001f * static_cast<float>(5 - n), 1e-7f) << n;
 }
 
 TEST_F(StepResults, UnloadingBelowZeroKeepsTotalAtZeroAndTheMaximum) {
   task_model.load_step_kind[1] = 2;
-  calc_work.stress_step.fill(-25.0f);
-  calc_work.stress_step_b.fill(-25.0f);
+  point_context.profiles.stress_step.fill(-25.0f);
+  point_context.profiles.stress_step_b.fill(-25.0f);
   integrate_point_settlement(1, 0, 0);
   // the reloading branch from 10 down to 0, never the loading curve
-  EXPECT_NEAR(calc_work.settlement_step[4], -10.0f * 0.5f / 30000.0f, 1e-9f);
+  EXPECT_NEAR(point_context.profiles.settlement_step[4], -10.0f * 0.5f / 30000.0f, 1e-9f);
   accumulate_step_results(1);
-  EXPECT_EQ(calc_work.stress_total[2], 0.0f);
-  EXPECT_EQ(calc_work.stress_total_b[2], 0.0f);
-  EXPECT_EQ(calc_work.stress_max_b[2], 10.0f);
-  EXPECT_NEAR(calc_work.settlement_total[1], -4.0f * 10.0f * 0.5f / 30000.0f, 1e-8f);
-  EXPECT_EQ(calc_work.stress_total[0], 10.0f);  // the ground surface is left alone
+  EXPECT_EQ(point_context.profiles.stress_total[2], 0.0f);
+  EXPECT_EQ(point_context.profiles.stress_total_b[2], 0.0f);
+  EXPECT_EQ(point_context.profiles.stress_max_b[2], 10.0f);
+  EXPECT_NEAR(point_context.profiles.settlement_total[1], -4.0f * 10.0f * 0.5f / 30000.0f, 1e-8f);
+  EXPECT_EQ(point_context.profiles.stress_total[0], 10.0f);  // the ground surface is left alone
 }
 
 TEST_F(StepResults, SettlementEquationsSumSliceValuesUnlessTheStepDoesNotSettle) {
   task_model.method = 2;
   for (const auto& [kind, top] : {std::pair{4, 10.0f}, std::pair{3, 0.0f}}) {
     task_model.load_step_kind[1] = kind;
-    for (std::int32_t n = 1; n <= 4; ++n) calc_work.settlement_step[n] = static_cast<float>(n);
-    calc_work.settlement_total.fill(0.0f);
+    for (std::int32_t n = 1; n <= 4; ++n) point_context.profiles.settlement_step[n] = static_cast<float>(n);
+    point_context.profiles.settlement_total.fill(0.0f);
     accumulate_step_results(1);
-    EXPECT_EQ(calc_work.settlement_step[1], top) << kind;
-    EXPECT_EQ(calc_work.settlement_step[3], kind == 4 ? 7.0f : 0.0f);
-    EXPECT_EQ(calc_work.settlement_total[1], top);
+    EXPECT_EQ(point_context.profiles.settlement_step[1], top) << kind;
+    EXPECT_EQ(point_context.profiles.settlement_step[3], kind == 4 ? 7.0f : 0.0f);
+    EXPECT_EQ(point_context.profiles.settlement_total[1], top);
   }
 }
 

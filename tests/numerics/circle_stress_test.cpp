@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "common/program_state/program_state.h"
 #include "tests/numerics/point_profile_fixture.h"
 
@@ -97,12 +99,12 @@ TEST(CircleAreaStress, UnimprovedAndImprovedCircles) {
   task_model.circ_load_v[1][1] = 100.0f;
   set_point_profile({0.0f, 0.5f, 1.0f, 2.5f, 4.5f});
   compute_stresses_from_circles(1, 1, 10.0f, 5.0f, -1, 0);
-  const CalcWork& w = calc_work;
-  EXPECT_EQ(w.stress_step[1], 0.0f);
-  EXPECT_NEAR(w.stress_step[3], circle_stress_on_axis(100.0f, 1.25f, 2.0f), 1e-4f);
-  EXPECT_NEAR(w.stress_step[4], circle_stress_on_axis(100.0f, 3.0f, 2.0f), 1e-4f);
-  EXPECT_EQ(w.stress_step_b[4], w.stress_step[4]);
-  EXPECT_EQ(w.stress_step_col[4], 0.0f);
+  const PointProfiles& p = point_context.profiles;
+  EXPECT_EQ(p.stress_step[1], 0.0f);
+  EXPECT_NEAR(p.stress_step[3], circle_stress_on_axis(100.0f, 1.25f, 2.0f), 1e-4f);
+  EXPECT_NEAR(p.stress_step[4], circle_stress_on_axis(100.0f, 3.0f, 2.0f), 1e-4f);
+  EXPECT_EQ(p.stress_step_b[4], p.stress_step[4]);
+  EXPECT_EQ(p.stress_step_col[4], 0.0f);
 
   // Improved (plastic columns 1 to 2 m): the area-level load spreads over
   // the column field; the column profile keeps the circle's own radius.
@@ -117,11 +119,11 @@ TEST(CircleAreaStress, UnimprovedAndImprovedCircles) {
   calc_work.column_transfer_profile[3][551][1] = 20.0f;
   set_point_profile({0.0f, 0.5f, 1.0f, 2.5f, 4.5f});
   compute_stresses_from_circles(1, 1, 10.0f, 5.0f, 0, -1);
-  EXPECT_NEAR(w.stress_step[2], circle_stress_on_axis(100.0f, 0.25f, 3.0f), 1e-4f);
-  EXPECT_NEAR(w.stress_step[3], circle_stress_on_axis(120.0f, 1.25f, 3.0f), 1e-4f);
-  EXPECT_NEAR(w.stress_step[4],
+  EXPECT_NEAR(p.stress_step[2], circle_stress_on_axis(100.0f, 0.25f, 3.0f), 1e-4f);
+  EXPECT_NEAR(p.stress_step[3], circle_stress_on_axis(120.0f, 1.25f, 3.0f), 1e-4f);
+  EXPECT_NEAR(p.stress_step[4],
               circle_stress_on_axis(50.0f, 3.0f, 3.0f) + circle_stress_on_axis(20.0f, 1.0f, 3.0f), 1e-4f);
-  EXPECT_NEAR(w.stress_step_col[4], circle_stress_on_axis(100.0f, 3.0f, 2.0f), 1e-4f);
+  EXPECT_NEAR(p.stress_step_col[4], circle_stress_on_axis(100.0f, 3.0f, 2.0f), 1e-4f);
 }
 
 TEST(CircleAreaStress, ElasticColumnsReadTheCirclesOwnShareValues) {
@@ -137,6 +139,7 @@ TEST(CircleAreaStress, ElasticColumnsReadTheCirclesOwnShareValues) {
   task_model.circ_column_top[1] = 1.0f;
   task_model.circ_column_bottom[1] = 2.5f;
   CalcWork& w = calc_work;
+  const PointProfiles& profiles = point_context.profiles;
   w.column_field_radius[1] = 3.0f;
   w.column_load_share_circ[1][1] = 0.3f;
   w.column_load_share_rect[1][1] = 0.9f;  // a rectangle's value, not to be read
@@ -165,11 +168,11 @@ TEST(CircleAreaStress, ElasticColumnsReadTheCirclesOwnShareValues) {
                           {below_a, below_a + p(p2 * 0.7f, 0.5f)},
                           {deep_a, deep_a + p(40.0f, 1.75f)}};  // below the transfer depth
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_NEAR(w.stress_step[i], inside[i].a, 1e-3f) << i;
-    EXPECT_NEAR(w.stress_step_b[i], inside[i].b, 1e-3f) << i;
+    EXPECT_NEAR(profiles.stress_step[i], inside[i].a, 1e-3f) << i;
+    EXPECT_NEAR(profiles.stress_step_b[i], inside[i].b, 1e-3f) << i;
     // The column profile takes the full load on the circle itself.
-    EXPECT_NEAR(w.stress_step_col[i],
-                circle_stress_on_axis(100.0f, (w.depth[i] + w.depth[i - 1]) / 2, 2.0f), 1e-4f)
+    EXPECT_NEAR(profiles.stress_step_col[i],
+                circle_stress_on_axis(100.0f, (profiles.depth[i] + profiles.depth[i - 1]) / 2, 2.0f), 1e-4f)
         << i;
   }
 
@@ -178,9 +181,9 @@ TEST(CircleAreaStress, ElasticColumnsReadTheCirclesOwnShareValues) {
   set_point_profile({0.0f, 0.5f, 1.0f, 2.5f});
   compute_stresses_from_circles(1, 1, 10.0f, 5.0f, 0, 0);
   for (int i = 1; i <= 3; ++i) {
-    const float mid = (w.depth[i] + w.depth[i - 1]) / 2;
-    EXPECT_NEAR(w.stress_step[i], p(0.3f * 100 + 100 - 50, mid), 1e-3f) << i;
-    EXPECT_EQ(w.stress_step_b[i], w.stress_step[i]) << i;
+    const float mid = (profiles.depth[i] + profiles.depth[i - 1]) / 2;
+    EXPECT_NEAR(profiles.stress_step[i], p(0.3f * 100 + 100 - 50, mid), 1e-3f) << i;
+    EXPECT_EQ(profiles.stress_step_b[i], profiles.stress_step[i]) << i;
   }
   EXPECT_EQ(program_state.error_state, 0);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "task/task_data/task_model.h"
 #include "tests/numerics/column_field_fixture.h"
 #include "tests/numerics/point_profile_fixture.h"
@@ -28,9 +29,9 @@ void set_branch(bool loading, std::int32_t layer, Points points) {
 // Slice 1 of layer 1, 0.5 m thick, with its stresses before the step.
 void set_slice(float total, float largest, float overburden) {
   set_uniform_profile(1, 0.5f);
-  calc_work.stress_total_b[1] = total;
-  calc_work.stress_max_b[1] = largest;
-  calc_work.geostatic_stress_b[1] = overburden;
+  point_context.profiles.stress_total_b[1] = total;
+  point_context.profiles.stress_max_b[1] = largest;
+  point_context.profiles.geostatic_stress_b[1] = overburden;
   task_model.limit_stress_ratio = 1.2f;
   set_branch(true, 1, {{0.0f, 0.0f}, {1000.0f, 100.0f}});
   set_branch(false, 1, {{0.0f, 0.0f}, {2000.0f, 100.0f}});
@@ -114,9 +115,9 @@ TEST(SliceSettlement, ReloadThenVirginJoinsBothBranches) {
 
 TEST(SliceSettlement, ColumnProfileUsesItsOwnStresses) {
   set_slice(0.0f, 0.0f, 0.0f);
-  calc_work.stress_total_col[1] = 100.0f;
-  calc_work.stress_max_col[1] = 100.0f;
-  calc_work.geostatic_stress_col[1] = 100.0f;
+  point_context.profiles.stress_total_col[1] = 100.0f;
+  point_context.profiles.stress_max_col[1] = 100.0f;
+  point_context.profiles.geostatic_stress_col[1] = 100.0f;
   float s = 0.0f;
   slice_settlement_virgin(2, 1, 1, 1, 0, 0, 150.0f, s);
   EXPECT_NEAR(s, 0.025f, 1e-7f);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "tests/numerics/point_profile_fixture.h"
 
 namespace {
@@ -41,20 +43,20 @@ TEST(HorizontalLoad, StripBesideTheAreaAtTheClassicalValue) {
   set_load(1, 4);
   stress_from_horizontal_strip(1, 1, 1.0f, 3.0f, 1, 1, 0, 0);
   // qh (sin² atan 3 - sin² 45°) / pi
-  EXPECT_NEAR(calc_work.stress_step[2], 0.1273f * qh, 1e-3f * qh);
-  EXPECT_EQ(calc_work.stress_step_b[2], calc_work.stress_step[2]);
-  EXPECT_EQ(calc_work.stress_step[1], calc_work.stress_step[1]);  // finite at z = 0.25
+  EXPECT_NEAR(point_context.profiles.stress_step[2], 0.1273f * qh, 1e-3f * qh);
+  EXPECT_EQ(point_context.profiles.stress_step_b[2], point_context.profiles.stress_step[2]);
+  EXPECT_EQ(point_context.profiles.stress_step[1], point_context.profiles.stress_step[1]);  // finite at z = 0.25
 
   // The opposite band is relieved by the same amount.
   set_load(1, 4);
   stress_from_horizontal_strip(3, -1, 1.0f, 3.0f, 1, 1, 0, 0);
-  EXPECT_NEAR(calc_work.stress_step[2], -0.1273f * qh, 1e-3f * qh);
+  EXPECT_NEAR(point_context.profiles.stress_step[2], -0.1273f * qh, 1e-3f * qh);
 
   // No band, or a direction sign of no side: nothing.
   for (const auto& [band, sign] : {std::pair{0, 1}, std::pair{1, -3}, std::pair{2, 2}}) {
     set_load(1, 4);
     stress_from_horizontal_strip(band, sign, 1.0f, 3.0f, 1, 1, 0, 0);
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(calc_work.stress_step[i], 0.0f) << band << sign;
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f) << band << sign;
   }
 }
 
@@ -70,14 +72,14 @@ TEST(HorizontalLoad, InsideTheAreaRelievesTheStartAndCompressesTheEnd) {
     corners(c.pu, 2.0f, u, v);
     stress_from_horizontal_load_inside(1, 1, u, v, 1, 0);
     const float expected = c.factor * qh / 3.1415925f / (1.0f + 0.01f);  // z = 1, L = 10
-    EXPECT_NEAR(calc_work.stress_step[2], expected, 1e-4f) << c.pu;
-    EXPECT_EQ(calc_work.stress_step_b[2], calc_work.stress_step[2]);
+    EXPECT_NEAR(point_context.profiles.stress_step[2], expected, 1e-4f) << c.pu;
+    EXPECT_EQ(point_context.profiles.stress_step_b[2], point_context.profiles.stress_step[2]);
   }
   // Against the direction (2 to 1) the signs turn round.
   set_load(2, 1);
   corners(0.0f, 2.0f, u, v);
   stress_from_horizontal_load_inside(1, 1, u, v, 1, 0);
-  EXPECT_NEAR(calc_work.stress_step[2], qh / 3.1415925f / 1.01f, 1e-4f);
+  EXPECT_NEAR(point_context.profiles.stress_step[2], qh / 3.1415925f / 1.01f, 1e-4f);
 }
 
 TEST(HorizontalLoad, EveryDirectionRelievesItsStartEdgeAndCompressesItsEnd) {
@@ -99,8 +101,8 @@ TEST(HorizontalLoad, EveryDirectionRelievesItsStartEdgeAndCompressesItsEnd) {
     stress_from_horizontal_load_inside(1, 1, u, v, 1, 0);
     const float fade = 1.0f + (1.0f / c.length) * (1.0f / c.length);  // z = 1
     const float expected = qh / 3.1415925f * (c.to_start - c.to_end) / c.length / fade;
-    EXPECT_NEAR(calc_work.stress_step[2], expected, 1e-4f) << c.from << c.to;
-    EXPECT_EQ(calc_work.stress_step_b[2], calc_work.stress_step[2]) << c.from << c.to;
+    EXPECT_NEAR(point_context.profiles.stress_step[2], expected, 1e-4f) << c.from << c.to;
+    EXPECT_EQ(point_context.profiles.stress_step_b[2], point_context.profiles.stress_step[2]) << c.from << c.to;
   }
 }
 
@@ -110,13 +112,13 @@ TEST(HorizontalLoad, NoDirectionOrNoLengthAddsNothing) {
   for (const auto& [from, to] : {std::pair{1, 1}, std::pair{4, 4}, std::pair{1, 3}}) {
     set_load(from, to);
     stress_from_horizontal_load_inside(1, 1, u, v, 1, 0);
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(calc_work.stress_step[i], 0.0f) << from << to;
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f) << from << to;
   }
   // An area of no length along the load: no division by zero.
   set_load(1, 2);
   u = {0, -1, -1, -1, -1};
   stress_from_horizontal_load_inside(1, 1, u, v, 1, 0);
-  for (int i = 0; i <= 3; ++i) EXPECT_EQ(calc_work.stress_step[i], 0.0f);
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f);
 }
 
 TEST(HorizontalLoad, DeeperAreaLevelAndTheColumnReduction) {
@@ -124,7 +126,7 @@ TEST(HorizontalLoad, DeeperAreaLevelAndTheColumnReduction) {
   set_load(1, 4);
   task_model.rect_level[1] = 1.2f;
   stress_from_horizontal_strip(1, 1, 1.0f, 3.0f, 1, 1, 0, 0);
-  EXPECT_EQ(calc_work.stress_step[2], 0.0f);
+  EXPECT_EQ(point_context.profiles.stress_step[2], 0.0f);
 
   // Improved area, point outside: the soil's share within the column length,
   // the full load on the column profile.
@@ -135,11 +137,11 @@ TEST(HorizontalLoad, DeeperAreaLevelAndTheColumnReduction) {
   task_model.rect_column_bottom[1] = 1.5f;
   calc_work.soil_stiffness_share_rect[1] = 0.25f;
   stress_from_horizontal_strip(1, 1, 1.0f, 3.0f, 1, 1, 0, 0);
-  EXPECT_NEAR(calc_work.stress_step[2], 0.25f * 0.1273f * qh, 1e-3f);
-  EXPECT_NEAR(calc_work.stress_step_col[2], 0.1273f * qh, 1e-3f);
+  EXPECT_NEAR(point_context.profiles.stress_step[2], 0.25f * 0.1273f * qh, 1e-3f);
+  EXPECT_NEAR(point_context.profiles.stress_step_col[2], 0.1273f * qh, 1e-3f);
   // Inside the area (k = area) the load is not reduced.
   set_load(1, 4);
   task_model.soil_improvement = 2;
   stress_from_horizontal_strip(1, 1, 1.0f, 3.0f, 1, 1, 1, 0);
-  EXPECT_NEAR(calc_work.stress_step[2], 0.1273f * qh, 1e-3f);
+  EXPECT_NEAR(point_context.profiles.stress_step[2], 0.1273f * qh, 1e-3f);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "task/task_data/task_model.h"
 #include "tests/numerics/column_field_fixture.h"
 #include "tests/numerics/point_profile_fixture.h"
@@ -31,7 +32,7 @@ const auto& factors() { return calc_work.priebe_factors_rect[1][1]; }
 // Depth points every metre to 10 m with the largest stress 20 kN/m² per metre.
 void set_centre_column(float column_top, float column_bottom) {
   set_uniform_profile(10, 1.0f);
-  for (std::int32_t i = 0; i <= 10; ++i) calc_work.stress_max[i] = 20.0f * static_cast<float>(i);
+  for (std::int32_t i = 0; i <= 10; ++i) point_context.profiles.stress_max[i] = 20.0f * static_cast<float>(i);
   task_model.rect_column_top[1] = column_top;
   task_model.rect_column_bottom[1] = column_bottom;
   task_model.rect_overburden[1] = 1;
@@ -127,8 +128,8 @@ TEST(PriebeDepthFactor, RowCutByTheGroundwaterGetsTheWeightedMean) {
   set_centre_column(1.0f, 3.0f);
   // A second layer below the column bottom gets the factor at the bottom.
   task_model.layer_count = 2;
-  calc_work.last_depth_index[1] = 5;
-  calc_work.last_depth_index[2] = 10;
+  point_context.profiles.last_depth_index[1] = 5;
+  point_context.profiles.last_depth_index[2] = 10;
   task_model.layer_poisson[2] = 1.0f / 3.0f;
   task_model.rect_col_friction[1][2] = 40.0f;
   calc_work.priebe_factors_rect[1][2][10] = 0.1f;
@@ -147,7 +148,7 @@ TEST(PriebeDepthFactor, LayerCountBeyondTheTablesWritesNoFactorPastThem) {
   set_centre_column(0.0f, 10.0f);
   task_model.layer_count = max_layers + 5;  // as a damaged task file may hold
   for (std::int32_t r = 1; r < static_cast<std::int32_t>(depth_row_slots); ++r)
-    calc_work.last_depth_index[r] = 10;
+    point_context.profiles.last_depth_index[r] = 10;
   calc_work.priebe_depth_factor_rect[1][2].fill(-7.0f);  // the row after step 1's
   apply_priebe_depth_factor(1, 1, nullptr, 20.0f);
   EXPECT_GE(calc_work.priebe_depth_factor_rect[1][1][1], 1.0f);
@@ -159,8 +160,8 @@ TEST(ColumnAverages, WeighTheRowsByTheirThicknessWithinTheColumns) {
   set_square_column_field(1, 0.0f);
   set_uniform_profile(6, 1.0f);
   task_model.layer_count = 2;
-  calc_work.last_depth_index[1] = 3;
-  calc_work.last_depth_index[2] = 6;
+  point_context.profiles.last_depth_index[1] = 3;
+  point_context.profiles.last_depth_index[2] = 6;
   task_model.rect_column_top[1] = 1.0f;
   task_model.rect_column_bottom[1] = 4.0f;  // 2 m of row 1, 1 m of row 2
   const float d[3] = {0.0f, 0.6f, 0.9f};

@@ -5,49 +5,49 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "task/task_data/task_model.h"
 
 // Clears the increments and settlements of the current step.
 inline void clear_step_profiles() {
-  CalcWork& w = calc_work;
-  w.stress_step.fill(0.0f);
-  w.stress_step_b.fill(0.0f);
-  w.stress_step_col.fill(0.0f);
-  w.settlement_step.fill(0.0f);
-  w.settlement_step_col.fill(0.0f);
+  PointProfiles& p = point_context.profiles;
+  p.stress_step.fill(0.0f);
+  p.stress_step_b.fill(0.0f);
+  p.stress_step_col.fill(0.0f);
+  p.settlement_step.fill(0.0f);
+  p.settlement_step_col.fill(0.0f);
 }
 
 // Depth points at the given depths (the first one the ground surface) in
 // one layer; the column profile is a copy.
 inline void set_point_profile(std::initializer_list<float> depths) {
-  CalcWork& w = calc_work;
-  w.depth.fill(0.0f);
-  w.depth_col.fill(0.0f);
+  PointProfiles& p = point_context.profiles;
+  p.depth.fill(0.0f);
+  p.depth_col.fill(0.0f);
   std::int32_t n = -1;
   for (const float d : depths) {
     ++n;
-    w.depth[n] = d;
-    w.depth_col[n] = d;
+    p.depth[n] = d;
+    p.depth_col[n] = d;
   }
   task_model.layer_count = 1;
-  w.last_depth_index.fill(0);
-  w.last_depth_index_col.fill(0);
-  w.last_depth_index[1] = n;
-  w.last_depth_index_col[1] = n;
+  p.last_depth_index.fill(0);
+  p.last_depth_index_col.fill(0);
+  p.last_depth_index[1] = n;
+  p.last_depth_index_col[1] = n;
   clear_step_profiles();
 }
 
 // n slices of thickness dz from the ground surface at 0.
 inline void set_uniform_profile(std::int32_t n, float dz) {
   set_point_profile({0.0f});
-  CalcWork& w = calc_work;
+  PointProfiles& p = point_context.profiles;
   for (std::int32_t i = 1; i <= n; ++i) {
-    w.depth[i] = static_cast<float>(i) * dz;
-    w.depth_col[i] = w.depth[i];
+    p.depth[i] = static_cast<float>(i) * dz;
+    p.depth_col[i] = p.depth[i];
   }
-  w.last_depth_index[1] = n;
-  w.last_depth_index_col[1] = n;
+  p.last_depth_index[1] = n;
+  p.last_depth_index_col[1] = n;
 }
 
 // Area `area` spans [x1, x2] x [y1, y2]: side 1-2 along x, side 1-4 along y.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "numerics/ground_model.h"
 #include "tests/numerics/point_profile_fixture.h"
 
@@ -88,21 +90,21 @@ class RectAreaStress : public ::testing::Test {
 
 TEST_F(RectAreaStress, UnimprovedAreaLoadsSlicesBelowItsLevel) {
   stress_rect_by_corners(1, 1, 1, 0, 2.0f, 1.0f, 0, 0, 1, 0);
-  const CalcWork& w = calc_work;
-  EXPECT_EQ(w.stress_step[1], 0.0f);  // above the level
-  EXPECT_EQ(w.stress_step[2], 0.0f);  // lower boundary below, middle at 0.75 above
+  const PointProfiles& p = point_context.profiles;
+  EXPECT_EQ(p.stress_step[1], 0.0f);  // above the level
+  EXPECT_EQ(p.stress_step[2], 0.0f);  // lower boundary below, middle at 0.75 above
   for (int i = 3; i <= 5; ++i) {
-    const float mid = (w.depth[i] + w.depth[i - 1]) / 2.0f;
-    EXPECT_NEAR(w.stress_step[i], corner_stress(80.0f, mid - 0.8f, 1, 2, 1), 1e-5f) << i;
-    EXPECT_EQ(w.stress_step_b[i], w.stress_step[i]) << i;
-    EXPECT_EQ(w.stress_step_col[i], 0.0f) << i;  // no column profile without improvement
+    const float mid = (p.depth[i] + p.depth[i - 1]) / 2.0f;
+    EXPECT_NEAR(p.stress_step[i], corner_stress(80.0f, mid - 0.8f, 1, 2, 1), 1e-5f) << i;
+    EXPECT_EQ(p.stress_step_b[i], p.stress_step[i]) << i;
+    EXPECT_EQ(p.stress_step_col[i], 0.0f) << i;  // no column profile without improvement
   }
 
   // With soil improvement switched on the column profile gets the full load too.
   set_point_profile({0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 5.0f});
   task_model.soil_improvement = 2;
   stress_rect_by_corners(1, 1, 1, 0, 2.0f, 1.0f, 0, 0, 1, 0);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.stress_step_col[i], w.stress_step[i]) << i;
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(p.stress_step_col[i], p.stress_step[i]) << i;
 }
 
 TEST_F(RectAreaStress, ZeroLoadAddsNothing) {
@@ -110,8 +112,8 @@ TEST_F(RectAreaStress, ZeroLoadAddsNothing) {
   task_model.soil_improvement = 2;
   stress_rect_by_corners(1, 1, 1, 0, 2.0f, 1.0f, 2.0f, 1.0f, 1, 1);
   for (int i = 0; i <= 5; ++i) {
-    EXPECT_EQ(calc_work.stress_step[i], 0.0f);
-    EXPECT_EQ(calc_work.stress_step_col[i], 0.0f);
+    EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f);
+    EXPECT_EQ(point_context.profiles.stress_step_col[i], 0.0f);
   }
 }
 
@@ -140,16 +142,16 @@ void improve_area(std::int32_t kind) {
 
 TEST_F(RectAreaStress, ColumnsOfKindTwoShareTheLoadWithTheSoil) {
   improve_area(2);
-  const CalcWork& w = calc_work;
+  const PointProfiles& p = point_context.profiles;
   // Inside: both passes. Area level: load at the area; column bottom: the
   // load that passes the columns.
   stress_rect_by_corners(1, 1, 1, 0, huge, huge, 0, 0, 1, 0);
   stress_rect_by_corners(1, 1, 1, 0, 0, 0, huge, huge, 0, 1);
   const float expected_inside[] = {0, 80, 80, 80 + 30, 80 + 40, 0.4f * 80 + 0.6f * 60, 0.4f * 80 + 0.6f * 60};
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_NEAR(w.stress_step[i], expected_inside[i] / 4.0f, 1e-3f) << i;
-    EXPECT_EQ(w.stress_step_b[i], w.stress_step[i]) << i;
-    EXPECT_NEAR(w.stress_step_col[i], 20.0f, 1e-3f) << i;  // always the full load
+    EXPECT_NEAR(p.stress_step[i], expected_inside[i] / 4.0f, 1e-3f) << i;
+    EXPECT_EQ(p.stress_step_b[i], p.stress_step[i]) << i;
+    EXPECT_NEAR(p.stress_step_col[i], 20.0f, 1e-3f) << i;  // always the full load
   }
 
   // Outside: the soil's share down to the column bottom; an unloading takes
@@ -158,32 +160,32 @@ TEST_F(RectAreaStress, ColumnsOfKindTwoShareTheLoadWithTheSoil) {
   task_model.rect_load_v[1][1] = -80.0f;
   stress_rect_by_corners(1, 1, 0, 0, huge, huge, huge, huge, 1, 1);
   const float expected_outside[] = {0, -72, -72, -72, -72, -72 + 0.1f * 60, -72 + 0.1f * 60};
-  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(w.stress_step[i], expected_outside[i] / 4.0f, 1e-3f) << i;
+  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(p.stress_step[i], expected_outside[i] / 4.0f, 1e-3f) << i;
 }
 
 TEST_F(RectAreaStress, ElasticColumnsGiveSetBTheLoadTransfer) {
   improve_area(3);
   set_point_profile({0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f});
-  const CalcWork& w = calc_work;
+  const PointProfiles& p = point_context.profiles;
   stress_rect_by_corners(1, 1, 1, 1, huge, huge, huge, huge, 1, 1);
   // Above the column top set B falls from q at the level to 20 at the top.
-  EXPECT_NEAR(w.stress_step[1], 80.0f / 4, 1e-3f);
-  EXPECT_NEAR(w.stress_step_b[1], interpolate_linear(80, 20, 0, 1, 0.5f) / 4, 1e-3f);
-  EXPECT_NEAR(w.stress_step_b[2], 20.0f / 4, 1e-3f);
+  EXPECT_NEAR(p.stress_step[1], 80.0f / 4, 1e-3f);
+  EXPECT_NEAR(p.stress_step_b[1], interpolate_linear(80, 20, 0, 1, 0.5f) / 4, 1e-3f);
+  EXPECT_NEAR(p.stress_step_b[2], 20.0f / 4, 1e-3f);
   // Along the columns: the load plus the transfer, set B from the top's soil stress.
-  EXPECT_NEAR(w.stress_step[3], (80.0f + 30) / 4, 1e-3f);
-  EXPECT_NEAR(w.stress_step_b[3], (20.0f + 30) / 4, 1e-3f);
+  EXPECT_NEAR(p.stress_step[3], (80.0f + 30) / 4, 1e-3f);
+  EXPECT_NEAR(p.stress_step_b[3], (20.0f + 30) / 4, 1e-3f);
   // Below the bottom, within the transfer depth: set B adds the spread load.
   const float p2 = interpolate_linear(40, 60, 3, 5, 4);
-  EXPECT_NEAR(w.stress_step[5], (0.25f * 80 + 60) / 4, 1e-3f);
-  EXPECT_NEAR(w.stress_step_b[5], (0.25f * 80 + 60 + p2 * 0.75f) / 4, 1e-3f);
+  EXPECT_NEAR(p.stress_step[5], (0.25f * 80 + 60) / 4, 1e-3f);
+  EXPECT_NEAR(p.stress_step_b[5], (0.25f * 80 + 60 + p2 * 0.75f) / 4, 1e-3f);
 
   // Outside, within the column length.
   set_point_profile({0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f});
   stress_rect_by_corners(1, 1, 0, 0, huge, huge, 0, 0, 1, 0);
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_NEAR(w.stress_step[i], (0.25f * 80 + 80 - 50) / 4, 1e-3f) << i;
-    EXPECT_EQ(w.stress_step_b[i], w.stress_step[i]) << i;
+    EXPECT_NEAR(p.stress_step[i], (0.25f * 80 + 80 - 50) / 4, 1e-3f) << i;
+    EXPECT_EQ(p.stress_step_b[i], p.stress_step[i]) << i;
   }
 }
 
@@ -191,6 +193,6 @@ TEST_F(RectAreaStress, SliceAcrossTheColumnTopRepeatsTheSliceAbove) {
   improve_area(2);
   set_point_profile({0.0f, 0.5f, 1.5f, 2.5f, 4.0f});  // the top at 1.0 is no depth point
   stress_rect_by_corners(1, 1, 1, 0, 3.0f, 2.0f, 0, 0, 1, 0);
-  EXPECT_EQ(calc_work.stress_step[2], calc_work.stress_step[1]);
-  EXPECT_GT(calc_work.stress_step[1], 0.0f);
+  EXPECT_EQ(point_context.profiles.stress_step[2], point_context.profiles.stress_step[1]);
+  EXPECT_GT(point_context.profiles.stress_step[1], 0.0f);
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "kit/fatal_error.h"
 #include "numerics/rect_stress.h"
 #include "task/task_data/task_model.h"
@@ -36,7 +36,7 @@ void set_ground(float e_load, float e_unload, float nu, float q, float level) {
 
 float sum_of_slices() {
   float s = 0.0f;
-  for (std::int32_t i = 1; i <= 20; ++i) s += calc_work.settlement_step[i];
+  for (std::int32_t i = 1; i <= 20; ++i) s += point_context.profiles.settlement_step[i];
   return s;
 }
 
@@ -93,13 +93,13 @@ TEST(SettlementEquations, SlicesAddUpToTheSettlementAtTheBottom) {
         steinbrenner_coefficient(c.q, c.nu, c.modulus, 3.0f, 2.0f, 10.0f - c.level);
     EXPECT_NEAR(sum_of_slices(), closed, std::fabs(closed) * 1e-5f) << c.q;
     for (std::int32_t i = 1; i <= 20; ++i) {
-      const float mid = calc_work.depth[i] - 0.25f;
+      const float mid = point_context.profiles.depth[i] - 0.25f;
       float sigma = 0.0f;
       stress_below_rect_corner(c.q, mid - c.level, c.sign, 3.0f, 2.0f, sigma);
-      EXPECT_FLOAT_EQ(calc_work.stress_step[i], sigma) << i;
-      EXPECT_FLOAT_EQ(calc_work.stress_step_b[i], sigma) << i;
-      if (calc_work.depth[i] <= c.level) {
-        EXPECT_EQ(calc_work.settlement_step[i], 0.0f);
+      EXPECT_FLOAT_EQ(point_context.profiles.stress_step[i], sigma) << i;
+      EXPECT_FLOAT_EQ(point_context.profiles.stress_step_b[i], sigma) << i;
+      if (point_context.profiles.depth[i] <= c.level) {
+        EXPECT_EQ(point_context.profiles.settlement_step[i], 0.0f);
       }
     }
   }
@@ -111,8 +111,8 @@ TEST(SettlementEquations, LayerCountBeyondTheTablesTakesTheLastLayerRow) {
   set_ground(1.0f, 1.0f, 0.0f, 100.0f, 0.0f);
   const std::int32_t rows = max_layers + 5;
   task_model.layer_count = rows;
-  calc_work.last_depth_index.fill(0);
-  calc_work.last_depth_index[rows] = 20;
+  point_context.profiles.last_depth_index.fill(0);
+  point_context.profiles.last_depth_index[rows] = 20;
   task_model.layer_modulus_load[max_layers] = 8000.0f;
   task_model.layer_poisson[max_layers] = 0.3f;
   JT3800SGl(1, 1, 1, 0, 3.0f, 2.0f, 0.0f, 0.0f, 1, 0);
@@ -124,7 +124,7 @@ TEST(SettlementEquations, AreaSignZeroAddsNothing) {
   set_ground(8000.0f, 8000.0f, 0.3f, 100.0f, 0.0f);
   JT3800SGl(1, 1, 1, 0, 3.0f, 2.0f, 0.0f, 0.0f, 0, 1);
   EXPECT_EQ(sum_of_slices(), 0.0f);
-  EXPECT_EQ(calc_work.stress_step[1], 0.0f);
+  EXPECT_EQ(point_context.profiles.stress_step[1], 0.0f);
 }
 
 TEST(SettlementEquations, InvalidModuliAndStressesEndTheProgram) {
@@ -149,9 +149,9 @@ TEST(SettlementEquations, ImprovedAreaAddsNothingToTheSoilProfile) {
   task_model.rect_improved[1] = 2;
   JT3800SGl(1, 1, 1, 0, 3.0f, 2.0f, 0.0f, 0.0f, 1, 0);
   for (std::int32_t i = 0; i <= 20; ++i) {
-    EXPECT_EQ(calc_work.settlement_step[i], 0.0f) << i;
-    EXPECT_EQ(calc_work.stress_step[i], 0.0f) << i;
-    EXPECT_EQ(calc_work.stress_step_b[i], 0.0f) << i;
+    EXPECT_EQ(point_context.profiles.settlement_step[i], 0.0f) << i;
+    EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f) << i;
+    EXPECT_EQ(point_context.profiles.stress_step_b[i], 0.0f) << i;
   }
 }
 
@@ -184,8 +184,8 @@ TEST(SettlementEquations, ColumnFieldTakesCompositeModuliOnlyForWholeSlicesWithi
     const float e = within ? e_composite : 5000.0f;
     const float nu = within ? nu_composite : 0.3f;
     const float expected =
-        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, calc_work.depth[i]) -
-        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, calc_work.depth[i - 1]);
-    EXPECT_NEAR(calc_work.settlement_step[i], expected, std::fabs(expected) * 1e-4f) << i;
+        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, point_context.profiles.depth[i]) -
+        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, point_context.profiles.depth[i - 1]);
+    EXPECT_NEAR(point_context.profiles.settlement_step[i], expected, std::fabs(expected) * 1e-4f) << i;
   }
 }

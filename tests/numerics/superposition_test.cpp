@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "common/program_state/program_state.h"
 #include "numerics/compression_curve.h"
 #include "task/task_data/task_model.h"
@@ -80,7 +80,7 @@ float integrated_strain_settlement(std::int32_t n) {
   float total = 0.0f;
   for (std::int32_t i = 1; i <= n; ++i) {
     float s = 0.0f;
-    slice_settlement_virgin(1, 1, 1, i, 0, 0, calc_work.stress_step_b[i], s);
+    slice_settlement_virgin(1, 1, 1, i, 0, 0, point_context.profiles.stress_step_b[i], s);
     total += s;
   }
   return total;
@@ -94,10 +94,10 @@ TEST(Superposition, CornerRectanglesGiveTheStressOfTheAreaWhereverThePointLies) 
     add_area_at(p.x, p.y);
     EXPECT_EQ(program_state.error_state, 0) << p.where;
     for (std::int32_t i = 1; i <= 10; ++i) {
-      const double z = calc_work.depth[i] - 0.25;
-      EXPECT_NEAR(calc_work.stress_step[i], integrated_stress(p.x, p.y, z), 0.05)
+      const double z = point_context.profiles.depth[i] - 0.25;
+      EXPECT_NEAR(point_context.profiles.stress_step[i], integrated_stress(p.x, p.y, z), 0.05)
           << p.where << " z " << z;
-      EXPECT_EQ(calc_work.stress_step_b[i], calc_work.stress_step[i]) << p.where;
+      EXPECT_EQ(point_context.profiles.stress_step_b[i], point_context.profiles.stress_step[i]) << p.where;
     }
   }
 }
@@ -105,7 +105,7 @@ TEST(Superposition, CornerRectanglesGiveTheStressOfTheAreaWhereverThePointLies) 
 TEST(Superposition, FourInsideRectanglesCarryTheFullLoadJustBelowTheArea) {
   set_task(1, 1, 0.002f, 0.3f);
   add_area_at(1.5f, 0.8f);
-  EXPECT_NEAR(calc_work.stress_step[1], q, 0.01f * q);
+  EXPECT_NEAR(point_context.profiles.stress_step[1], q, 0.01f * q);
 }
 
 TEST(Superposition, AreaOfNoWidthRaisesAnErrorAndAddsNothing) {
@@ -115,8 +115,8 @@ TEST(Superposition, AreaOfNoWidthRaisesAnErrorAndAddsNothing) {
   add_area_at(2.0f, 1.0f);
   EXPECT_EQ(program_state.error_state, 1);
   for (std::int32_t i = 0; i <= 10; ++i) {
-    EXPECT_EQ(calc_work.stress_step[i], 0.0f);
-    EXPECT_EQ(calc_work.stress_step_col[i], 0.0f);
+    EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f);
+    EXPECT_EQ(point_context.profiles.stress_step_col[i], 0.0f);
   }
 }
 
@@ -126,7 +126,7 @@ TEST(Superposition, BothMethodsAgreeForAHomogeneousLayerWithoutLateralStrain) {
     clear_step_profiles();
     add_area_at(p.x, p.y);
     float equations = 0.0f;
-    for (std::int32_t i = 1; i <= 100; ++i) equations += calc_work.settlement_step[i];
+    for (std::int32_t i = 1; i <= 100; ++i) equations += point_context.profiles.settlement_step[i];
 
     set_task(1, 100, 0.1f, 0.0f);
     clear_step_profiles();
@@ -142,16 +142,16 @@ TEST(Superposition, SecondPassOfAnUnimprovedAreaAddsNothingToTheSoil) {
     set_task(method, 10, 0.5f, 0.3f);
     clear_step_profiles();
     add_area_at(1.0f, 0.5f);
-    const DepthTable stress = calc_work.stress_step;
-    const DepthTable settlement = calc_work.settlement_step;
+    const DepthTable stress = point_context.profiles.stress_step;
+    const DepthTable settlement = point_context.profiles.settlement_step;
     clear_step_profiles();
     task_model.soil_improvement = 2;
     add_area_at(1.0f, 0.5f);
     for (std::int32_t i = 1; i <= 10; ++i) {
-      EXPECT_FLOAT_EQ(calc_work.stress_step[i], stress[i]) << method;
-      EXPECT_FLOAT_EQ(calc_work.settlement_step[i], settlement[i]) << method;
+      EXPECT_FLOAT_EQ(point_context.profiles.stress_step[i], stress[i]) << method;
+      EXPECT_FLOAT_EQ(point_context.profiles.settlement_step[i], settlement[i]) << method;
       // The column profile carries the full load, from the first pass only.
-      EXPECT_FLOAT_EQ(calc_work.stress_step_col[i], stress[i]) << method;
+      EXPECT_FLOAT_EQ(point_context.profiles.stress_step_col[i], stress[i]) << method;
     }
   }
 }

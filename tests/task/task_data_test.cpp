@@ -9,6 +9,7 @@
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "task/task_data/footer_lines.h"
@@ -66,9 +67,9 @@ TEST(TaskData, WorkRowsAndStripSlotsAreAddressable) {
   task_model.circ_col_unit_weight.at(max_circles).at(0) = 5.0f;
   task_model.isoline_rect_areas.at(max_rect_input).at(max_isolines) = 6;
   calc_work.column_transfer_profile.at(max_depth_points).at(max_any_area).at(max_load_steps) = 7.0f;
-  calc_work.last_depth_index.at(max_depth_rows) = 8;
+  point_context.profiles.last_depth_index.at(max_depth_rows) = 8;
   EXPECT_EQ(task_model.rect_load_v[max_rect_slots][max_load_steps], 3.0f);
-  EXPECT_EQ(calc_work.last_depth_index[max_depth_rows], 8);
+  EXPECT_EQ(point_context.profiles.last_depth_index[max_depth_rows], 8);
 }
 
 // An index one past a table would land in the next field of the block,
