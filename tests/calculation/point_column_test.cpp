@@ -21,9 +21,10 @@ bool message_listed(std::int32_t code) {
 
 // The depth points of the current point are the expected ones.
 void expect_depths(const std::vector<float>& expected) {
-  const std::int32_t last = point_context.profiles.last_depth_index[task_model.layer_count];
+  const PointProfiles& p = point_context.profiles;
+  const std::int32_t last = p.last_depth_index[task_model.layer_count];
   ASSERT_EQ(last + 1, static_cast<std::int32_t>(expected.size()));
-  for (std::int32_t n = 0; n <= last; ++n) EXPECT_NEAR(point_context.profiles.depth[n], expected[n], 1e-5f) << n;
+  for (std::int32_t n = 0; n <= last; ++n) EXPECT_NEAR(p.depth[n], expected[n], 1e-5f) << n;
 }
 
 class SoilColumn : public ::testing::Test {
@@ -47,24 +48,24 @@ class SoilColumn : public ::testing::Test {
 };
 
 TEST_F(SoilColumn, WaterLevelAndLayerBottomAreBreaks) {
+  const PointProfiles& p = point_context.profiles;
   set_levels(0.0f, {1.3f});
   gw[1] = 0.8f;
   gw[2] = 0.8f;
   build_depth_points(0.0f, 0.0f, levels, gw, 0, 0);
   expect_depths({0.0f, 0.5f, 0.8f, 1.3f});
-  EXPECT_EQ(point_context.profiles.last_depth_index[1], 3);
+  EXPECT_EQ(p.last_depth_index[1], 3);
   EXPECT_FLOAT_EQ(task_model.rect_level[0], 0.0f);  // outside every area: the ground surface
 
   // Overburden in the middle of each slice, buoyant below the water level.
   compute_geostatic_stress(gw);
   const float h1 = 20.0f * 0.5f * 0.5f, h2 = 20.0f * 0.3f * 0.5f, h3 = 10.0f * 0.5f * 0.5f;
-  EXPECT_FLOAT_EQ(point_context.profiles.stress_start[1], h1);
-  EXPECT_FLOAT_EQ(point_context.profiles.stress_start[2], h1 + h1 + h2);
-  EXPECT_FLOAT_EQ(point_context.profiles.stress_start[3], h1 + h1 + h2 + h2 + h3);
-  for (const DepthTable* t : {&point_context.profiles.stress_start_b, &point_context.profiles.stress_total, &point_context.profiles.stress_max,
-                              &point_context.profiles.stress_total_b, &point_context.profiles.stress_max_b,
-                              &point_context.profiles.geostatic_stress, &point_context.profiles.geostatic_stress_b})
-    EXPECT_EQ((*t)[3], point_context.profiles.stress_start[3]);
+  EXPECT_FLOAT_EQ(p.stress_start[1], h1);
+  EXPECT_FLOAT_EQ(p.stress_start[2], h1 + h1 + h2);
+  EXPECT_FLOAT_EQ(p.stress_start[3], h1 + h1 + h2 + h2 + h3);
+  for (const DepthTable* t : {&p.stress_start_b, &p.stress_total, &p.stress_max, &p.stress_total_b,
+                              &p.stress_max_b, &p.geostatic_stress, &p.geostatic_stress_b})
+    EXPECT_EQ((*t)[3], p.stress_start[3]);
 }
 
 TEST_F(SoilColumn, AreaLevelIsADepthPointAndMayNotLieAboveTheGround) {
@@ -81,15 +82,17 @@ TEST_F(SoilColumn, AreaLevelIsADepthPointAndMayNotLieAboveTheGround) {
 }
 
 TEST_F(SoilColumn, CoincidingLayerBottomsShareTheirDepthPoint) {
+  const PointProfiles& p = point_context.profiles;
   set_levels(0.0f, {1.0f, 1.00005f, 2.0f});
   build_depth_points(0.0f, 0.0f, levels, gw, 0, 0);
   expect_depths({0.0f, 0.5f, 1.0f, 1.5f, 2.0f});
-  EXPECT_EQ(point_context.profiles.last_depth_index[1], 2);
-  EXPECT_EQ(point_context.profiles.last_depth_index[2], 2);
-  EXPECT_EQ(point_context.profiles.last_depth_index[3], 4);
+  EXPECT_EQ(p.last_depth_index[1], 2);
+  EXPECT_EQ(p.last_depth_index[2], 2);
+  EXPECT_EQ(p.last_depth_index[3], 4);
 }
 
 TEST_F(SoilColumn, NoLayerBoundaryAboveTheFillBottomOfAColumnField) {
+  const PointProfiles& p = point_context.profiles;
   set_levels(0.0f, {0.7f, 4.0f});
   task_model.soil_improvement = 2;
   calc_test::set_rect(1, 0.0f, 0.0f, 10.0f, 10.0f);
@@ -100,12 +103,12 @@ TEST_F(SoilColumn, NoLayerBoundaryAboveTheFillBottomOfAColumnField) {
   task_model.rect_column_bottom[1] = 2.2f;
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 1);
   expect_depths({0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 2.2f, 2.7f, 3.2f, 3.7f, 4.0f});
-  EXPECT_EQ(point_context.profiles.last_depth_index[0], 2);
-  EXPECT_EQ(point_context.profiles.last_depth_index[1], 0);  // layer 1 ends inside the fill
-  EXPECT_EQ(point_context.profiles.last_depth_index[2], 9);
+  EXPECT_EQ(p.last_depth_index[0], 2);
+  EXPECT_EQ(p.last_depth_index[1], 0);  // layer 1 ends inside the fill
+  EXPECT_EQ(p.last_depth_index[2], 9);
   // The column profile starts as a copy.
-  EXPECT_EQ(point_context.profiles.depth_col[5], 2.2f);
-  EXPECT_EQ(point_context.profiles.last_depth_index_col[2], 9);
+  EXPECT_EQ(p.depth_col[5], 2.2f);
+  EXPECT_EQ(p.last_depth_index_col[2], 9);
 
   // A fill reaching below every layer ends the column at the fill bottom.
   task_model.rect_fill_bottom[1] = 5.0f;
@@ -113,11 +116,12 @@ TEST_F(SoilColumn, NoLayerBoundaryAboveTheFillBottomOfAColumnField) {
   task_model.rect_column_bottom[1] = 5.0f;
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 1);
   EXPECT_EQ(program_state.error_state, 0);
-  EXPECT_EQ(point_context.profiles.last_depth_index[2], 10);
-  EXPECT_FLOAT_EQ(point_context.profiles.depth[10], 5.0f);
+  EXPECT_EQ(p.last_depth_index[2], 10);
+  EXPECT_FLOAT_EQ(p.depth[10], 5.0f);
 }
 
 TEST_F(SoilColumn, FillBottomCountsOnlyWhereTheAreaHasAFill) {
+  const PointProfiles& p = point_context.profiles;
   // The task keeps the fill bottom when the fill or the improvement is
   // switched off; such a leftover below the first layer's bottom must not
   // hold back that layer's boundary nor open a fill row.
@@ -153,14 +157,15 @@ TEST_F(SoilColumn, FillBottomCountsOnlyWhereTheAreaHasAFill) {
       ASSERT_EQ(program_state.error_state, 0);
       // Only the layer bottom and the column bottom break the steps.
       expect_depths({0.0f, 0.5f, 0.7f, 1.2f, 1.7f, 2.2f, 2.7f, 3.2f, 3.7f, 4.0f});
-      EXPECT_EQ(point_context.profiles.last_depth_index[0], 0);
-      EXPECT_EQ(point_context.profiles.last_depth_index[1], 2);
-      EXPECT_EQ(point_context.profiles.last_depth_index[2], 9);
+      EXPECT_EQ(p.last_depth_index[0], 0);
+      EXPECT_EQ(p.last_depth_index[1], 2);
+      EXPECT_EQ(p.last_depth_index[2], 9);
     }
   }
 }
 
 TEST_F(SoilColumn, MoreThanAHundredDepthPointsStopTheRun) {
+  const PointProfiles& p = point_context.profiles;
   // 98 slices of 0.5 m; three breaks that each shift the steps add 3 points.
   set_levels(0.0f, {49.0f});
   calc_test::set_rect(1, 0.0f, 0.0f, 10.0f, 10.0f);
@@ -170,7 +175,7 @@ TEST_F(SoilColumn, MoreThanAHundredDepthPointsStopTheRun) {
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 0);
   EXPECT_EQ(program_state.error_state, 1);
   EXPECT_TRUE(message_listed(5970));
-  EXPECT_NEAR(point_context.profiles.depth[100], 48.8f, 1e-4f);  // filled up to the table's end, not beyond
+  EXPECT_NEAR(p.depth[100], 48.8f, 1e-4f);  // filled up to the table's end, not beyond
 
   // Breaks that make exactly 100 points fit.
   program_state.error_state = 0;
@@ -179,8 +184,8 @@ TEST_F(SoilColumn, MoreThanAHundredDepthPointsStopTheRun) {
   gw[2] = 20.5f;
   build_depth_points(1.0f, 1.0f, levels, gw, 1, 0);
   EXPECT_EQ(program_state.error_state, 0);
-  EXPECT_EQ(point_context.profiles.last_depth_index[1], 100);
-  EXPECT_FLOAT_EQ(point_context.profiles.depth[100], 49.0f);
+  EXPECT_EQ(p.last_depth_index[1], 100);
+  EXPECT_FLOAT_EQ(p.depth[100], 49.0f);
 }
 
 TEST(EnclosedAreas, UnloadingOfTheEncloserSwitchesImprovementOffForThatStepOnly) {

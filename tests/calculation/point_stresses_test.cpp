@@ -31,37 +31,39 @@ class GroundwaterChange : public ::testing::Test {
 };
 
 TEST_F(GroundwaterChange, FallingWaterCountsOnlyTheSoilBetweenTheLevels) {
+  const PointProfiles& p = point_context.profiles;
   gw[1] = 1.0f;
   gw[2] = 3.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
   // points at 0.5 .. 5.0 m: (20 - 10) kN/m³ from 1.0 m down to the point,
   // 10 x (3.0 - 1.0) = 20 below the lower level
   const std::vector<float> expected{0, 0, 5, 10, 15, 20, 20, 20, 20, 20};
-  EXPECT_EQ(increments(point_context.profiles.stress_step), expected);
-  EXPECT_EQ(increments(point_context.profiles.stress_step_b), expected);
-  EXPECT_EQ(point_context.profiles.stress_step[0], 0.0f);
+  EXPECT_EQ(increments(p.stress_step), expected);
+  EXPECT_EQ(increments(p.stress_step_b), expected);
+  EXPECT_EQ(p.stress_step[0], 0.0f);
   EXPECT_EQ(gw[1], 3.0f);  // a later change starts from the new level
 
   // The same water rising again: the same values, negative.
   gw[2] = 1.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
   const std::vector<float> risen{0, 0, -5, -10, -15, -20, -20, -20, -20, -20};
-  EXPECT_EQ(increments(point_context.profiles.stress_step), risen);
+  EXPECT_EQ(increments(p.stress_step), risen);
   EXPECT_EQ(gw[1], 1.0f);
 
   // No change: nothing.
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
-  EXPECT_EQ(increments(point_context.profiles.stress_step), std::vector<float>(10, 0.0f));
+  EXPECT_EQ(increments(p.stress_step), std::vector<float>(10, 0.0f));
 }
 
 TEST_F(GroundwaterChange, AreaBelowBothLevelsAndExcavatedZone) {
+  const PointProfiles& p = point_context.profiles;
   calc_test::set_rect(1, 0.0f, 0.0f, 10.0f, 10.0f);
   k = 1;
   task_model.rect_level[1] = 4.0f;
   gw[1] = 1.0f;
   gw[2] = 3.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
-  EXPECT_EQ(increments(point_context.profiles.stress_step), std::vector<float>(10, 0.0f));
+  EXPECT_EQ(increments(p.stress_step), std::vector<float>(10, 0.0f));
   EXPECT_EQ(gw[1], 3.0f);
 
   // An area level between the levels: points above it get nothing, and only
@@ -71,15 +73,15 @@ TEST_F(GroundwaterChange, AreaBelowBothLevelsAndExcavatedZone) {
   gw[1] = 1.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
   const std::vector<float> expected{0, 0, 0, 0, 5, 10, 10, 10, 10, 10};
-  EXPECT_EQ(increments(point_context.profiles.stress_step), expected);
+  EXPECT_EQ(increments(p.stress_step), expected);
   EXPECT_EQ(k, 1);
 
   set_uniform_profile(20, 0.25f);
   gw[1] = 1.0f;
   compute_point_stresses(0, 1, 5.0f, 5.0f, k, kc, gw);
-  EXPECT_EQ(point_context.profiles.stress_step[8], 0.0f);    // at the area level, 2.0 m
-  EXPECT_EQ(point_context.profiles.stress_step[10], 5.0f);   // 2.5 m
-  EXPECT_EQ(point_context.profiles.stress_step[20], 10.0f);  // 5.0 m
+  EXPECT_EQ(p.stress_step[8], 0.0f);    // at the area level, 2.0 m
+  EXPECT_EQ(p.stress_step[10], 5.0f);   // 2.5 m
+  EXPECT_EQ(p.stress_step[20], 10.0f);  // 5.0 m
 }
 
 TEST(StripLookup, TriangleSumPassesOnTheEdgeAndFailsOneCentimetreOutside) {

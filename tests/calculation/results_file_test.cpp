@@ -169,11 +169,12 @@ TEST_F(ResultsFile, LoadStepKindsRestartOrAccumulate) {
 }
 
 TEST(Jt4900, InfiniteOrUndefinedSettlementEndsTheProgram) {
+  PointProfiles& p = point_context.profiles;
   for (const float bad : {2e11f, std::numeric_limits<float>::quiet_NaN()}) {
     set_ground();
     calc_point_setup.n_surface_points = 1;
-    point_context.profiles.settlement_step[1] = 0.0f;
-    point_context.profiles.settlement_total[1] = bad;
+    p.settlement_step[1] = 0.0f;
+    p.settlement_total[1] = bad;
     ASSERT_TRUE(open_results_file_for_writing());
     ASSERT_TRUE(calc_work_files.surface.open(surface_work_file_path));
     std::int32_t step = 1, index = 1, k = 1, kind = point_rect_grid;

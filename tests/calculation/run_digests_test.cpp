@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "calculation/calc_work/point_context.h"
 #include "calculation/column_improvement.h"
 #include "calculation/load_share.h"
 #include "kit/gui/gui_kit.h"
@@ -91,6 +92,7 @@ std::uint64_t digest_of_run() {
 struct CleanData {
   TaskModel task = task_model;
   CalcWork work = calc_work;
+  PointContext point = point_context;
   CalcPointSetup setup = calc_point_setup;
   SavedColumnModuli saved = saved_column_moduli;
   ColumnAreaTotals totals = column_area_totals;
@@ -98,6 +100,7 @@ struct CleanData {
   void restore() const {
     task_model = task;
     calc_work = work;
+    point_context = point;
     calc_point_setup = setup;
     saved_column_moduli = saved;
     column_area_totals = totals;

@@ -28,10 +28,11 @@ void set_branch(bool loading, std::int32_t layer, Points points) {
 
 // Slice 1 of layer 1, 0.5 m thick, with its stresses before the step.
 void set_slice(float total, float largest, float overburden) {
+  PointProfiles& p = point_context.profiles;
   set_uniform_profile(1, 0.5f);
-  point_context.profiles.stress_total_b[1] = total;
-  point_context.profiles.stress_max_b[1] = largest;
-  point_context.profiles.geostatic_stress_b[1] = overburden;
+  p.stress_total_b[1] = total;
+  p.stress_max_b[1] = largest;
+  p.geostatic_stress_b[1] = overburden;
   task_model.limit_stress_ratio = 1.2f;
   set_branch(true, 1, {{0.0f, 0.0f}, {1000.0f, 100.0f}});
   set_branch(false, 1, {{0.0f, 0.0f}, {2000.0f, 100.0f}});
@@ -114,10 +115,11 @@ TEST(SliceSettlement, ReloadThenVirginJoinsBothBranches) {
 }
 
 TEST(SliceSettlement, ColumnProfileUsesItsOwnStresses) {
+  PointProfiles& p = point_context.profiles;
   set_slice(0.0f, 0.0f, 0.0f);
-  point_context.profiles.stress_total_col[1] = 100.0f;
-  point_context.profiles.stress_max_col[1] = 100.0f;
-  point_context.profiles.geostatic_stress_col[1] = 100.0f;
+  p.stress_total_col[1] = 100.0f;
+  p.stress_max_col[1] = 100.0f;
+  p.geostatic_stress_col[1] = 100.0f;
   float s = 0.0f;
   slice_settlement_virgin(2, 1, 1, 1, 0, 0, 150.0f, s);
   EXPECT_NEAR(s, 0.025f, 1e-7f);

@@ -124,12 +124,13 @@ TEST(PriebeDepthFactor, HasAValueAboveTheSecondAndBelowTheLastDepthPoint) {
 }
 
 TEST(PriebeDepthFactor, RowCutByTheGroundwaterGetsTheWeightedMean) {
+  PointProfiles& p = point_context.profiles;
   set_area(0.0f);
   set_centre_column(1.0f, 3.0f);
   // A second layer below the column bottom gets the factor at the bottom.
   task_model.layer_count = 2;
-  point_context.profiles.last_depth_index[1] = 5;
-  point_context.profiles.last_depth_index[2] = 10;
+  p.last_depth_index[1] = 5;
+  p.last_depth_index[2] = 10;
   task_model.layer_poisson[2] = 1.0f / 3.0f;
   task_model.rect_col_friction[1][2] = 40.0f;
   calc_work.priebe_factors_rect[1][2][10] = 0.1f;
@@ -157,11 +158,12 @@ TEST(PriebeDepthFactor, LayerCountBeyondTheTablesWritesNoFactorPastThem) {
 }
 
 TEST(ColumnAverages, WeighTheRowsByTheirThicknessWithinTheColumns) {
+  PointProfiles& p = point_context.profiles;
   set_square_column_field(1, 0.0f);
   set_uniform_profile(6, 1.0f);
   task_model.layer_count = 2;
-  point_context.profiles.last_depth_index[1] = 3;
-  point_context.profiles.last_depth_index[2] = 6;
+  p.last_depth_index[1] = 3;
+  p.last_depth_index[2] = 6;
   task_model.rect_column_top[1] = 1.0f;
   task_model.rect_column_bottom[1] = 4.0f;  // 2 m of row 1, 1 m of row 2
   const float d[3] = {0.0f, 0.6f, 0.9f};

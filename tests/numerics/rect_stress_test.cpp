@@ -108,12 +108,13 @@ TEST_F(RectAreaStress, UnimprovedAreaLoadsSlicesBelowItsLevel) {
 }
 
 TEST_F(RectAreaStress, ZeroLoadAddsNothing) {
+  const PointProfiles& p = point_context.profiles;
   task_model.rect_load_v[1][1] = 0.0f;
   task_model.soil_improvement = 2;
   stress_rect_by_corners(1, 1, 1, 0, 2.0f, 1.0f, 2.0f, 1.0f, 1, 1);
   for (int i = 0; i <= 5; ++i) {
-    EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f);
-    EXPECT_EQ(point_context.profiles.stress_step_col[i], 0.0f);
+    EXPECT_EQ(p.stress_step[i], 0.0f);
+    EXPECT_EQ(p.stress_step_col[i], 0.0f);
   }
 }
 
@@ -190,9 +191,10 @@ TEST_F(RectAreaStress, ElasticColumnsGiveSetBTheLoadTransfer) {
 }
 
 TEST_F(RectAreaStress, SliceAcrossTheColumnTopRepeatsTheSliceAbove) {
+  const PointProfiles& p = point_context.profiles;
   improve_area(2);
   set_point_profile({0.0f, 0.5f, 1.5f, 2.5f, 4.0f});  // the top at 1.0 is no depth point
   stress_rect_by_corners(1, 1, 1, 0, 3.0f, 2.0f, 0, 0, 1, 0);
-  EXPECT_EQ(point_context.profiles.stress_step[2], point_context.profiles.stress_step[1]);
-  EXPECT_GT(point_context.profiles.stress_step[1], 0.0f);
+  EXPECT_EQ(p.stress_step[2], p.stress_step[1]);
+  EXPECT_GT(p.stress_step[1], 0.0f);
 }

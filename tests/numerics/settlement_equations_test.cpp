@@ -75,6 +75,7 @@ TEST(SteinbrennerCoefficient, VanishesAtTheLoadedLevelAndForZeroWidth) {
 }
 
 TEST(SettlementEquations, SlicesAddUpToTheSettlementAtTheBottom) {
+  const PointProfiles& p = point_context.profiles;
   struct Case {
     float q, level, nu;
     std::int32_t sign;
@@ -93,26 +94,27 @@ TEST(SettlementEquations, SlicesAddUpToTheSettlementAtTheBottom) {
         steinbrenner_coefficient(c.q, c.nu, c.modulus, 3.0f, 2.0f, 10.0f - c.level);
     EXPECT_NEAR(sum_of_slices(), closed, std::fabs(closed) * 1e-5f) << c.q;
     for (std::int32_t i = 1; i <= 20; ++i) {
-      const float mid = point_context.profiles.depth[i] - 0.25f;
+      const float mid = p.depth[i] - 0.25f;
       float sigma = 0.0f;
       stress_below_rect_corner(c.q, mid - c.level, c.sign, 3.0f, 2.0f, sigma);
-      EXPECT_FLOAT_EQ(point_context.profiles.stress_step[i], sigma) << i;
-      EXPECT_FLOAT_EQ(point_context.profiles.stress_step_b[i], sigma) << i;
-      if (point_context.profiles.depth[i] <= c.level) {
-        EXPECT_EQ(point_context.profiles.settlement_step[i], 0.0f);
+      EXPECT_FLOAT_EQ(p.stress_step[i], sigma) << i;
+      EXPECT_FLOAT_EQ(p.stress_step_b[i], sigma) << i;
+      if (p.depth[i] <= c.level) {
+        EXPECT_EQ(p.settlement_step[i], 0.0f);
       }
     }
   }
 }
 
 TEST(SettlementEquations, LayerCountBeyondTheTablesTakesTheLastLayerRow) {
+  PointProfiles& p = point_context.profiles;
   // As a damaged task file may hold: the slices reach rows past the layer
   // tables, which must not be read for their moduli.
   set_ground(1.0f, 1.0f, 0.0f, 100.0f, 0.0f);
   const std::int32_t rows = max_layers + 5;
   task_model.layer_count = rows;
-  point_context.profiles.last_depth_index.fill(0);
-  point_context.profiles.last_depth_index[rows] = 20;
+  p.last_depth_index.fill(0);
+  p.last_depth_index[rows] = 20;
   task_model.layer_modulus_load[max_layers] = 8000.0f;
   task_model.layer_poisson[max_layers] = 0.3f;
   JT3800SGl(1, 1, 1, 0, 3.0f, 2.0f, 0.0f, 0.0f, 1, 0);
@@ -144,14 +146,15 @@ TEST(SettlementEquations, InvalidModuliAndStressesEndTheProgram) {
 }
 
 TEST(SettlementEquations, ImprovedAreaAddsNothingToTheSoilProfile) {
+  const PointProfiles& p = point_context.profiles;
   set_ground(8000.0f, 8000.0f, 0.3f, 100.0f, 0.0f);
   task_model.soil_improvement = 2;
   task_model.rect_improved[1] = 2;
   JT3800SGl(1, 1, 1, 0, 3.0f, 2.0f, 0.0f, 0.0f, 1, 0);
   for (std::int32_t i = 0; i <= 20; ++i) {
-    EXPECT_EQ(point_context.profiles.settlement_step[i], 0.0f) << i;
-    EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f) << i;
-    EXPECT_EQ(point_context.profiles.stress_step_b[i], 0.0f) << i;
+    EXPECT_EQ(p.settlement_step[i], 0.0f) << i;
+    EXPECT_EQ(p.stress_step[i], 0.0f) << i;
+    EXPECT_EQ(p.stress_step_b[i], 0.0f) << i;
   }
 }
 
@@ -164,6 +167,7 @@ TEST(SettlementEquations, AreaMarkedImprovedCountsAsPlainWithImprovementSwitched
 }
 
 TEST(SettlementEquations, ColumnFieldTakesCompositeModuliOnlyForWholeSlicesWithin) {
+  const PointProfiles& p = point_context.profiles;
   set_ground(5000.0f, 5000.0f, 0.3f, 100.0f, 0.0f);
   set_uniform_profile(4, 1.0f);
   // The point lies in the column field of area 2: 10 m x 10 m, 25 columns
@@ -184,8 +188,8 @@ TEST(SettlementEquations, ColumnFieldTakesCompositeModuliOnlyForWholeSlicesWithi
     const float e = within ? e_composite : 5000.0f;
     const float nu = within ? nu_composite : 0.3f;
     const float expected =
-        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, point_context.profiles.depth[i]) -
-        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, point_context.profiles.depth[i - 1]);
-    EXPECT_NEAR(point_context.profiles.settlement_step[i], expected, std::fabs(expected) * 1e-4f) << i;
+        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, p.depth[i]) -
+        steinbrenner_coefficient(100.0f, nu, e, 3.0f, 2.0f, p.depth[i - 1]);
+    EXPECT_NEAR(p.settlement_step[i], expected, std::fabs(expected) * 1e-4f) << i;
   }
 }

@@ -109,14 +109,15 @@ TEST(Superposition, FourInsideRectanglesCarryTheFullLoadJustBelowTheArea) {
 }
 
 TEST(Superposition, AreaOfNoWidthRaisesAnErrorAndAddsNothing) {
+  const PointProfiles& p = point_context.profiles;
   set_task(1, 10, 0.5f, 0.3f);
   task_model.soil_improvement = 2;
   set_rectangle(1, 0.0f, 1.0f, 4.0f, 1.0f);
   add_area_at(2.0f, 1.0f);
   EXPECT_EQ(program_state.error_state, 1);
   for (std::int32_t i = 0; i <= 10; ++i) {
-    EXPECT_EQ(point_context.profiles.stress_step[i], 0.0f);
-    EXPECT_EQ(point_context.profiles.stress_step_col[i], 0.0f);
+    EXPECT_EQ(p.stress_step[i], 0.0f);
+    EXPECT_EQ(p.stress_step_col[i], 0.0f);
   }
 }
 
@@ -138,20 +139,21 @@ TEST(Superposition, BothMethodsAgreeForAHomogeneousLayerWithoutLateralStrain) {
 }
 
 TEST(Superposition, SecondPassOfAnUnimprovedAreaAddsNothingToTheSoil) {
+  const PointProfiles& p = point_context.profiles;
   for (const std::int32_t method : {1, 2}) {
     set_task(method, 10, 0.5f, 0.3f);
     clear_step_profiles();
     add_area_at(1.0f, 0.5f);
-    const DepthTable stress = point_context.profiles.stress_step;
-    const DepthTable settlement = point_context.profiles.settlement_step;
+    const DepthTable stress = p.stress_step;
+    const DepthTable settlement = p.settlement_step;
     clear_step_profiles();
     task_model.soil_improvement = 2;
     add_area_at(1.0f, 0.5f);
     for (std::int32_t i = 1; i <= 10; ++i) {
-      EXPECT_FLOAT_EQ(point_context.profiles.stress_step[i], stress[i]) << method;
-      EXPECT_FLOAT_EQ(point_context.profiles.settlement_step[i], settlement[i]) << method;
+      EXPECT_FLOAT_EQ(p.stress_step[i], stress[i]) << method;
+      EXPECT_FLOAT_EQ(p.settlement_step[i], settlement[i]) << method;
       // The column profile carries the full load, from the first pass only.
-      EXPECT_FLOAT_EQ(point_context.profiles.stress_step_col[i], stress[i]) << method;
+      EXPECT_FLOAT_EQ(p.stress_step_col[i], stress[i]) << method;
     }
   }
 }

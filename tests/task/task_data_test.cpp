@@ -60,6 +60,7 @@ TEST(TaskData, BlocksStartZeroAndTextsBlank) {
 // A row-0 work cell and the last slot of the strip tables are real elements
 // of the tables, not one past their end.
 TEST(TaskData, WorkRowsAndStripSlotsAreAddressable) {
+  PointProfiles& p = point_context.profiles;
   task_model.layer_load_sigma.at(0).at(max_curve_points) = 1.0f;
   task_model.rect_level.at(0) = 2.0f;
   task_model.rect_load_v.at(max_rect_slots).at(max_load_steps) = 3.0f;
@@ -67,9 +68,9 @@ TEST(TaskData, WorkRowsAndStripSlotsAreAddressable) {
   task_model.circ_col_unit_weight.at(max_circles).at(0) = 5.0f;
   task_model.isoline_rect_areas.at(max_rect_input).at(max_isolines) = 6;
   calc_work.column_transfer_profile.at(max_depth_points).at(max_any_area).at(max_load_steps) = 7.0f;
-  point_context.profiles.last_depth_index.at(max_depth_rows) = 8;
+  p.last_depth_index.at(max_depth_rows) = 8;
   EXPECT_EQ(task_model.rect_load_v[max_rect_slots][max_load_steps], 3.0f);
-  EXPECT_EQ(point_context.profiles.last_depth_index[max_depth_rows], 8);
+  EXPECT_EQ(p.last_depth_index[max_depth_rows], 8);
 }
 
 // An index one past a table would land in the next field of the block,
