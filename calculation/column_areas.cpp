@@ -3,6 +3,7 @@
 #include "calculation/calc_work/calc_work.h"
 #include "numerics/column_field.h"
 #include "task/task_data/task_model.h"
+#include "numerics/column_values.h"
 
 namespace {
 constexpr float pi = 3.1415925f;
@@ -25,7 +26,7 @@ void compute_column_and_soil_area(std::int32_t a, std::int32_t r, float& ac, flo
     const float radius = task_model.circ_col_d[c][r] * 0.5f;
     float field = 0.0f;
     compute_column_field_area(a, field);
-    ac = radius * radius * pi * static_cast<float>(task_model.circ_column_count[c]);
+    ac = radius * radius * pi * static_cast<float>(column_values::circ_column_count(c));
     as = field - ac;
     return;
   }
@@ -33,7 +34,7 @@ void compute_column_and_soil_area(std::int32_t a, std::int32_t r, float& ac, flo
   const float radius = task_model.rect_col_d[p][r] * 0.5f;
   float parent_field = 0.0f;
   compute_column_field_area(p, parent_field);
-  ac = radius * radius * pi * calc_work.column_count_real[p];
+  ac = radius * radius * pi * column_values::rect_column_count(p);
   as = parent_field - ac;
   if (p != a && parent_field != 0.0f) {
     float strip_field = 0.0f;

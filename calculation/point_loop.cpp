@@ -1,8 +1,20 @@
 #include "calculation/point_loop.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "calculation/calc_progress.h"
 #include "calculation/calc_work/calc_point_setup.h"
@@ -52,30 +64,272 @@ void overburden_of_profile(const DepthTable& depth, const Table<std::int32_t, de
   }
 }
 
-// One point through every load step; false when a step failed.
-bool calculate_point_steps(float x, float y, std::int32_t index, std::int32_t k, std::int32_t kc,
-                           std::int32_t kind, GroundwaterPair& gw) {
-  for (std::int32_t s = 1; s <= task_model.load_step_count; ++s) {
-    const EnclosedAreaSwitch switched(s, task_model.rect_area_count);
-    compute_point_stresses(0, s, x, y, k, kc, gw);
-    if (program_state.error_state > 0) return false;
-    if (task_model.method == 1) integrate_point_settlement(s, k, kc);
-    accumulate_step_results(s);
-    std::int32_t step = s;
-    float px = x;
-    float py = y;
-    std::int32_t point = index;
-    std::int32_t area = k;
-    std::int32_t point_kind = kind;
-    jt4900(step, px, py, point, area, point_kind);
-  }
-  return true;
+void fail(std::int32_t code) { raise_point_message(code); }
+
+// A negative vertical load is an unloading.
+bool unloaded(std::int32_t encloser, float own_load, std::int32_t step) {
+  if (encloser > 0) return task_model.rect_load_v[encloser][step] < 0.0f;
+  if (encloser < 0) return task_model.circ_load_v[-encloser][step] < 0.0f;
+  return own_load < 0.0f;
 }
 
-void fail(std::int32_t code) {
-  show_error_message(code);
-  program_state.error_state = 1;
+// An area nested in an area unloaded in the step counts as unimproved.
+template <class Columns>
+void switch_off(std::int32_t& fill_present, std::int32_t& improved, Columns& columns) {
+  improved = 1;
+  fill_present = 2;
+  columns = 0;
 }
+
+// The area flags of step s as the calculation on one thread sees them
+// within the step: the task's values, switched for the nested areas, and
+// in a step of loads the unimproved areas without fill and columns.
+void prepare_step_area_flags(std::int32_t s, StepAreaFlags& f) {
+  const TaskModel& m = task_model;
+  f.rect_fill_present = m.rect_fill_present;
+  f.rect_improved = m.rect_improved;
+  f.column_count_real = calc_work.column_count_real;
+  f.circ_fill_present = m.circ_fill_present;
+  f.circ_improved = m.circ_improved;
+  f.circ_column_count = m.circ_column_count;
+  const std::int32_t rects = std::clamp(m.rect_area_count, 0, max_rect_slots);
+  const std::int32_t circles = std::clamp(m.circ_area_count, 0, max_circles);
+  for (std::int32_t a = 1; a <= rects; ++a)
+    if (unloaded(m.rect_encloser[a], m.rect_load_v[a][s], s))
+      switch_off(f.rect_fill_present[a], f.rect_improved[a], f.column_count_real[a]);
+  for (std::int32_t a = 1; a <= circles; ++a)
+    if (unloaded(m.circ_encloser[a], m.circ_load_v[a][s], s))
+      switch_off(f.circ_fill_present[a], f.circ_improved[a], f.circ_column_count[a]);
+  if (m.load_step_kind[s] > 4) return;
+  if (m.rect_area_count != 0) {
+    const std::int32_t last = std::min<std::int32_t>(
+        std::max(calc_work.rect_area_count_with_strips, m.rect_area_count), max_rect_slots);
+    for (std::int32_t i = 1; i <= last; ++i)
+      column_values::clear_unimproved_area(f.rect_improved[i], f.rect_fill_present[i], &f.column_count_real[i]);
+  }
+  for (std::int32_t i = 1; i <= circles; ++i)
+    column_values::clear_unimproved_area(f.circ_improved[i], f.circ_fill_present[i], nullptr);
+}
+
+// The tables of the previous point that the next one must find at zero.
+void reset_point_tables() {
+  PointProfiles& p = point_context.profiles;
+  for (DepthTable* t : {&p.depth, &p.depth_col, &p.stress_start, &p.stress_start_b, &p.stress_start_col,
+                        &p.stress_total, &p.stress_total_b, &p.stress_total_col, &p.stress_max,
+                        &p.stress_max_b, &p.stress_max_col, &p.settlement_total,
+                        &p.settlement_total_col})
+    t->fill(0.0f);
+}
+
+// A point record as the calculation may use it: its areas index the task's
+// tables, so a damaged record must not reach them.
+bool read_valid_point(PointRecord& record) {
+  if (!read_point_record(record)) return false;
+  const auto valid_area = [](std::int32_t a) { return a >= -max_circles && a <= max_rect_slots; };
+  return valid_area(record.k) && valid_area(record.kc);
+}
+
+// One point of the run as a worker calculates it, and what it leaves for
+// the commit: the results of every step it finished, its messages, a fatal
+// error, and its profiles as they were at its end.
+struct PointJob {
+  std::int32_t index = 0;
+  PointRecord record;
+  PointRecording recording;
+  std::vector<StepResults> steps;
+  std::vector<float> rows;
+  std::exception_ptr fatal;
+  PointProfiles final_profiles{};
+  bool done = false;
+};
+
+// The levels of the point's ground model, kept by each worker from one
+// point to the next as the calculation on one thread keeps them.
+struct PointLevels {
+  BoundaryLevels levels{}, a{}, b{}, c{};
+  GroundwaterPair gw{}, ga{}, gb{}, gc{};
+};
+
+// The soil column of the job's point and every load step on it, until the
+// first step that fails or whose surface settlement is infinite.
+void calculate_point(PointJob& job, PointLevels& l, std::span<const StepAreaFlags> step_flags) {
+  const TaskModel& m = task_model;
+  const float x = job.record.x;
+  const float y = job.record.y;
+  std::int32_t k = job.record.k;
+  std::int32_t kc = job.record.kc;
+  const std::size_t rows = static_cast<std::size_t>(std::clamp(m.layer_count, 0, max_layers)) + 1;
+  std::int32_t t = 0;
+  find_mesh_triangle(x, y, t);
+  if (point_failed()) return;
+  interpolate_layer_levels(std::span(l.levels).first(rows), x, y, t, std::span(l.a).first(rows),
+                           std::span(l.b).first(rows), std::span(l.c).first(rows));
+  if (k > 0 && l.levels[0] > m.rect_level[k]) {
+    raise_point_message_value(5042, k);
+    return;
+  }
+  if (k < 0 && l.levels[0] > m.circ_level[-k]) {
+    raise_point_message_value(5043, -k);
+    return;
+  }
+  interpolate_groundwater_levels(l.gw, x, y, t, l.ga, l.gb, l.gc);
+  build_depth_points(x, y, l.levels, l.gw, k, kc);
+  if (point_failed()) return;
+  compute_geostatic_stress(l.gw);
+  if (point_failed()) return;
+  for (std::int32_t s = 1; s <= m.load_step_count; ++s) {
+    point_context.area_flags = &step_flags[static_cast<std::size_t>(s)];
+    compute_point_stresses(0, s, x, y, k, kc, l.gw);
+    if (point_failed()) return;
+    if (m.method == 1) integrate_point_settlement(s, k, kc);
+    accumulate_step_results(s);
+    StepResults& r = job.steps.emplace_back();
+    take_step_results(job.index, k, job.rows, r);
+    if (step_results_infinite(r)) return;
+  }
+}
+
+void run_point_job(PointJob& job, PointLevels& levels, std::span<const StepAreaFlags> step_flags) {
+  job.recording.clear();
+  job.steps.clear();
+  job.rows.clear();
+  job.fatal = nullptr;
+  point_context.recording = &job.recording;
+  reset_point_tables();
+  try {
+    calculate_point(job, levels, step_flags);
+  } catch (...) {
+    job.fatal = std::current_exception();
+  }
+  point_context.area_flags = nullptr;
+  point_context.recording = nullptr;
+  job.final_profiles = point_context.profiles;
+}
+
+// Worker threads calculate the points ahead of the committing thread, at
+// most `window` points beyond the one it waits for; the committing thread
+// reads the records and hands them out in the order of the points file.
+class PointWorkers {
+ public:
+  PointWorkers(std::int32_t threads, std::int32_t window, std::vector<StepAreaFlags> step_flags)
+      : jobs_(static_cast<std::size_t>(window)), step_flags_(std::move(step_flags)) {
+    fenv_t environment;
+    fegetenv(&environment);
+    try {
+      for (std::int32_t i = 0; i < threads; ++i)
+        threads_.emplace_back([this, environment] { work(environment); });
+    } catch (const std::system_error&) {
+      if (threads_.empty()) throw;  // with no worker no point could be calculated
+    }
+  }
+  ~PointWorkers() { stop(); }
+  PointWorkers(const PointWorkers&) = delete;
+  PointWorkers& operator=(const PointWorkers&) = delete;
+
+  std::int32_t window() const { return static_cast<std::int32_t>(jobs_.size()); }
+  PointJob& job(std::int32_t index) { return jobs_[static_cast<std::size_t>(index) % jobs_.size()]; }
+
+  // Hands out point `index`, whose record is in its job.
+  void hand_out(std::int32_t index) {
+    {
+      const std::lock_guard lock(mutex_);
+      job(index).done = false;
+      handed_out_ = index;
+    }
+    work_ready_.notify_one();
+  }
+
+  PointJob& wait_for(std::int32_t index) {
+    std::unique_lock lock(mutex_);
+    PointJob& j = job(index);
+    done_.wait(lock, [&] { return j.done; });
+    return j;
+  }
+
+  // Ends the workers once their current points are done.
+  void stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    work_ready_.notify_all();
+    for (std::thread& t : threads_)
+      if (t.joinable()) t.join();
+  }
+
+ private:
+  void work(fenv_t environment) {
+    fesetenv(&environment);
+    PointLevels levels;
+    for (;;) {
+      PointJob* j = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        work_ready_.wait(lock, [&] { return stopping_ || next_ <= handed_out_; });
+        if (stopping_) return;
+        j = &job(next_++);
+      }
+      run_point_job(*j, levels, step_flags_);
+      {
+        const std::lock_guard lock(mutex_);
+        j->done = true;
+      }
+      done_.notify_one();
+    }
+  }
+
+  std::vector<PointJob> jobs_;
+  const std::vector<StepAreaFlags> step_flags_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable work_ready_;
+  std::condition_variable done_;
+  std::int32_t handed_out_ = 0;  // the points up to this one are handed out
+  std::int32_t next_ = 1;        // the next point a worker takes
+  bool stopping_ = false;
+};
+
+// What the committed points changed in the shared data, put in place once
+// no worker runs any more, as the calculation on one thread leaves it.
+class CommittedState {
+ public:
+  void add(const PointJob& job) {
+    const PointRecording& r = job.recording;
+    if (r.ground_level_set) ground_level_ = r.ground_level;
+    if (r.fill_curves_set) fill_curves_area_ = r.fill_curves_area;
+    strips_normalised_ = strips_normalised_ || r.strips_normalised;
+    defaulted_.insert(r.defaulted_factors.begin(), r.defaulted_factors.end());
+    profiles_ = job.final_profiles;
+    have_profiles_ = true;
+  }
+
+  void reset_tables() { reset_tables_ = true; }
+
+  void apply() const {
+    TaskModel& m = task_model;
+    if (ground_level_) m.rect_level[0] = *ground_level_;
+    if (fill_curves_area_) set_task_fill_curves(*fill_curves_area_);
+    for (float* factor : defaulted_) *factor = 1.0f;
+    if (strips_normalised_ && m.rect_area_count != 0) {
+      const std::int32_t last = std::min<std::int32_t>(
+          std::max(calc_work.rect_area_count_with_strips, m.rect_area_count), max_rect_slots);
+      for (std::int32_t i = m.rect_area_count + 1; i <= last; ++i)
+        column_values::clear_unimproved_area(m.rect_improved[i], m.rect_fill_present[i],
+                                             &calc_work.column_count_real[i]);
+    }
+    if (have_profiles_) point_context.profiles = profiles_;
+    if (reset_tables_) reset_point_tables();
+  }
+
+ private:
+  std::optional<float> ground_level_;
+  std::optional<std::int32_t> fill_curves_area_;
+  bool strips_normalised_ = false;
+  std::unordered_set<float*> defaulted_;
+  bool have_profiles_ = false;
+  bool reset_tables_ = false;
+  PointProfiles profiles_{};
+};
 
 }  // namespace
 
@@ -85,19 +339,13 @@ EnclosedAreaSwitch::EnclosedAreaSwitch(std::int32_t step, std::int32_t rect_last
   TaskModel& m = task_model;
   for (std::int32_t a = 1; a <= rects_; ++a) {
     rect_[a] = {m.rect_fill_present[a], m.rect_improved[a], calc_work.column_count_real[a]};
-    if (unloaded(m.rect_encloser[a], m.rect_load_v[a][step], step)) {
-      m.rect_improved[a] = 1;
-      m.rect_fill_present[a] = 2;
-      calc_work.column_count_real[a] = 0.0f;
-    }
+    if (unloaded(m.rect_encloser[a], m.rect_load_v[a][step], step))
+      switch_off(m.rect_fill_present[a], m.rect_improved[a], calc_work.column_count_real[a]);
   }
   for (std::int32_t a = 1; a <= circles_; ++a) {
     circ_[a] = {m.circ_fill_present[a], m.circ_improved[a], m.circ_column_count[a]};
-    if (unloaded(m.circ_encloser[a], m.circ_load_v[a][step], step)) {
-      m.circ_improved[a] = 1;
-      m.circ_fill_present[a] = 2;
-      m.circ_column_count[a] = 0;
-    }
+    if (unloaded(m.circ_encloser[a], m.circ_load_v[a][step], step))
+      switch_off(m.circ_fill_present[a], m.circ_improved[a], m.circ_column_count[a]);
   }
 }
 
@@ -113,12 +361,6 @@ EnclosedAreaSwitch::~EnclosedAreaSwitch() {
     m.circ_improved[a] = circ_[a].improved;
     m.circ_column_count[a] = circ_[a].columns;
   }
-}
-
-bool EnclosedAreaSwitch::unloaded(std::int32_t encloser, float own_load, std::int32_t step) {
-  if (encloser > 0) return task_model.rect_load_v[encloser][step] < 0.0f;
-  if (encloser < 0) return task_model.circ_load_v[-encloser][step] < 0.0f;
-  return own_load < 0.0f;
 }
 
 void clear_point_profiles(BoundaryLevels& levels, GroundwaterPair& gw) {
@@ -142,17 +384,9 @@ void clear_point_profiles(BoundaryLevels& levels, GroundwaterPair& gw) {
 
 bool read_calculation_point(float& x, float& y, std::int32_t& k, std::int32_t& kc,
                             std::int32_t& kind) {
-  PointProfiles& p = point_context.profiles;
-  for (DepthTable* t : {&p.depth, &p.depth_col, &p.stress_start, &p.stress_start_b, &p.stress_start_col,
-                        &p.stress_total, &p.stress_total_b, &p.stress_total_col, &p.stress_max,
-                        &p.stress_max_b, &p.stress_max_col, &p.settlement_total,
-                        &p.settlement_total_col})
-    t->fill(0.0f);
+  reset_point_tables();
   PointRecord record;
-  if (!read_point_record(record)) return false;
-  // The areas index the task's tables: a damaged record must not reach them.
-  const auto valid_area = [](std::int32_t a) { return a >= -max_circles && a <= max_rect_slots; };
-  if (!valid_area(record.k) || !valid_area(record.kc)) return false;
+  if (!read_valid_point(record)) return false;
   x = record.x;
   y = record.y;
   k = record.k;
@@ -166,7 +400,15 @@ void build_depth_points(float /*x*/, float /*y*/, const BoundaryLevels& levels,
   TaskModel& m = task_model;
   PointProfiles& p = point_context.profiles;
   const float ground = levels[0];
-  if (k == 0) m.rect_level[0] = ground;
+  if (k == 0) {
+    // Kept for the point's results; the task keeps it only on one thread.
+    if (PointRecording* r = point_context.recording) {
+      r->ground_level_set = true;
+      r->ground_level = ground;
+    } else {
+      m.rect_level[0] = ground;
+    }
+  }
   const float area_level = k >= 0 ? m.rect_level[k] : m.circ_level[-k];
   if (k != 0 && area_level < ground) {
     fail(5045);
@@ -252,6 +494,18 @@ void compute_geostatic_stress(const GroundwaterPair& gw) {
   }
 }
 
+std::int32_t calculation_threads() {
+  const char* text = std::getenv("KOLVANE_CALC_THREADS");
+  if (text && *text) {
+    std::int32_t n = 0;
+    const char* end = text + std::strlen(text);
+    const auto [at, error] = std::from_chars(text, end, n);
+    if (error == std::errc() && at == end && n >= 1) return std::min(n, max_calculation_threads);
+  }
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp<std::int32_t>(static_cast<std::int32_t>(cores), 1, max_calculation_threads);
+}
+
 void calculate_points(std::int32_t cancel_callback) {
   const TaskModel& m = task_model;
   if (!open_points_file_for_reading()) {
@@ -261,45 +515,65 @@ void calculate_points(std::int32_t cancel_callback) {
   BoundaryLevels levels{};
   GroundwaterPair gw{};
   clear_point_profiles(levels, gw);
-  BoundaryLevels a{}, b{}, c{};
-  GroundwaterPair ga{}, gb{}, gc{};
   const std::int32_t total =
       calc_point_setup.n_surface_points + m.point_count + calc_point_setup.n_section_points;
   show_point_total(total);
-  const std::size_t rows = static_cast<std::size_t>(std::clamp(m.layer_count, 0, max_layers)) + 1;
-  for (std::int32_t i = 1; i <= total; ++i) {
-    if (poll_calculation_cancel(cancel_callback)) return;
-    show_point_progress(i, total);
-    float x = 0.0f;
-    float y = 0.0f;
-    std::int32_t k = 0;
-    std::int32_t kc = 0;
-    std::int32_t kind = 0;
-    if (!read_calculation_point(x, y, k, kc, kind)) {
-      fail(5965);
-      return;
+
+  std::vector<StepAreaFlags> step_flags(step_slots);
+  const std::int32_t steps = std::clamp(m.load_step_count, 0, max_load_steps);
+  for (std::int32_t s = 1; s <= steps; ++s) prepare_step_area_flags(s, step_flags[static_cast<std::size_t>(s)]);
+
+  const std::int32_t threads = calculation_threads();
+  CommittedState committed;
+  {
+    PointWorkers workers(threads, 4 * threads, std::move(step_flags));
+    // Puts what the committed points changed in place on every way out,
+    // a fatal error's included, once the workers have stopped.
+    struct Commit {
+      PointWorkers& workers;
+      CommittedState& state;
+      ~Commit() {
+        workers.stop();
+        state.apply();
+      }
+    } commit{workers, committed};
+
+    std::int32_t handed_out = 0;
+    std::int32_t unreadable = 0;  // the first record that cannot be read, 0 none yet
+    for (std::int32_t i = 1; i <= total; ++i) {
+      if (poll_calculation_cancel(cancel_callback)) return;
+      show_point_progress(i, total);
+      while (unreadable == 0 && handed_out < std::min(total, i + workers.window() - 1)) {
+        PointJob& job = workers.job(handed_out + 1);
+        if (!read_valid_point(job.record)) {
+          unreadable = handed_out + 1;
+          break;
+        }
+        job.index = ++handed_out;
+        workers.hand_out(handed_out);
+      }
+      if (i == unreadable) {
+        committed.reset_tables();  // as reading the record does before it fails
+        fail(5965);
+        return;
+      }
+      const PointJob& job = workers.wait_for(i);
+      committed.add(job);
+      const PointRecord& r = job.record;
+      for (std::size_t s = 0; s < job.steps.size(); ++s)
+        write_step_results(job.steps[s], job.rows.data() + job.steps[s].first_row,
+                           static_cast<std::int32_t>(s) + 1, r.x, r.y, r.k, r.kind);
+      if (job.fatal) std::rethrow_exception(job.fatal);
+      if (job.recording.failed) {
+        for (const PointMessage& message : job.recording.messages)
+          if (message.with_value)
+            show_error_message_value(message.code, message.value);
+          else
+            show_error_message(message.code);
+        program_state.error_state = 1;
+        return;
+      }
     }
-    std::int32_t t = 0;
-    find_mesh_triangle(x, y, t);
-    if (program_state.error_state > 0) return;
-    interpolate_layer_levels(std::span(levels).first(rows), x, y, t, std::span(a).first(rows),
-                             std::span(b).first(rows), std::span(c).first(rows));
-    if (k > 0 && levels[0] > m.rect_level[k]) {
-      show_error_message_value(5042, k);
-      program_state.error_state = 1;
-      return;
-    }
-    if (k < 0 && levels[0] > m.circ_level[-k]) {
-      show_error_message_value(5043, -k);
-      program_state.error_state = 1;
-      return;
-    }
-    interpolate_groundwater_levels(gw, x, y, t, ga, gb, gc);
-    build_depth_points(x, y, levels, gw, k, kc);
-    if (program_state.error_state > 0) return;
-    compute_geostatic_stress(gw);
-    if (program_state.error_state > 0) return;
-    if (!calculate_point_steps(x, y, i, k, kc, kind, gw)) return;
   }
   close_points_file();
   if (!calc_work_files.surface.close()) fail(5965);

@@ -32,19 +32,27 @@ class EnclosedAreaSwitch {
   struct CircSaved {
     std::int32_t fill_present, improved, columns;
   };
-  // A negative vertical load is an unloading.
-  static bool unloaded(std::int32_t encloser, float own_load, std::int32_t step);
   std::int32_t rects_;
   std::int32_t circles_;
   Table<RectSaved, rect_slots> rect_{};
   Table<CircSaved, circ_slots> circ_{};
 };
 
+// The number of worker threads that calculate the points of a run: the
+// environment variable KOLVANE_CALC_THREADS when it holds a whole number
+// of at least 1, else the processor's cores; at most 64.
+inline constexpr std::int32_t max_calculation_threads = 64;
+std::int32_t calculation_threads();
+
 // Reads the points back from the points work file and, for each, builds
 // its soil column and has every load step's stresses, settlements and
-// results worked out. Polls the cancel button's callback between two
-// points. Afterwards error_state is 1000 after a cancel, above 0 after an
-// error; the two work files stay open on those ways out.
+// results worked out. The points are calculated on worker threads, at most
+// a few per thread ahead; this thread commits them in the order of the
+// file: it writes their results, shows their messages and raises their
+// fatal errors, so the files and the messages are those of a calculation
+// on one thread. Polls the cancel button's callback before each point.
+// Afterwards error_state is 1000 after a cancel, above 0 after an error;
+// the two work files stay open on those ways out.
 void calculate_points(std::int32_t cancel_callback);
 
 // Zeroes the point's profiles (all but the overburden tables), the layer

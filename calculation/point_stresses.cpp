@@ -103,6 +103,22 @@ void add_groundwater_increments(const DepthTable& depth, std::int32_t last, std:
   }
 }
 
+// In a step of loads an unimproved area has neither fill nor columns; a
+// circle keeps its user's column count. Calculated on worker threads, the
+// step's prepared flags already hold this: the shared tables stay as they
+// are, and the point only notes that it went over the areas.
+void normalise_unimproved_area(std::int32_t a) {
+  if (point_context.area_flags) {
+    if (PointRecording* r = point_context.recording; r && a > 0) r->strips_normalised = true;
+    return;
+  }
+  if (a > 0)
+    column_values::clear_unimproved_area(task_model.rect_improved[a], task_model.rect_fill_present[a],
+                          &calc_work.column_count_real[a]);
+  else
+    column_values::clear_unimproved_area(task_model.circ_improved[-a], task_model.circ_fill_present[-a], nullptr);
+}
+
 }  // namespace
 
 void sum_triangle_areas_around_point(float x, float y, std::int32_t area, float& sum) {
@@ -118,7 +134,7 @@ void find_column_field_of_point(std::int32_t mode, float x, float y, std::int32_
     const std::int32_t first = mode == 1 ? 1 : m.rect_area_count + 1;
     const std::int32_t last = mode == 1 ? m.rect_area_count : w.rect_area_count_with_strips;
     for (std::int32_t i = first; i <= std::min<std::int32_t>(last, max_rect_slots); ++i) {
-      if (m.rect_improved[i] != 2) continue;
+      if (column_values::improved_flag(i) != 2) continue;
       const auto& fx = w.column_field_x;
       const auto& fy = w.column_field_y;
       const float around = triangles_around_point(x, y, fx, fy, i);
@@ -131,7 +147,7 @@ void find_column_field_of_point(std::int32_t mode, float x, float y, std::int32_
     }
   }
   for (std::int32_t i = 1; i <= m.circ_area_count; ++i) {
-    if (m.circ_improved[i] != 2) continue;
+    if (column_values::improved_flag(-i) != 2) continue;
     if (distance(x, y, m.circ_center_x[i], m.circ_center_y[i]) <= w.column_field_radius[i]) {
       kc = -i;
       return;
@@ -159,8 +175,8 @@ bool find_strip_of_point(float x, float y, std::int32_t& strip_k, std::int32_t& 
 
 void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x, float y,
                             std::int32_t& k, std::int32_t& kc, GroundwaterPair& gw) {
-  TaskModel& m = task_model;
-  CalcWork& w = calc_work;
+  const TaskModel& m = task_model;
+  const CalcWork& w = calc_work;
   PointProfiles& p = point_context.profiles;
   p.stress_step.fill(0.0f);
   p.stress_step_b.fill(0.0f);
@@ -184,10 +200,7 @@ void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x
     std::int32_t strip_k = 0;
     std::int32_t strip_kc = 0;
     for (std::int32_t i = first; i <= last; ++i) {
-      if (m.rect_improved[i] != 2) {
-        m.rect_fill_present[i] = 2;
-        w.column_count_real[i] = 0.0f;
-      }
+      normalise_unimproved_area(i);
       const std::int32_t kept_k = k;
       const std::int32_t kept_kc = kc;
       if (w.area_active[i][step] == 0) {
@@ -202,7 +215,7 @@ void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x
       compute_stresses_from_rect_areas(i, step, u, v, k, uc, vc, kc);
       k = kept_k;
       kc = kept_kc;
-      if (program_state.error_state > 0) return;
+      if (point_failed()) return;
     }
   }
 
@@ -213,9 +226,9 @@ void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x
     for (std::int32_t i = first; i <= last; ++i) {
       // The user's column count stays; an unimproved circle is never
       // treated as a column field.
-      if (m.circ_improved[i] != 2) m.circ_fill_present[i] = 2;
+      normalise_unimproved_area(-i);
       compute_stresses_from_circles(i, step, x, y, k, kc);
-      if (program_state.error_state > 0) return;
+      if (point_failed()) return;
     }
   }
 }

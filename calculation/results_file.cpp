@@ -1,6 +1,7 @@
 #include "calculation/results_file.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
@@ -115,34 +116,57 @@ bool finish_results_file() {
   return ok && closed;
 }
 
-void jt4900(std::int32_t& step, float& x, float& y, std::int32_t& point_index, std::int32_t& k,
-            std::int32_t& kind) {
+void take_step_results(std::int32_t point_index, std::int32_t k, std::vector<float>& rows, StepResults& r) {
   const TaskModel& tm = task_model;
-  CalcWork& w = calc_work;
   PointProfiles& p = point_context.profiles;
+  r.first_row = rows.size();
+  r.profile = point_index > calc_point_setup.n_surface_points;
+  if (!r.profile) {
+    r.s_step = p.settlement_step[1];
+    r.s_total = p.settlement_total[1];
+    r.s_step_col = p.settlement_step_col[1];
+    r.s_total_col = p.settlement_total_col[1];
+    return;
+  }
+  r.n = std::clamp(p.last_depth_index[tm.layer_count], 0, max_depth_points);
+  r.depth0 = p.depth[0];
+  const PointRecording* recording = point_context.recording;
+  r.area_level = k == 0 && recording && recording->ground_level_set ? recording->ground_level
+                 : k >= 0                                           ? tm.rect_level[k]
+                                                                    : tm.circ_level[-k];
+  for (std::int32_t j = 1; j <= r.n; ++j) {
+    rows.insert(rows.end(), {p.depth[j], p.stress_start[j], p.stress_total[j], p.stress_step[j],
+                             p.settlement_step[j], p.settlement_total[j], p.stress_start_col[j],
+                             p.stress_total_col[j], p.stress_step_col[j], p.settlement_step_col[j],
+                             p.settlement_total_col[j]});
+    p.stress_start[j] += p.stress_step[j];
+    p.stress_start_b[j] += p.stress_step_b[j];
+  }
+}
+
+bool step_results_infinite(const StepResults& r) {
+  return !r.profile && (infinite(r.s_step) || infinite(r.s_total));
+}
+
+void write_step_results(const StepResults& r, const float* rows, std::int32_t step, float x, float y,
+                        std::int32_t k, std::int32_t kind) {
+  CalcWork& w = calc_work;
   RecordWriter& out = calc_work_files.results;
   mark_results_section(section_of_kind(kind));
 
-  if (point_index > calc_point_setup.n_surface_points) {
-    const std::int32_t n = std::clamp(p.last_depth_index[tm.layer_count], 0, max_depth_points);
-    const float area_level = k >= 0 ? tm.rect_level[k] : tm.circ_level[-k];
-    note_write(out.write_record(x, y, p.depth[0], area_level, n, k));
-    for (std::int32_t j = 1; j <= n; ++j) {
-      note_write(out.write_record(p.depth[j], p.stress_start[j], p.stress_total[j], p.stress_step[j],
-                                  p.settlement_step[j], p.settlement_total[j], p.stress_start_col[j],
-                                  p.stress_total_col[j], p.stress_step_col[j], p.settlement_step_col[j],
-                                  p.settlement_total_col[j]));
-      p.stress_start[j] += p.stress_step[j];
-      p.stress_start_b[j] += p.stress_step_b[j];
-    }
+  if (r.profile) {
+    note_write(out.write_record(x, y, r.depth0, r.area_level, r.n, k));
+    for (std::int32_t j = 0; j < r.n; ++j, rows += step_result_row_length)
+      note_write(out.write_record(rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7],
+                                  rows[8], rows[9], rows[10]));
     return;
   }
 
-  const float s_step = p.settlement_step[1];
-  const float s_total = p.settlement_total[1];
-  note_write(out.write_record(x, y, s_step, s_total, p.settlement_step_col[1], p.settlement_total_col[1]));
+  const float s_step = r.s_step;
+  const float s_total = r.s_total;
+  note_write(out.write_record(x, y, s_step, s_total, r.s_step_col, r.s_total_col));
   note_write(calc_work_files.surface.write_record(x, y, s_step, s_total));
-  if (infinite(s_step) || infinite(s_total)) throw FatalError("Fehler in Routine jt4900", "Setzungen unendlich");
+  if (step_results_infinite(r)) throw FatalError("Fehler in Routine jt4900", "Setzungen unendlich");
 
   if (kind == point_rect_characteristic && k > 0) {
     std::int32_t& counter = calc_point_setup.char_point_counter_rect[step];
@@ -157,6 +181,14 @@ void jt4900(std::int32_t& step, float& x, float& y, std::int32_t& point_index, s
     w.char_total_settlement_circ[-k][c][step] = s_total;
     if (c >= 4) counter = 0;
   }
+}
+
+void jt4900(std::int32_t& step, float& x, float& y, std::int32_t& point_index, std::int32_t& k,
+            std::int32_t& kind) {
+  std::vector<float> rows;
+  StepResults r;
+  take_step_results(point_index, k, rows, r);
+  write_step_results(r, rows.data(), step, x, y, k, kind);
 }
 
 bool open_results_at_section(std::int32_t& k) {

@@ -10,22 +10,38 @@
 
 namespace {
 
-// Row 0 of the curve tables becomes the fill: straight branches through
-// (0, 0) and (modulus, 100 %).
-void set_fill_curves(std::int32_t kc) {
-  TaskModel& m = task_model;
+// The fill's branches: straight through (0, 0) and (modulus, 100 %).
+void write_fill_curves(std::int32_t kc, std::int32_t& load_points, std::int32_t& unload_points,
+                       Table<float, curve_slots>& load_sigma, Table<float, curve_slots>& load_strain,
+                       Table<float, curve_slots>& unload_sigma, Table<float, curve_slots>& unload_strain) {
+  const TaskModel& m = task_model;
   const float load = kc > 0 ? m.rect_fill_modulus_load[kc] : m.circ_fill_modulus_load[-kc];
   const float unload = kc > 0 ? m.rect_fill_modulus_unload[kc] : m.circ_fill_modulus_unload[-kc];
-  m.layer_load_curve_points[0] = 2;
-  m.layer_unload_curve_points[0] = 2;
-  m.layer_load_sigma[0][1] = 0.0f;
-  m.layer_load_strain[0][1] = 0.0f;
-  m.layer_load_sigma[0][2] = load;
-  m.layer_load_strain[0][2] = 100.0f;
-  m.layer_unload_sigma[0][1] = 0.0f;
-  m.layer_unload_strain[0][1] = 0.0f;
-  m.layer_unload_sigma[0][2] = unload;
-  m.layer_unload_strain[0][2] = 100.0f;
+  load_points = 2;
+  unload_points = 2;
+  load_sigma[1] = 0.0f;
+  load_strain[1] = 0.0f;
+  load_sigma[2] = load;
+  load_strain[2] = 100.0f;
+  unload_sigma[1] = 0.0f;
+  unload_strain[1] = 0.0f;
+  unload_sigma[2] = unload;
+  unload_strain[2] = 100.0f;
+}
+
+// Row 0 of the curve tables becomes the fill of area kc.
+// On a worker thread the rows are the point's own, and the area is noted
+// so that the task's row 0 can be set the same way afterwards.
+void set_fill_curves(std::int32_t kc) {
+  if (PointRecording* r = point_context.recording) {
+    FillCurveRows& c = point_context.fill_curves;
+    write_fill_curves(kc, c.load_points, c.unload_points, c.load_sigma, c.load_strain,
+                      c.unload_sigma, c.unload_strain);
+    r->fill_curves_set = true;
+    r->fill_curves_area = kc;
+    return;
+  }
+  set_task_fill_curves(kc);
 }
 
 struct ProfileSet {
@@ -84,6 +100,12 @@ void add_to_total(DepthTable& total, const DepthTable& increment, DepthTable& ma
 }
 
 }  // namespace
+
+void set_task_fill_curves(std::int32_t kc) {
+  TaskModel& m = task_model;
+  write_fill_curves(kc, m.layer_load_curve_points[0], m.layer_unload_curve_points[0], m.layer_load_sigma[0],
+                    m.layer_load_strain[0], m.layer_unload_sigma[0], m.layer_unload_strain[0]);
+}
 
 void integrate_point_settlement(std::int32_t step, std::int32_t k, std::int32_t kc) {
   PointProfiles& p = point_context.profiles;

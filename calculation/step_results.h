@@ -15,3 +15,7 @@ void integrate_point_settlement(std::int32_t step, std::int32_t k, std::int32_t 
 // first summed from the bottom up. Totals are kept at 0 or above, maxima
 // follow them.
 void accumulate_step_results(std::int32_t step);
+
+// Row 0 of the curve tables becomes the fill of area kc: straight branches
+// through (0, 0) and (modulus, 100 %).
+void set_task_fill_curves(std::int32_t kc);

@@ -7,6 +7,7 @@
 
 #include "common/messages.h"
 #include "numerics/column_load_model.h"
+#include "numerics/column_values.h"
 
 namespace {
 
@@ -110,9 +111,9 @@ float inverse_cubed_length(float z, float ray_term) {
 
 // The angle parts of the last circle evaluated in each case. A calculation
 // point's depth profile evaluates the same circle at every depth, so each
-// further depth costs only the depth part. Plain static state: the
-// calculation runs on one thread. Keys compare bit for bit, so any input that
-// differs in any bit (-0, NaN) is computed afresh.
+// further depth costs only the depth part. Each thread keeps its own, so
+// the points calculated side by side never share them. Keys compare bit
+// for bit, so any input that differs in any bit (-0, NaN) is computed afresh.
 bool same_bits(float x, float y) {
   return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
 }
@@ -140,7 +141,7 @@ struct OutsideRays {
 };
 
 const EdgeRays& edge_rays(float r) {
-  static EdgeRays c;
+  thread_local EdgeRays c;
   if (!c.valid || !same_bits(c.r, r)) {
     for_each_finest_point(0.0f, half_pi, circle_levels,
                           [&](std::int32_t i, float t) { c.term[i] = edge_ray_term(t, r); });
@@ -151,7 +152,7 @@ const EdgeRays& edge_rays(float r) {
 }
 
 const InsideRays& inside_rays(float r, float rho) {
-  static InsideRays c;
+  thread_local InsideRays c;
   if (!c.valid || !same_bits(c.r, r) || !same_bits(c.rho, rho)) {
     for_each_finest_point(0.0f, pi_circle, circle_levels,
                           [&](std::int32_t i, float t) { c.square[i] = inside_ray_square(t, r, rho); });
@@ -163,7 +164,7 @@ const InsideRays& inside_rays(float r, float rho) {
 }
 
 const OutsideRays& outside_rays(float r, float rho) {
-  static OutsideRays c;
+  thread_local OutsideRays c;
   if (!c.valid || !same_bits(c.r, r) || !same_bits(c.rho, rho)) {
     const float sin_alpha = r / rho;
     const float cos_alpha = std::sqrt(1.0f - sin_alpha * sin_alpha);
@@ -258,8 +259,7 @@ float circle_influence_value(float x, float y, float r, float q, float z, float 
   if (rho < r) return circle_stress_inside(q, z, r, rho);
   if (rho > r) return circle_stress_outside(q, z, r, rho);
   // Only an undefined coordinate gets here; no stress is added for it.
-  show_error_message(5047);
-  program_state.error_state = 1;
+  raise_point_message(5047);
   return 0.0f;
 }
 
@@ -270,7 +270,7 @@ void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, f
   if (q == 0.0f) return;
   const ColumnLoadShare& share = calc_work;
   const AreaLoad load = make_area_load(
-      q, step, t.circ_level[m], t.soil_improvement == 2 && t.circ_improved[m] == 2,
+      q, step, t.circ_level[m], t.soil_improvement == 2 && column_values::improved_flag(-m) == 2,
       k == -m || kc == -m, t.circ_column_kind[m], t.circ_column_top[m], t.circ_column_bottom[m],
       max_rect_slots + m, share.soil_stiffness_share_circ[m],
       share.soil_stiffness_share_circ_unload[m], share.column_load_share_circ[m][step]);

@@ -126,6 +126,8 @@ void add_area_load_to_column_profile(float level, Term term, bool stop_on_error)
     if (!(p.depth_col[i] > level)) continue;
     const float z = slice_middle(p.depth_col, i) - level;
     p.stress_step_col[i] += term(z);
-    if (stop_on_error && program_state.error_state == 1) return;
+    if (stop_on_error && (point_context.recording ? point_context.recording->failed
+                                                  : program_state.error_state == 1))
+      return;
   }
 }

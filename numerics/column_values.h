@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calculation/calc_work/calc_work.h"
+#include "calculation/calc_work/point_context.h"
 #include "task/task_data/task_model.h"
 
 namespace column_values {
@@ -30,17 +31,47 @@ inline std::int32_t overburden(std::int32_t a) {
 inline float edge_share(std::int32_t a) {
   return a > 0 ? task_model.rect_edge_share[a] : task_model.circ_edge_share[-a];
 }
+// The area flags of the load step being calculated: those prepared for the
+// step while the points run on worker threads, the task's own otherwise.
+// 2 improved, 1 not; fill 1 present, 2 not.
+inline std::int32_t improved_flag(std::int32_t a) {
+  const StepAreaFlags* f = point_context.area_flags;
+  if (a > 0) return f ? f->rect_improved[a] : task_model.rect_improved[a];
+  return f ? f->circ_improved[-a] : task_model.circ_improved[-a];
+}
+inline std::int32_t fill_present_flag(std::int32_t a) {
+  const StepAreaFlags* f = point_context.area_flags;
+  if (a > 0) return f ? f->rect_fill_present[a] : task_model.rect_fill_present[a];
+  return f ? f->circ_fill_present[-a] : task_model.circ_fill_present[-a];
+}
+// Columns of rectangular area a as calculated (0 when it counts as
+// unimproved), and the column count of circle c.
+inline float rect_column_count(std::int32_t a) {
+  const StepAreaFlags* f = point_context.area_flags;
+  return f ? f->column_count_real[a] : calc_work.column_count_real[a];
+}
+inline std::int32_t circ_column_count(std::int32_t c) {
+  const StepAreaFlags* f = point_context.area_flags;
+  return f ? f->circ_column_count[c] : task_model.circ_column_count[c];
+}
+
+// An area that is not improved has neither fill nor columns in a step of
+// loads (columns null: a circle, whose user's count stays).
+inline void clear_unimproved_area(std::int32_t improved, std::int32_t& fill_present, float* columns) {
+  if (improved == 2) return;
+  fill_present = 2;
+  if (columns) *columns = 0.0f;
+}
+
 // Whether the point's column area a (0 none) has a fill that the
 // calculation uses: soil improvement on, the area improved, its fill on. A
 // switched-off fill keeps its levels in the task; they must not count.
 inline bool fill_in_use(std::int32_t a) {
-  const TaskModel& m = task_model;
-  if (m.soil_improvement != 2 || a == 0) return false;
-  if (a > 0) return m.rect_improved[a] == 2 && m.rect_fill_present[a] == 1;
-  return m.circ_improved[-a] == 2 && m.circ_fill_present[-a] == 1;
+  if (task_model.soil_improvement != 2 || a == 0) return false;
+  return improved_flag(a) == 2 && fill_present_flag(a) == 1;
 }
 inline bool has_columns(std::int32_t a) {
-  return a > 0 ? calc_work.column_count_real[a] > 0.0f : task_model.circ_column_count[-a] > 0;
+  return a > 0 ? rect_column_count(a) > 0.0f : circ_column_count(-a) > 0;
 }
 
 // Soil of row r: the fill of the area in row 0, else the layer.

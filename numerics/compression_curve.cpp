@@ -1,5 +1,6 @@
 #include "numerics/compression_curve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculation/calc_work/point_context.h"
@@ -80,12 +81,23 @@ struct Slice {
 };
 }  // namespace
 
+// Row 0, the fill, is the point's own on a worker thread.
 void interpolate_loading_curve(std::int32_t layer, float sigma, float& strain) {
+  if (layer == 0 && point_context.recording) {
+    const FillCurveRows& c = point_context.fill_curves;
+    interpolate_branch(c.load_sigma, c.load_strain, c.load_points, sigma, strain);
+    return;
+  }
   interpolate_branch(task_model.layer_load_sigma[layer], task_model.layer_load_strain[layer],
                      task_model.layer_load_curve_points[layer], sigma, strain);
 }
 
 void interpolate_unloading_curve(std::int32_t layer, float sigma, float& strain) {
+  if (layer == 0 && point_context.recording) {
+    const FillCurveRows& c = point_context.fill_curves;
+    interpolate_branch(c.unload_sigma, c.unload_strain, c.unload_points, sigma, strain);
+    return;
+  }
   interpolate_branch(task_model.layer_unload_sigma[layer], task_model.layer_unload_strain[layer],
                      task_model.layer_unload_curve_points[layer], sigma, strain);
 }
@@ -129,15 +141,32 @@ void strain_from_composite_modulus(std::int32_t kc, std::int32_t step, std::int3
   strain = sigma * (ac + as) / (ac * ec + as * es) * 100.0f;
 }
 
+namespace {
+
+// A factor never set counts as 1 and is kept as 1. On a worker thread the
+// shared table stays untouched while the points run: the entry is noted
+// (once for the slices after one another) and set afterwards.
+float factor_or_one(float& factor) {
+  if (factor != 0.0f) return factor;
+  if (PointRecording* r = point_context.recording) {
+    auto& noted = r->defaulted_factors;
+    const auto recent = noted.end() - std::min<std::ptrdiff_t>(std::ssize(noted), 3);
+    if (std::find(recent, noted.end(), &factor) == noted.end()) noted.push_back(&factor);
+    return 1.0f;
+  }
+  factor = 1.0f;
+  return factor;
+}
+
+}  // namespace
+
 void improved_slice_modulus(std::int32_t kc, std::int32_t step, std::int32_t row, float ac,
                             float as, float& ec, float es) {
   auto& factors = priebe_factors(kc, row);
-  float& fd = depth_factor(kc, step, row);
-  if (factors[6] == 0.0f) factors[6] = 1.0f;
-  if (factors[9] == 0.0f) factors[9] = 1.0f;
-  if (fd == 0.0f) fd = 1.0f;
-  const float n = factors[6];
-  const float m = factors[9];
+  float& fd_entry = depth_factor(kc, step, row);
+  const float n = factor_or_one(factors[6]);
+  const float m = factor_or_one(factors[9]);
+  const float fd = factor_or_one(fd_entry);
   ec = (es * n * fd * (ac + as) - es * as) / ac;
   if (n * fd > m) ec = (es * m * (ac + as) - es * as) / ac;
 }

@@ -4,8 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/messages.h"
-#include "common/program_state/program_state.h"
+#include "calculation/calc_work/point_context.h"
 #include "numerics/plane_geometry.h"
 #include "task/task_data/task_model.h"
 
@@ -52,8 +51,7 @@ bool valid_triangle(std::int32_t t) {
 
 void find_mesh_triangle(float x, float y, std::int32_t& t) {
   if (locate_mesh_triangle(x, y, t)) return;
-  show_error_message(5044);
-  program_state.error_state = 1;
+  raise_point_message(5044);
 }
 
 bool locate_mesh_triangle(float x, float y, std::int32_t& t) {

@@ -4,6 +4,7 @@
 
 #include "calculation/calc_work/point_context.h"
 #include "numerics/column_load_model.h"
+#include "numerics/column_values.h"
 
 std::int32_t horizontal_load_direction(std::int32_t from, std::int32_t to) {
   for (std::int32_t r = 1; r <= edge_pair_count; ++r)
@@ -36,7 +37,7 @@ void add_horizontal_load(std::int32_t area, std::int32_t step, std::int32_t k, s
   const float level = m.rect_level[area];
   // Outside an improved area the columns carry part of the load within
   // their length.
-  const bool reduced_outside = m.soil_improvement == 2 && m.rect_improved[area] == 2 &&
+  const bool reduced_outside = m.soil_improvement == 2 && column_values::improved_flag(area) == 2 &&
                                k != area && kc != area;
   const std::int32_t n = last_depth_point(p.last_depth_index);
   for (std::int32_t i = 1; i <= n; ++i) {

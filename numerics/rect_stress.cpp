@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numerics/column_load_model.h"
+#include "numerics/column_values.h"
 
 void stress_below_rect_corner(float q, float z, std::int32_t sign, float a, float b, float& sigma) {
   sigma = 0.0f;
@@ -26,7 +27,7 @@ void stress_rect_by_corners(std::int32_t area, std::int32_t step, std::int32_t k
   if (q == 0.0f) return;
   const ColumnLoadShare& share = calc_work;
   const AreaLoad load = make_area_load(
-      q, step, m.rect_level[area], m.soil_improvement == 2 && m.rect_improved[area] == 2,
+      q, step, m.rect_level[area], m.soil_improvement == 2 && column_values::improved_flag(area) == 2,
       k == area || kc == area, m.rect_column_kind[area], m.rect_column_top[area],
       m.rect_column_bottom[area], area, share.soil_stiffness_share_rect[area],
       share.soil_stiffness_share_rect_unload[area], share.column_load_share_rect[area][step]);

@@ -60,7 +60,7 @@ void JT3800SGl(std::int32_t area, std::int32_t step, std::int32_t /*k*/, std::in
   const float sign = static_cast<float>(area_sign);
   // With soil improvement switched off an area marked as improved is a
   // plain load area.
-  const bool improved = task_model.soil_improvement == 2 && task_model.rect_improved[area] == 2;
+  const bool improved = task_model.soil_improvement == 2 && column_values::improved_flag(area) == 2;
   PointProfiles& p = point_context.profiles;
 
   const std::int32_t n = last_depth_point(p.last_depth_index);

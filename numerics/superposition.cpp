@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "calculation/calc_work/calc_point_setup.h"
-#include "common/messages.h"
-#include "common/program_state/program_state.h"
+#include "calculation/calc_work/point_context.h"
 #include "numerics/horizontal_stress.h"
 #include "numerics/rect_stress.h"
 #include "numerics/settlement_equations.h"
@@ -89,8 +88,7 @@ bool add_corner_rectangles(std::int32_t area, std::int32_t step, const CornerCoo
   const std::int32_t code = calc_point_setup.step_edge_code[area][step];
   const Classification c = column_pass ? classify(uc, vc, code) : classify(u, v, code);
   if (c.zone == Zone::none) {
-    show_error_message(5046);
-    program_state.error_state = 1;
+    raise_point_message(5046);
     return false;
   }
   for (std::int32_t r = 1; r <= 4; ++r) {
