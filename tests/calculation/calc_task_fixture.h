@@ -2,6 +2,7 @@
 // Small tasks for the tests of the calculation run: one soil layer under a
 // square mesh of four profiles, load areas set by the test.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,18 @@ inline void set_ground(float size = 20.0f, float bottom = 10.0f) {
   m.load_step_kind[1] = 2;
   m.z_mode = 1;
 }
+
+// The number of worker threads of the runs in its scope; afterwards the
+// runs take the default again.
+class CalculationThreads {
+ public:
+  explicit CalculationThreads(std::int32_t n) {
+    setenv("KOLVANE_CALC_THREADS", std::to_string(n).c_str(), 1);
+  }
+  ~CalculationThreads() { unsetenv("KOLVANE_CALC_THREADS"); }
+  CalculationThreads(const CalculationThreads&) = delete;
+  CalculationThreads& operator=(const CalculationThreads&) = delete;
+};
 
 // A whole run ahead on a fresh kit model and the ground of set_ground: the
 // task file in a fresh folder of that name, every report option off.

@@ -5,6 +5,7 @@
 // into the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -28,21 +29,13 @@ namespace {
 using calc_test::set_circle;
 using calc_test::set_rect;
 
-// 64-bit FNV-1a.
-class Digest {
+// The bytes of the three work files, each after its length, and the
+// messages the run listed, as one string: little-endian, whatever the
+// machine, so that the bytes of one file cannot pass for those of the next.
+class RunBytes {
  public:
-  void add(const void* data, std::size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-      value_ ^= p[i];
-      value_ *= 0x100000001b3ULL;
-    }
-  }
-  // Little-endian, whatever the machine.
   void add(std::uint32_t v) {
-    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    add(b, sizeof b);
+    for (std::int32_t shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<char>(v >> shift));
   }
   void add(std::int32_t v) { add(static_cast<std::uint32_t>(v)); }
   void add(float v) {
@@ -50,23 +43,21 @@ class Digest {
     std::memcpy(&bits, &v, sizeof bits);
     add(bits);
   }
-  // The file's length first, so that the bytes of one file cannot pass for
-  // those of the next.
   void add_file(const char* program_path) {
     std::ifstream in(kit::host_path(program_path), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(in.good() || in.eof()) << program_path;
-    add(static_cast<std::uint32_t>(bytes.size()));
-    add(bytes.data(), bytes.size());
+    add(static_cast<std::uint32_t>(file.size()));
+    bytes_ += file;
   }
-  std::uint64_t value() const { return value_; }
+  const std::string& bytes() const { return bytes_; }
 
  private:
-  std::uint64_t value_ = 0xcbf29ce484222325ULL;
+  std::string bytes_;
 };
 
-std::uint64_t digest_of_run() {
-  Digest d;
+std::string bytes_of_run() {
+  RunBytes d;
   d.add_file(points_work_file_path);
   d.add_file(results_work_file_path);
   d.add_file(surface_work_file_path);
@@ -84,7 +75,17 @@ std::uint64_t digest_of_run() {
     d.add(r.reported_codes[i]);
     d.add(r.reported_values[i]);
   }
-  return d.value();
+  return d.bytes();
+}
+
+// 64-bit FNV-1a.
+std::uint64_t digest_of_run() {
+  std::uint64_t value = 0xcbf29ce484222325ULL;
+  for (const char c : bytes_of_run()) {
+    value ^= static_cast<unsigned char>(c);
+    value *= 0x100000001b3ULL;
+  }
+  return value;
 }
 
 // The program-wide data a run reads and writes, as the test program found
@@ -283,6 +284,17 @@ const Case cases[] = {
     {"several load steps", several_load_steps, 0x6782ce7023de7ad1ULL},
 };
 
+// The task of case c run from clean data; true when the run completed.
+bool run_case(const CleanData& clean, const Case& c) {
+  clean.restore();
+  calc_test::start_run_task("digests");
+  c.set_task();
+  std::int32_t none = 0;
+  run_calculation(none, none, none, none);
+  EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+  return last_calc_run_outcome == CalcRunOutcome::completed;
+}
+
 }  // namespace
 
 TEST(CalculationDigests, WorkFilesAndMessagesOfEachTaskAreThoseRecorded) {
@@ -292,18 +304,30 @@ TEST(CalculationDigests, WorkFilesAndMessagesOfEachTaskAreThoseRecorded) {
   std::set<std::uint64_t> seen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    clean->restore();
-    calc_test::start_run_task("digests");
-    c.set_task();
-    std::int32_t none = 0;
-    run_calculation(none, none, none, none);
-    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
-    if (last_calc_run_outcome != CalcRunOutcome::completed) continue;
+    if (!run_case(*clean, c)) continue;
     const std::uint64_t digest = digest_of_run();
     char hex[19];
     std::snprintf(hex, sizeof hex, "0x%016" PRIx64, digest);
     EXPECT_EQ(digest, c.digest) << c.name << ": new digest " << hex << "ULL";
     // Each task must reach something the others do not.
     EXPECT_TRUE(seen.insert(digest).second) << c.name << " gives the digest of an earlier case";
+  }
+}
+
+TEST(CalculationDigests, OneAndFourWorkersWriteTheSameBytes) {
+  const auto clean = std::make_unique<const CleanData>();
+  kit::gui::ScriptedResponder responder;
+  const kit::gui::ResponderScope scope(responder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes[2];
+    for (const std::int32_t threads : {1, 4}) {
+      const calc_test::CalculationThreads workers(threads);
+      if (run_case(*clean, c)) bytes[threads == 1 ? 0 : 1] = bytes_of_run();
+    }
+    EXPECT_GT(bytes[0].size(), 100u);
+    const auto differ = std::mismatch(bytes[0].begin(), bytes[0].end(), bytes[1].begin(), bytes[1].end());
+    EXPECT_TRUE(bytes[0] == bytes[1]) << "first difference at byte " << (differ.first - bytes[0].begin())
+                                      << " of " << bytes[0].size() << " / " << bytes[1].size();
   }
 }
