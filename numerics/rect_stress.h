@@ -21,10 +21,10 @@ float kept_rect_corner_stress(RectTermSlot& slot, float q, float z, std::int32_t
                               float b);
 
 // Adds the stress of corner rectangle `corner` (1..4), of size (a, b), of
-// rectangular area `area`
-// in load step `step` to stress_step, stress_step_b and stress_step_col of the
-// current point, with the column load model of improved areas. (ac, bc) is
-// the matching rectangle of the column field, acting at the column bottom.
+// rectangular area `area` in load step `step` to stress_step, stress_step_b
+// and stress_step_col of the current point, with the column load model of
+// improved areas. (ac, bc) is the matching rectangle of the column field,
+// acting at the column bottom.
 // k: the area holding the point, kc: the area whose column field holds it.
 void stress_rect_by_corners(std::int32_t area, std::int32_t corner, std::int32_t step,
                             std::int32_t k, std::int32_t kc, float a, float b, float ac, float bc,
