@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "common/messages.h"
@@ -112,11 +111,10 @@ float inverse_cubed_length(float z, float ray_term) {
 // The angle parts of the last circle evaluated in each case. A calculation
 // point's depth profile evaluates the same circle at every depth, so each
 // further depth costs only the depth part. Each thread keeps its own, so
-// the points calculated side by side never share them. Keys compare bit
-// for bit, so any input that differs in any bit (-0, NaN) is computed afresh.
-bool same_bits(float x, float y) {
-  return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
-}
+// points calculated on several threads at once do not share them. Keys
+// compare bit for bit, so any input that differs in any bit (-0, NaN) is
+// computed afresh.
+bool same_bits(float x, float y) { return key_bits(x) == key_bits(y); }
 
 struct EdgeRays {
   bool valid = false;
@@ -217,50 +215,114 @@ float integrand_circle_outside_b(float t, float, float z, float r, float rho) {
   return inverse_cubed_length(z, outside_ray_terms(t, r, rho).far);
 }
 
-float circle_stress_on_axis(float q, float z, float r) {
+namespace {
+
+// The factors of the load on the axis and the edge, the integral inside and
+// the difference of the two integrals outside, at z > 0.
+float load_free_term(CircleCase c, float z, float r, float rho) {
+  switch (c) {
+    case CircleCase::axis: {
+      const float cos_angle = std::cos(std::atan(r / z));
+      return 1.0f - cos_angle * cos_angle * cos_angle;
+    }
+    case CircleCase::edge: {
+      const float i = integrate_at_depth(edge_rays(r).term, half_pi,
+                                         [z](float term) { return inverse_cubed_length(z, term); });
+      return 0.5f - i * (z * z * z) / pi;
+    }
+    case CircleCase::inside:
+      return integrate_at_depth(inside_rays(r, rho).square, pi_circle,
+                                [z](float square) { return inside_value(z, square); });
+    case CircleCase::outside: {
+      const OutsideRays& rays = outside_rays(r, rho);
+      const auto at_z = [z](float term) { return inverse_cubed_length(z, term); };
+      const float near = integrate_at_depth(rays.near, rays.alpha, at_z);
+      const float far = integrate_at_depth(rays.far, rays.alpha, at_z);
+      return near - far;
+    }
+    case CircleCase::undefined:
+      break;
+  }
+  return 0.0f;
+}
+
+// The stress of the load q from the load-free term at z > 0. Inside and
+// outside the load is multiplied in before the term.
+float stress_from_term(CircleCase c, float q, float z, float term) {
+  switch (c) {
+    case CircleCase::axis:
+    case CircleCase::edge:
+      return q * term;
+    case CircleCase::inside:
+      return q * 3.0f * (z * z * z) / pi_circle * term;
+    case CircleCase::outside:
+      return q * (z * z * z) / pi_circle * term;
+    case CircleCase::undefined:
+      break;
+  }
+  return 0.0f;
+}
+
+float circle_stress(CircleCase c, float q, float z, float r, float rho) {
   if (z == 0.0f) return q;
   if (z < 0.0f) return -1.0f;
-  const float c = std::cos(std::atan(r / z));
-  return q * (1.0f - c * c * c);
+  return stress_from_term(c, q, z, load_free_term(c, z, r, rho));
+}
+
+}  // namespace
+
+float circle_stress_on_axis(float q, float z, float r) {
+  return circle_stress(CircleCase::axis, q, z, r, 0.0f);
 }
 
 float circle_stress_on_edge(float q, float z, float r) {
-  if (z == 0.0f) return q;
-  if (z < 0.0f) return -1.0f;
-  const float i = integrate_at_depth(edge_rays(r).term, half_pi,
-                                     [z](float term) { return inverse_cubed_length(z, term); });
-  return q * (0.5f - i * (z * z * z) / pi);
+  return circle_stress(CircleCase::edge, q, z, r, r);
 }
 
 float circle_stress_inside(float q, float z, float r, float rho) {
-  if (z == 0.0f) return q;
-  if (z < 0.0f) return -1.0f;
-  const float i = integrate_at_depth(inside_rays(r, rho).square, pi_circle,
-                                     [z](float square) { return inside_value(z, square); });
-  return q * 3.0f * (z * z * z) / pi_circle * i;
+  return circle_stress(CircleCase::inside, q, z, r, rho);
 }
 
 float circle_stress_outside(float q, float z, float r, float rho) {
-  if (z == 0.0f) return q;
-  if (z < 0.0f) return -1.0f;
-  const OutsideRays& rays = outside_rays(r, rho);
-  const auto at_z = [z](float term) { return inverse_cubed_length(z, term); };
-  const float near = integrate_at_depth(rays.near, rays.alpha, at_z);
-  const float far = integrate_at_depth(rays.far, rays.alpha, at_z);
-  return q * (z * z * z) / pi_circle * (near - far);
+  return circle_stress(CircleCase::outside, q, z, r, rho);
+}
+
+float circle_offset(float x, float y, float xc, float yc) {
+  const float dx = x - xc;
+  const float dy = y - yc;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+CircleCase circle_case(float r, float rho) {
+  if (std::fabs(rho) < 0.0001f) return CircleCase::axis;
+  if (std::fabs(rho - r) < 0.0001f) return CircleCase::edge;
+  if (rho < r) return CircleCase::inside;
+  if (rho > r) return CircleCase::outside;
+  return CircleCase::undefined;
 }
 
 float circle_influence_value(float x, float y, float r, float q, float z, float xc, float yc) {
-  const float dx = x - xc;
-  const float dy = y - yc;
-  const float rho = std::sqrt(dx * dx + dy * dy);
-  if (std::fabs(rho) < 0.0001f) return circle_stress_on_axis(q, z, r);
-  if (std::fabs(rho - r) < 0.0001f) return circle_stress_on_edge(q, z, r);
-  if (rho < r) return circle_stress_inside(q, z, r, rho);
-  if (rho > r) return circle_stress_outside(q, z, r, rho);
+  const float rho = circle_offset(x, y, xc, yc);
+  const CircleCase c = circle_case(r, rho);
+  if (c != CircleCase::undefined) return circle_stress(c, q, z, r, rho);
   // Only an undefined coordinate gets here; no stress is added for it.
   raise_point_message(5047);
   return 0.0f;
+}
+
+bool matches_key(const CircleTermSlot& slot, float r, float rho, float z) {
+  return slot.r == key_bits(r) && slot.rho == key_bits(rho) && slot.z == key_bits(z);
+}
+
+float kept_circle_stress(CircleTermSlot& slot, float x, float y, float r, float q, float z,
+                         float xc, float yc, float rho) {
+  if (!(z > 0.0f)) return 0.0f;
+  if (!matches_key(slot, r, rho, z)) {
+    const CircleCase c = circle_case(r, rho);
+    if (c == CircleCase::undefined) return circle_influence_value(x, y, r, q, z, xc, yc);
+    slot = {key_bits(r), key_bits(rho), key_bits(z), load_free_term(c, z, r, rho), c};
+  }
+  return stress_from_term(slot.kind, q, z, slot.term);
 }
 
 void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, float y,
@@ -279,12 +341,26 @@ void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, f
   const float yc = t.circ_center_y[m];
   // An improved circle spreads every load over its column field.
   const float radius = load.improved ? calc_work.column_field_radius[m] : t.circ_radius[m];
-  const auto term = [&](float p, float z, float r) {
-    return z > 0.0f ? circle_influence_value(x, y, r, p, z, xc, yc) : 0.0f;
+  const float rho = circle_offset(x, y, xc, yc);
+  // Every step of the point evaluates the circle at the same slices: the
+  // load-free terms are kept per slice.
+  const CircleSlots slots = circle_term_slots(m);
+  const auto at_level = [&](float p, float z, std::int32_t i) {
+    return kept_circle_stress(slots.sets[i], x, y, radius, p, z, xc, yc, rho);
   };
-  const auto at_level = [&](float p, float z) { return term(p, z, radius); };
   add_area_load_to_sets(load, at_level, at_level);
-  if (t.soil_improvement != 1)
+  // The column profile has the depths of the sets; unless the circle is
+  // improved it has their radius too and meets their keys.
+  if (t.soil_improvement != 1) {
+    const float own_radius = t.circ_radius[m];
     add_area_load_to_column_profile(
-        load.level, [&](float z) { return term(q, z, t.circ_radius[m]); }, true);
+        load.level,
+        [&](float z, std::int32_t i) {
+          CircleTermSlot& slot = matches_key(slots.sets[i], own_radius, rho, z)
+                                     ? slots.sets[i]
+                                     : slots.column_profile[i];
+          return kept_circle_stress(slot, x, y, own_radius, q, z, xc, yc, rho);
+        },
+        true);
+  }
 }

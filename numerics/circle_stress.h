@@ -2,6 +2,8 @@
 // Vertical stress below uniformly loaded circles.
 #include <cstdint>
 
+#include "numerics/term_cache.h"
+
 // Stress at depth z below (x, y) from load q on the circle of radius r around
 // (xc, yc); only the offset of the two points matters.
 float circle_influence_value(float x, float y, float r, float q, float z, float xc, float yc);
@@ -12,6 +14,21 @@ float circle_stress_on_axis(float q, float z, float r);
 float circle_stress_on_edge(float q, float z, float r);
 float circle_stress_inside(float q, float z, float r, float rho);
 float circle_stress_outside(float q, float z, float r, float rho);
+
+// Distance of (x, y) from the centre (xc, yc), and the case it gives for
+// the radius r.
+float circle_offset(float x, float y, float xc, float yc);
+CircleCase circle_case(float r, float rho);
+
+// True when the key of `slot` is (r, rho, z) bit for bit.
+bool matches_key(const CircleTermSlot& slot, float r, float rho, float z);
+
+// circle_influence_value for z > 0 (0 otherwise) with the load-free term
+// kept in `slot`: taken from it when r, rho = circle_offset(x, y, xc, yc)
+// and z match its key bit for bit, else computed into it. An undefined
+// offset is never kept: it takes the path of circle_influence_value.
+float kept_circle_stress(CircleTermSlot& slot, float x, float y, float r, float q, float z,
+                         float xc, float yc, float rho);
 
 using RombergIntegrand = float (*)(float t, float p1, float p2, float p3, float p4);
 

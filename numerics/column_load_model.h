@@ -47,9 +47,9 @@ inline std::int32_t last_depth_point(const Table<std::int32_t, depth_row_slots>&
   return n < 0 ? 0 : (n > max_depth_points ? max_depth_points : n);
 }
 
-// Adds the slice increments of one area to sets A and B. at_level(p, z) and
-// at_bottom(p, z) give the stress of the load p at z below the area level
-// and below the column bottom (0 for z <= 0).
+// Adds the slice increments of one area to sets A and B. at_level(p, z, i)
+// and at_bottom(p, z, i) give the stress of the load p at z below the area
+// level and below the column bottom (0 for z <= 0) in slice i.
 template <class LevelTerm, class BottomTerm>
 void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm at_bottom) {
   CalcWork& w = calc_work;
@@ -70,18 +70,19 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
     const float z_level = mid - load.level;
     const float z_bottom = mid - bottom;
     if (!load.improved) {
-      d_a = at_level(q, z_level);
+      d_a = at_level(q, z_level, i);
       d_b = d_a;
     } else if (load.column_kind != 3) {
       const float f = load.stiffness_share;
       if (load.inside && d <= top) {
-        d_a = at_level(q, z_level);
+        d_a = at_level(q, z_level, i);
       } else if (load.inside && d_prev >= top && d <= bottom) {
-        d_a = at_level(q + w.column_transfer_profile[i][a][j], z_level);
+        d_a = at_level(q + w.column_transfer_profile[i][a][j], z_level, i);
       } else if (d > bottom) {
-        d_a = at_level(q * f, z_level) + at_bottom(w.column_base_stress[a][j] * (1.0f - f), z_bottom);
+        d_a = at_level(q * f, z_level, i) +
+              at_bottom(w.column_base_stress[a][j] * (1.0f - f), z_bottom, i);
       } else if (!load.inside) {
-        d_a = at_level(q * f, z_level);
+        d_a = at_level(q * f, z_level, i);
       }
       // else: the slice reaches over the column top; it repeats the slice above.
       d_b = d_a;
@@ -89,25 +90,25 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
       const float s = load.load_share;
       const float head_b = w.column_top_soil_stress[a][j];
       if (load.inside && d <= top) {
-        d_a = at_level(q, z_level);
-        d_b = at_level(interpolate_linear(q, head_b, load.level, top, d), z_level);
+        d_a = at_level(q, z_level, i);
+        d_b = at_level(interpolate_linear(q, head_b, load.level, top, d), z_level, i);
       } else if (load.inside && d_prev >= top && d <= bottom) {
         const float transfer = w.column_transfer_profile[i][a][j];
-        d_a = at_level(q + transfer, z_level);
-        d_b = at_level(head_b + transfer, z_level);
+        d_a = at_level(q + transfer, z_level, i);
+        d_b = at_level(head_b + transfer, z_level, i);
       } else if (d > bottom) {
         const float base = w.column_base_stress[a][j];
-        const float t1 = at_bottom(base, z_bottom);
+        const float t1 = at_bottom(base, z_bottom, i);
         float t2 = t1;
         if (!(d > w.column_transfer_depth[a])) {
           const float p2 = interpolate_linear(w.transfer_depth_stress[a][j], base, bottom,
                                               w.column_transfer_depth[a], d);
-          t2 = at_bottom(p2 * (1.0f - s), z_bottom);
+          t2 = at_bottom(p2 * (1.0f - s), z_bottom, i);
         }
-        d_a = at_level(q * s, z_level) + t1;
+        d_a = at_level(q * s, z_level, i) + t1;
         d_b = d_a + t2;
       } else if (!load.inside) {
-        d_a = at_level(q * s + q - w.column_head_stress[a][j], z_level);
+        d_a = at_level(q * s + q - w.column_head_stress[a][j], z_level, i);
         d_b = d_a;
       }
     }
@@ -116,8 +117,8 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
   }
 }
 
-// Adds term(z) of the full load to the column profile, z below the area
-// level; with stop_on_error the pass ends once error_state has become 1.
+// Adds term(z, i) of the full load to the column profile, z below the area
+// level in slice i; with stop_on_error the pass ends once error_state has become 1.
 template <class Term>
 void add_area_load_to_column_profile(float level, Term term, bool stop_on_error) {
   PointProfiles& p = point_context.profiles;
@@ -125,7 +126,7 @@ void add_area_load_to_column_profile(float level, Term term, bool stop_on_error)
   for (std::int32_t i = 1; i <= n; ++i) {
     if (!(p.depth_col[i] > level)) continue;
     const float z = slice_middle(p.depth_col, i) - level;
-    p.stress_step_col[i] += term(z);
+    p.stress_step_col[i] += term(z, i);
     if (stop_on_error && (point_context.recording ? point_context.recording->failed
                                                   : program_state.error_state == 1))
       return;

@@ -98,7 +98,7 @@ bool add_corner_rectangles(std::int32_t area, std::int32_t step, const CornerCoo
     const std::int32_t area_sign = column_pass ? 0 : c.sign[r];
     const std::int32_t column_sign = column_pass ? c.sign[r] : 0;
     if (method == 1)
-      stress_rect_by_corners(area, step, k, kc, a, b, ac, bc, area_sign, column_sign);
+      stress_rect_by_corners(area, r, step, k, kc, a, b, ac, bc, area_sign, column_sign);
     else if (method == 2)
       JT3800SGl(area, step, k, kc, a, b, ac, bc, area_sign, column_sign);
   }

@@ -89,7 +89,7 @@ class RectAreaStress : public ::testing::Test {
 };
 
 TEST_F(RectAreaStress, UnimprovedAreaLoadsSlicesBelowItsLevel) {
-  stress_rect_by_corners(1, 1, 1, 0, 2.0f, 1.0f, 0, 0, 1, 0);
+  stress_rect_by_corners(1, 1, 1, 1, 0, 2.0f, 1.0f, 0, 0, 1, 0);
   const PointProfiles& p = point_context.profiles;
   EXPECT_EQ(p.stress_step[1], 0.0f);  // above the level
   EXPECT_EQ(p.stress_step[2], 0.0f);  // lower boundary below, middle at 0.75 above
@@ -103,7 +103,7 @@ TEST_F(RectAreaStress, UnimprovedAreaLoadsSlicesBelowItsLevel) {
   // With soil improvement switched on the column profile gets the full load too.
   set_point_profile({0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 5.0f});
   task_model.soil_improvement = 2;
-  stress_rect_by_corners(1, 1, 1, 0, 2.0f, 1.0f, 0, 0, 1, 0);
+  stress_rect_by_corners(1, 1, 1, 1, 0, 2.0f, 1.0f, 0, 0, 1, 0);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(p.stress_step_col[i], p.stress_step[i]) << i;
 }
 
@@ -111,7 +111,7 @@ TEST_F(RectAreaStress, ZeroLoadAddsNothing) {
   const PointProfiles& p = point_context.profiles;
   task_model.rect_load_v[1][1] = 0.0f;
   task_model.soil_improvement = 2;
-  stress_rect_by_corners(1, 1, 1, 0, 2.0f, 1.0f, 2.0f, 1.0f, 1, 1);
+  stress_rect_by_corners(1, 1, 1, 1, 0, 2.0f, 1.0f, 2.0f, 1.0f, 1, 1);
   for (int i = 0; i <= 5; ++i) {
     EXPECT_EQ(p.stress_step[i], 0.0f);
     EXPECT_EQ(p.stress_step_col[i], 0.0f);
@@ -146,8 +146,8 @@ TEST_F(RectAreaStress, ColumnsOfKindTwoShareTheLoadWithTheSoil) {
   const PointProfiles& p = point_context.profiles;
   // Inside: both passes. Area level: load at the area; column bottom: the
   // load that passes the columns.
-  stress_rect_by_corners(1, 1, 1, 0, huge, huge, 0, 0, 1, 0);
-  stress_rect_by_corners(1, 1, 1, 0, 0, 0, huge, huge, 0, 1);
+  stress_rect_by_corners(1, 1, 1, 1, 0, huge, huge, 0, 0, 1, 0);
+  stress_rect_by_corners(1, 1, 1, 1, 0, 0, 0, huge, huge, 0, 1);
   const float expected_inside[] = {0, 80, 80, 80 + 30, 80 + 40, 0.4f * 80 + 0.6f * 60, 0.4f * 80 + 0.6f * 60};
   for (int i = 1; i <= 6; ++i) {
     EXPECT_NEAR(p.stress_step[i], expected_inside[i] / 4.0f, 1e-3f) << i;
@@ -159,7 +159,7 @@ TEST_F(RectAreaStress, ColumnsOfKindTwoShareTheLoadWithTheSoil) {
   // the unloading share.
   set_point_profile({0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f});
   task_model.rect_load_v[1][1] = -80.0f;
-  stress_rect_by_corners(1, 1, 0, 0, huge, huge, huge, huge, 1, 1);
+  stress_rect_by_corners(1, 1, 1, 0, 0, huge, huge, huge, huge, 1, 1);
   const float expected_outside[] = {0, -72, -72, -72, -72, -72 + 0.1f * 60, -72 + 0.1f * 60};
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(p.stress_step[i], expected_outside[i] / 4.0f, 1e-3f) << i;
 }
@@ -168,7 +168,7 @@ TEST_F(RectAreaStress, ElasticColumnsGiveSetBTheLoadTransfer) {
   improve_area(3);
   set_point_profile({0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f});
   const PointProfiles& p = point_context.profiles;
-  stress_rect_by_corners(1, 1, 1, 1, huge, huge, huge, huge, 1, 1);
+  stress_rect_by_corners(1, 1, 1, 1, 1, huge, huge, huge, huge, 1, 1);
   // Above the column top set B falls from q at the level to 20 at the top.
   EXPECT_NEAR(p.stress_step[1], 80.0f / 4, 1e-3f);
   EXPECT_NEAR(p.stress_step_b[1], interpolate_linear(80, 20, 0, 1, 0.5f) / 4, 1e-3f);
@@ -183,7 +183,7 @@ TEST_F(RectAreaStress, ElasticColumnsGiveSetBTheLoadTransfer) {
 
   // Outside, within the column length.
   set_point_profile({0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 6.0f});
-  stress_rect_by_corners(1, 1, 0, 0, huge, huge, 0, 0, 1, 0);
+  stress_rect_by_corners(1, 1, 1, 0, 0, huge, huge, 0, 0, 1, 0);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_NEAR(p.stress_step[i], (0.25f * 80 + 80 - 50) / 4, 1e-3f) << i;
     EXPECT_EQ(p.stress_step_b[i], p.stress_step[i]) << i;
@@ -194,7 +194,7 @@ TEST_F(RectAreaStress, SliceAcrossTheColumnTopRepeatsTheSliceAbove) {
   const PointProfiles& p = point_context.profiles;
   improve_area(2);
   set_point_profile({0.0f, 0.5f, 1.5f, 2.5f, 4.0f});  // the top at 1.0 is no depth point
-  stress_rect_by_corners(1, 1, 1, 0, 3.0f, 2.0f, 0, 0, 1, 0);
+  stress_rect_by_corners(1, 1, 1, 1, 0, 3.0f, 2.0f, 0, 0, 1, 0);
   EXPECT_EQ(p.stress_step[2], p.stress_step[1]);
   EXPECT_GT(p.stress_step[1], 0.0f);
 }
