@@ -69,7 +69,9 @@ class TemplateReader {
       if (line.size() <= record_length) line += static_cast<char>(c);
     // A line saved with a carriage return ends the same.
     if (!line.empty() && line.back() == '\r' && line.size() <= record_length) line.pop_back();
-    line = work_text(std::move(line));
+    // Filled up in place: passing the line through work_text makes GCC 12
+    // with link-time optimisation warn wrongly of a write past the end.
+    line.resize(record_length, ' ');
     return true;
   }
 

@@ -88,7 +88,9 @@ void write_recent_task_list(std::int32_t mode) {
   }
   std::string text = format_integer(list.path_display_option, 12) + "\n";
   for (std::int32_t k = 1; k <= list.recent_task_count; ++k) {
-    const std::string quoted = "\"" + list.recent_task_paths[k].str() + "\"";
+    // Appended, not joined to the literal: GCC 12 at -O3 warns of overlapping
+    // copies inside the string class for a literal plus a temporary.
+    const std::string quoted = std::string(1, '"').append(list.recent_task_paths[k].str()).append(1, '"');
     text += std::string(path_length > quoted.size() ? path_length - quoted.size() : 0, ' ') + quoted + "\n";
   }
   kit::write_file_atomically(list_file_path(), text);

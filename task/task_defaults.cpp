@@ -201,7 +201,8 @@ void build_example_task() {
   const float x[] = {0.0f, 50.0f, 50.0f, 0.0f};
   const float y[] = {0.0f, 0.0f, 50.0f, 50.0f};
   for (int32_t p = 1; p <= 4; ++p) {
-    t.profile_name[p].assign("B" + std::to_string(p));
+    // Appended (a literal plus a temporary makes GCC 12 at -O3 warn wrongly).
+    t.profile_name[p].assign(std::string("B").append(std::to_string(p)));
     t.profile_x[p] = x[p - 1];
     t.profile_y[p] = y[p - 1];
     t.profile_level[p][0] = 0.0f;

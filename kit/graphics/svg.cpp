@@ -64,24 +64,46 @@ struct Writer {
     return s;
   }
 
+  // The points of a polyline or polygon, separated by blanks. Appended piece
+  // by piece: a literal joined to a temporary string makes GCC 12 at -O3
+  // warn of overlapping copies inside the string class.
+  void point_list(const Primitive& p) {
+    for (std::size_t i = 0; i < p.points.size(); ++i) {
+      if (i) out += ' ';
+      out += xy(p.points[i]);
+    }
+  }
+
+  // Ends an element whose last attribute is open with the pen of p.
+  void end_stroked(const Primitive& p) {
+    out += '"';
+    out += stroke(p);
+    out += "/>\n";
+  }
+
   void polyline(const Primitive& p) {
     out += "<polyline points=\"";
-    for (std::size_t i = 0; i < p.points.size(); ++i) out += (i ? " " : "") + xy(p.points[i]);
-    out += "\"" + stroke(p) + "/>\n";
+    point_list(p);
+    end_stroked(p);
   }
 
   void polygon(const Primitive& p) {
     if (!p.hatched) {
       out += "<polygon points=\"";
-      for (std::size_t i = 0; i < p.points.size(); ++i) out += (i ? " " : "") + xy(p.points[i]);
+      point_list(p);
       out += "\" fill=\"" + colour(p.colour) + "\" stroke=\"none\"/>\n";
       return;
     }
     const auto segments = hatch_segments(p.points, p.hatch);
     if (segments.empty()) return;
     out += "<path d=\"";
-    for (const auto& [a, b] : segments) out += "M" + xy(a) + "L" + xy(b);
-    out += "\"" + stroke(p) + "/>\n";
+    for (const auto& [a, b] : segments) {
+      out += 'M';
+      out += xy(a);
+      out += 'L';
+      out += xy(b);
+    }
+    end_stroked(p);
   }
 
   void text(const Primitive& p) {

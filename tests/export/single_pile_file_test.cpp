@@ -253,7 +253,8 @@ void set_five_layers() {
   for (std::int32_t p = 1; p <= 4; ++p)
     for (std::int32_t k = 0; k <= 5; ++k) m.profile_level[p][k] = 2.0f * static_cast<float>(k);
   for (std::int32_t k = 1; k <= 5; ++k) {
-    m.layer_name[k].assign("L" + std::to_string(k));
+    // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+    m.layer_name[k].assign(std::string("L").append(std::to_string(k)));
     m.layer_stiffness_kind[k] = 1;
     m.layer_unit_weight[k] = 20.0f;
     m.layer_buoyant_weight[k] = 10.0f;

@@ -39,9 +39,13 @@ inline void describe_widget(std::int32_t handle, int depth, std::vector<std::str
   std::string s(static_cast<std::size_t>(depth) * 2, ' ');
   const auto add = [&s](const std::string& name, const auto& value) {
     s += " " + name + "=";
-    if constexpr (std::is_convertible_v<decltype(value), std::string>)
-      s += "\"" + std::string(value) + "\"";
-    else
+    if constexpr (std::is_convertible_v<decltype(value), std::string>) {
+      // Appended piece by piece: a literal plus a temporary string makes
+      // GCC 12 at -O3 warn wrongly of overlapping copies.
+      s += '"';
+      s += std::string(value);
+      s += '"';
+    } else
       s += std::to_string(value);
   };
   add("kind", static_cast<int>(w.kind));
@@ -112,7 +116,8 @@ void expect_live_fields(const std::vector<PageField<Pages>>& fields, std::size_t
 
 // " 1" to " 9", then two digits.
 inline std::string two_digit_title(std::int32_t n) {
-  return (n < 10 ? " " : "") + std::to_string(n);
+  // (appended, for the same warning of GCC 12 as above)
+  return n < 10 ? std::string(" ").append(std::to_string(n)) : std::to_string(n);
 }
 
 }  // namespace input_pages

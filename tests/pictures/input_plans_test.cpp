@@ -56,7 +56,8 @@ void set_profiles(const std::vector<std::pair<float, float>>& xy) {
   for (std::int32_t p = 1; p <= m.profile_count; ++p) {
     m.profile_x[p] = xy[static_cast<std::size_t>(p - 1)].first;
     m.profile_y[p] = xy[static_cast<std::size_t>(p - 1)].second;
-    m.profile_name[p].assign("B" + std::to_string(p));
+    // Appended (a literal plus a temporary makes GCC 12 at -O3 warn wrongly).
+    m.profile_name[p].assign(std::string("B").append(std::to_string(p)));
   }
 }
 

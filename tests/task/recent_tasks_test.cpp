@@ -76,7 +76,8 @@ TEST_F(RecentTasks, OpenedTaskMovesToTheTopAndTheFileReadsBackTheSame) {
 }
 
 TEST_F(RecentTasks, FiftyFirstTaskDropsTheOldest) {
-  for (int i = 1; i <= 51; ++i) add("t" + std::to_string(i) + ".qvd", false);
+  // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+  for (int i = 1; i <= 51; ++i) add(std::string("t").append(std::to_string(i)).append(".qvd"), false);
   EXPECT_EQ(list.recent_task_count, 50);
   EXPECT_EQ(list.recent_task_paths[1].str(), path_of("t51.qvd"));
   EXPECT_EQ(list.recent_task_paths[50].str(), path_of("t2.qvd"));

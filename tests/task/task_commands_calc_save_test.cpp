@@ -57,6 +57,10 @@ std::string content(const fs::path& p) {
 
 void touch(const fs::path& p) { std::ofstream(p) << "{\\rtf1 }"; }
 
+// The text in double quotes. Appended: a literal plus a temporary string
+// makes GCC 12 at -O3 warn wrongly of overlapping copies.
+std::string in_quotes(const std::string& text) { return std::string(1, '"').append(text).append(1, '"'); }
+
 void put_registry(std::string_view name, std::string_view text) {
   std::int32_t status = 0;
   GCREATEREGISTRYVALUE(0, registry_key, name, 1, text, status);
@@ -489,13 +493,13 @@ TEST_F(TaskCommands, ShowAndPrintHandTheReportAsOneArgument) {
     Args expected;
   } cases[] = {
       {"show, user's command", [] { handle_show_report(); }, "1", "RtfOpen",
-       "\"" + recorder.script().string() + "\" -v \"%1\"", {"-v", report}},
+       in_quotes(recorder.script().string()) + " -v \"%1\"", {"-v", report}},
       {"print, user's command", [] { handle_print_report(); }, "1", "RtfPrnt",
-       "\"" + recorder.script().string() + "\" /p", {"/p", report}},
+       in_quotes(recorder.script().string()) + " /p", {"/p", report}},
       // the kit's association names no word processor: the user's one opens
       // the file, and the program waits for it
       {"print, word processor", [] { handle_print_report(); }, "0", "wordRoot",
-       "\"" + recorder.script().string() + "\"", {report}},
+       in_quotes(recorder.script().string()), {report}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -526,7 +530,7 @@ TEST_F(TaskCommands, LeadingBackslashIsALocalPath) {
   touch(folder_ / "haus.rtf");
   ps.report_available = 1;
   put_registry("RtfCommand", "0");
-  program_settings.word_root.assign("\"" + recorder.script().string() + "\"");
+  program_settings.word_root.assign(in_quotes(recorder.script().string()));
   handle_print_report();
   EXPECT_EQ(recorder.arguments(true), Args{path_of("haus.rtf")});
   EXPECT_EQ(task_paths.task_path.str(), windows_path);

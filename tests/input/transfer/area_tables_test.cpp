@@ -337,7 +337,8 @@ TEST(AreaTables, ImprovementRowsAreTitledByTheFillTheLayersAndTheFreeRowNumbers)
   Tables tables;
   TaskModel& t = task_model;
   std::vector<std::string> expected = {"Schüttung", "Sand", "Kies"};
-  for (int32_t k = 3; k <= 20; ++k) expected.push_back(k < 10 ? " " + std::to_string(k) : std::to_string(k));
+  // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+  for (int32_t k = 3; k <= 20; ++k) expected.push_back(std::string(k < 10 ? " " : "").append(std::to_string(k)));
   t.layer_count = 2;
   t.layer_name[1].assign("Sand  ");
   t.layer_name[2].assign("Kies");

@@ -39,7 +39,8 @@ TEST(LevelRowLabels, LongNamesAreCutAlikeSoThatAllTwentyThreeLabelsFit) {
   for (char c : text) bars += c == '|';
   EXPECT_EQ(bars, 22u);
   EXPECT_NE(text.find("|Mergel|"), std::string::npos) << "a short name is kept whole";
-  EXPECT_NE(text.find("|" + std::string(10, 'U')), std::string::npos) << "the last layer keeps a label";
+  // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+  EXPECT_NE(text.find(std::string("|").append(10, 'U')), std::string::npos) << "the last layer keeps a label";
 }
 
 }  // namespace

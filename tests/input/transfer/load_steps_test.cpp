@@ -148,7 +148,8 @@ TEST(LoadStepTable, KindsCountUpToTheFirstStepWithoutOne) {
   EXPECT_EQ(t.load_step_kind[4], 2);
   for (int32_t s = 2; s <= 4; ++s) {
     EXPECT_EQ(gui::cell_text(step_table(), 1, s), "") << s;
-    EXPECT_EQ(title(s), " " + std::to_string(s)) << s;
+    // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+    EXPECT_EQ(title(s), std::string(" ").append(std::to_string(s))) << s;
   }
 }
 

@@ -35,7 +35,8 @@ std::vector<std::string> table_rows(int32_t table, int32_t rows, int32_t columns
     for (int32_t c = 1; c <= columns; ++c) {
       std::string cell = gui::cell_text(table, c, r);
       if (const int32_t combo = gui::cell_attribs(table, c, r).cell_widget; combo != 0)
-        cell += "#" + std::to_string(chosen(combo));
+        // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+        cell.append(1, '#').append(std::to_string(chosen(combo)));
       shown.push_back(cell);
     }
   return shown;

@@ -67,7 +67,9 @@ TEST(ProfileReading, BlankNamesWithinTheCountGetTheirNumberAndPositionsGoIntoThe
   new_task_with_one_layer();
   forget_changes();
   for (int32_t p = 1; p <= 12; ++p) {
-    EXPECT_TRUE(gui::type_text(pages().profile_name_entry[p], p == 3 || p == 12 ? "" : "B" + std::to_string(p)));
+    // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+    EXPECT_TRUE(gui::type_text(pages().profile_name_entry[p],
+                               p == 3 || p == 12 ? "" : std::string("B").append(std::to_string(p))));
     EXPECT_TRUE(gui::type_value(pages().profile_x_entry[p], std::to_string(10 * p)));
   }
   read_all_profiles();

@@ -96,7 +96,8 @@ TEST(SoilLayerReading, BlankNamesWithinTheCountGetTheirNumberAndEveryLevelTableT
   new_task();
   forget_changes();
   for (int32_t k = 1; k <= 12; ++k) {
-    const std::string name = k == 1 ? "Sand" : (k == 3 || k == 12) ? "" : "L" + std::to_string(k);
+    // Appended: a literal plus a temporary string makes GCC 12 at -O3 warn wrongly.
+    const std::string name = k == 1 ? "Sand" : (k == 3 || k == 12) ? "" : std::string("L").append(std::to_string(k));
     EXPECT_TRUE(gui::type_text(pages().layer_name_entry[k], name));
     EXPECT_TRUE(gui::type_value(pages().unit_weight_entry[k], "18"));
   }
