@@ -102,9 +102,7 @@ void prepare_step_area_flags(std::int32_t s, StepAreaFlags& f) {
       switch_off(f.circ_fill_present[a], f.circ_improved[a], f.circ_column_count[a]);
   if (m.load_step_kind[s] > 4) return;
   if (m.rect_area_count != 0) {
-    const std::int32_t last = std::min<std::int32_t>(
-        std::max(calc_work.rect_area_count_with_strips, m.rect_area_count), max_rect_slots);
-    for (std::int32_t i = 1; i <= last; ++i)
+    for (std::int32_t i = 1; i <= last_rect_area_with_strips(); ++i)
       column_values::clear_unimproved_area(f.rect_improved[i], f.rect_fill_present[i], &f.column_count_real[i]);
   }
   for (std::int32_t i = 1; i <= circles; ++i)
@@ -299,25 +297,25 @@ class CommittedState {
     if (r.fill_curves_set) fill_curves_area_ = r.fill_curves_area;
     strips_normalised_ = strips_normalised_ || r.strips_normalised;
     defaulted_.insert(r.defaulted_factors.begin(), r.defaulted_factors.end());
-    profiles_ = job.final_profiles;
-    have_profiles_ = true;
+    last_ = &job;
   }
 
   void reset_tables() { reset_tables_ = true; }
 
+  // Once the workers have stopped. The last committed job is still whole
+  // then: its slot goes to a worker again only on the way to committing the
+  // next point, and no way out lies between the two.
   void apply() const {
     TaskModel& m = task_model;
     if (ground_level_) m.rect_level[0] = *ground_level_;
     if (fill_curves_area_) set_task_fill_curves(*fill_curves_area_);
     for (float* factor : defaulted_) *factor = 1.0f;
     if (strips_normalised_ && m.rect_area_count != 0) {
-      const std::int32_t last = std::min<std::int32_t>(
-          std::max(calc_work.rect_area_count_with_strips, m.rect_area_count), max_rect_slots);
-      for (std::int32_t i = m.rect_area_count + 1; i <= last; ++i)
+      for (std::int32_t i = m.rect_area_count + 1; i <= last_rect_area_with_strips(); ++i)
         column_values::clear_unimproved_area(m.rect_improved[i], m.rect_fill_present[i],
                                              &calc_work.column_count_real[i]);
     }
-    if (have_profiles_) point_context.profiles = profiles_;
+    if (last_) point_context.profiles = last_->final_profiles;
     if (reset_tables_) reset_point_tables();
   }
 
@@ -326,9 +324,8 @@ class CommittedState {
   std::optional<std::int32_t> fill_curves_area_;
   bool strips_normalised_ = false;
   std::unordered_set<float*> defaulted_;
-  bool have_profiles_ = false;
+  const PointJob* last_ = nullptr;
   bool reset_tables_ = false;
-  PointProfiles profiles_{};
 };
 
 }  // namespace

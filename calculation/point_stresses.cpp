@@ -173,6 +173,11 @@ bool find_strip_of_point(float x, float y, std::int32_t& strip_k, std::int32_t& 
   return true;
 }
 
+std::int32_t last_rect_area_with_strips() {
+  return std::min<std::int32_t>(std::max(calc_work.rect_area_count_with_strips, task_model.rect_area_count),
+                                max_rect_slots);
+}
+
 void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x, float y,
                             std::int32_t& k, std::int32_t& kc, GroundwaterPair& gw) {
   const TaskModel& m = task_model;
@@ -191,8 +196,7 @@ void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x
 
   if (m.rect_area_count != 0) {
     std::int32_t first = 1;
-    std::int32_t last = std::min<std::int32_t>(
-        std::max(w.rect_area_count_with_strips, m.rect_area_count), max_rect_slots);
+    std::int32_t last = last_rect_area_with_strips();
     if (area_filter > 0) first = last = area_filter;
     // Where the point lies among the strips depends on the point only: look
     // it up once, at the first area whose load was split.

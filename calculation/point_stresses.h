@@ -19,6 +19,9 @@ void compute_point_stresses(std::int32_t area_filter, std::int32_t step, float x
 // whole change; a rise counts negative. Afterwards gw[1] := gw[2].
 void stress_from_groundwater_change(std::int32_t k, std::int32_t kc, GroundwaterPair& gw);
 
+// The last rectangular area or strip that a step of loads goes over.
+std::int32_t last_rect_area_with_strips();
+
 // Sum of the four triangles that the point forms with the sides of
 // rectangular area `area`: the area itself when the point lies inside or on
 // an edge, more outside.
