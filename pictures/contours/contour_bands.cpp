@@ -13,6 +13,10 @@
 
 namespace {
 
+// Single-precision sums of one step stop growing at about 2^24 steps; half
+// that keeps every level a step above the one before.
+constexpr double countable_levels = 8388608.0;
+
 struct Corners {
   std::array<float, 4> x{};
   std::array<float, 4> y{};
@@ -42,12 +46,13 @@ void store_polygon(const Corners& c, std::int32_t level) {
 
 // The levels of both clippers: start + step, start + 2 step, ... while not
 // above last. The sum is accumulated in 4-byte floats and stops when it no
-// longer grows (a step too small for the values). The visitor returns false
-// to end the walk.
+// longer grows (a step too small for the values), and after the level of
+// the highest band a picture draws. The visitor returns false to end the
+// walk.
 template <typename Visit>
 void walk_levels(float start, float last, float step, Visit visit) {
   float level = start;
-  for (std::int32_t k = 1;; ++k) {
+  for (std::int32_t k = 1; k <= most_contour_bands + 3; ++k) {
     const float next = level + step;
     if (!(next > level) || next > last) return;
     level = next;
@@ -204,6 +209,17 @@ float choose_band_step(const float& vmin, const float& vmax, const float& larges
 ContourBands place_band_levels(const float& vmin, const float& vmax, const float& step) {
   ContourBands b;
   b.step = step;
+  // Counted in double before any level is walked: levels that lie more
+  // steps apart than 4-byte floats can count (from -1000 steps up to the
+  // values) or more bands than a picture shows are refused at once.
+  const double s = step;
+  const double levels_up_to_vmin = (std::fabs(static_cast<double>(vmin)) + 1000.0 * s) / s;
+  const double bands = (static_cast<double>(vmax) - static_cast<double>(vmin)) / s;
+  if (!std::isfinite(s) || !(s > 0.0) || !std::isfinite(vmin) || !std::isfinite(vmax) ||
+      !(levels_up_to_vmin <= countable_levels) || !(bands <= most_contour_bands)) {
+    b.placed = false;
+    return b;
+  }
   float v = -1000.0f * step;
   while (v < vmin && advance_band_level(v, step)) {
   }
@@ -211,6 +227,11 @@ ContourBands place_band_levels(const float& vmin, const float& vmax, const float
   float w = b.vmin;
   while (w < vmax && advance_band_level(w, step)) ++b.n;
   b.vmax = w;
+  // A sum that stopped growing short of the values leaves levels missing.
+  if (v < vmin || w < vmax || b.n > most_contour_bands) {
+    b.n = 0;
+    b.placed = false;
+  }
   return b;
 }
 

@@ -31,13 +31,25 @@ void clip_triangle_contour_bands(const std::int32_t& n, const float* x, const fl
 // lie one step lower than the plan clipper's.
 void clip_section_triangle_bands(const float* x, const float* y, const float* v, const float& vmin, const float& vmax,
                                  const float& step);
+// The most bands a picture draws. Beyond it neighbouring bands share one
+// colour on the devices' 8-bit components, so the picture could not show
+// them apart, while every triangle would still be walked over every level.
+inline constexpr std::int32_t most_contour_bands = 512;
+// Shown instead of the bands of a range that needs more of them, or whose
+// levels 4-byte floats cannot count (values infinite or not a number, a
+// step of 0 or too small for the values).
+inline constexpr std::int32_t too_many_bands_message = 5271;
+
 // Bands of one step width: n levels from vmin (the first level less half
-// a step) up to vmax.
+// a step) up to vmax. A range that would need more than the most bands, or
+// whose levels cannot be counted, is not placed: n is 0 then, and nothing
+// is to be drawn.
 struct ContourBands {
   std::int32_t n = 0;
   float vmin = 0.0f;
   float vmax = 0.0f;
   float step = 0.0f;
+  bool placed = true;
 };
 
 // Adds step to v; false, leaving v alone, once the sum no longer grows.

@@ -31,16 +31,23 @@ ProgramState& ps = program_state;
 TaskModel& task = task_model;
 
 constexpr float two_pi = 2.0f * 3.1415925f;
+constexpr std::int32_t isoline_step_without_values_message = 5272;
 constexpr float no_box = 1e11f;
 
 // Isoline grid of one area: x, y (m) and v (cm) by point number, 1 to
-// `points`.
+// `points`; `read` marks the points whose value the file gave for the
+// setting's load step, and only those are ever looked at: a triangle with
+// a node unread is not drawn.
 constexpr std::int32_t grid_capacity = 1600;
 struct AreaGrid {
   Table<float, grid_capacity + 1> x;
   Table<float, grid_capacity + 1> y;
   Table<float, grid_capacity + 1> v;
+  Table<bool, grid_capacity + 1> read;
   std::int64_t points = 0;
+
+  // The points held, at most the capacity.
+  std::size_t held() const { return static_cast<std::size_t>(points < grid_capacity ? points : grid_capacity); }
 };
 
 // What the two twins do differently.
@@ -127,6 +134,7 @@ void read_area_grid(RecordReader& in, std::int32_t area, std::int32_t s, AreaGri
   const std::int64_t regular = area > 0 ? rect_result_grid_points(area) : circ_result_grid_points(-area);
   for (std::int64_t r = 0; r < regular * steps; ++r) in.skip_record();
   g.points = has_isoline_grid(area) ? isoline_grid_points(area) : 0;
+  for (std::size_t p = 1; p <= g.held(); ++p) g.read[p] = false;
   for (std::int64_t p = 1; p <= g.points; ++p)
     for (std::int32_t step = 1; step <= steps; ++step) {
       float x = 0.0f, y = 0.0f, s_step = 0.0f, s_total = 0.0f;
@@ -136,6 +144,8 @@ void read_area_grid(RecordReader& in, std::int32_t area, std::int32_t s, AreaGri
       g.x[i] = x;
       g.y[i] = y;
       g.v[i] = 100.0f * (task.isoline_settlement_kind[s] == 1 ? s_step : s_total);
+      // A value that is no number (a damaged file) is left out as unread.
+      g.read[i] = std::isfinite(g.v[i]);
     }
 }
 
@@ -229,10 +239,10 @@ void draw_titles_and_axis(const Twin& t) {
 }
 
 // Step, levels and count of the bands over vmin..vmax; the setting keeps
-// the count. The steps tried run from 10000 down to 0.001.
+// the count of bands it can draw. The steps tried run from 10000 down to 0.001.
 Bands choose_bands(std::int32_t s, float vmin, float vmax) {
   const Bands b = place_band_levels(vmin, vmax, choose_band_step(vmin, vmax, 10000.0f, task.isoline_line_count[s]));
-  task.isoline_line_count[s] = b.n;
+  if (b.placed) task.isoline_line_count[s] = b.n;
   return b;
 }
 
@@ -276,6 +286,8 @@ void draw_area_bands(std::int32_t area, const AreaGrid& g, const Bands& b) {
   if (g.points > grid_capacity) return;
   contour_polygon_store.poly_count = 0;
   for_each_grid_triangle(area, [&](const std::int32_t* tri) {
+    for (std::size_t c = 1; c <= 3; ++c)
+      if (!g.read[static_cast<std::size_t>(tri[c])]) return;
     clip_triangle_contour_bands(b.n, g.x.data(), g.y.data(), g.v.data(), tri, b.vmin, b.vmax, b.step);
   });
   draw_plan_contour_bands(b.n);
@@ -358,11 +370,24 @@ void draw_contour_plan(const Twin& t) {
     set_report_window(xmin, xmax, ymin, ymax);
   draw_titles_and_axis(t);
 
+  // A load step the calculation has no values of gives no bands. A warning,
+  // as for a range too narrow: the screen picture is drawn before the
+  // report, which an error would stop.
+  const std::int32_t step = task.isoline_load_step[s];
+  const bool step_known = step >= 1 && step <= task.load_step_count;
+  if (!step_known) {
+    show_error_message_value(isoline_step_without_values_message, s);
+    if (!t.screen) {
+      ps.error_state = 1;
+      return;
+    }
+  }
   float vmin = no_box, vmax = -no_box;
-  bool read = read_results_pass(s, [&](std::int32_t area, const AreaGrid& g) {
+  bool read = step_known && read_results_pass(s, [&](std::int32_t area, const AreaGrid& g) {
     if (!area_in_setting(area, s)) return;
-    for (std::int64_t p = 1; p <= g.points && p <= grid_capacity; ++p) {
-      const float v = g.v[static_cast<std::size_t>(p)];
+    for (std::size_t p = 1; p <= g.held(); ++p) {
+      if (!g.read[p]) continue;
+      const float v = g.v[p];
       if (v < vmin) vmin = v;
       if (v > vmax) vmax = v;
     }
@@ -379,7 +404,17 @@ void draw_contour_plan(const Twin& t) {
     ps.error_state = 1;
     return;
   }
-  if (banded) b = choose_bands(s, vmin, vmax);
+  if (banded) {
+    b = choose_bands(s, vmin, vmax);
+    if (!b.placed) {
+      show_error_message(too_many_bands_message);
+      banded = false;
+      if (!t.screen) {
+        ps.error_state = 1;
+        return;
+      }
+    }
+  }
   if (banded && !t.screen && b.step <= 0.001f) {
     show_error_message(5002);
     ps.error_state = 1;

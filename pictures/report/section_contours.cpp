@@ -8,6 +8,7 @@
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
 #include "common/fortran_format.h"
+#include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "common/text_records.h"
 #include "common/text_utils.h"
@@ -58,11 +59,13 @@ void draw_first_title(std::int32_t kind, std::int32_t section) {
   draw_text(10, 20, 0.0f, 0.0f, 1, title, ps.colour_title, 2, 1);
 }
 
-// Band step aiming at 15 bands, doubled until there are at most 20.
+// Band step aiming at 15 bands, doubled until there are at most 20. A range
+// too wide for the most bands is doubled down as well; one whose levels no
+// finite step can place stays unplaced.
 ContourBands section_bands(float vmin, float vmax) {
   float step = choose_band_step(vmin, vmax, 100000.0f, 15.0);
   ContourBands b = place_band_levels(vmin, vmax, step);
-  while (b.n > 20) {
+  while ((!b.placed || b.n > 20) && std::isfinite(2.0f * step)) {
     step = 2.0f * step;
     b = place_band_levels(vmin, vmax, step);
   }
@@ -84,6 +87,8 @@ void clip_grid_triangles(std::int32_t np, const SectionAbscissas& xs, const Sect
     corner(1, p1, q1);
     corner(2, p2, q2);
     corner(3, p3, q3);
+    // A value that is no number (a damaged file) has no place in a band.
+    if (!std::isfinite(w[1]) || !std::isfinite(w[2]) || !std::isfinite(w[3])) return;
     clip_section_triangle_bands(x, y, w, b.vmin, b.vmax, b.step);
   };
   for (std::int32_t i = 1; i < np; ++i) {
@@ -211,9 +216,13 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
 
   contour_polygon_store.poly_count = 0;
   const ContourBands b = section_bands(vmin, vmax);
-  clip_grid_triangles(np, xs, z, v, height, b);
-  draw_section_contour_bands(b.n);
+  if (b.placed) {
+    clip_grid_triangles(np, xs, z, v, height, b);
+    draw_section_contour_bands(b.n);
+  } else {
+    show_error_message(too_many_bands_message);
+  }
   draw_cut_areas(kind, section, np, xs, z, height);
   draw_layer_boundaries(kind, section, np, xs, height, dy);
-  draw_raster_band_legend(b, 1, 5107);
+  if (b.placed) draw_raster_band_legend(b, 1, 5107);
 }

@@ -2,7 +2,9 @@
 // drawing order and a full store, on a recording device.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "common/messages.h"
@@ -174,6 +176,51 @@ TEST_F(ContourBands, AFullStoreKeepsWhatItHoldsAndWarnsOnce) {
   std::size_t polygons = 0;
   for (const auto& pr : rec_->primitives()) polygons += pr.kind == kit::graphics::PrimitiveKind::polygon ? 1u : 0u;
   EXPECT_EQ(polygons, 3u);
+}
+
+TEST_F(ContourBands, ARangeNeedingMoreBandsThanAPictureShowsIsNotPlaced) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    float vmin, vmax, step;
+    bool placed;
+    std::int32_t n;
+  };
+  const Case cases[] = {
+      {"the most bands", 0.0f, 511.4f, 1.0f, true, most_contour_bands},
+      {"one band more", 0.0f, 511.6f, 1.0f, false, 0},
+      {"far more", 0.0f, 600.0f, 1.0f, false, 0},
+      {"no number", 0.0f, nan, 1.0f, false, 0},
+      {"lowest no number", nan, 5.0f, 1.0f, false, 0},
+      {"infinite", 0.0f, inf, 1.0f, false, 0},
+      {"from minus infinity", -inf, 5.0f, 1.0f, false, 0},
+      {"1e30", -5000.0f, 1e30f, 10000.0f, false, 0},
+      {"step 0", 0.0f, 5.0f, 0.0f, false, 0},
+      {"negative step", 0.0f, 5.0f, -1.0f, false, 0},
+      {"step no number", 0.0f, 5.0f, nan, false, 0},
+      {"step of one ulp", 1.0f, 2.0f, std::nextafter(1.0f, 2.0f) - 1.0f, false, 0},
+      {"10^9 steps", 0.0f, 1e9f, 1.0f, false, 0},
+      {"values beyond what steps can count", 1e8f, 1e8f + 16.0f, 1.0f, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ::ContourBands b = place_band_levels(c.vmin, c.vmax, c.step);
+    EXPECT_EQ(b.placed, c.placed);
+    EXPECT_EQ(b.n, c.n);
+  }
+}
+
+TEST_F(ContourBands, AClipperWalksNoLevelAboveTheHighestBandAPictureDraws) {
+  // Levels a step apart over 10^9: the walk ends after the highest band
+  // drawn instead of running through every level.
+  for (const bool section : {false, true}) {
+    SCOPED_TRACE(section ? "section" : "plan");
+    contour_polygon_store.poly_count = 0;
+    clip(section, {0.0f, 1e9f, 1e9f}, 0.0f, 1e9f, 1.0f);
+    EXPECT_GT(contour_polygon_store.poly_count, most_contour_bands);
+    EXPECT_LE(contour_polygon_store.poly_count, most_contour_bands + 4);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,12 +251,12 @@ TEST_F(ResultContourPlan, TheWantedBandCountChoosesTheStepAndIsReplacedByTheCoun
 }
 
 TEST_F(ResultContourPlan, AWantedCountBeyondEveryCandidateStillTakesTheNearestStep) {
-  // No step comes within 10000 of 20000 bands over 7.3 cm; the nearest,
+  // No step comes within 10000 of 20000 bands over 0.4 cm; the nearest,
   // 0.001, is taken, and the report finds it too narrow.
   set_task(20000);
-  write_results(results_records(along_x(0.3f, 7.6f)));
+  write_results(results_records(along_x(0.3f, 0.7f)));
   const Drawn d = draw_split(false);
-  EXPECT_NEAR(tm.isoline_line_count[1], 7300, 5);
+  EXPECT_NEAR(tm.isoline_line_count[1], 400, 2);
   EXPECT_EQ(times_reported(5002), 1);
   EXPECT_EQ(program_state.error_state, 1);
   EXPECT_TRUE(d.band_colours.empty());
@@ -428,6 +429,80 @@ TEST_F(ResultContourPlan, AMissingShortOrDamagedWorkFileGivesAMessageAndNoBands)
       EXPECT_EQ(d.outline_lines, 4u);
       EXPECT_EQ(tm.isoline_line_count[1], 10);
       EXPECT_FALSE(screen && calc_work_files.results_reader.is_open());
+    }
+}
+
+TEST_F(ResultContourPlan, ASettingOfALoadStepWithoutValuesIsRefusedWithoutBands) {
+  // Two load steps: the file holds values of steps 1 and 2 only, so a
+  // setting of any other step has none to draw.
+  for (const std::int32_t step : {0, -1, 3})
+    for (const bool screen : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "step " << step << (screen ? " on the screen" : " in the report"));
+      set_task(10);
+      write_results(results_records(along_x(0.3f, 7.6f)));
+      tm.isoline_load_step[1] = step;
+      clear_reported_messages(1);
+      program_state.error_state = 0;
+      const Drawn d = draw_split(screen);
+      ASSERT_EQ(times_reported(5272), 1);
+      EXPECT_EQ(reported_messages.reported_values[1], 1);  // the setting
+      EXPECT_EQ(reported_messages.reported_count, 1);
+      EXPECT_TRUE(d.band_colours.empty());
+      EXPECT_TRUE(d.legend_colours.empty());
+      EXPECT_EQ(d.outline_lines, screen ? 4u : 0u);
+      // a warning on the screen, which lets the report be written after it
+      EXPECT_EQ(program_state.error_state, screen ? -1 : 1);
+      EXPECT_EQ(tm.isoline_line_count[1], 10);
+      EXPECT_FALSE(calc_work_files.results_reader.is_open() && screen);
+    }
+}
+
+TEST_F(ResultContourPlan, ValuesNeedingMoreBandsThanThePictureShowsGiveAMessageAndNoBands) {
+  struct Case {
+    const char* name;
+    float low, high;
+    std::int32_t wanted;
+  };
+  const Case cases[] = {
+      {"settlements up to 1e30 cm", 0.3f, 1e30f, 10},
+      {"1000 bands asked for over 100 cm", 0.0f, 100.0f, 1000},
+  };
+  for (const Case& c : cases)
+    for (const bool screen : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.name << (screen ? " on the screen" : " in the report"));
+      set_task(c.wanted);
+      write_results(results_records(along_x(c.low, c.high)));
+      clear_reported_messages(1);
+      program_state.error_state = 0;
+      const Drawn d = draw_split(screen);
+      EXPECT_EQ(times_reported(too_many_bands_message), 1);
+      EXPECT_TRUE(d.band_colours.empty());
+      EXPECT_TRUE(d.legend_colours.empty());
+      EXPECT_EQ(d.outline_lines, screen ? 4u : 0u);
+      EXPECT_EQ(program_state.error_state, screen ? -1 : 1);
+      EXPECT_EQ(tm.isoline_line_count[1], c.wanted);
+    }
+}
+
+TEST_F(ResultContourPlan, APointWhoseValueIsNoNumberIsLeftOutWithItsTriangles) {
+  set_task(10);
+  Records records = results_records(along_x(0.3f, 7.6f));
+  // The setting's value of the first isoline point (x = 0, y = 0) is no
+  // number, as in a damaged file; its neighbours at x = 0 keep 0.3 cm.
+  const std::size_t regular = static_cast<std::size_t>(rect_result_grid_points(1) * tm.load_step_count);
+  records[regular + 1][3] = std::numeric_limits<float>::quiet_NaN();
+  write_results(records);
+  clear_reported_messages(1);
+  const Drawn d = draw_split(false);
+  EXPECT_EQ(reported_messages.reported_count, 0);
+  EXPECT_EQ(d.legend_texts, labels(1.0f, 1.0f, 8));
+  // The triangle at that point is left out; nothing drawn holds a
+  // coordinate that is no number.
+  EXPECT_FALSE(d.band_colours.empty());
+  for (const auto& p : rec_->primitives())
+    for (const auto& q : p.points) {
+      EXPECT_TRUE(std::isfinite(q.x));
+      EXPECT_TRUE(std::isfinite(q.y));
     }
 }
 

@@ -10,11 +10,13 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
+#include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "kit/graphics/graphics.h"
@@ -128,6 +130,45 @@ TEST_F(SectionContours, TheStepAimsAt15BandsAndAtMost20AndTheLegendLabelsEachBan
     EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands) + 1)[0], "Ton");  // nothing after the last label
     EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands)), labels(c.first_label, c.step, c.bands));
   }
+}
+
+TEST_F(SectionContours, ARangeWhoseLevelsNoStepCanCountGivesAMessageAndNoBands) {
+  struct Case {
+    const char* name;
+    float deepest;  // value of row 6 at the middle point, the rest 5
+    bool banded;
+  };
+  const Case cases[] = {
+      // the step is doubled until at most 20 bands remain
+      {"1e30", 1e30f, true},
+      {"infinite", std::numeric_limits<float>::infinity(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    clear_reported_messages(1);
+    set_values([&](std::int32_t i, std::int32_t j) { return i == 2 && j == 6 ? c.deepest : 5.0f; });
+    draw();
+    EXPECT_EQ(reported_messages.reported_count, c.banded ? 0 : 1);
+    EXPECT_EQ(contour_polygon_store.poly_count > 0, c.banded);
+    // without bands the layer's name is the last text: no legend
+    EXPECT_EQ(last_texts(1)[0] == "Ton", !c.banded);
+  }
+}
+
+TEST_F(SectionContours, ANodeWhoseValueIsNoNumberLeavesItsTrianglesOut) {
+  clear_reported_messages(1);
+  set_values([](std::int32_t i, std::int32_t j) {
+    return i == 2 && j == 3 ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(j);
+  });
+  draw();
+  EXPECT_EQ(reported_messages.reported_count, 0);
+  ASSERT_GT(contour_polygon_store.poly_count, 0);
+  for (const Primitive& p : rec_->primitives())
+    for (const auto& q : p.points) {
+      EXPECT_TRUE(std::isfinite(q.x));
+      EXPECT_TRUE(std::isfinite(q.y));
+    }
 }
 
 TEST_F(SectionContours, AHeaveBelowTheFirstLevelIsLeftOutUnlessItsTriangleCrossesIt) {
