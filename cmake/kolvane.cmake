@@ -22,6 +22,19 @@ function(kolvane_library name)
   target_compile_definitions(${name} PUBLIC KOLVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# kolvane_test_build_options(TARGET): how a test program's own sources are
+# compiled. Most of a build's time goes into the tests, and optimising them
+# doubles it. The code under test keeps the libraries' flags; the tests' own
+# code is not optimised (which also spares it GCC 12's false warnings of the
+# optimiser inside the standard library) and has line tables only, which
+# still name file and line in every failure and valgrind or sanitizer
+# report. The data-race build keeps full debug information everywhere.
+function(kolvane_test_build_options target)
+  if(NOT KOLVANE_SANITIZE_THREAD)
+    target_compile_options(${target} PRIVATE -O0 -g1)
+  endif()
+endfunction()
+
 # kolvane_tests(NAME DIR LIBS lib...): one GoogleTest program of the .cpp
 # files in tests/DIR; every test case runs in its own process under CTest.
 function(kolvane_tests name dir)
@@ -32,6 +45,7 @@ function(kolvane_tests name dir)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} test_support GTest::gmock)
+  kolvane_test_build_options(test_${name})
   add_dependencies(test_${name} kolvane_data)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST

@@ -141,6 +141,15 @@ class ReportInLibreOffice : public ::testing::Test {
     return rtf_check::bytes_of(text);
   }
 
+  // The report's text, from the PDF's pages where poppler-utils are there
+  // (one conversion gives both), else from a text conversion.
+  std::string report_text(const fs::path& report, std::string& pages) {
+    pages = pdf_pages(report);
+    if (!pages.empty()) return pages;
+    const fs::path text_file = convert(report, "txt:Text (encoded):UTF8", out_);
+    return text_file.empty() ? std::string() : rtf_check::bytes_of(text_file);
+  }
+
   transfer_fixture::Program program_;
   fs::path folder_, out_, profile_;
 };
@@ -149,9 +158,9 @@ TEST_F(ReportInLibreOffice, ExampleReportOpensWithItsChaptersTitleAndPictures) {
   const std::string rtf = write_example_report();
   const fs::path report = out_ / "beispiel.rtf";
 
-  const fs::path text_file = convert(report, "txt:Text (encoded):UTF8", out_);
-  ASSERT_FALSE(text_file.empty());
-  const std::string text = rtf_check::bytes_of(text_file);
+  std::string pages;
+  const std::string text = report_text(report, pages);
+  ASSERT_FALSE(text.empty());
   for (const char* heading : {"Eingabedaten", "Berechnungsverfahren", "Baugrund", "Lastflächen", "Laststufen",
                               "Zusätzliche Berechnungspunkte", "Zusammenfassung der Eingabe"})
     EXPECT_NE(text.find(heading), std::string::npos) << heading;
@@ -169,7 +178,6 @@ TEST_F(ReportInLibreOffice, ExampleReportOpensWithItsChaptersTitleAndPictures) {
 
   // The page head holds the title as typed, and a paragraph of 73 columns
   // keeps its line.
-  const std::string pages = pdf_pages(report);
   if (pages.empty()) return;
   EXPECT_NE(pages.find("Projekt: " + title), std::string::npos) << "the title as typed";
   EXPECT_NE(pages.find("Die Setzung ist die Summe der Stauchungen aller Streifen unter dem Punkt.\n"),
@@ -232,9 +240,9 @@ TEST_F(ReportInLibreOffice, CalculatedReportWithResultPictures) {
   const std::string rtf = rtf_check::bytes_of(report);
   EXPECT_TRUE(rtf_check::sound_pair(rtf, rtf_check::bytes_of(folder_ / "VAXO.rtf")));
 
-  const fs::path text_file = convert(report, "txt:Text (encoded):UTF8", out_);
-  ASSERT_FALSE(text_file.empty());
-  const std::string text = rtf_check::bytes_of(text_file);
+  std::string pages;
+  const std::string text = report_text(report, pages);
+  ASSERT_FALSE(text.empty());
   for (const std::int32_t record : {3, 5060, 5065, 5050, 5074, 5079, 5086, 35})
     EXPECT_NE(text.find(kit::cp1252_to_utf8(report_capture::record(record))), std::string::npos) << record;
   // the mean settlement of area 1 in step 1, as the chapter prints it
@@ -255,7 +263,6 @@ TEST_F(ReportInLibreOffice, CalculatedReportWithResultPictures) {
     if (member.starts_with("Pictures/") && member.ends_with(".wmf")) ++images;
   EXPECT_GT(picture_groups(rtf), 6u);
   EXPECT_EQ(images, distinct_pictures(rtf));
-  pdf_pages(report);
 }
 
 }  // namespace
