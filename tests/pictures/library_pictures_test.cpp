@@ -221,7 +221,7 @@ TEST_F(LibraryPictures, AspectGivesTheWorldWindowAndTheEditorsZoomStays) {
 
 TEST_F(LibraryPictures, APathOf120CharactersIsKeptWholeForTheRedraw) {
   fs::path deep = folder_;
-  while (deep.string().size() < 110) deep /= "hilfe_ordner";
+  while ((deep / "vaxo.stg").string().size() <= 120) deep /= "hilfe_ordner";
   const std::string path = write_library(pict(17) + grup(0) + rect("10.", "10.", "20.", "20."), deep);
   ASSERT_GT(path.size(), 120u);
   show(path, 17, 1);
