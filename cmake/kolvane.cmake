@@ -24,14 +24,20 @@ endfunction()
 
 # kolvane_test_build_options(TARGET): how a test program's own sources are
 # compiled. Most of a build's time goes into the tests, and optimising them
-# doubles it. The code under test keeps the libraries' flags; the tests' own
-# code is not optimised (which also spares it GCC 12's false warnings of the
-# optimiser inside the standard library) and has line tables only, which
-# still name file and line in every failure and valgrind or sanitizer
-# report. The data-race build keeps full debug information everywhere.
+# fully doubles it. The code under test keeps the libraries' flags; the
+# tests' own code is optimised lightly (unoptimised, some tests run ten times
+# slower under valgrind) and has line tables only, which still name file and
+# line in every failure and valgrind or sanitizer report. At -O1 GCC 12
+# warns of copies out of bounds and reads past the end inside std::string
+# wherever a test assigns a joined string to a fixed-length text: false
+# warnings of that version's optimiser, like the one of overlapping copies
+# in CMakeLists.txt. The data-race build keeps full debug information.
 function(kolvane_test_build_options target)
   if(NOT KOLVANE_SANITIZE_THREAD)
-    target_compile_options(${target} PRIVATE -O0 -g1)
+    target_compile_options(${target} PRIVATE -O1 -g1)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overread)
+    endif()
   endif()
 endfunction()
 
