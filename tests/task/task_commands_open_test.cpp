@@ -47,6 +47,7 @@ class OpenTaskCommands : public ::testing::Test {
   fs::path folder = test_env::fresh_folder("tasks");
 
   OpenTaskCommands() {
+    read_recent_task_list();  // as the start-up does: no list file yet, no task in it
     transfer_fixture::load_example_task();
     program_state.main_window_width = 1600;
     std::ofstream(kit::host_path("c:\\ProgramData\\Kolvane\\kolfoot.rtf")) << "Fuss 1\nFuss 2\n";
