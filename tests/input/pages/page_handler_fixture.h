@@ -53,7 +53,7 @@ class PageHandlers : public ::testing::Test {
     take_events();  // the two start-up events
     // The pages as a task opened or created leaves them.
     enable_task_widgets();
-    undo_buffer.undo_count = 0;
+    empty_undo_buffer();
     program_state.input_modified = 0;
   }
   void TearDown() override {

@@ -52,7 +52,7 @@ struct Program {
 inline void load_example_task() {
   std::int32_t mode = 1;
   init_task_defaults(mode);
-  undo_buffer.undo_count = 0;
+  empty_undo_buffer();
   program_state.input_modified = 0;
 }
 
