@@ -18,6 +18,7 @@
 #include "shell/event_loop.h"
 #include "shell/main_program.h"
 #include "task/task_commands.h"
+#include "tests/support/program_start.h"
 
 namespace page_fixture {
 
@@ -47,8 +48,7 @@ class PageHandlers : public ::testing::Test {
   gui::ResponderScope scope{responder};
 
   void SetUp() override {
-    // As a fresh process starts: no error left by a test before.
-    program_state.error_state = 0;
+    test_env::start_program_blocks_afresh();  // as a new process starts
     ASSERT_TRUE(start_program(""));
     take_events();  // the two start-up events
     // The pages as a task opened or created leaves them.

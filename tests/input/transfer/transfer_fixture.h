@@ -11,26 +11,18 @@
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "shell/start_up_windows.h"
-#include "task/task_data/recent_task_list.h"
 #include "task/task_defaults.h"
 #include "tests/shell/notebook_pages_fixture.h"
+#include "tests/support/program_start.h"
 
 namespace transfer_fixture {
 
 namespace gui = kit::gui;
 
-// What a start of the program finds, whatever an earlier test left: the
-// program state zero, the recent-task list naming no tree or entry of an
-// earlier window, nothing to undo.
+// What a start of the program finds, whatever an earlier test left: no
+// widget of an earlier window named, nothing to undo, no task before.
 struct StartState {
-  StartState() {
-    program_state = ProgramState{};
-    recent_task_list = RecentTaskList{};
-    empty_undo_buffer();
-    undo_buffer.undo_group_open = 0;
-    undo_buffer.undo_replaying = 0;
-    undo_buffer.undo_suppressed = 0;
-  }
+  StartState() { test_env::start_program_blocks_afresh(); }
 };
 
 struct Program {
