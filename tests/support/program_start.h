@@ -4,12 +4,15 @@
 // again and again within one test program: whatever the test before left in
 // them, the next start finds none of it, as no real start ever does.
 #include <memory>
+#include <string>
 
 #include "calculation/calc_work/calc_work.h"
 #include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
+#include "shell/main_program.h"
+#include "shell/program_end.h"
 #include "task/task_data/footer_lines.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/recent_task_list.h"
@@ -36,6 +39,13 @@ inline void start_program_blocks_afresh() {
   as_in_a_new_process(error_list);
   as_in_a_new_process(reported_messages);
   as_in_a_new_process(calc_work);
+  reset_program_end();
+}
+
+// The program's start-up as in a process of its own; false when it failed.
+inline bool start_program_afresh(const std::string& argument) {
+  start_program_blocks_afresh();
+  return start_program(argument);
 }
 
 }  // namespace test_env

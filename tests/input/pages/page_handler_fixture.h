@@ -48,8 +48,7 @@ class PageHandlers : public ::testing::Test {
   gui::ResponderScope scope{responder};
 
   void SetUp() override {
-    test_env::start_program_blocks_afresh();  // as a new process starts
-    ASSERT_TRUE(start_program(""));
+    ASSERT_TRUE(test_env::start_program_afresh(""));
     take_events();  // the two start-up events
     // The pages as a task opened or created leaves them.
     enable_task_widgets();
