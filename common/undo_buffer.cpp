@@ -87,6 +87,11 @@ void begin_undo_group() {
 
 void end_undo_group() { undo_buffer.undo_group_open = 0; }
 
+void empty_undo_buffer() {
+  undo_buffer.undo_count = 0;
+  undo_buffer.undo_text_count = 0;
+}
+
 void push_undo_entry(int32_t widget, int32_t kind, int32_t column, int32_t row, float old_value,
                      std::string_view old_text) {
   UndoBuffer& b = undo_buffer;

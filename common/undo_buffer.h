@@ -51,6 +51,9 @@ struct UndoBuffer {
 
 inline UndoBuffer undo_buffer;
 
+// Nothing is left to undo: no entry and no saved text (after a task was
+// read or saved; the saved texts belong to the entries).
+void empty_undo_buffer();
 void begin_undo_group();
 void end_undo_group();
 // Appends one entry. old_text (kinds 3 and 4) is taken up to 255 bytes, of

@@ -67,6 +67,8 @@ ExitStatus exit_status_of_run(CalcRunOutcome outcome) {
 ExitStatus command_line_exit_status() { return batch_status; }
 
 bool take_command_line_argument(const std::string& argument) {
+  // The exit status is that of this argument alone.
+  batch_status = ExitStatus::ok;
   ps.command_line_argument.clear();
   std::string_view given = argument;
   while (!given.empty() && (given.back() == ' ' || given.back() == '\t')) given.remove_suffix(1);
@@ -105,9 +107,10 @@ void apply_command_line_rule() {
   ps.batch_mode = end_after_run ? 1 : 2;
   // The switch and the character before it, normally the blank, are dropped.
   if (n - 3 >= 1) path.assign(std::string_view(argument).substr(0, n - 3));
+  // A run that does not start, or a task not opened, must not pass for the
+  // last run's result.
+  last_calc_run_outcome = CalcRunOutcome::none;
   if (open_named_task()) {
-    // A run that does not start must not pass for the last one's result.
-    last_calc_run_outcome = CalcRunOutcome::none;
     handle_calculate_task();
     batch_status = exit_status_of_run(last_calc_run_outcome);
     if (end_after_run) wait_seconds(2);

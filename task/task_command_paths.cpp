@@ -33,6 +33,6 @@ void show_task_location(std::int32_t status_bar, const BrowserText& folder, cons
 
 void mark_input_saved() {
   program_state.input_modified = 0;
-  undo_buffer.undo_count = 0;
+  empty_undo_buffer();
   GMSETWIDGETSTATUS(undo_buffer.undo_button, 0);
 }

@@ -630,6 +630,5 @@ void read_task_file() {
   show_input_picture(17, 0);
   program_state.colour_mode = t.output_flags[19] == 0 ? 2 : t.output_flags[19];
   program_state.error_state = 0;
-  undo_buffer.undo_count = 0;
-  undo_buffer.undo_text_count = 0;
+  empty_undo_buffer();
 }

@@ -153,6 +153,10 @@ void fill_layer_pages() {
     GMCLEARVALUEENTRY(w.modulus_load_entry[i]);
     GMCLEARVALUEENTRY(w.modulus_unload_entry[i]);
     GMCLEARVALUEENTRY(w.poisson_entry[i]);
+    // A new task keeps the Poisson ratios of the task before it, in every
+    // slot: a page beyond the layers shows its slot's too, so that the next
+    // reading of the pages takes back what the slot holds.
+    if (i <= t.layer_count || t.layer_poisson[i] != 0.0f) set_entry(w.poisson_entry[i], t.layer_poisson[i]);
     if (i <= t.layer_count) {
       fill_curve(w.load_curve_table[i], t.layer_load_curve_points[i], t.layer_load_sigma[i], t.layer_load_strain[i]);
       fill_curve(w.unload_curve_table[i], t.layer_unload_curve_points[i], t.layer_unload_sigma[i],
@@ -166,7 +170,6 @@ void fill_layer_pages() {
       GMSETLISTENTRY(w.stiffness_kind_combo[i], list_choose, t.layer_stiffness_kind[i]);
       set_entry(w.modulus_load_entry[i], t.layer_modulus_load[i]);
       set_entry(w.modulus_unload_entry[i], t.layer_modulus_unload[i]);
-      set_entry(w.poisson_entry[i], t.layer_poisson[i]);
     }
   }
 }

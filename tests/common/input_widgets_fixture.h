@@ -1,10 +1,13 @@
 #pragma once
 // A master window on the screen with the input widgets the common services
-// work on, built through the GUI kit as the program builds its pages.
+// work on, built through the GUI kit as the program builds its pages, with
+// the program state and the undo buffer as at start-up: no page entered, no
+// picture drawn, nothing changed, nothing to undo.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
@@ -22,6 +25,11 @@ struct Window {
     panel = GMCREATEPANEL(master, 0, 0, 1000, 800, panel_plain);
     undo_button = GMCREATEPUSHBUTTON(panel, 0, 0, 20, 20, "undo");
     undo_buffer.undo_button = undo_button;
+    empty_undo_buffer();
+    undo_buffer.undo_group_open = 0;
+    undo_buffer.undo_replaying = 0;
+    undo_buffer.undo_suppressed = 0;
+    program_state = ProgramState{};
     GMMANAGE();
   }
 };

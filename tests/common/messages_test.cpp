@@ -54,6 +54,7 @@ class Messages : public ::testing::Test {
     std::ofstream(folder_ / "90" / "TpxError.txt") << message_file;
     program_settings.prog_root.assign(folder_.string() + "/");
     clear_reported_messages(1);
+    reported_messages.warnings_quiet = 0;
     error_list.error_count = 0;
     program_state.error_state = 0;
     program_state.output_device = 0;
@@ -100,6 +101,7 @@ TEST_F(Messages, ValueMessagesAreOncePerCodeAndValue) {
 TEST_F(Messages, ErrorStateFollowsTheList) {
   show_error_message(5010);
   EXPECT_EQ(program_state.error_state, -1);
+  ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes().back().kind, kit::gui::BoxKind::info);
   EXPECT_EQ(error_list.error_codes[1], -5010);
   show_error_message(5007);

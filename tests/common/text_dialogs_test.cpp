@@ -115,13 +115,17 @@ TEST(TextDialogs, BlankTitleIsTakenFromTheTaskFolder) {
 }
 
 TEST(TextDialogs, RelativeTaskPathIsJoinedToTheCurrentDirectory) {
+  // Separators of the current directory count as well as those of the path:
+  // below the root, the task's folder is the title.
+  std::filesystem::current_path("/");
+  EXPECT_EQ(title_from("Halle 3\\t1.qvd"), "Halle 3");
   const auto folder = test_env::fresh_folder("projekte");
   std::filesystem::current_path(folder);
   const std::string current = folder.string();
-  // Separators of the current directory count as well as those of the path.
   std::size_t second = current.find('/', 1);
   ASSERT_NE(second, std::string::npos);
-  EXPECT_EQ(title_from("Halle 3\\t1.qvd"), current.substr(second + 1) + "\\Halle 3");
+  // However deep the current directory lies, the title keeps what fits.
+  EXPECT_EQ(title_from("Halle 3\\t1.qvd"), (current.substr(second + 1) + "\\Halle 3").substr(0, 80));
   // A current folder that the program cannot name gives no title, rather
   // than one of question marks.
   std::filesystem::current_path(test_env::fresh_folder("Проекты"));

@@ -20,7 +20,7 @@ inline void take_task_as_read() {
   const std::int32_t suppressed = std::exchange(undo_buffer.undo_suppressed, 1);
   read_input_widgets();
   undo_buffer.undo_suppressed = suppressed;
-  undo_buffer.undo_count = 0;
+  empty_undo_buffer();
   program_state.input_modified = 0;
 }
 

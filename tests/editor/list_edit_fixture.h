@@ -51,7 +51,7 @@ class ListEditUser : public editor_fixture::EditorUser {
     fill_input_widgets(mode);
     enable_task_widgets();
     reread_without_undo(read_input_widgets);
-    undo_buffer.undo_count = 0;
+    empty_undo_buffer();
     program_state.input_modified = 0;
   }
 

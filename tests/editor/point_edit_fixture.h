@@ -27,7 +27,7 @@ class PointEditUser : public editor_fixture::EditorUser {
   static void show_task_data() {
     std::int32_t mode = 1;
     fill_input_widgets(mode);
-    undo_buffer.undo_count = 0;
+    empty_undo_buffer();
     program_state.input_modified = 0;
   }
 

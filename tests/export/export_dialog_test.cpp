@@ -32,6 +32,7 @@
 #include "tests/export/export_dialog_user.h"
 #include "tests/export/export_task_fixture.h"
 #include "tests/input/pages/page_handler_fixture.h"
+#include "tests/support/program_start.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -359,7 +360,7 @@ TEST_F(ExportDialog, TheExportKeepsTheModifiedFlagAndTheReport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!first) {
-      ASSERT_TRUE(start_program(""));
+      ASSERT_TRUE(test_env::start_program_afresh(""));
       take_events();
       set_task();
     }

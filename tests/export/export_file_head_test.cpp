@@ -102,6 +102,7 @@ TEST(ExportFileHead, FooterCountTitleLineAndTitleTextFollowTheDescription) {
   };
   kit::gui::ScriptedResponder boxes;
   kit::gui::ResponderScope scope(boxes);
+  program_state.error_state = 0;  // as the export dialog starts a file
   for (const HeadCase& c : cases) {
     set_head_input(c);
     const ProjectTexts before = project_texts;

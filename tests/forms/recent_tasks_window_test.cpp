@@ -19,6 +19,7 @@ struct RecentTasksWindow : MasterWindow {
   const RecentTasksDialogWidgets& w = recent_tasks_dialog_widgets;
   void SetUp() override {
     MasterWindow::SetUp();
+    recent_task_list = RecentTaskList{};  // no side panel built before
     build_recent_tasks_window();
     GMDRAWWINDOW(w.dialog);
   }

@@ -78,7 +78,8 @@ TEST(Programs, AwkwardPathArrivesAsOneUnchangedArgument) {
 TEST(Programs, RunProgramAndWaitGivesTheExitStatus) {
   const auto folder = test_env::fresh_folder("wait");
   const auto script = argument_printer(folder, 3);
-  EXPECT_EQ(kit::run_program_and_wait(std::string(FixedText<80>(script.string()).view()),
+  // The program file comes blank-filled from a path field of the settings.
+  EXPECT_EQ(kit::run_program_and_wait(std::string(FixedText<512>(script.string()).view()),
                                       std::string(FixedText<512>("one argument").view())),
             3);
   EXPECT_EQ(content(folder / "out"), "one argument\n");

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,7 @@ TEST_F(Screen, ChoicesClicksMenusAndToolButtonsDeliverTheirIdentifiers) {
 TEST_F(Screen, KeysWithACallbackArriveAsTheirControlCharacters) {
   GMDEFINEKEYCALLBACK(3, key_event_base + 3);
   GMDEFINEKEYCALLBACK(9, key_event_base + 9);
+  QApplication::clipboard()->clear();  // so that the Ctrl+V below pastes nothing
   QLineEdit* e = qt<QLineEdit>(entry);
   view->master_window()->activateWindow();
   e->setFocus();

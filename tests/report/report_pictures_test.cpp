@@ -100,6 +100,10 @@ class ReportPictures : public ::testing::Test {
     program_settings.prog_root.assign(kit::program_folder().string() + "/");
     program_settings.program_code.assign("VAXO");
     clear_reported_messages(0);
+    // outside a drawing: no copy of a picture being drawn, none to scale
+    ps.report_picture = 0;
+    ps.print_to_scale = 0;
+    ps.scale_denominator = 0;
     fresh_files();
   }
   void TearDown() override { report_capture::close_report_files(); }

@@ -29,6 +29,7 @@
 #include "tests/calculation/calc_task_fixture.h"
 #include "tests/support/boussinesq.h"
 #include "tests/support/rtf_checker.h"
+#include "tests/support/program_start.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -164,7 +165,7 @@ TEST_F(BatchEndToEnd, ASmallTaskSettlesAsTheResultsFileAndAnIndependentIntegrati
   {
     kit::gui::ScriptedResponder quiet;
     kit::gui::ResponderScope scope(quiet);
-    ASSERT_TRUE(start_program(""));
+    ASSERT_TRUE(test_env::start_program_afresh(""));
     // One layer down to 10 m under a mesh of 30 m x 30 m; rectangle 1 over
     // [5, 15] x [5, 15] with a grid of 2 x 2 divisions (its centre is a grid
     // point), circle 1 at (22, 10) with radius 3.
@@ -248,7 +249,7 @@ TEST_F(BatchEndToEnd, ATaskWithoutLoadStepEndsWithItsErrorsReported) {
   {
     kit::gui::ScriptedResponder quiet;
     kit::gui::ResponderScope scope(quiet);
-    ASSERT_TRUE(start_program(""));
+    ASSERT_TRUE(test_env::start_program_afresh(""));
     task_model.load_step_count = 0;
     task_paths.task_path.assign(kit::program_path_of((work / "ohne.qvd").string(), 512).path);
     write_task_file();

@@ -25,6 +25,7 @@
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_file.h"
+#include "tests/support/program_start.h"
 #include "tests/support/test_env.h"
 
 namespace gui = kit::gui;
@@ -63,7 +64,7 @@ struct CommandLine : ::testing::Test {
     fs::current_path(folder);
     // Each reading a second later: the waits end at once.
     kit::set_clock_source([this] { return kit::ClockReading{now++, 0}; });
-    ASSERT_TRUE(start_program(""));
+    ASSERT_TRUE(test_env::start_program_afresh(""));
   }
   void TearDown() override {
     kit::set_clock_source({});
@@ -112,12 +113,15 @@ TEST_F(CommandLine, TheArgumentIsHeldAbsoluteWithBackslashesOrRefusedWhole) {
       {"/daten/" + std::string(250, 'x') + ".qvd", "", false},
       {"/daten/Łódź.qvd -c", "", false},
       {"/daten/a\\b.qvd", "", false},
+      {"a", here + "\\a", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
     const std::size_t boxes = responder.boxes().size();
     EXPECT_EQ(take_command_line_argument(c.argument), c.taken);
     EXPECT_EQ(program_state.command_line_argument.str(), c.held);
+    // The exit status is that of this argument, whatever was refused before.
+    EXPECT_EQ(command_line_exit_status(), c.taken ? ExitStatus::ok : ExitStatus::task_not_read);
     // A refusal names the argument; nothing else shows a box.
     ASSERT_EQ(responder.boxes().size(), boxes + (c.taken ? 0 : 1));
     if (!c.taken) {
@@ -203,6 +207,7 @@ TEST_F(CommandLine, ATaskThatCannotBeOpenedIsNotCalculated) {
   for (const std::string argument : {"a.qvd-c", "fehlt.qvd -c", "fehlt.qvd -C"}) {
     SCOPED_TRACE(argument);
     program_state.error_state = 0;  // as at the start of the program
+    last_calc_run_outcome = CalcRunOutcome::completed;  // a run before
     first_event(argument);
     EXPECT_TRUE(box_names(argument.find("fehlt") == 0 ? "fehlt.qvd" : "a.qv"));
     EXPECT_FALSE(browser_shown());

@@ -22,6 +22,7 @@
 #include "kit/system/registry.h"
 #include "shell/main_program.h"
 #include "shell/program_end.h"
+#include "tests/support/program_start.h"
 #include "tests/support/test_env.h"
 
 namespace gui = kit::gui;
@@ -59,7 +60,7 @@ struct NewVersionNotice : ::testing::Test {
   fs::path opened;  // the browser's notes, one address a line
 
   void SetUp() override {
-    ASSERT_TRUE(start_program(""));
+    ASSERT_TRUE(test_env::start_program_afresh(""));
     GMFLUSHCALLBACKQUEUE();
     // The browser of this test: notes its argument.
     const fs::path bin = test_env::fresh_folder("browser");

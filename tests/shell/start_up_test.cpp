@@ -22,6 +22,7 @@
 #include "shell/pages/calculation_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_paths.h"
+#include "tests/support/program_start.h"
 #include "tests/support/test_env.h"
 
 namespace gui = kit::gui;
@@ -33,6 +34,8 @@ using std::int32_t;
 struct StartUp : ::testing::Test {
   gui::ScriptedResponder responder;
   gui::ResponderScope scope{responder};
+
+  void SetUp() override { test_env::start_program_blocks_afresh(); }  // for main_program too
 
   std::vector<std::string> box_titles() const {
     std::vector<std::string> titles;
@@ -47,7 +50,7 @@ struct StartUp : ::testing::Test {
 };
 
 TEST_F(StartUp, WithoutArgumentShowsTheExampleTaskWithTheTaskCommandsGreyed) {
-  ASSERT_TRUE(start_program(""));
+  ASSERT_TRUE(test_env::start_program_afresh(""));
   EXPECT_TRUE(program_state.command_line_argument.empty());
   EXPECT_TRUE(task_paths.task_path.empty());
   EXPECT_EQ(program_state.input_modified, 0);
@@ -81,7 +84,7 @@ TEST_F(StartUp, WithoutArgumentShowsTheExampleTaskWithTheTaskCommandsGreyed) {
 
 TEST_F(StartUp, TheTwoPostedEventsOfTheMasterWindowComeFirst) {
   // Anything queued while the windows were built is gone.
-  ASSERT_TRUE(start_program(""));
+  ASSERT_TRUE(test_env::start_program_afresh(""));
   EXPECT_EQ(gui::pending_callbacks(), (std::vector<int32_t>{master_window_event, master_window_event}));
   int32_t action = 0;
   EXPECT_EQ(GMACTION(action), master_window_event);
@@ -91,7 +94,7 @@ TEST_F(StartUp, TheTwoPostedEventsOfTheMasterWindowComeFirst) {
 }
 
 TEST_F(StartUp, KeysReportTheirCallbacks) {
-  ASSERT_TRUE(start_program(""));
+  ASSERT_TRUE(test_env::start_program_afresh(""));
   GMFLUSHCALLBACKQUEUE();  // the two posted start-up events stay ahead of the keys
   for (const int32_t key : {9, 3, 22, 6}) EXPECT_TRUE(gui::press_key(key)) << key;
   EXPECT_EQ(gui::pending_callbacks(),
@@ -123,7 +126,7 @@ TEST_F(StartUp, TheExitAsksToSaveOnlyChangedInputAndSavesOnlyOnYes) {
     gui::ScriptedResponder answers;
     gui::ResponderScope answering(answers);
     if (c.answer) answers.answer(c.answer);
-    ASSERT_TRUE(start_program(""));
+    ASSERT_TRUE(test_env::start_program_afresh(""));
     program_state.input_modified = c.input_modified;
     EXPECT_EQ(end_program(), ExitStatus::ok);
     ASSERT_EQ(answers.boxes().size(), c.answer ? 1u : 0u);
@@ -138,7 +141,7 @@ TEST_F(StartUp, TheExitAsksToSaveOnlyChangedInputAndSavesOnlyOnYes) {
 TEST_F(StartUp, YesToTheExitQuestionSavesTheTask) {
   const std::filesystem::path file = test_env::fresh_folder("exit_save") / "aufgabe.qvd";
   responder.answer(6);
-  ASSERT_TRUE(start_program(""));
+  ASSERT_TRUE(test_env::start_program_afresh(""));
   task_paths.task_path.assign(kit::program_path_of(file.string(), 512).path);
   program_state.input_modified = 1;
   EXPECT_EQ(end_program(), ExitStatus::ok);

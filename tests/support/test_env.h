@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the test programs.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,20 @@ struct PathName {
   std::string refusal;  // empty: taken
 };
 const std::vector<PathName>& path_names();
+
+// Runs before each test of the program.
+void at_each_test_start(std::function<void()> act);
+
+// For the tests that set a program-wide block field by field, as the code
+// under test finds it in a run: before each test the block is put back as it
+// was when the program started, whatever the tests before left in it. True,
+// so that a test folder names its blocks once, in an initialiser.
+template <class Block>
+bool start_each_test_with_initial(Block& block) {
+  const std::shared_ptr<const Block> initial = std::make_shared<const Block>(block);
+  at_each_test_start([&block, initial] { block = *initial; });
+  return true;
+}
 
 // With KOLVANE_TEST_VIEW set: the on-screen view follows the model for the
 // whole test program (true when it was started).

@@ -4,18 +4,75 @@
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 std::filesystem::path scratch;
+
+std::vector<std::function<void()>>& test_start_acts() {
+  static std::vector<std::function<void()>> acts;
+  return acts;
 }
+
+std::map<std::string, std::string> environment() {
+  std::map<std::string, std::string> values;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    const auto at = entry.find('=');
+    if (at != std::string::npos) values.emplace(entry.substr(0, at), entry.substr(at + 1));
+  }
+  return values;
+}
+
+// Every test starts as if its program had just been started for it alone:
+// in the folder and with the environment the program started with, with an
+// empty registry file and an empty shared data folder. A test that changes
+// one of them (a registry that cannot be written, a folder of its own as the
+// current folder, a program in front of PATH) changes it for itself only.
+class FreshStart : public ::testing::EmptyTestEventListener {
+ public:
+  FreshStart() : folder_(std::filesystem::current_path()), environment_(environment()) {}
+
+  void OnTestStart(const ::testing::TestInfo&) override {
+    std::error_code ec;
+    std::filesystem::current_path(folder_, ec);
+    restore_environment();
+    const auto registry = scratch / "registries" / ("test-" + std::to_string(++tests_) + ".ini");
+    std::filesystem::create_directories(registry.parent_path());
+    setenv("KOLVANE_REGISTRY", registry.c_str(), 1);
+    std::filesystem::remove_all(scratch / "shared", ec);
+    std::filesystem::create_directories(scratch / "shared");
+    for (const auto& act : test_start_acts()) act();
+  }
+
+ private:
+  void restore_environment() const {
+    for (const auto& [name, value] : environment())
+      if (!environment_.contains(name)) unsetenv(name.c_str());
+    for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
+  }
+
+  std::filesystem::path folder_;
+  std::map<std::string, std::string> environment_;
+  int tests_ = 0;
+};
+}  // namespace
 
 namespace test_env {
 const std::filesystem::path& scratch_folder() { return scratch; }
+
+void at_each_test_start(std::function<void()> act) { test_start_acts().push_back(std::move(act)); }
 
 std::filesystem::path fresh_folder(const std::string& name) {
   auto p = scratch / name;
@@ -36,6 +93,7 @@ int main(int argc, char** argv) {
   setenv("KOLVANE_DATA", (scratch / "shared").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
   test_env::start_following_view();
   int rc = RUN_ALL_TESTS();
   test_env::end_following_view();

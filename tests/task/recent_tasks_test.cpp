@@ -31,6 +31,7 @@ class RecentTasks : public ::testing::Test {
   RecentTasks() {
     program_settings.program_code.assign("VAXO");
     program_state.main_window_width = 1600;
+    read_recent_task_list();  // as the start-up does: no list file yet, no task in it
   }
 
   std::string path_of(const std::string& name) const { return folder.string() + "\\" + name; }

@@ -21,6 +21,7 @@
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
 #include "common/undo_buffer.h"
+#include "common/undo_readers.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
@@ -351,6 +352,26 @@ TEST_F(TaskCommands, SaveRemovesOnlyTheReportFiles) {
     EXPECT_EQ(browser(), nullptr);
   }
   EXPECT_TRUE(box_titles().empty());
+}
+
+// A save leaves nothing to undo, so the buffer has room for as many changed
+// texts after it as at the start: no "buffer full" after a save of a task
+// whose texts were changed often, and an undo of the changes made since (no
+// group holds them) comes back to the title saved.
+TEST_F(TaskCommands, SaveLeavesRoomForAsManyChangedTextsAsAtTheStart) {
+  const std::int32_t title = texts_page_widgets.project_title_entry;
+  const auto change_title = [title](int i) {
+    ASSERT_TRUE(gui::type_text(title, "Titel " + std::to_string(i)));
+    read_text_entry_tracked(title, project_texts.project_title, record_changes);
+  };
+  for (int i = 1; i <= 600; ++i) change_title(i);
+  handle_save_task();
+  for (int i = 601; i <= 1200; ++i) change_title(i);
+  EXPECT_TRUE(box_titles().empty());
+  EXPECT_EQ(undo_buffer.undo_count, 600);
+  undo_last_change();
+  EXPECT_EQ(gui::shown_text(title), "Titel 600");
+  EXPECT_EQ(undo_buffer.undo_count, 0);
 }
 
 TEST_F(TaskCommands, SaveOfAReportThatCannotBeOpenedKeepsItAndFails) {

@@ -47,6 +47,7 @@ class OpenTaskCommands : public ::testing::Test {
   fs::path folder = test_env::fresh_folder("tasks");
 
   OpenTaskCommands() {
+    read_recent_task_list();  // as the start-up does: no list file yet, no task in it
     transfer_fixture::load_example_task();
     program_state.main_window_width = 1600;
     std::ofstream(kit::host_path("c:\\ProgramData\\Kolvane\\kolfoot.rtf")) << "Fuss 1\nFuss 2\n";
@@ -55,13 +56,15 @@ class OpenTaskCommands : public ::testing::Test {
   // The program's path of a file in the test folder.
   std::string path_of(const std::string& name) const { return folder.string() + "\\" + name; }
 
-  // A task file on disk, and the program with it open.
+  // A task file on disk, and the program with it open, as its reading
+  // leaves it: no error pending, nothing changed, nothing to undo.
   void open_saved_task(const std::string& name) {
     transfer_fixture::load_example_task();
     task_paths.task_path.assign(path_of(name));
     write_task_file();
+    program_state.error_state = 0;
     program_state.input_modified = 0;
-    undo_buffer.undo_count = 0;
+    empty_undo_buffer();
   }
 
   // The user moves the first boring; the page reads it back.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
@@ -28,33 +29,41 @@ bool all_bytes_are(const T& block, unsigned char value) {
   return true;
 }
 
+// Each block as the program started: looked at before any test ran, as the
+// tests change them.
+struct StartCheck {
+  const char* what;
+  bool holds;
+};
+const std::vector<StartCheck> at_start = {
+    {"task integers 0", all_bytes_are(static_cast<const TaskIntegers&>(task_model), 0)},
+    {"task reals 0", all_bytes_are(static_cast<const TaskReals&>(task_model), 0)},
+    {"task texts blank", all_bytes_are(static_cast<const TaskTexts&>(task_model), ' ')},
+    {"project texts blank", all_bytes_are(project_texts, ' ')},
+    {"footer lines blank", all_bytes_are(footer_lines.footer_lines, ' ')},
+    {"no footer line", footer_lines.footer_line_count == 0},
+    {"task paths blank", all_bytes_are(task_paths, ' ')},
+    {"recent paths blank", all_bytes_are(recent_task_list.recent_task_paths, ' ')},
+    {"no recent task", recent_task_list.recent_task_count == 0},
+    {"no path display option", recent_task_list.path_display_option == 0},
+    {"settings blank", all_bytes_are(program_settings, ' ')},
+    {"picture state 0", all_bytes_are(static_cast<const PictureState&>(program_state), 0)},
+    {"picture colours 0", all_bytes_are(static_cast<const PictureColours&>(program_state), 0)},
+    {"report state 0", all_bytes_are(static_cast<const ReportState&>(program_state), 0)},
+    {"input state 0", all_bytes_are(static_cast<const InputState&>(program_state), 0)},
+    {"window state 0", all_bytes_are(static_cast<const WindowState&>(program_state), 0)},
+    {"no error", program_state.error_state == 0},
+    {"no batch mode", program_state.batch_mode == 0},
+    {"no library path", program_state.library_path.empty()},
+    {"no command line argument", program_state.command_line_argument.empty()},
+    {"point setup 0", all_bytes_are(calc_point_setup, 0)},
+    {"calculation work 0", all_bytes_are(calc_work, 0)},
+};
+
 }  // namespace
 
 TEST(TaskData, BlocksStartZeroAndTextsBlank) {
-  EXPECT_TRUE(all_bytes_are(static_cast<const TaskIntegers&>(task_model), 0));
-  EXPECT_TRUE(all_bytes_are(static_cast<const TaskReals&>(task_model), 0));
-  EXPECT_TRUE(all_bytes_are(static_cast<const TaskTexts&>(task_model), ' '));
-  EXPECT_TRUE(all_bytes_are(project_texts, ' '));
-  EXPECT_TRUE(all_bytes_are(footer_lines.footer_lines, ' '));
-  EXPECT_EQ(footer_lines.footer_line_count, 0);
-  EXPECT_TRUE(all_bytes_are(task_paths, ' '));
-  EXPECT_TRUE(all_bytes_are(recent_task_list.recent_task_paths, ' '));
-  EXPECT_EQ(recent_task_list.recent_task_count, 0);
-  EXPECT_EQ(recent_task_list.path_display_option, 0);
-  EXPECT_TRUE(all_bytes_are(program_settings, ' '));
-
-  EXPECT_TRUE(all_bytes_are(static_cast<const PictureState&>(program_state), 0));
-  EXPECT_TRUE(all_bytes_are(static_cast<const PictureColours&>(program_state), 0));
-  EXPECT_TRUE(all_bytes_are(static_cast<const ReportState&>(program_state), 0));
-  EXPECT_TRUE(all_bytes_are(static_cast<const InputState&>(program_state), 0));
-  EXPECT_TRUE(all_bytes_are(static_cast<const WindowState&>(program_state), 0));
-  EXPECT_EQ(program_state.error_state, 0);
-  EXPECT_EQ(program_state.batch_mode, 0);
-  EXPECT_TRUE(program_state.library_path.empty());
-  EXPECT_TRUE(program_state.command_line_argument.empty());
-
-  EXPECT_TRUE(all_bytes_are(calc_point_setup, 0));
-  EXPECT_TRUE(all_bytes_are(calc_work, 0));
+  for (const StartCheck& c : at_start) EXPECT_TRUE(c.holds) << c.what;
 }
 
 // A row-0 work cell and the last slot of the strip tables are real elements

@@ -158,6 +158,8 @@ TEST(TaskDefaults, ClearingAloneLeavesTheProgramCellsOfTheExampleTask) {
 }
 
 TEST(TaskDefaults, KeptFieldsAreZeroUntilTheProgramStartSetsThem) {
+  // the task data as the program starts
+  t.design_code = t.method = t.soil_improvement = t.load_area_stiffness = t.z_mode = 0;
   defaults(1);
   EXPECT_EQ(t.method, 0);
   EXPECT_EQ(t.soil_improvement, 0);

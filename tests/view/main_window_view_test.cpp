@@ -28,6 +28,7 @@
 #include "shell/main_window/main_window_layout.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_program.h"
+#include "tests/support/program_start.h"
 
 namespace gui = kit::gui;
 
@@ -110,7 +111,7 @@ namespace {
 TEST(MainWindowOnScreen, APageChosenOnItsTabShowsItsHelpPictureAndPlan) {
   gui::ScriptedResponder answers;
   gui::ResponderScope scope(answers);
-  ASSERT_TRUE(start_program(""));
+  ASSERT_TRUE(test_env::start_program_afresh(""));
   enable_task_widgets();
   auto view = std::make_unique<kit::qt::View>();
   view->sync();

@@ -51,7 +51,7 @@ inline void improve_example_task() {
   t.rect_col_modulus_load[1][1] = 80000.0f;
   int32_t mode = 1;
   fill_input_widgets(mode);
-  undo_buffer.undo_count = 0;
+  empty_undo_buffer();
   program_state.input_modified = 0;
 }
 

@@ -104,7 +104,7 @@ class LoadAreaTask : public page_fixture::PageHandlers {
     undo_buffer.undo_suppressed = 1;
     read_input_widgets();
     undo_buffer.undo_suppressed = 0;
-    undo_buffer.undo_count = 0;
+    empty_undo_buffer();
     program_state.input_modified = 0;
   }
 

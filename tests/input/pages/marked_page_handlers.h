@@ -29,7 +29,7 @@ struct MarkedPageHandlers : PageHandlers {
   void fill_task() {
     std::int32_t mode = 0;
     fill_input_widgets(mode);
-    undo_buffer.undo_count = 0;
+    empty_undo_buffer();
     program_state.input_modified = 0;
   }
   // Row `row` chosen in `table` (0: none), then a cell of table

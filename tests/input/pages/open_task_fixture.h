@@ -19,8 +19,7 @@ class OpenTask : public PageHandlers {
     std::int32_t mode = 1;
     fill_input_widgets(mode);
     take_events();
-    undo_buffer.undo_count = 0;
-    undo_buffer.undo_text_count = 0;
+    empty_undo_buffer();
     program_state.input_modified = 0;
   }
 

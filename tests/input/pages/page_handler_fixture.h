@@ -18,6 +18,7 @@
 #include "shell/event_loop.h"
 #include "shell/main_program.h"
 #include "task/task_commands.h"
+#include "tests/support/program_start.h"
 
 namespace page_fixture {
 
@@ -47,13 +48,11 @@ class PageHandlers : public ::testing::Test {
   gui::ResponderScope scope{responder};
 
   void SetUp() override {
-    // As a fresh process starts: no error left by a test before.
-    program_state.error_state = 0;
-    ASSERT_TRUE(start_program(""));
+    ASSERT_TRUE(test_env::start_program_afresh(""));
     take_events();  // the two start-up events
     // The pages as a task opened or created leaves them.
     enable_task_widgets();
-    undo_buffer.undo_count = 0;
+    empty_undo_buffer();
     program_state.input_modified = 0;
   }
   void TearDown() override {

@@ -139,7 +139,14 @@ void expect_layer_pages() {
     if (!used) {
       EXPECT_EQ(widget(w.layer_name_entry[i]).text, "");
       EXPECT_EQ(title(w.layer_page_panel[i]), i == t.layer_count + 1 ? "__" : "");
-      for (const int32_t e : entries) EXPECT_TRUE(entry_empty(e));
+      for (const int32_t e : entries) {
+        // The Poisson ratio a new task kept from the task before shows.
+        if (e == w.poisson_entry[i] && t.layer_poisson[i] != 0.0f) {
+          EXPECT_EQ(gui::held_value(e), t.layer_poisson[i]);
+        } else {
+          EXPECT_TRUE(entry_empty(e));
+        }
+      }
       EXPECT_EQ(widget(w.stiffness_kind_combo[i]).chosen, t.method == 2 ? 3 : 1);
       continue;
     }

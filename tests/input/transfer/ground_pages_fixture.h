@@ -95,8 +95,7 @@ inline void type_profile(std::int32_t p, const ProfileInput& in) {
 
 // Nothing to undo and nothing to save, as after opening the task.
 inline void forget_changes() {
-  undo_buffer.undo_count = 0;
-  undo_buffer.undo_text_count = 0;
+  empty_undo_buffer();
   program_state.input_modified = 0;
 }
 

@@ -57,6 +57,7 @@ TEST(OutputOptions, AChangeMarksTheInputOnlyWhereTheTaskHasSomethingToShow) {
     t.point_count = c.holds == a_point ? 1 : 0;
     t.isoline_count = c.holds == an_isoline ? 1 : 0;
     t.section_y_count = c.holds == a_section ? 1 : 0;
+    t.section_x_count = 0;
     const int32_t before = t.output_flags[static_cast<std::size_t>(c.flag)];
     ASSERT_TRUE(gui::click(page.*c.toggle)) << c.name;
     read_output_options();

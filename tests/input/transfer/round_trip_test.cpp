@@ -58,6 +58,15 @@ TEST(RoundTrip, TheExampleTask) {
   expect_round_trip();
 }
 
+// The example task after a task of 20 layers keeps their Poisson ratios as
+// a new task does, yet reading its pages back finds nothing changed.
+TEST(RoundTrip, TheExampleTaskAfterATaskOfMoreLayers) {
+  transfer_fixture::Program program;
+  task_generator::put_generated_task({.full = true});
+  transfer_fixture::load_example_task();
+  expect_round_trip();
+}
+
 TEST(RoundTrip, GeneratedTasksAtEveryCapacityInBothConventionsWithAndWithoutImprovement) {
   struct Case {
     int32_t z_mode;

@@ -13,12 +13,20 @@
 #include "shell/start_up_windows.h"
 #include "task/task_defaults.h"
 #include "tests/shell/notebook_pages_fixture.h"
+#include "tests/support/program_start.h"
 
 namespace transfer_fixture {
 
 namespace gui = kit::gui;
 
+// What a start of the program finds, whatever an earlier test left: no
+// widget of an earlier window named, nothing to undo, no task before.
+struct StartState {
+  StartState() { test_env::start_program_blocks_afresh(); }
+};
+
 struct Program {
+  StartState start_state;
   notebook_pages::Notebook main_window;
   gui::ScriptedResponder responder;
   Program() {
@@ -36,7 +44,7 @@ struct Program {
 inline void load_example_task() {
   std::int32_t mode = 1;
   init_task_defaults(mode);
-  undo_buffer.undo_count = 0;
+  empty_undo_buffer();
   program_state.input_modified = 0;
 }
 
