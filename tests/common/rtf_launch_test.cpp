@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "common/program_state/program_settings.h"
 #include "common/settings.h"
@@ -93,8 +91,7 @@ TEST(RtfViewer, PathReachesTheViewerAsOneUnchangedArgument) {
   put("RtfCommand", "1");
   put("RtfOpen", "\"" + script.string() + "\" \"%1\"");
   open_rtf_in_viewer(path);
-  for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(test_env::wait_in_folder(folder, [&] { return std::filesystem::exists(out); }));
   std::ifstream in(out);
   std::stringstream got;
   got << in.rdbuf();

@@ -13,6 +13,7 @@
 //   rectangle 2: x 22..26, y 12..15, 50 kN/m²
 //   circle 1: centre (32, 13.5), radius 2, 80 kN/m²
 #include <cstdint>
+#include <memory>
 
 #include "calculation/calc_work/calc_work.h"
 #include "calculation/run_calculation.h"
@@ -27,6 +28,7 @@ namespace export_test {
 
 inline void set_small_task() {
   TaskModel& m = task_model;
+  m = *std::make_unique<TaskModel>();  // nothing of a task before: an empty task data
   calc_test::set_ground(40.0f, 12.0f);
   m.layer_count = 3;
   const float bottoms[] = {0.0f, 2.0f, 5.0f, 12.0f};

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "common/fixed_text.h"
 #include "tests/support/test_env.h"
@@ -101,8 +99,9 @@ TEST(Programs, SystemCommandStartsWithoutAShell) {
   GEXECUTESYSCOMMAND(command.view(), 0, 0);
   // The command runs on its own; wait for its output, not for a time.
   const auto out = folder / "out";
-  for (int i = 0; i < 400 && content(out).size() < 24; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(content(out), "a b; c & d\n`touch\npwned`\n");
+  const std::string expected = "a b; c & d\n`touch\npwned`\n";
+  EXPECT_TRUE(test_env::wait_in_folder(folder, [&] { return content(out).size() >= expected.size(); }));
+  EXPECT_EQ(content(out), expected);
   EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }
 

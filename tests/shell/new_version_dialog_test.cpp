@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/settings.h"
@@ -74,15 +72,16 @@ struct NewVersionNotice : ::testing::Test {
     int32_t status = 0;
     GCREATEREGISTRYVALUE(0, registry_key, value_name, 1, address, status);
   }
+  // The browser runs on its own: its lines once it has written as many.
   std::vector<std::string> addresses_opened(std::size_t expected) const {
     std::vector<std::string> lines;
-    for (int tries = 0; tries < 100; ++tries) {
+    const auto read_lines = [&] {
       lines.clear();
       std::ifstream in(opened);
       for (std::string line; std::getline(in, line);) lines.push_back(line);
-      if (lines.size() >= expected) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+      return lines.size() >= expected;
+    };
+    EXPECT_TRUE(test_env::wait_in_folder(opened.parent_path(), read_lines));
     return lines;
   }
   std::function<void()> click(int32_t widget) const {

@@ -14,10 +14,11 @@ namespace {
 
 bool have(const char* program) { return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(); }
 
-// Runs a converter with an argument list (no shell) and waits for it; its
-// output (wmf2gd counts its progress) is not wanted. The office may take a
-// while on its first start with a fresh profile.
-int run_converter(const char* program, const QStringList& arguments, int seconds = 60) {
+// Runs a converter with an argument list (no shell) and waits for it to end;
+// its output (wmf2gd counts its progress) is not wanted. The limit only ends
+// a converter that hangs: the office may take a while on its first start
+// with a fresh profile on a loaded machine.
+int run_converter(const char* program, const QStringList& arguments, int seconds = 240) {
   QProcess process;
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());

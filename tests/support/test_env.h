@@ -22,6 +22,12 @@ struct PathName {
 };
 const std::vector<PathName>& path_names();
 
+// Waits until done() holds, looking again whenever a file in folder is
+// created, written or moved there: for what a program started without
+// waiting writes. False when the folder stayed quiet for a minute without it
+// (the program never wrote: a fault, not a slow machine).
+bool wait_in_folder(const std::filesystem::path& folder, const std::function<bool()>& done);
+
 // Runs before each test of the program.
 void at_each_test_start(std::function<void()> act);
 

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "kit/system/clock.h"
+
 extern char** environ;
 
 namespace {
@@ -37,9 +39,10 @@ std::map<std::string, std::string> environment() {
 
 // Every test starts as if its program had just been started for it alone:
 // in the folder and with the environment the program started with, with an
-// empty registry file and an empty shared data folder. A test that changes
-// one of them (a registry that cannot be written, a folder of its own as the
-// current folder, a program in front of PATH) changes it for itself only.
+// empty registry file and an empty shared data folder, on the system clock.
+// A test that changes one of them (a registry that cannot be written, a
+// folder of its own as the current folder, a program in front of PATH, a
+// clock of its own) changes it for itself only.
 class FreshStart : public ::testing::EmptyTestEventListener {
  public:
   FreshStart() : folder_(std::filesystem::current_path()), environment_(environment()) {}
@@ -53,6 +56,7 @@ class FreshStart : public ::testing::EmptyTestEventListener {
     setenv("KOLVANE_REGISTRY", registry.c_str(), 1);
     std::filesystem::remove_all(scratch / "shared", ec);
     std::filesystem::create_directories(scratch / "shared");
+    kit::set_clock_source({});
     for (const auto& act : test_start_acts()) act();
   }
 

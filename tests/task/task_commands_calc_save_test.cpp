@@ -6,14 +6,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "calculation/run_calculation.h"
@@ -487,8 +485,9 @@ class ArgumentRecorder {
   // The arguments of the one start, waited for while the program runs on
   // its own; empty when nothing was started.
   Args arguments(bool started) const {
-    for (int i = 0; started && i < 400 && !fs::exists(out_); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    if (started) {
+      EXPECT_TRUE(test_env::wait_in_folder(out_.parent_path(), [this] { return fs::exists(out_); }));
+    }
     Args args;
     std::istringstream in(content(out_));
     for (std::string line; std::getline(in, line);) args.push_back(line);
