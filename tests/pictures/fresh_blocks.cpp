@@ -1,22 +1,12 @@
-// Most picture tests set the task, the results and the drawing state field by
-// field, as the program leaves them for the picture under test; each test
-// starts from the blocks as the program started, not from what the test
-// before it set.
-#include "calculation/calc_work/calc_work.h"
-#include "common/messages.h"
+// The picture tests also set the settings and the drawing state: the world
+// mapping and the ground samples of a section.
+#include "tests/support/fresh_blocks.h"
+
 #include "common/program_state/program_settings.h"
-#include "common/program_state/program_state.h"
 #include "pictures/drawing/section_ground.h"
 #include "pictures/drawing/world_mapping.h"
-#include "task/task_data/task_model.h"
-#include "tests/support/test_env.h"
 
 namespace {
 [[maybe_unused]] const bool blocks_start_fresh =
-    test_env::start_each_test_with_initial(task_model) && test_env::start_each_test_with_initial(calc_work) &&
-    test_env::start_each_test_with_initial(program_state) &&
-    test_env::start_each_test_with_initial(program_settings) &&
-    test_env::start_each_test_with_initial(world_mapping) &&
-    test_env::start_each_test_with_initial(section_samples) && test_env::start_each_test_with_initial(error_list) &&
-    test_env::start_each_test_with_initial(reported_messages);
+    test_env::start_each_test_with_initial_blocks(program_settings, world_mapping, section_samples);
 }  // namespace

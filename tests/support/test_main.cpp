@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -51,6 +52,8 @@ class FreshStart : public ::testing::EmptyTestEventListener {
     std::error_code ec;
     std::filesystem::current_path(folder_, ec);
     restore_environment();
+    // The C library keeps the time zone it last read from TZ until told.
+    tzset();
     const auto registry = scratch / "registries" / ("test-" + std::to_string(++tests_) + ".ini");
     std::filesystem::create_directories(registry.parent_path());
     setenv("KOLVANE_REGISTRY", registry.c_str(), 1);
