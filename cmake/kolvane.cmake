@@ -32,9 +32,16 @@ endfunction()
 # wherever a test assigns a joined string to a fixed-length text: false
 # warnings of that version's optimiser, like the one of overlapping copies
 # in CMakeLists.txt. The data-race build keeps full debug information.
+# The sanitizer build instruments every line, which makes optimising the
+# tests' own code cost more than it saves at run time: there they are not
+# optimised at all.
 function(kolvane_test_build_options target)
-  if(NOT KOLVANE_SANITIZE_THREAD)
+  if(KOLVANE_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0 -g1)
+  elseif(NOT KOLVANE_SANITIZE_THREAD)
     target_compile_options(${target} PRIVATE -O1 -g1)
+  endif()
+  if(NOT KOLVANE_SANITIZE_THREAD)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
       target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overread)
     endif()
