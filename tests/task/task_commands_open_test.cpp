@@ -164,6 +164,46 @@ TEST_F(OpenTaskCommands, APoissonRatioOfOneHalfTypedOnALayerPageLeavesNoPendingE
   EXPECT_EQ(program_state.input_modified, 1);
 }
 
+// A folder and name that together are too long for the task path are
+// refused in both ways: the open task stays open as it was, with its
+// changed input, and nothing goes on under a blank path.
+TEST_F(OpenTaskCommands, NewTaskWithAPathTooLongForTheProgramIsRefusedAndKeepsTheOpenTask) {
+  const struct {
+    const char* name;
+    std::int32_t notice_answer;  // answer_ok: the copy way
+  } cases[] = {{"copy", answer_ok}, {"example", 2}};
+  // The folder alone fits; with the name the path is longer than 512.
+  const std::size_t base = folder.string().size();
+  ASSERT_LT(base, 400u);
+  const std::string deep = folder.string() + "/" + std::string(200, 'd') + "/" + std::string(480 - base - 202, 'e');
+  const std::string chosen = deep + "/" + std::string(60, 'n') + ".qvd";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_saved_task("alt.qvd");
+    add_recent_task(1);
+    const std::int32_t recent = recent_task_list.recent_task_count;
+    const std::string title = title_text();
+    change_input();
+    gui::ScriptedResponder answers;
+    gui::ResponderScope scope(answers);
+    answers.answer(c.notice_answer);
+    if (c.notice_answer != answer_ok) answers.answer(7);  // the changed input not saved
+    answers.choose_file(chosen);
+    handle_new_task();  // no fatal end
+
+    ASSERT_FALSE(answers.boxes().empty());
+    EXPECT_EQ(answers.boxes().back().title, "Dateiauswahl");
+    EXPECT_NE(answers.boxes().back().text.find("Der Pfad ist für das Programm zu lang"), std::string::npos);
+    EXPECT_EQ(task_paths.task_path.str(), path_of("alt.qvd"));
+    EXPECT_EQ(title_text(), title);
+    EXPECT_EQ(program_state.input_modified, 1);
+    EXPECT_EQ(task_model.profile_x[1], 12.5f);
+    EXPECT_EQ(recent_task_list.recent_task_count, recent);
+    EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of("alt.qvd"));
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"alt.qvd"});
+  }
+}
+
 // A command cancelled at its browser leaves the changed input as it found
 // it: still offered for saving at the end, still undoable.
 TEST_F(OpenTaskCommands, CancelAtTheBrowserKeepsChangedInputAndItsUndo) {
