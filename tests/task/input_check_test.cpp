@@ -405,6 +405,9 @@ std::vector<Row> finding_rows() {
       same("negative widening", [] { t().rect_widening_34[1] = -0.5f; }, check_part_load_areas, {E(5222, 1)}),
       same("column field beyond the mesh", [] { t().rect_widening_12[1] = 12.0f, build_column_field_outline(1); },
            check_part_load_areas, {E(5044)}),
+      // The check judges the fields as the areas stand, not as last drawn.
+      same("column field widened beyond the mesh since it was built", [] { t().rect_widening_12[1] = 12.0f; },
+           check_part_load_areas, {E(5044)}),
       same("column fields of two rectangles overlap",
            [] {
              set_rect(2, 10, 10, 20, 20, 0.5f);
