@@ -469,6 +469,11 @@ TEST_F(TaskCommands, CancelledBrowserKeepsTheChangedInput) {
     EXPECT_EQ(ps.input_modified, 1);
     EXPECT_EQ(undo_buffer.undo_count, 2);
     EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
+    // Save as names no file any more, and the title the open task still.
+    if (c.open_task) {
+      EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1), "Verzeichnis:    Datei:");
+      EXPECT_NE(gui::find_widget(main_window_widgets.master_window)->text.find("haus.qvd"), std::string::npos);
+    }
   }
 }
 
