@@ -56,8 +56,8 @@ inline UndoBuffer undo_buffer;
 void empty_undo_buffer();
 void begin_undo_group();
 void end_undo_group();
-// Appends one entry. old_text (kinds 3 and 4) is taken up to 255 bytes, of
-// which the first 80 are saved. Nothing happens while pushes are suppressed
+// Appends one entry. old_text (kinds 3 and 4) is taken and saved up to 255
+// bytes. Nothing happens while pushes are suppressed
 // or an undo is being replayed. A full buffer is told to the user and starts
 // again with this entry.
 void push_undo_entry(std::int32_t widget, std::int32_t kind, std::int32_t column, std::int32_t row,

@@ -330,7 +330,7 @@ void check_load_steps(const InputCheckRun& run) {
       if (h != 0.0f) {
         const std::int32_t from = m.rect_load_from_corner[a][s];
         const std::int32_t to = m.rect_load_to_corner[a][s];
-        if (from + to == 4 || from + to == 6) show_error_message(5990);
+        if (from + to == 4 || from + to == 6) show_error_message(5017);
         if (!is_corner(from) || !is_corner(to)) show_error_message(5028);
       }
       if (m.rect_load_v[a][s] < 0.0f) show_error_message_value(5062, a);
@@ -359,8 +359,6 @@ void check_calc_points(const InputCheckRun& run) {
   const TaskModel& m = task_model;
   if (run.full() && m.point_count > max_points) show_error_message(5030);
   if (!run.admits(check_part_evaluation)) return;
-  // 0 (a task from before the choice existed) is made flexible by the run.
-  if (!in_set(m.load_area_stiffness, 0, 2)) show_error_message(5248);
   const std::int32_t points = table_count(m.point_count, max_points);
   for (std::int32_t i = 1; i <= points; ++i) {
     test_point_in_mesh(m.point_x[i], m.point_y[i]);
@@ -380,6 +378,8 @@ void check_method_settings(const InputCheckRun& run) {
   if (!in_set(m.method, 1, 2)) show_error_message(5245);
   if (!in_set(m.soil_improvement, 1, 2)) show_error_message(5246);
   if (!in_set(m.z_mode, 1, 2)) show_error_message(5247);
+  // 0 (a task from before the choice existed) is made flexible by the run.
+  if (!in_set(m.load_area_stiffness, 0, 2)) show_error_message(5248);
   const bool method_2 = m.method == 2;
   if (method_2 && m.soil_improvement == 2) show_error_message(5061);
   if (method_2 && m.circ_area_count > 0) show_error_message(5212);

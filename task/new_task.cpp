@@ -56,7 +56,10 @@ void copy_open_task(const ExtensionText& extension, const ExtensionText& extensi
   browser_name.assign(task_paths.task_path.trimmed());
   GMFILEBROWSER(browser_name, browser_folder, browser_filter.view(), 1, "Aufgabe speichern");
   if (browser_name[0] == ' ') return;
-  task_paths.task_path.assign(chosen_task_path(browser_name, browser_folder, extension.trimmed(), extension_upper.trimmed()));
+  const std::string path = chosen_task_path(browser_name, browser_folder, extension.trimmed(), extension_upper.trimmed());
+  // A path refused (its box is shown) leaves the open task as it was.
+  if (path.empty()) return;
+  task_paths.task_path.assign(path);
   collect_input_texts();
   write_task_file();
   program_state.input_modified = 0;
@@ -70,7 +73,9 @@ void start_example_task(const ExtensionText& extension, const ExtensionText& ext
                         std::int32_t master_window, std::int32_t results_text, std::int32_t status_bar) {
   GMFILEBROWSER(browser_name, browser_folder, browser_filter.view(), 1, "Neue Aufgabe speichern unter");
   if (browser_folder.empty()) return;
-  task_paths.task_path.assign(chosen_task_path(browser_name, browser_folder, extension.trimmed(), extension_upper.trimmed()));
+  const std::string path = chosen_task_path(browser_name, browser_folder, extension.trimmed(), extension_upper.trimmed());
+  if (path.empty()) return;
+  task_paths.task_path.assign(path);
   add_recent_task(0);
   show_task_location(status_bar, browser_folder, browser_name);
   set_main_window_title(task_paths.task_path, master_window);

@@ -22,10 +22,14 @@ TEST(OedometricModulus, FollowsTheElasticRelation) {
   }
 }
 
-TEST(OedometricModulus, RejectsPoissonRatioOfOneHalfAndMore) {
-  for (const float nu : {0.5f, 0.6f, std::nanf("")}) {
-    program_state.error_state = 0;
-    EXPECT_FALSE(oedometric_modulus(10000.0f, nu).has_value()) << nu;
-    EXPECT_EQ(program_state.error_state, 1) << nu;
+// No value, and no trace left in the error state: a save or a page edit
+// that derives curves must not look like a failure to the command after it.
+TEST(OedometricModulus, RejectsPoissonRatioOfOneHalfAndMoreWithoutSideEffect) {
+  for (const std::int32_t before : {0, -1}) {
+    for (const float nu : {0.5f, 0.6f, std::nanf("")}) {
+      program_state.error_state = before;
+      EXPECT_FALSE(oedometric_modulus(10000.0f, nu).has_value()) << nu;
+      EXPECT_EQ(program_state.error_state, before) << nu;
+    }
   }
 }

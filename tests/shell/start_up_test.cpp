@@ -16,12 +16,14 @@
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "kit/system/files.h"
+#include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/new_version_dialog.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_paths.h"
+#include "task/task_file.h"
 #include "tests/support/program_start.h"
 #include "tests/support/test_env.h"
 
@@ -136,6 +138,27 @@ TEST_F(StartUp, TheExitAsksToSaveOnlyChangedInputAndSavesOnlyOnYes) {
                 "Die Eingabedaten wurden verändert.||Sollen die Daten zuvor gespeichert werden ?");
     }
   }
+}
+
+// An edit of the description is an edit of the task like any other: the
+// exit offers it for saving.
+TEST_F(StartUp, AnEditedDescriptionIsOfferedForSavingAtTheExit) {
+  const std::filesystem::path file = test_env::fresh_folder("exit_description") / "aufgabe.qvd";
+  ASSERT_TRUE(test_env::start_program_afresh(""));
+  task_paths.task_path.assign(kit::program_path_of(file.string(), 512).path);
+  write_task_file();
+  end_program();
+  const auto take_events = [] {
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(program_state.current_action));
+  };
+  responder.answer(7);
+  ASSERT_TRUE(test_env::start_program_afresh(file.string()));
+  take_events();
+  ASSERT_EQ(program_state.input_modified, 0);
+  ASSERT_TRUE(gui::type_cell(texts_page_widgets.description_array, 1, 2, "Erweiterung Nordseite"));
+  take_events();
+  EXPECT_EQ(end_program(), ExitStatus::ok);
+  EXPECT_TRUE(asked_to_save()) << testing::PrintToString(box_titles());
 }
 
 TEST_F(StartUp, YesToTheExitQuestionSavesTheTask) {

@@ -405,6 +405,9 @@ std::vector<Row> finding_rows() {
       same("negative widening", [] { t().rect_widening_34[1] = -0.5f; }, check_part_load_areas, {E(5222, 1)}),
       same("column field beyond the mesh", [] { t().rect_widening_12[1] = 12.0f, build_column_field_outline(1); },
            check_part_load_areas, {E(5044)}),
+      // The check judges the fields as the areas stand, not as last drawn.
+      same("column field widened beyond the mesh since it was built", [] { t().rect_widening_12[1] = 12.0f; },
+           check_part_load_areas, {E(5044)}),
       same("column fields of two rectangles overlap",
            [] {
              set_rect(2, 10, 10, 20, 20, 0.5f);
@@ -478,7 +481,7 @@ std::vector<Row> finding_rows() {
            {E(5026)}),
       same("horizontal load from corner 1 to 3",
            [] { t().rect_load_h[2][1] = 10.0f, t().rect_load_from_corner[2][1] = 1, t().rect_load_to_corner[2][1] = 3; },
-           check_part_load_steps, {E(5990)}),
+           check_part_load_steps, {E(5017)}),
       same("horizontal load from corner 1 to 1",
            [] { t().rect_load_h[2][1] = 10.0f, t().rect_load_from_corner[2][1] = 1, t().rect_load_to_corner[2][1] = 1; },
            check_part_load_steps, {}),
@@ -577,9 +580,9 @@ std::vector<Row> finding_rows() {
       same("method 99", [] { t().method = 99; }, check_part_method, {E(5245)}),
       same("soil improvement 3", [] { t().soil_improvement = 3; }, check_part_method, {E(5246)}),
       same("z mode -1", [] { t().z_mode = -1; }, check_part_method, {E(5247)}),
-      same("stiffness of the areas 3", [] { t().load_area_stiffness = 3; }, check_part_evaluation, {E(5248)}),
+      same("stiffness of the areas 3", [] { t().load_area_stiffness = 3; }, check_part_method, {E(5248)}),
       same("stiffness of the areas 0 is made flexible by the run", [] { t().load_area_stiffness = 0; },
-           check_part_evaluation, {}),
+           check_part_method, {}),
       same("unloading flag 3", [] { t().rect_unload_flag[2][2] = 3; }, check_part_load_areas, {E(5249, 2)}),
       same("column kind 4", [] { t().rect_column_kind[1] = 4; }, check_part_load_areas, {E(5249, 1)}),
       same("column kind unseen without columns", [] { t().rect_column_kind[1] = 4, t().rect_column_count[1] = 0; },

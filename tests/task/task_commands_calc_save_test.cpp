@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calculation/run_calculation.h"
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
@@ -242,6 +243,28 @@ TEST_F(TaskCommands, CalculateSavesChangedInputOnlyWhenAnsweredOrInBatch) {
   }
 }
 
+// A layer given by E and a Poisson ratio of 0.5 has no constrained modulus:
+// saving it on the way into the run is no failed save, and the run stops
+// with the check's own message for the layer.
+TEST_F(TaskCommands, SaveBeforeTheRunOfALayerWithPoissonHalfLeavesTheStopToTheCheck) {
+  const std::string saved_before = content(folder_ / "haus.qvd");
+  task_model.layer_stiffness_kind[1] = 3;
+  task_model.layer_poisson[1] = 0.5f;
+  std::int32_t mode = 1;
+  fill_input_widgets(mode);
+  ps.input_modified = 1;
+  program_.responder.answer(6);
+  handle_calculate_task();
+  EXPECT_NE(content(folder_ / "haus.qvd"), saved_before);
+  EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::input_errors);
+  bool listed = false;
+  for (std::int32_t i = 1; i <= error_list.error_count; ++i)
+    listed = listed || (error_list.error_codes[i] == 5991 && error_list.error_ivalues[i] == 1);
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(box_titles().front(), "Daten speichern");
+  expect_idle_window();
+}
+
 // A run that does not take place leaves no completed outcome from before,
 // so that a batch run ends as failed.
 TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
@@ -446,6 +469,11 @@ TEST_F(TaskCommands, CancelledBrowserKeepsTheChangedInput) {
     EXPECT_EQ(ps.input_modified, 1);
     EXPECT_EQ(undo_buffer.undo_count, 2);
     EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
+    // Save as names no file any more, and the title the open task still.
+    if (c.open_task) {
+      EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1), "Verzeichnis:    Datei:");
+      EXPECT_NE(gui::find_widget(main_window_widgets.master_window)->text.find("haus.qvd"), std::string::npos);
+    }
   }
 }
 

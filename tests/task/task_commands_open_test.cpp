@@ -15,12 +15,14 @@
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
 #include "input/transfer/input_transfer.h"
+#include "forms/layer_page_widgets.h"
 #include "forms/recent_tasks_dialog_widgets.h"
 #include "forms/recent_tasks_panel_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "shell/event_loop.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "forms/profile_page_widgets.h"
@@ -135,6 +137,71 @@ TEST_F(OpenTaskCommands, NewTaskAcknowledgedCopiesTheOpenTaskAsShownIntoTheNewFi
   read_task_file();
   EXPECT_EQ(task_model.profile_x[1], 12.5f);
   EXPECT_EQ(recent_task_list.recent_task_count, 0) << "the list stays as it was";
+}
+
+// A Poisson ratio of 0.5 typed on a layer page of E and nu is the check's
+// concern: the next opening still finds the task open, and offers its
+// changed input for saving.
+TEST_F(OpenTaskCommands, APoissonRatioOfOneHalfTypedOnALayerPageLeavesNoPendingError) {
+  open_saved_task("alt.qvd");
+  const LayerPageWidgets& l = layer_page_widgets;
+  const auto take_events = [] {
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(program_state.current_action));
+  };
+  ASSERT_TRUE(gui::choose_entry(l.stiffness_kind_combo[1], 3));
+  take_events();  // the entry of nu opens with the kind
+  ASSERT_TRUE(gui::type_value(l.poisson_entry[1], "0.5"));
+  take_events();
+  ASSERT_EQ(task_model.layer_stiffness_kind[1], 3);
+  ASSERT_EQ(task_model.layer_poisson[1], 0.5f);
+  EXPECT_NE(program_state.error_state, 1);
+
+  program.responder.answer(7).cancel_file();
+  std::int32_t mode = 0;
+  handle_open_task(mode);
+  EXPECT_EQ(titles(program.responder, BoxKind::message), std::vector<std::string>{"Daten speichern"});
+  EXPECT_EQ(task_paths.task_path.str(), path_of("alt.qvd"));
+  EXPECT_EQ(program_state.input_modified, 1);
+}
+
+// A folder and name that together are too long for the task path are
+// refused in both ways: the open task stays open as it was, with its
+// changed input, and nothing goes on under a blank path.
+TEST_F(OpenTaskCommands, NewTaskWithAPathTooLongForTheProgramIsRefusedAndKeepsTheOpenTask) {
+  const struct {
+    const char* name;
+    std::int32_t notice_answer;  // answer_ok: the copy way
+  } cases[] = {{"copy", answer_ok}, {"example", 2}};
+  // The folder alone fits; with the name the path is longer than 512.
+  const std::size_t base = folder.string().size();
+  ASSERT_LT(base, 400u);
+  const std::string deep = folder.string() + "/" + std::string(200, 'd') + "/" + std::string(480 - base - 202, 'e');
+  const std::string chosen = deep + "/" + std::string(60, 'n') + ".qvd";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_saved_task("alt.qvd");
+    add_recent_task(1);
+    const std::int32_t recent = recent_task_list.recent_task_count;
+    const std::string title = title_text();
+    change_input();
+    gui::ScriptedResponder answers;
+    gui::ResponderScope scope(answers);
+    answers.answer(c.notice_answer);
+    if (c.notice_answer != answer_ok) answers.answer(7);  // the changed input not saved
+    answers.choose_file(chosen);
+    handle_new_task();  // no fatal end
+
+    ASSERT_FALSE(answers.boxes().empty());
+    EXPECT_EQ(answers.boxes().back().title, "Dateiauswahl");
+    EXPECT_NE(answers.boxes().back().text.find("Der Pfad ist für das Programm zu lang"), std::string::npos);
+    EXPECT_EQ(task_paths.task_path.str(), path_of("alt.qvd"));
+    EXPECT_EQ(title_text(), title);
+    EXPECT_EQ(program_state.input_modified, 1);
+    EXPECT_EQ(task_model.profile_x[1], 12.5f);
+    EXPECT_EQ(recent_task_list.recent_task_count, recent);
+    EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of("alt.qvd"));
+    EXPECT_EQ(files_in_folder(), std::vector<std::string>{"alt.qvd"});
+  }
 }
 
 // A command cancelled at its browser leaves the changed input as it found
