@@ -68,12 +68,14 @@ void compare_shown_value(int32_t widget, int32_t kind, int32_t column, int32_t r
 }
 
 // Whether the first a_length bytes of a and b_length bytes of b differ once
-// both are filled up with blanks to the same length.
+// both are filled up with blanks to the same length. A NUL is fill like a
+// blank: a widget does not hold the NUL of a text the program wrote.
 bool padded_texts_differ(const char* a, int32_t a_length, const char* b, int32_t b_length) {
   const int32_t n = std::max(a_length, b_length);
+  const auto fill = [](char c) { return c == '\0' ? ' ' : c; };
   for (int32_t i = 0; i < n; ++i) {
-    const char ca = i < a_length ? a[i] : ' ';
-    const char cb = i < b_length ? b[i] : ' ';
+    const char ca = i < a_length ? fill(a[i]) : ' ';
+    const char cb = i < b_length ? fill(b[i]) : ' ';
     if (ca != cb) return true;
   }
   return false;
@@ -127,8 +129,13 @@ void read_int_cell_tracked(int32_t table, int32_t column, int32_t row, int32_t& 
     return;
   }
   const int32_t read = truncate_to_int32(number);
-  if (mode == record_changes && read != old_value)
-    record_change(table, undo_kind_int_cell, column, row, static_cast<float>(old_value));
+  // The number typed is the change, not only its whole part: 7.9 over 7
+  // is an edit. The cell then shows the whole number that is kept, so that
+  // the next read finds nothing new.
+  if (mode == record_changes && number != static_cast<float>(old_value))
+    compare_shown_value(table, undo_kind_int_cell, column, row, static_cast<float>(old_value), number,
+                        cell_decimals(table, column, row));
+  if (static_cast<float>(read) != number) GMSETCELLSETTING(table, column, row, static_cast<double>(read));
   value = read;
 }
 
@@ -138,8 +145,10 @@ void read_text_cell_tracked(int32_t table, int32_t column, int32_t row, char* te
   read.assign(std::string_view(text, static_cast<std::size_t>(std::max(text_length, 0))));
   float number = 0.0f;
   GMENQCELLSETTING_REAL(table, column, row, read, number);
-  if (mode == record_changes &&
-      padded_texts_differ(text, text_length, read.data(), static_cast<int32_t>(undo_old_text_length)))
+  // A text that reads the same keeps its bytes (the mark of a default name).
+  if (!padded_texts_differ(text, text_length, read.data(), static_cast<int32_t>(undo_old_text_length)))
+    return;
+  if (mode == record_changes)
     record_change(table, undo_kind_text_cell, column, row, 0.0f,
                   std::string_view(text, static_cast<std::size_t>(std::max(text_length, 0))));
   store_text(text, text_length, read);
@@ -153,7 +162,8 @@ void read_text_entry_tracked(int32_t entry, char* text, int32_t mode, int32_t te
   const int32_t read_length = read.length();
   const bool differs =
       old_length != read_length || !std::equal(text, text + old_length, read.data());
-  if (mode == record_changes && differs)
+  if (!differs) return;  // keeps its bytes, as a text cell does
+  if (mode == record_changes)
     record_change(entry, undo_kind_text_entry, 0, 0, 0.0f,
                   std::string_view(text, static_cast<std::size_t>(std::max(text_length, 0))));
   store_text(text, text_length, read);
@@ -181,9 +191,13 @@ void read_int_value_field_tracked(int32_t entry, int32_t& value, int32_t mode) {
     refuse_entry(entry, static_cast<float>(old_value));
     return;
   }
-  const int32_t read = truncate_to_int32(static_cast<float>(number));
-  if (mode == record_changes && read != old_value)
-    record_change(entry, undo_kind_value_entry, 0, 0, static_cast<float>(old_value));
+  const auto typed = static_cast<float>(number);
+  const int32_t read = truncate_to_int32(typed);
+  // As for whole-number cells: a fraction typed over the number is an edit.
+  if (mode == record_changes && typed != static_cast<float>(old_value))
+    compare_shown_value(entry, undo_kind_value_entry, 0, 0, static_cast<float>(old_value), typed,
+                        entry_decimals(entry));
+  if (static_cast<float>(read) != typed) GMSETVALUESETTING_REAL(entry, static_cast<double>(read));
   value = read;
 }
 

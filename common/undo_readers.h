@@ -19,6 +19,7 @@ std::int32_t truncate_to_int32(float value);
 
 void read_real_cell_tracked(std::int32_t table, std::int32_t column, std::int32_t row, float& value,
                             std::int32_t mode);
+// A whole number held in a number cell: as for value entries below (kind 2).
 void read_int_cell_tracked(std::int32_t table, std::int32_t column, std::int32_t row,
                            std::int32_t& value, std::int32_t mode);
 // text holds text_length bytes.
@@ -37,7 +38,8 @@ void read_text_entry_tracked(std::int32_t entry, FixedText<N>& text, std::int32_
 }
 void read_value_field_tracked(std::int32_t entry, float& value, std::int32_t mode);
 // A whole number held in a value entry: the number read truncated toward
-// zero, recorded (kind 5) when the whole number changed.
+// zero, recorded (kind 5) when the number read differs from the stored one
+// as the entry shows it; a fraction read is put back as the whole number.
 void read_int_value_field_tracked(std::int32_t entry, std::int32_t& value, std::int32_t mode);
 // yes_no 0: state 1 on, 0 off; yes_no 1: state 1 on, 2 off.
 void read_toggle_tracked(std::int32_t toggle, std::int32_t& state, std::int32_t yes_no,

@@ -24,6 +24,18 @@ namespace {
 
 using std::int32_t;
 
+// The labels and captions of the layer and profile pages hold up to 255
+// characters, the captions of the step pages up to 150.
+int32_t page_label(int32_t panel, int32_t x, int32_t y, int32_t width, int32_t height, std::string_view text,
+                   CaptionKind kind = CaptionKind::plain) {
+  return create_caption(panel, x, y, width, height, text, kind, 255);
+}
+
+int32_t step_caption(int32_t panel, int32_t x, int32_t y, int32_t width, int32_t height, std::string_view text,
+                     CaptionKind kind) {
+  return create_caption(panel, x, y, width, height, text, kind, 150);
+}
+
 // The pages are titled by their number in two columns until the filling
 // gives them the item's name.
 std::string page_number_title(int32_t number) { return format_integer(number, 2); }
@@ -72,20 +84,20 @@ void build_layer_page(int32_t i) {
   w.layer_page_panel[i] = create_tab_page(w.layer_tab_box, page_number_title(i), "Daten zur Schicht");
   const int32_t p = GMCREATEPANEL(w.layer_page_panel[i], 10, 10, 610, 310, panel_group);
   w.layer_group_panel[i] = p;
-  w.layer_caption[i] = create_caption(p, 10, 3, 210, 20, "Schichtkennwerte ", CaptionKind::heading);
+  w.layer_caption[i] = page_label(p, 10, 3, 210, 20, "Schichtkennwerte ", CaptionKind::heading);
   w.load_curve_table[i] = create_curve_table(p, 40, "Sigma-Epsilon-Kurve für Belastung");
   w.load_curve_insert_button[i] = create_button(p, 470, 40, 130, 25, "Pkt. davor einf.", 'e',
                                                 "Neuen Punkt vor aktuellem Punkt einfügen");
   w.load_curve_delete_button[i] =
       create_button(p, 470, 70, 130, 25, "Punkt löschen", 'l', "aktuellen Punkt löschen");
-  w.layer_name_label[i] = create_caption(p, 20, 25, 220, 25, "Schichtbezeichnung ");
+  w.layer_name_label[i] = page_label(p, 20, 25, 220, 25, "Schichtbezeichnung ");
   w.layer_name_entry[i] = create_page_text_entry(p, 40, 50, 210, "Schichtbezeichnung für Bodenschicht");
-  w.unit_weight_label[i] = create_caption(p, 20, 75, 110, 25, "Wichte (kN/m3) ");
+  w.unit_weight_label[i] = page_label(p, 20, 75, 110, 25, "Wichte (kN/m3) ");
   w.unit_weight_entry[i] = create_page_value_entry(p, 170, 75, 80, 3, 1000.0, "Wichte des Bodens");
-  w.buoyant_weight_label[i] = create_caption(p, 20, 100, 140, 25, "unter Auftrieb (kN/m3) ");
+  w.buoyant_weight_label[i] = page_label(p, 20, 100, 140, 25, "unter Auftrieb (kN/m3) ");
   GMSETWIDGETTOOLTIP(w.buoyant_weight_label[i], cp1252("Wichte des Bodens unter Auftrieb"));
   w.buoyant_weight_entry[i] = create_page_value_entry(p, 170, 100, 80, 3, 1000.0, "Wichte des Bodens");
-  w.stiffness_label[i] = create_caption(p, 20, 125, 80, 25, "Steifigkeit ");
+  w.stiffness_label[i] = page_label(p, 20, 125, 80, 25, "Steifigkeit ");
   const int32_t combo =
       GMCREATECOMBOBOX(p, 110, 125, 140, 100, cp1252("E-Modul oder Sigma-Epsilon Kurve"));
   w.stiffness_kind_combo[i] = combo;
@@ -93,18 +105,18 @@ void build_layer_page(int32_t i) {
     GMSETLISTENTRY(combo, list_append, 0, cp1252(kind));
   GMSETLISTENTRY(combo, list_choose, 1);
   report_activate_and_select(combo);
-  w.modulus_load_label[i] = create_caption(p, 20, 150, 230, 25, "Es Erstbelastung (kN/m2) ");
+  w.modulus_load_label[i] = page_label(p, 20, 150, 230, 25, "Es Erstbelastung (kN/m2) ");
   w.modulus_load_entry[i] =
       create_page_value_entry(p, 150, 175, 100, 1, modulus_limit, "E-Modul für Erstbelastung");
   w.modulus_unload_label[i] =
-      create_caption(p, 20, 200, 250, 25, "Es Ent- und Wiederbelast. (kN/m2) ");
+      page_label(p, 20, 200, 250, 25, "Es Ent- und Wiederbelast. (kN/m2) ");
   w.modulus_unload_entry[i] = create_page_value_entry(p, 150, 225, 100, 1, modulus_limit,
                                                       "E-Modul für Ent- und Wiederbelastung");
-  w.poisson_label[i] = create_caption(p, 20, 250, 150, 25, "Querdehnungszahl ");
+  w.poisson_label[i] = page_label(p, 20, 250, 150, 25, "Querdehnungszahl ");
   w.poisson_entry[i] = create_page_value_entry(p, 170, 250, 80, 3, modulus_limit, "Querdehnungszahl");
-  w.load_curve_caption[i] = create_caption(p, 270, 10, 330, 25, "Kompressionskurve Belastung ",
+  w.load_curve_caption[i] = page_label(p, 270, 10, 330, 25, "Kompressionskurve Belastung ",
                                            CaptionKind::heading_colour);
-  w.unload_curve_caption[i] = create_caption(
+  w.unload_curve_caption[i] = page_label(
       p, 270, 160, 330, 25, "Kompressionskurve Ent- u. Wiederbelastung ", CaptionKind::heading_colour);
   w.unload_curve_table[i] =
       create_curve_table(p, 190, "Sigma-Epsilon-Kurve für Ent- und Wiederbelastung");
@@ -131,19 +143,19 @@ void build_profile_page(int32_t i) {
   const int32_t p = GMCREATEPANEL(page, 10, 10, 300, 170, panel_group);
   w.position_group_panel[i] = p;
   w.position_caption[i] =
-      create_caption(p, 20, 3, 270, 25, "Profilbezeichnung und Koordinaten ", CaptionKind::heading);
-  w.profile_name_label[i] = create_caption(p, 20, 50, 120, 25, "Bezeichnung ");
+      page_label(p, 20, 3, 270, 25, "Profilbezeichnung und Koordinaten ", CaptionKind::heading);
+  w.profile_name_label[i] = page_label(p, 20, 50, 120, 25, "Bezeichnung ");
   w.profile_name_entry[i] = create_page_text_entry(p, 150, 50, 140, "Bezeichnung für Profil");
-  w.profile_x_label[i] = create_caption(p, 20, 100, 170, 25, "Profilkoordinaten x (m) ");
+  w.profile_x_label[i] = page_label(p, 20, 100, 170, 25, "Profilkoordinaten x (m) ");
   w.profile_x_entry[i] =
       create_page_value_entry(p, 190, 100, 100, 3, 1000.0, "x-Koordinate des Profiles im Grundriss");
   // "y (m) " stands under the "x (m) " of the line above.
-  w.profile_y_label[i] = create_caption(p, 20, 130, 160, 25, std::string(34, ' ') + "y (m) ");
+  w.profile_y_label[i] = page_label(p, 20, 130, 160, 25, std::string(34, ' ') + "y (m) ");
   w.profile_y_entry[i] =
       create_page_value_entry(p, 190, 130, 100, 3, 1000.0, "y-Koordinate des Profiles im Grundriss");
   const int32_t l = GMCREATEPANEL(page, 320, 10, 300, 310, panel_group);
   w.levels_group_panel[i] = l;
-  w.levels_caption[i] = create_caption(l, 20, 3, 250, 25, "Koten im Profil ", CaptionKind::heading);
+  w.levels_caption[i] = page_label(l, 20, 3, 250, 25, "Koten im Profil ", CaptionKind::heading);
   w.copy_previous_levels_button[i] =
       create_button(l, 10, 30, 280, 25, "vorige Koten übernehmen", 'K',
                     "Koten des voran gegangenen Profils übernehmen");
@@ -171,7 +183,7 @@ struct StepGroup {
 void build_step_group(int32_t page, const StepGroup& g, int32_t& panel, int32_t& caption,
                       int32_t& table) {
   panel = GMCREATEPANEL(page, g.x, g.y, g.width, g.height, panel_group);
-  caption = create_caption(panel, 10, 3, g.caption_width, 25, g.caption, CaptionKind::heading);
+  caption = step_caption(panel, 10, 3, g.caption_width, 25, g.caption, CaptionKind::heading);
   table = create_page_table(panel, {.x = g.table_x, .y = 30, .width = g.table_width,
                                     .height = g.table_height, .heading_column_width = 25,
                                     .heads = g.heads, .column_widths = g.column_widths,

@@ -162,7 +162,7 @@ void fill_layer_pages() {
       fill_curve(w.unload_curve_table[i], t.layer_unload_curve_points[i], t.layer_unload_sigma[i],
                  t.layer_unload_strain[i]);
       // A layer always has a name: the report and the level tables label it.
-      if (t.layer_name[i].empty()) t.layer_name[i] = numbered_name(i);
+      if (t.layer_name[i].empty()) t.layer_name[i] = marked_numbered_name(i);
       GMSETTEXTSETTING(w.layer_name_entry[i], t.layer_name[i].view());
       GMSETWIDGETPROP(w.layer_page_panel[i], t.layer_name[i].view());
       set_entry(w.unit_weight_entry[i], t.layer_unit_weight[i]);
@@ -188,7 +188,9 @@ void fill_profile_pages() {
       for (int32_t r = 1; r <= 3 + t.layer_count; ++r)
         set_cell(w.level_table[p], 1, r, convert_z_to_display(profile_row_depth(p, r)));
       GMSETTEXTSETTING(w.profile_name_entry[p], t.profile_name[p].view());
-      GMSETWIDGETPROP(w.profile_page_panel[p], page_tab_title(t.profile_name[p], p));
+      GMSETWIDGETPROP(w.profile_page_panel[p], t.profile_name[p][0] == ' '
+                                                   ? marked_numbered_name(p).view()
+                                                   : t.profile_name[p].view());
       set_entry(w.profile_x_entry[p], t.profile_x[p]);
       set_entry(w.profile_y_entry[p], t.profile_y[p]);
     }
@@ -243,9 +245,12 @@ void fill_step_table() {
       show_choice_in_cell(combo, table, 1, s, kind);
     else
       GMSETLISTENTRY(combo, list_choose, kind);
-    // A step without a kind is titled by its number, like the free pages,
-    // so that no title of an earlier task stays.
-    show_step_title(s, s <= t.load_step_count ? kind : 0);
+    // A step beyond the steps is titled by its number; a kind outside the
+    // list leaves the title as it is.
+    if (s > t.load_step_count)
+      show_step_title(s, 0);
+    else if (kind >= 1 && kind <= load_step_kind_count)
+      show_step_title(s, kind);
   }
 }
 
@@ -273,7 +278,9 @@ void fill_step_loads() {
       clear_grid_cell(w.circ_unload_table[s], 1, a);
     }
     const bool in_use = s <= t.load_step_count;
-    const bool loads = in_use && step_carries_loads(t.load_step_kind[s]);
+    // Every step in use shows its loads, as the page reads them back; its
+    // kind decides only whether they are on view.
+    const bool loads = in_use;
     const bool unloads = in_use && step_unloads(t.load_step_kind[s]);
     for (int32_t a = 1; loads && a <= t.rect_area_count; ++a) {
       set_cell(w.rect_load_table[s], 1, a, t.rect_load_v[a][s]);
@@ -301,15 +308,12 @@ void fill_step_loads() {
 void fill_points() {
   const int32_t table = evaluation_page_widgets.point_table;
   const CellChoiceWidgets& c = cell_choice_widgets;
-  TaskModel& t = task_model;
+  const TaskModel& t = task_model;
   for (int32_t p = 1; p <= max_points; ++p) {
     clear_row(table, 1, 5, p);
     GMSETLISTENTRY(c.point_result_combos[p], list_choose, 0);
     GMSETLISTENTRY(c.point_graphic_combos[p], list_choose, 0);
     if (p > t.point_count) continue;
-    // Settlements at the ground surface alone have no course to draw, as
-    // the page reads them back.
-    if (t.point_result_kind[p] == 1) t.point_graphic_kind[p] = 1;
     set_cell(table, 1, p, t.point_x[p]);
     set_cell(table, 2, p, t.point_y[p]);
     show_choice_in_cell(c.point_result_combos[p], table, 3, p, t.point_result_kind[p]);
@@ -360,17 +364,16 @@ void fill_sections(int32_t table, const Table<int32_t, section_slots>& combos, i
   }
 }
 
-// Page Ausgabe. A flag that is neither on nor off is taken as off, as the
-// page reads it back.
+// Page Ausgabe. A flag that is neither on nor off shows its toggle off, so
+// that no state of an earlier task stays in it; the flag keeps its value.
 void fill_output_page() {
   for (const OutputWidget& o : output_widgets_in_order()) {
-    std::int32_t& option = output_option_of(o);
+    const std::int32_t option = output_option_of(o);
     const std::int32_t widget = output_page_widgets.*o.widget;
     if (o.field == OutputField::scale) {
       GMSETVALUESETTING_REAL(widget, static_cast<double>(option));
       continue;
     }
-    if (option != flag_on) option = flag_off;
     GMSETTOGGLESWITCH(widget, option == flag_on ? 1 : 0);
   }
 }
@@ -392,11 +395,8 @@ void fill_rtf_call_dialog() {
   read_registry_text("RtfPrnt", program_settings.rtf_print_command);
   GMSETTEXTSETTING(w.open_command_entry, program_settings.rtf_open_command.view());
   GMSETTEXTSETTING(w.print_command_entry, program_settings.rtf_print_command.view());
-  // The commands apply while the default call is off; without a stored
-  // choice the toggle keeps its state and the entries follow it.
-  std::int32_t default_call = 0;
-  GMENQTOGGLESWITCH(w.default_call_toggle, default_call);
-  const std::int32_t status = default_call == 1 ? status_greyed : status_active;
+  // The commands apply unless the stored choice is the default call.
+  const std::int32_t status = choice[0] == '0' ? status_greyed : status_active;
   for (const std::int32_t widget :
        {w.open_command_label, w.open_command_entry, w.print_command_label, w.print_command_entry})
     GMSETWIDGETSTATUS(widget, status);

@@ -12,6 +12,10 @@
 
 TaskName numbered_name(std::int32_t number) { return TaskName(format_integer(number, 2)); }
 
+TaskName marked_numbered_name(std::int32_t number) {
+  return TaskName(format_integer(number, 2) + std::string(1, '\0'));
+}
+
 void set_page_title(std::int32_t panel, const TaskName& name) { GMSETWIDGETPROP(panel, name.view()); }
 
 std::string page_tab_title(const TaskName& name, std::int32_t slot) {

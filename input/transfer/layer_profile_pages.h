@@ -11,6 +11,10 @@
 // The name a blank layer or profile gets: its number right-aligned in two
 // characters (" 7", "12").
 TaskName numbered_name(std::int32_t number);
+// The name the fill gives a blank layer, and the tab title of a profile
+// page whose name starts with a blank: the number as above followed by one
+// character of code 0, which marks it as the program's.
+TaskName marked_numbered_name(std::int32_t number);
 // The tab title of a page shows the name.
 void set_page_title(std::int32_t panel, const TaskName& name);
 // The tab title of a layer or profile page: the name, or the slot number

@@ -61,14 +61,13 @@ void read_step_table() {
   if (t.load_step_count != old_count) refresh_cells(11);
 }
 
-// The loads of a step are on its page only while the step carries loads;
-// the pages of the other kinds hide them and keep what the task holds.
+// Every step's page holds its loads, also where its kind hides them, so
+// that a step whose kind changes back still has them.
 void read_rect_loads() {
   TaskModel& t = task_model;
   const LoadStepPageWidgets& w = load_step_page_widgets;
   bool horizontal_changed = false;
   for (int32_t s = 1; s <= t.load_step_count; ++s) {
-    if (!step_carries_loads(t.load_step_kind[s])) continue;
     const int32_t uniform = w.rect_load_table[s];
     const int32_t tri = w.rect_tri_load_table[s];
     for (int32_t a = 1; a <= t.rect_area_count; ++a) {
@@ -101,7 +100,6 @@ void read_rect_loads() {
 void read_circ_loads() {
   TaskModel& t = task_model;
   for (int32_t s = 1; s <= t.load_step_count; ++s) {
-    if (!step_carries_loads(t.load_step_kind[s])) continue;
     for (int32_t a = 1; a <= t.circ_area_count; ++a)
       read_real_cell_tracked(load_step_page_widgets.circ_load_table[s], 1, a, t.circ_load_v[a][s],
                              record_changes);

@@ -76,7 +76,11 @@ bool read_output_widget(const OutputWidget& w, int32_t& value) {
     return value != old;
   }
   const bool was_on = value == 1;
+  const int32_t stored = value;
   read_toggle_tracked(handle, value, yes_no_convention, record_changes);
+  // A flag that is neither on nor off shows off, and keeps its value while
+  // the toggle stays off.
+  if (value == 2 && !was_on) value = stored;
   return (value == 1) != was_on;
 }
 

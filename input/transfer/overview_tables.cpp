@@ -25,7 +25,7 @@ constexpr int32_t layer_value_columns = 5;
 constexpr int32_t overview_rows = 5 + max_layers;
 // Overview rows above the levels: x and y.
 constexpr int32_t level_row_offset = 2;
-constexpr int32_t stiffness_curves = 2;
+constexpr int32_t stiffness_modulus = 1;
 constexpr int32_t stiffness_elastic = 3;
 
 // Column c of the layer value table: the stored value and its entry on
@@ -45,10 +45,11 @@ constexpr LayerValueColumn layer_value_columns_of[layer_value_columns + 1] = {
 };
 
 // The layer value table shows the moduli of a layer given by moduli, the
-// Poisson ratio of one given by an elastic modulus.
+// Poisson ratio of one given by an elastic modulus; a layer without a
+// stiffness kind shows neither.
 bool shows_layer_value(int32_t column, int32_t kind) {
   if (column <= 2) return true;
-  if (column <= 4) return kind != stiffness_curves;
+  if (column <= 4) return kind == stiffness_modulus || kind == stiffness_elastic;
   return kind == stiffness_elastic;
 }
 

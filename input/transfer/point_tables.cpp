@@ -234,17 +234,29 @@ void read_points() {
   for (int32_t i = 1; i <= max_points; ++i) {
     read_real_cell_tracked(table, 1, i, t.point_x[i], record_changes);
     read_real_cell_tracked(table, 2, i, t.point_y[i], record_changes);
-    const bool in_list = t.point_x[i] != 0.0f || t.point_y[i] != 0.0f;
+    const bool holds_point = t.point_x[i] != 0.0f || t.point_y[i] != 0.0f;
+    // Row 1 may hold a point at the origin: the row after it tells.
+    const bool in_list = holds_point || i == 1;
+    const int32_t old_result = t.point_result_kind[i];
     read_cell_choice_tracked(table, 3, i, c.point_result_combos[i], t.point_result_kind[i], in_list);
-    // Settlements at the ground surface alone have no course to draw.
+    // Settlements at the ground surface alone have no course to draw. A
+    // point that had that result with another graphic in the task (a task
+    // built or written elsewhere) gets it without an undo entry: the user
+    // changed nothing.
     if (in_list && t.point_result_kind[i] == 1) {
+      if (old_result == 1 && t.point_graphic_kind[i] != 1)
+        show_cell_choice(table, 4, i, c.point_graphic_combos[i], 1,
+                         choice_text(c.point_graphic_combos[i], 1).trimmed());
+      else
+        write_cell_choice_recorded(table, 4, i, c.point_graphic_combos[i], 1);
       t.point_graphic_kind[i] = 1;
-      write_cell_choice_recorded(table, 4, i, c.point_graphic_combos[i], 1);
     }
     read_cell_choice_tracked(table, 4, i, c.point_graphic_combos[i], t.point_graphic_kind[i], in_list);
     read_int_cell_tracked(table, 5, i, t.point_load_step[i], record_changes);
-    if (!in_list) break;
-    t.point_count = i;
+    if (holds_point)
+      t.point_count = i;
+    else if (i > 1)
+      break;
   }
   end_undo_group();
   if (t.point_count == old_count) return;

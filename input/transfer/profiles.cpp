@@ -145,11 +145,12 @@ void read_profiles(std::int32_t& mode) {
   // No used slot keeps the count: an empty page set says nothing.
   if (highest_used > 0) t.profile_count = highest_used;
 
-  if (name_blank_items(t.profile_name, w.profile_page_panel, w.profile_name_entry, t.profile_count)) changed = true;
   // An empty page set keeps the count, so an undo of the first profile
   // needs the count it had.
   if (t.profile_count != old_count) push_count(undo_kind_profile_count, old_count);
   end_undo_group();
+  // The default names are the program's, not part of the user's change.
+  if (name_blank_items(t.profile_name, w.profile_page_panel, w.profile_name_entry, t.profile_count)) changed = true;
 
   const bool count_changed = t.profile_count != old_count;
   if (count_changed) {

@@ -28,10 +28,11 @@ void report_activate_and_select(std::int32_t widget) {
 }
 
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
-                            std::int32_t height, std::string_view text, CaptionKind kind) {
+                            std::int32_t height, std::string_view text, CaptionKind kind,
+                            std::int32_t text_limit) {
   const bool heading = kind == CaptionKind::heading;
   const std::int32_t caption =
-      GMCREATETEXTENTRY(panel, x, y, width, height, cp1252(text), 0, text_display_only, {},
+      GMCREATETEXTENTRY(panel, x, y, width, height, cp1252(text), text_limit, text_display_only, {},
                         kind == CaptionKind::plain ? plain_text_colour : heading_text_colour);
   if (heading) {
     FontAttribs font;

@@ -33,9 +33,10 @@ enum class CaptionKind { plain, heading, heading_colour };
 
 // A display-only text; a heading in the emphasised font and the heading
 // colour, heading_colour the heading colour alone, a plain label in black.
+// text_limit 0: no limit.
 std::int32_t create_caption(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
                             std::int32_t height, std::string_view text,
-                            CaptionKind kind = CaptionKind::plain);
+                            CaptionKind kind = CaptionKind::plain, std::int32_t text_limit = 0);
 // A push button that reports its press through its select callback (handle
 // + select_id_offset) alone; with_activate registers its activate callback
 // (its handle) too, first. access_letter 0: none.

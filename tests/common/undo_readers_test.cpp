@@ -76,20 +76,46 @@ TEST(UndoReaders, RoundingIsHalfAwayFromZeroAndNeverOverflows) {
   EXPECT_EQ(truncate_to_int32(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
-TEST(UndoReaders, IntegerCellTruncatesAndRecordsTheOldInteger) {
-  ReaderWidgets w;
-  ASSERT_TRUE(gui::type_cell(w.table, 1, 2, "3.9"));
-  std::int32_t value = 3;
-  read_int_cell_tracked(w.table, 1, 2, value, record_changes);
-  EXPECT_EQ(value, 3);
-  EXPECT_EQ(undo_buffer.undo_count, 0);
+// A whole-number field stores the number read truncated, and a fraction
+// typed over the stored number is an edit: recorded, marked modified, and
+// put back into the field as the number kept, so that the next read finds
+// nothing new.
+TEST(UndoReaders, WholeNumbersTruncateAndAFractionTypedIsAnEdit) {
+  for (const bool cell : {true, false}) {
+    SCOPED_TRACE(cell ? "cell" : "value entry");
+    ReaderWidgets w;
+    undo_buffer = UndoBuffer{};
+    program_state.input_modified = 0;
+    const auto type = [&](const char* text) {
+      return cell ? gui::type_cell(w.table, 1, 2, text) : gui::type_value(w.value_entry, text);
+    };
+    std::int32_t value = 3;
+    const auto read = [&] {
+      if (cell)
+        read_int_cell_tracked(w.table, 1, 2, value, record_changes);
+      else
+        read_int_value_field_tracked(w.value_entry, value, record_changes);
+    };
+    ASSERT_TRUE(type("3"));
+    read();
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    ASSERT_TRUE(type("3.9"));
+    read();
+    EXPECT_EQ(value, 3);
+    ASSERT_EQ(undo_buffer.undo_count, 1);
+    EXPECT_EQ(newest().undo_kind, cell ? undo_kind_int_cell : undo_kind_value_entry);
+    EXPECT_EQ(newest().undo_value, 3.0f);
+    EXPECT_EQ(program_state.input_modified, 1);
+    EXPECT_EQ(cell ? gui::cell_value(w.table, 1, 2) : gui::held_value(w.value_entry), 3.0);
+    read();
+    EXPECT_EQ(undo_buffer.undo_count, 1) << "read again: nothing new";
 
-  ASSERT_TRUE(gui::type_cell(w.table, 1, 2, "12"));
-  read_int_cell_tracked(w.table, 1, 2, value, record_changes);
-  EXPECT_EQ(value, 12);
-  ASSERT_EQ(undo_buffer.undo_count, 1);
-  EXPECT_EQ(newest().undo_kind, undo_kind_int_cell);
-  EXPECT_EQ(newest().undo_value, 3.0f);
+    ASSERT_TRUE(type("12"));
+    read();
+    EXPECT_EQ(value, 12);
+    ASSERT_EQ(undo_buffer.undo_count, 2);
+    EXPECT_EQ(newest().undo_value, 3.0f);
+  }
 }
 
 TEST(UndoReaders, ANumberItsFieldCannotHoldKeepsTheValueAndIsToldOncePerRead) {
@@ -231,6 +257,19 @@ TEST(UndoReaders, TextsCompareWithoutTrailingBlanks) {
   EXPECT_EQ(name.str(), "Kies");
   EXPECT_EQ(newest().undo_kind, undo_kind_text_cell);
   EXPECT_EQ(undo_buffer.undo_texts[2].str(), "Ton");
+
+  // A name the program marked with a character of code 0 reads back from
+  // a cell or entry unchanged and keeps the mark.
+  const FixedText<80> marked(std::string(" 7\0", 3));
+  GMSETCELLSETTING(w.table, 1, 5, marked.view());
+  FixedText<80> in_cell = marked;
+  read_text_cell_tracked(w.table, 1, 5, in_cell, record_changes);
+  GMSETTEXTSETTING(w.text_entry, marked.view());
+  FixedText<80> in_entry = marked;
+  read_text_entry_tracked(w.text_entry, in_entry, record_changes);
+  EXPECT_EQ(undo_buffer.undo_count, 2);
+  EXPECT_TRUE(in_cell == marked);
+  EXPECT_TRUE(in_entry == marked);
 
   // A caller's text shorter than the cell takes the cell's first characters.
   FixedText<2> short_name("Ki");

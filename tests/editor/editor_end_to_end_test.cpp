@@ -75,6 +75,9 @@ TEST_F(EditorEndToEnd, MovesABoringAndTakesBackAnInsertedRectangle) {
 
   // The example with B2 moved: one rectangle, the isoline list "A".
   auto expected = std::make_unique<TaskModel>(*before);
+  // Read from the pages, the point with settlements at the surface alone
+  // has no graphic (kind 1); the example holds 0.
+  expected->point_graphic_kind[1] = 1;
   expected->profile_x[2] = t.profile_x[2];
   expected->profile_y[2] = t.profile_y[2];
   EXPECT_EQ(task_difference::fields_that_differ(*expected, t), "");

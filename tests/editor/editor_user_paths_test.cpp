@@ -108,6 +108,8 @@ TEST_F(EditorUserPaths, ALevelTypedOnTheVerticalSectionGoesToItsArea) {
 // inserted with its new mesh and moved; every task field comes back and no
 // entry of the cancelled edits stays.
 TEST_F(EditorUserPaths, CancelAfterInsertsGivesBackTheTaskAsAtTheSnapshot) {
+  // The task as its pages give it: the editor reads them when it opens.
+  editor_task::take_task_as_read();
   const auto opened = std::make_unique<TaskModel>(t);
   const int32_t undo_at_opening = undo_buffer.undo_count;
   const auto cancel = [&] {

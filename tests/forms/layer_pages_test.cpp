@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/layer_page_widgets.h"
+#include "forms/profile_page_widgets.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "tests/forms/input_pages_fixture.h"
 
@@ -177,6 +178,10 @@ TEST(LayerPages, NameAndStiffnessReportUnderTheirOwnIdentifiers) {
     SCOPED_TRACE(i);
     const int32_t name = w.layer_name_entry[i];
     EXPECT_EQ(gui::find_widget(name)->max_chars, 255);
+    // Labels and captions hold as much as the name.
+    EXPECT_EQ(gui::find_widget(w.layer_name_label[i])->max_chars, 255);
+    EXPECT_EQ(gui::find_widget(w.layer_caption[i])->max_chars, 255);
+    EXPECT_EQ(gui::find_widget(profile_page_widgets.profile_x_label[i])->max_chars, 255);
     ASSERT_TRUE(gui::type_text(name, "Schluff, tonig"));
     EXPECT_EQ(gui::shown_text(name), "Schluff, tonig");
     ASSERT_TRUE(gui::focus(name));

@@ -55,6 +55,10 @@ TEST(LoadStepPages, FirstPageShowsItsFiveGroupsWhereTheyBelong) {
     if (e.kind == K::panel && e.parent == page) {
       EXPECT_EQ(gui::find_widget(e.handle)->panel_kind, panel_group);
     }
+  // The captions of the step pages hold up to 150 characters.
+  for (const int32_t caption : {w.rect_load_caption[1], w.rect_tri_load_caption[1], w.circ_load_caption[1],
+                                w.rect_unload_caption[1], w.circ_unload_caption[1]})
+    EXPECT_EQ(gui::find_widget(caption)->max_chars, 150);
 }
 
 std::vector<PageField<Pages>> step_fields() {

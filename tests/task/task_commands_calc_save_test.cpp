@@ -75,8 +75,8 @@ std::string registry_value(std::string_view name) {
 }
 
 // The main window as the start-up leaves it, the example task in its
-// widgets and saved as haus.qvd in a fresh folder, with the data folder
-// (the report's work copy) inside it.
+// widgets and saved as haus.qvd (taken from the widgets, as a save does) in
+// a fresh folder, with the data folder (the report's work copy) inside it.
 class TaskCommands : public ::testing::Test {
  public:
   void SetUp() override {
@@ -85,6 +85,7 @@ class TaskCommands : public ::testing::Test {
     program_settings.data_root.assign((folder_ / "daten").string());
     fs::create_directories(folder_ / "daten");
     open_task("haus.qvd");
+    collect_input_texts();
     write_task_file();
     ps.batch_mode = 0;
     ps.input_modified = 0;

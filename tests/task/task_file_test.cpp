@@ -337,6 +337,18 @@ TEST(TaskFileLayout, ExampleTaskHasItsExactSizeAndRecordCount) {
   EXPECT_EQ(write_to(path).size(), 4172u + 263u * 25u);
 }
 
+// The installed example task is the one the program builds at start-up,
+// byte for byte: nothing that fills the input pages adds to it.
+TEST(TaskFileLayout, TheShippedExampleTaskIsTheExampleTaskAsBuilt) {
+  wipe_task();  // as the program starts
+  example_task();
+  EXPECT_EQ(t.point_graphic_kind[1], 0);
+  EXPECT_EQ(t.graphic_large[6], 0);
+  const std::string shipped = file_bytes(kit::program_folder() / "beispiel.qvd");
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_TRUE(shipped == write_to(task_file("beispiel.qvd")));
+}
+
 TEST(TaskFileLayout, EmptyTaskIs2824BytesIn47Records) {
   init_kept_task_settings();
   std::int32_t mode = 0;

@@ -39,7 +39,9 @@ struct ImprovementDialog : page_fixture::PageHandlers {
   static void set(int32_t entry, double value) { GMSETVALUESETTING_REAL(entry, value); }
 };
 
-TEST_F(ImprovementDialog, ACountIsTruncatedTowardZeroAndTheEntryKeepsIt) {
+// The entry then shows the whole number kept, so that the next read finds
+// no change.
+TEST_F(ImprovementDialog, ACountIsTruncatedTowardZeroAndTheEntryShowsIt) {
   for (const double typed : {2.9, -2.9}) {
     for (const int32_t area : {2, -1}) {
       SCOPED_TRACE(std::to_string(typed) + " in area " + std::to_string(area));
@@ -48,7 +50,7 @@ TEST_F(ImprovementDialog, ACountIsTruncatedTowardZeroAndTheEntryKeepsIt) {
       set(entry, typed);
       read(area);
       EXPECT_EQ(area_improvement(area).column_count, typed > 0 ? 2 : -2);
-      EXPECT_EQ(gui::held_value(entry), typed);
+      EXPECT_EQ(gui::held_value(entry), typed > 0 ? 2.0 : -2.0);
       EXPECT_EQ(area_improvement(area).improved, typed > 0 ? 2 : 1) << "no fill, no columns";
     }
   }

@@ -250,7 +250,8 @@ void expect_load_steps() {
       expect_empty_row(step_table, 1, 1, s);
       EXPECT_EQ(title(w.step_page_panel[s]), format_integer(s, 2));
     }
-    const bool loads = used && (kind == 1 || kind == 2);
+    // Every step in use holds its loads, whatever its kind shows.
+    const bool loads = used;
     const bool unloads = used && (kind == 3 || kind == 4);
     for (int32_t a = 1; a <= max_rect_input; ++a) {
       const int32_t count = loads ? t.rect_area_count : 0;
@@ -557,7 +558,8 @@ TEST(FillInputWidgets, CasesTheTaskLeavesOpen) {
          t.profile_name[3].clear();
        },
        [&] {
-         EXPECT_EQ(t.layer_name[2].view().substr(0, 3), " 2 ");
+         // The number, then the character of code 0 that marks it.
+         EXPECT_EQ(t.layer_name[2].view().substr(0, 4), std::string(" 2\0 ", 4));
          EXPECT_EQ(t.layer_name[2].trimmed(), " 2");
          EXPECT_EQ(widget(lp.layer_name_entry[2]).text, " 2");
          EXPECT_EQ(title(lp.layer_page_panel[2]), " 2");
@@ -604,11 +606,18 @@ TEST(FillInputWidgets, CasesTheTaskLeavesOpen) {
          expect_empty_row(sp.rect_load_table[1], 3, 4, 1);
          expect_empty_row(sp.rect_tri_load_table[1], 2, 3, 1);
        }},
-      {"a step without a kind shows no kind and its number",
+      {"a profile name that starts with a blank titles its page by number",
+       [&] { t.profile_name[2].assign(" B 2"); },
+       [&] {
+         EXPECT_EQ(t.profile_name[2].trimmed(), " B 2");
+         EXPECT_EQ(widget(pp.profile_name_entry[2]).text, " B 2");
+         EXPECT_EQ(title(pp.profile_page_panel[2]), " 2");
+       }},
+      {"a step of a kind outside the list shows no kind and keeps its title",
        [&] { t.load_step_kind[2] = 0; },
        [&] {
          EXPECT_EQ(gui::cell_text(load_steps_page_widgets.load_step_table, 1, 2), "");
-         EXPECT_EQ(title(sp.step_page_panel[2]), " 2");
+         EXPECT_EQ(title(sp.step_page_panel[2]), "Ent. s=0") << "the title of the task before";
          EXPECT_EQ(gui::cell_attribs(load_steps_page_widgets.load_step_table, 1, 2).cell_widget,
                    cell_choice_widgets.step_kind_combos[2]);
        }},
@@ -617,6 +626,7 @@ TEST(FillInputWidgets, CasesTheTaskLeavesOpen) {
     SCOPED_TRACE(c.name);
     transfer_fixture::Program program;
     task_generator::put_generated_task({.full = false});
+    fill();
     c.change();
     fill();
     c.expect();
@@ -656,7 +666,8 @@ TEST(FillInputWidgets, TheRtfCallSettingsComeFromTheRegistry) {
   const Case cases[] = {
       {"0", 0, 1, status_greyed},
       {"1", 1, 0, status_active},
-      {nullptr, 1, 1, status_greyed},
+      // Without a stored choice the toggle stays and the commands apply.
+      {nullptr, 1, 1, status_active},
       {nullptr, 0, 0, status_active},
   };
   for (const Case& c : cases) {

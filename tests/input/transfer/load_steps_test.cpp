@@ -207,16 +207,47 @@ TEST(StepLoads, CornersAreReadOnlyWhileTheirLoadActs) {
   EXPECT_EQ(t.rect_load_from_corner[1][1], 4);
 }
 
-TEST(StepLoads, StepsOfOtherKindsKeepTheLoadsTheyHide) {
+// The pages of unloading and groundwater steps hold the loads of the task
+// as well: a fill and a read change none of them, and a step whose kind
+// changes keeps what its page holds.
+TEST(StepLoads, StepsOfEveryKindKeepTheirLoadsThroughAFillAndARead) {
   Steps p(1, 1);
   TaskModel& t = task_model;
-  // Kinds 3 to 6 show no load tables; the fill leaves them empty.
-  t.rect_load_v[1][1] = 9.0f;
-  t.rect_load_h[1][1] = 2.0f;
-  t.circ_load_v[1][1] = 3.0f;
-  p.choose_kinds({3});
-  EXPECT_EQ(t.rect_load_v[1][1], 9.0f);
-  EXPECT_EQ(t.rect_load_h[1][1], 2.0f);
+  t.load_step_count = 4;
+  for (int32_t s = 1; s <= 4; ++s) {
+    t.load_step_kind[s] = s + 2;
+    t.rect_load_v[1][s] = 9.0f + static_cast<float>(s);
+    t.rect_load_h[1][s] = 2.0f;
+    t.rect_load_from_corner[1][s] = 1;
+    t.rect_load_to_corner[1][s] = 2;
+    t.rect_tri_load_v[1][s] = 4.5f;
+    t.rect_tri_from_corner[1][s] = 3;
+    t.rect_tri_to_corner[1][s] = 4;
+    t.circ_load_v[1][s] = 3.0f * static_cast<float>(s);
+  }
+  const TaskModel before = t;
+  int32_t mode = 0;
+  fill_input_widgets(mode);
+  undo_buffer.undo_count = 0;
+  program_state.input_modified = 0;
+  p.read(0);
+  for (int32_t s = 1; s <= 4; ++s) {
+    SCOPED_TRACE("kind " + std::to_string(s + 2));
+    EXPECT_EQ(t.rect_load_v[1][s], before.rect_load_v[1][s]);
+    EXPECT_EQ(t.rect_load_h[1][s], 2.0f);
+    EXPECT_EQ(t.rect_load_to_corner[1][s], 2);
+    EXPECT_EQ(t.rect_tri_load_v[1][s], 4.5f);
+    EXPECT_EQ(t.rect_tri_to_corner[1][s], 4);
+    EXPECT_EQ(t.circ_load_v[1][s], before.circ_load_v[1][s]);
+  }
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_EQ(program_state.input_modified, 0);
+
+  // Step 1 loads again: the loads its page held are its loads.
+  ASSERT_TRUE(gui::choose_entry(choices.step_kind_combos[1], 1));
+  p.read(0);
+  EXPECT_EQ(t.load_step_kind[1], 1);
+  EXPECT_EQ(t.rect_load_v[1][1], 10.0f);
   EXPECT_EQ(t.circ_load_v[1][1], 3.0f);
 }
 

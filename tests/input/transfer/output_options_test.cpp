@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/undo_buffer.h"
+#include "input/transfer/input_transfer.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/output_page_widgets.h"
 #include "task/task_data/task_model.h"
@@ -93,6 +94,37 @@ TEST(OutputOptions, ThePageFollowsTheNewOptionsAtOnce) {
   EXPECT_EQ(task_model.output_flags[pic_profiles_load_areas], 2);
   EXPECT_FALSE(gui::is_reachable(page.areas_graphic_large_toggle));
   EXPECT_FALSE(gui::is_reachable(page.areas_graphic_scale_entry));
+}
+
+}  // namespace
+
+namespace {
+
+// A flag that is neither on nor off (a task of another program, the kept
+// "groß" of the point curves at start-up) shows its toggle off, whatever
+// the task before showed, and keeps its value until the user switches it.
+TEST(OutputOptions, AFlagNeitherOnNorOffShowsOffAndKeepsItsValue) {
+  OutputPage p;
+  TaskModel& t = task_model;
+  t.output_flags[colour_pictures] = 1;
+  int32_t mode = 1;
+  fill_input_widgets(mode);
+  ASSERT_EQ(gui::find_widget(page.colour_toggle)->toggle_state, 1);
+  t.output_flags[colour_pictures] = 0;
+  t.graphic_large[6] = 0;
+  fill_input_widgets(mode);
+  EXPECT_EQ(gui::find_widget(page.colour_toggle)->toggle_state, 0);
+  undo_buffer.undo_count = 0;
+  program_state.input_modified = 0;
+  read_output_options();
+  EXPECT_EQ(t.output_flags[colour_pictures], 0);
+  EXPECT_EQ(t.graphic_large[6], 0);
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_EQ(program_state.input_modified, 0);
+  ASSERT_TRUE(gui::click(page.colour_toggle));
+  read_output_options();
+  EXPECT_EQ(t.output_flags[colour_pictures], 1);
+  EXPECT_EQ(undo_buffer.undo_count, 1);
 }
 
 }  // namespace

@@ -102,6 +102,22 @@ TEST(OverviewTables, EachModeWritesItsTablesAndClearsOnlyWhenAsked) {
   }
 }
 
+// Moduli belong to layers given by moduli or by an elastic modulus; a
+// layer without a stiffness kind shows none, and keeps its own.
+TEST(OverviewTables, ALayerWithoutAStiffnessKindShowsNoModuli) {
+  transfer_fixture::Program program;
+  task_generator::put_generated_task({.full = false});
+  TaskModel& t = task_model;
+  t.layer_stiffness_kind[1] = 0;
+  const float modulus = t.layer_modulus_load[1];
+  int32_t mode = 1;
+  fill_input_widgets(mode);
+  for (int32_t c = 3; c <= 5; ++c) EXPECT_TRUE(cell_empty(lists().layer_values_table, c, 1)) << c;
+  EXPECT_FALSE(cell_empty(lists().layer_values_table, 1, 1));
+  read_overview_tables();
+  EXPECT_EQ(t.layer_modulus_load[1], modulus);
+}
+
 TEST(OverviewTables, WithoutProfilesTheOverviewGetsNothingButItsLooks) {
   transfer_fixture::Program program;
   load_small_task();

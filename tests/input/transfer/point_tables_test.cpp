@@ -101,8 +101,14 @@ TEST(PointTable, PointsCountWhileXOrYIsNotZero) {
     std::vector<std::pair<const char*, const char*>> rows;
     int32_t count;
   } cases[] = {
+      // Kept although row 1 alone: dropping it would lose the point on save.
       {"a point on the y axis alone", {{"0", "5"}}, 1},
-      {"a point at the origin ends the list", {{"0", "0"}, {"2", "2"}}, 0},
+      {"a point on the y axis before another", {{"0", "5"}, {"3", "3"}}, 2},
+      {"a point at the origin before another", {{"0", "0"}, {"2", "2"}}, 2},
+      {"the origin before a point on the y axis", {{"0", "0"}, {"0", "5"}}, 2},
+      {"the origin alone is an empty table", {{"0", "0"}}, 0},
+      {"the origin twice ends the list at row 2", {{"0", "0"}, {"0", "0"}, {"3", "3"}}, 0},
+      {"the origin in row 2 ends the list", {{"5", "0"}, {"0", "0"}, {"3", "3"}}, 1},
       {"rows after a gap are not read", {{"5", "0"}, {"", ""}, {"3", "3"}}, 1},
       {"three points", {{"1", "1"}, {"-2", "0"}, {"0", "-3"}}, 3},
   };
@@ -227,6 +233,25 @@ TEST(IsolineTable, AKindWithoutAreasKeepsTheStoredListsAndTheStiffnessIsRead) {
   EXPECT_EQ(gui::cell_text(page.isoline_table, 1, 1), "9");
 }
 
+// Writing the same list otherwise is no change of the task; a shorter list
+// is one, or the exit would let it go unsaved.
+TEST(IsolineTable, AShorterAreaListMarksTheInputModifiedTheSameListOtherwiseDoesNot) {
+  Evaluation p;
+  task_model.rect_area_count = 3;
+  p.type_isoline(1, "1-3", "", "1", 2, "5");
+  p.read(2);
+  ASSERT_EQ(task_model.isoline_rect_count[1], 3);
+  program_state.input_modified = 0;
+  p.type(page.isoline_table, 1, 1, "1,2,3");
+  p.read(2);
+  EXPECT_EQ(program_state.input_modified, 0);
+  p.type(page.isoline_table, 1, 1, "1-2");
+  p.read(2);
+  EXPECT_EQ(task_model.isoline_rect_count[1], 2);
+  EXPECT_EQ(task_model.isoline_rect_areas[3][1], 0);
+  EXPECT_EQ(program_state.input_modified, 1);
+}
+
 TEST(PointRows, InsertDoublesTheCurrentRowAndOneUndoTakesItBack) {
   Evaluation p;
   const std::vector<std::string> before = p.enter_points(5);
@@ -254,6 +279,21 @@ TEST(PointRows, InsertDoublesTheCurrentRowAndOneUndoTakesItBack) {
 
   undo_last_change();
   EXPECT_EQ(table_rows(page.point_table, 6, 5), before);
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+}
+
+// A row after the end of the list holds no point to double; what the user
+// typed after a gap stays as it is.
+TEST(PointRows, InsertAfterTheListKeepsTheRowsTypedThere) {
+  Evaluation p;
+  p.enter_points(2);
+  p.type_point(4, "7", "7");
+  p.type_point(5, "8", "8");
+  p.put_cursor(page.point_table, 4);
+  insert_point_row();
+  EXPECT_EQ(task_model.point_count, 2);
+  EXPECT_EQ(gui::cell_value(page.point_table, 1, 4), 7.0);
+  EXPECT_EQ(gui::cell_value(page.point_table, 1, 5), 8.0);
   EXPECT_EQ(undo_buffer.undo_count, 0);
 }
 

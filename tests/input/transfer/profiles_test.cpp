@@ -81,7 +81,16 @@ TEST(ProfileReading, BlankNamesWithinTheCountGetTheirNumberAndPositionsGoIntoThe
   EXPECT_EQ(title(pages().profile_page_panel[3]), " 3");
   EXPECT_EQ(title(pages().profile_page_panel[4]), "B4");
   EXPECT_EQ(gui::cell_value(overview(), 5, 1), 50.0);
-  EXPECT_TRUE(one_group_after(0)) << "the default names belong to the read";
+  // The read is one group; the default names are the program's and follow
+  // it, each an entry of its own.
+  const int32_t n = undo_buffer.undo_count;
+  ASSERT_GE(n, 3);
+  EXPECT_EQ(undo_entry(n).undo_widget, pages().profile_name_entry[12]);
+  EXPECT_EQ(undo_entry(n).undo_group, 0);
+  EXPECT_EQ(undo_entry(n - 1).undo_widget, pages().profile_name_entry[3]);
+  EXPECT_EQ(undo_entry(n - 1).undo_group, 0);
+  EXPECT_NE(undo_entry(1).undo_group, 0);
+  EXPECT_EQ(undo_entry(n - 2).undo_group, undo_entry(1).undo_group);
 }
 
 TEST(ProfileReading, LevelsShownAsElevationsAreStoredAsDepthsAndReadAgainRecordNothing) {

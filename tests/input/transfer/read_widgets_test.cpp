@@ -78,6 +78,7 @@ struct DialogCase {
   bool closed;  // closed by the user afterwards
   int32_t selected;
   bool taken;
+  int32_t picture = 10;  // the picture drawn last
 };
 
 TEST(ReadInputWidgets, TakesTheImprovementDialogOnlyWhileItIsOpen) {
@@ -85,6 +86,11 @@ TEST(ReadInputWidgets, TakesTheImprovementDialogOnlyWhileItIsOpen) {
       {"rectangle open", true, true, false, 3, true},
       {"circle open", false, true, false, -2, true},
       {"open while another area is selected", true, true, false, -2, true},
+      // The dialog's own entries draw other pictures (the column table, the
+      // column kinds): a value typed there and not yet confirmed is still
+      // the user's edit, which a save must not drop.
+      {"open while it shows the picture of its column table", true, true, false, 3, true, 34},
+      {"open while another page's picture is shown", false, true, false, 1, true, 3},
       {"filled, never shown", true, false, false, 3, false},
       {"closed by the user", false, true, true, -2, false},
   };
@@ -103,6 +109,7 @@ TEST(ReadInputWidgets, TakesTheImprovementDialogOnlyWhileItIsOpen) {
       fill_circ_improvement_dialog(area);
     if (c.shown) GMDRAWWINDOW(dialog.improvement_dialog);
     program_state.selected_item = c.selected;
+    program_state.picture_id = c.picture;
     const float before = stored;
     ASSERT_TRUE(gui::type_value(dialog.fill_unit_weight_entry, "21.5") || !c.shown);
     if (!c.shown) GMSETVALUESETTING_REAL(dialog.fill_unit_weight_entry, 21.5);

@@ -32,6 +32,14 @@ std::string undo_entries_text() {
   return s;
 }
 
+// The task as the full read gives it back: a point that reports settlements
+// at the surface alone has no graphic (kind 1), whatever the task held; the
+// example task holds 0.
+void as_read(TaskModel& t) {
+  for (int32_t p = 1; p <= t.point_count; ++p)
+    if (t.point_result_kind[p] == 1) t.point_graphic_kind[p] = 1;
+}
+
 // Fills the task, reads every widget back and expects the task as the fill
 // left it, nothing recorded and the input unmodified; twice.
 void expect_round_trip() {
@@ -40,6 +48,7 @@ void expect_round_trip() {
   std::int32_t mode = 1;
   fill_input_widgets(mode);
   const Snapshot filled;
+  as_read(*filled.task);
   EXPECT_EQ(undo_buffer.undo_count, 0) << "the fill records nothing";
   for (int pass = 1; pass <= 2; ++pass) {
     SCOPED_TRACE("pass " + std::to_string(pass));
@@ -65,6 +74,57 @@ TEST(RoundTrip, TheExampleTaskAfterATaskOfMoreLayers) {
   task_generator::put_generated_task({.full = true});
   transfer_fixture::load_example_task();
   expect_round_trip();
+}
+
+// Unloading and groundwater steps that hold loads (a task written with
+// other kinds before) keep every one of them.
+TEST(RoundTrip, StepsOfEveryKindThatHoldLoads) {
+  transfer_fixture::Program program;
+  task_generator::put_generated_task({.full = true});
+  TaskModel& t = task_model;
+  for (int32_t s = 1; s <= t.load_step_count; ++s) {
+    if (t.load_step_kind[s] <= 2) continue;
+    for (int32_t a = 1; a <= t.rect_area_count; ++a) {
+      t.rect_load_v[a][s] = t.rect_load_v[a][1] + 0.5f;
+      t.rect_load_h[a][s] = t.rect_load_h[a][1];
+      t.rect_load_from_corner[a][s] = t.rect_load_from_corner[a][1];
+      t.rect_load_to_corner[a][s] = t.rect_load_to_corner[a][1];
+      t.rect_tri_load_v[a][s] = t.rect_tri_load_v[a][1];
+      t.rect_tri_from_corner[a][s] = t.rect_tri_from_corner[a][1];
+      t.rect_tri_to_corner[a][s] = t.rect_tri_to_corner[a][1];
+    }
+    for (int32_t a = 1; a <= t.circ_area_count; ++a) t.circ_load_v[a][s] = t.circ_load_v[a][1] + 0.25f;
+  }
+  expect_round_trip();
+}
+
+// A layer without a name is named by its number and the mark of code 0,
+// which every later read keeps, so that the task saves it.
+TEST(RoundTrip, ALayerNamedByTheFillKeepsItsMark) {
+  transfer_fixture::Program program;
+  task_generator::put_generated_task({.full = false});
+  task_model.layer_name[2].clear();
+  expect_round_trip();
+  EXPECT_EQ(task_model.layer_name[2].view().substr(0, 4), std::string(" 2\0 ", 4));
+}
+
+// A calculation point at the origin in row 1 is a point of the task when
+// further points follow it.
+TEST(RoundTrip, APointAtTheOriginInRowOne) {
+  transfer_fixture::Program program;
+  task_generator::put_generated_task({.full = false});
+  TaskModel& t = task_model;
+  t.point_count = 3;
+  t.point_x[1] = t.point_y[1] = 0.0f;
+  for (int32_t p = 2; p <= 3; ++p) {
+    t.point_x[p] = 4.0f * static_cast<float>(p);
+    t.point_y[p] = 1.5f;
+    t.point_result_kind[p] = 2;
+    t.point_graphic_kind[p] = 2;
+    t.point_load_step[p] = 1;
+  }
+  expect_round_trip();
+  EXPECT_EQ(t.point_count, 3);
 }
 
 TEST(RoundTrip, GeneratedTasksAtEveryCapacityInBothConventionsWithAndWithoutImprovement) {

@@ -59,6 +59,22 @@ TEST(SoilLayerReading, TheCountIsTheHighestSlotThatHoldsALayer) {
   }
 }
 
+// No slot keeps the count 0 of a task without layers: only the count
+// recorded with the read lets one undo take the first layer back.
+TEST(SoilLayerReading, OneUndoTakesTheFirstLayerBack) {
+  transfer_fixture::Program program;
+  new_task();
+  forget_changes();
+  ASSERT_EQ(task_model.layer_count, 0);
+  EXPECT_TRUE(gui::type_text(pages().layer_name_entry[1], "Sand"));
+  EXPECT_TRUE(gui::type_value(pages().unit_weight_entry[1], "19"));
+  read_soil_layers();
+  ASSERT_EQ(task_model.layer_count, 1);
+  undo_last_change();
+  EXPECT_EQ(task_model.layer_count, 0);
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+}
+
 TEST(SoilLayerReading, ACurveEndsAtTheFirstZeroStressAfterItsFirstRow) {
   struct Case {
     std::vector<std::string> stresses;
