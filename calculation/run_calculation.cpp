@@ -194,8 +194,9 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
       last_calc_run_outcome = CalcRunOutcome::failed;
       break;
     case Exit::cancelled:
-      // A cancelled run has a partial results file and no report: nothing
-      // may read the one or close the other.
+      // A cancelled run has a partial results file and no report: no report
+      // chapter reads the one, nothing closes the other. The batch summary
+      // below reads only what the file holds whole.
       close_calc_work_files();
       results_of_open_task = false;
       GMDISPLAYERRORBOX("Abbruch durch Benutzer", "Die Berechnung wurde abgebrochen");
@@ -217,11 +218,14 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
     place_side_window(results_window);
     GMDRAWWINDOW(results_window, 0);
   }
-  if (ps.batch_mode > 0 && exit != Exit::cancelled) {
-    const bool clean = ps.error_state <= 0;
+  if (ps.batch_mode > 0) {
+    const std::int32_t before = ps.error_state;
     show_max_settlements();
-    if (clean && ps.error_state > 0 && last_calc_run_outcome == CalcRunOutcome::completed)
+    if (exit == Exit::cancelled) {
+      ps.error_state = before;  // a summary the partial file cannot give leaves the run a cancelled one
+    } else if (before <= 0 && ps.error_state > 0 && last_calc_run_outcome == CalcRunOutcome::completed) {
       last_calc_run_outcome = CalcRunOutcome::summary_failed;
+    }
   }
   if (ps.batch_mode == 1) wait_seconds(2);
   ps.input_modified = 0;

@@ -76,11 +76,11 @@ constexpr std::int32_t soil_profile = 0;
 constexpr std::int32_t column_profile = 5;
 
 // A strip's diagram value of graphic kind `kind` in one profile; for the
-// difference, `previous` is the total settlement of the strip above (the
-// strip's own for the first strip, which has none above).
+// difference, `previous` is the total settlement of the strip above (0 for
+// the first strip).
 float diagram_value(std::int32_t kind, const StripResult& strip, std::int32_t profile, float previous) {
   if (kind == 2) return strip.item[6 + profile] * 100.0f;
-  if (kind == 3) return (previous - strip.item[6 + profile]) * 100.0f;
+  if (kind == 3) return settlement_difference_cm(previous, strip.item[6 + profile]);
   return strip.item[3 + profile];
 }
 
@@ -181,14 +181,10 @@ struct SurfaceTable : PointsPass {
   }
 };
 
-// The total settlement of the strip above, in both profiles of one header;
-// the first strip has none above it and stands for itself, so that its
-// difference is 0 and not the whole settlement.
+// The total settlement of the strip above, in both profiles of one
+// header: 0 above its first strip.
 struct PreviousTotals {
   float soil = 0.0f, column = 0.0f;
-  void update(std::int32_t j, const StripResult& r) {
-    if (j == 1) advance(r);
-  }
   void advance(const StripResult& r) {
     soil = r.item[6];
     column = r.item[11];
@@ -199,10 +195,10 @@ struct PreviousTotals {
 struct MaximaPass : PointsPass {
   DiagramMaxima m;
   PreviousTotals previous;
-  void strip(std::int32_t i, std::int32_t, std::int32_t j, const StripResult& r, float) {
+  void header(std::int32_t, std::int32_t, const PointHeader&) { previous = {}; }
+  void strip(std::int32_t i, std::int32_t, std::int32_t, const StripResult& r, float) {
     const std::int32_t kind = t.point_graphic_kind[i];
     float* largest = kind == 2 ? &m.settlement : kind == 3 ? &m.difference : kind == 4 ? &m.stress : nullptr;
-    previous.update(j, r);
     if (largest != nullptr) {
       *largest = std::max(*largest, diagram_value(kind, r, soil_profile, previous.soil));
       if (t.soil_improvement == 2)
@@ -235,6 +231,7 @@ struct CollectionPass : PointsPass {
 
   void header(std::int32_t i, std::int32_t s, const PointHeader& h) {
     collecting = 0;
+    previous = {};
     std::int32_t area = 0, field = 0;
     float level = no_largest;
     locate_point_in_load_area(h.x, h.y, area, field, level);
@@ -253,7 +250,6 @@ struct CollectionPass : PointsPass {
   }
   void strip(std::int32_t, std::int32_t, std::int32_t j, const StripResult& r, float) {
     if (collecting == 0 || j > diagram_depth_points) return;
-    previous.update(j, r);
     auto& v = diagrams.diagram_values[collecting][j];
     const std::int32_t kind = diagrams.diagram_kind[collecting];
     v[1] = j == 1 && k != 0 ? base : r.item[1];

@@ -28,13 +28,13 @@ std::int32_t area_count(std::int32_t sign) {
   return sign > 0 ? task_model.rect_area_count : task_model.circ_area_count;
 }
 
-// An area flagged improved counts as improved only while soil improvement
-// is on: without it the run writes column settlements of 0 and computes no
-// load shares.
-bool reported_improved(std::int32_t area) {
-  return task_model.soil_improvement == 2 && area_improvement(area).improved == 2;
+// The layout of an area's rows follows its improved flag alone.
+bool flagged_improved(std::int32_t area) { return area_improvement(area).improved == 2; }
+// Load shares, and so loads per column, exist only where the run computed
+// them: with soil improvement on, for an improved area with columns.
+bool has_column_rows(std::int32_t area) {
+  return task_model.soil_improvement == 2 && flagged_improved(area) && area_improvement(area).column_count > 0;
 }
-bool has_column_rows(std::int32_t area) { return reported_improved(area) && area_improvement(area).column_count > 0; }
 
 // The loads of an area in a step (kN/m²); a circle has no varying or
 // horizontal load.
@@ -71,8 +71,24 @@ struct ColumnLoad {
   float per_column = 0.0f;  // from the uniform vertical load
 };
 
-ColumnLoad column_load(std::int32_t area, std::int32_t s) {
+// The soil's share of the load of an area with plastic columns or an
+// improved modulus: for loading, or for un- and reloading.
+float stiffness_share(std::int32_t area, bool unloading) {
   const CalcWork& w = calc_work;
+  if (area > 0) return unloading ? w.soil_stiffness_share_rect_unload[area] : w.soil_stiffness_share_rect[area];
+  return unloading ? w.soil_stiffness_share_circ_unload[-area] : w.soil_stiffness_share_circ[-area];
+}
+
+bool loaded(const StepLoad& q) { return q.v != 0.0f || q.t > 0.0f || q.h != 0.0f; }
+
+float area_size(std::int32_t area) {
+  float size = 0.0f;
+  std::int32_t a = area;
+  compute_load_area_size(a, size);
+  return size;
+}
+
+ColumnLoad column_load(std::int32_t area, std::int32_t s) {
   const AreaImprovement imp = area_improvement(area);
   const StepLoad q = step_load(area, s);
   ColumnLoad c;
@@ -83,24 +99,39 @@ ColumnLoad column_load(std::int32_t area, std::int32_t s) {
     c.first_share = 100.0f - p;
     c.second_share = p;
     f = p / 100.0f;
-  } else if (q.v != 0.0f || q.t > 0.0f || q.h != 0.0f) {
+  } else if (loaded(q)) {
     // Unloading takes the factor of the un- and reloading moduli.
-    const float share =
-        area > 0 ? (q.v < 0.0f ? w.soil_stiffness_share_rect_unload[area] : w.soil_stiffness_share_rect[area])
-                 : (q.v < 0.0f ? w.soil_stiffness_share_circ_unload[-area] : w.soil_stiffness_share_circ[-area]);
+    const float share = stiffness_share(area, q.v < 0.0f);
     c.shares = true;
     c.first_share = share * 100.0f;
     c.second_share = (1.0f - share) * 100.0f;
     f = 1.0f - share;
   }
-  c.load = q.v != 0.0f || q.t > 0.0f || q.h != 0.0f;
+  c.load = loaded(q);
   if (!c.load) return c;
-  float size = 0.0f;
-  std::int32_t a = area;
-  compute_load_area_size(a, size);
-  c.per_column = size * q.v * f / static_cast<float>(imp.column_count);
+  c.per_column = area_size(area) * q.v * f / static_cast<float>(imp.column_count);
   c.marked = q.t != 0.0f || q.h != 0.0f;
   return c;
+}
+
+// The load per column of the results summary (kN), from the uniform
+// vertical load alone: an unloading step that also carries a horizontal or
+// varying load takes both factors, elastic columns the area's own share.
+// False when the step loads the area with nothing.
+bool summary_column_load(std::int32_t area, std::int32_t s, float& per_column) {
+  const CalcWork& w = calc_work;
+  const AreaImprovement imp = area_improvement(area);
+  const StepLoad q = step_load(area, s);
+  if (!loaded(q)) return false;
+  float p = area_size(area) * q.v;
+  if (imp.column_kind == 3) {
+    p *= (area > 0 ? w.soil_share_percent_rect[area][s] : w.soil_share_percent_circ[-area][s]) / 100.0f;
+  } else {
+    if (q.v > 0.0f || q.t > 0.0f || q.h != 0.0f) p *= 1.0f - stiffness_share(area, false);
+    if (q.v < 0.0f) p *= 1.0f - stiffness_share(area, true);
+  }
+  per_column = p / static_cast<float>(imp.column_count);
+  return true;
 }
 
 // Whether the column-load table of the areas of one kind is written.
@@ -159,7 +190,7 @@ void write_column_load_table(std::int32_t sign, std::int32_t subheading, Kept& k
 bool write_characteristic_point_tables(std::int32_t sign) {
   const std::int32_t steps = task_model.load_step_count;
   for (std::int32_t i = 1; i <= area_count(sign); ++i) {
-    const bool improved = reported_improved(sign * i);
+    const bool improved = flagged_improved(sign * i);
     const std::int32_t l = read_record_into_line(sign > 0 ? 5061 : 5064);
     put_row_field(l + 2, "I3", i);
     write_row(l + 4);
@@ -209,7 +240,7 @@ bool write_summary_area_rows(std::int32_t area) {
       mean[s][3] += r.s_total_col;
     }
   }
-  const bool improved = reported_improved(area);
+  const bool improved = flagged_improved(area);
   const bool columns = has_column_rows(area);
   for (std::int32_t s = 1; s <= steps; ++s) {
     for (float& m : mean[s]) m *= 0.25f;
@@ -219,10 +250,8 @@ bool write_summary_area_rows(std::int32_t area) {
     if (improved) {
       put_row_field(17, "F7.2", mean[s][0] * 100.0f);
       put_row_field(26, "F7.2", mean[s][1] * 100.0f);
-      if (columns) {
-        const ColumnLoad c = column_load(area, s);
-        if (c.load) put_row_field(33, "F9.1", c.per_column);
-      }
+      float per_column = 0.0f;
+      if (columns && summary_column_load(area, s, per_column)) put_row_field(33, "F9.1", per_column);
     }
     put_row_field(44, "F7.2", mean[s][improved ? 2 : 0] * 100.0f);
     put_row_field(53, "F7.2", mean[s][improved ? 3 : 1] * 100.0f);

@@ -24,7 +24,7 @@ void write_summary_method_text() {
     write_record_paragraph(t.method == 1 ? 5166 : 5168);
     write_record_paragraph(t.method == 1 ? 5167 : 5169);
   }
-  write_record_paragraph(t.soil_improvement == 2 ? 5121 : 5120);
+  write_record_paragraph(5119 + t.soil_improvement);
   if (t.soil_improvement == 2) {
     write_record_paragraph(5122);
     row().clear();

@@ -96,7 +96,7 @@ float section_value(std::int32_t kind, const StripResult& strip, float previous_
     case 2: return item[3];
     case 3: return item[5] * 100.0f;
     case 4: return item[6] * 100.0f;
-    case 5: return (previous_total - item[6]) * 100.0f;
+    case 5: return settlement_difference_cm(previous_total, item[6]);
     default: return 0.0f;
   }
 }

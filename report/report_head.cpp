@@ -226,11 +226,8 @@ void write_report_head(std::int32_t& version_widget, const FixedText<name_length
     const std::string path = std::string(shared_folder) + std::string(t.name);
     provide_template(path, t.name);
     std::FILE* file = kit::open_file(path, "rb");
-    if (file == nullptr) {
-      if (t.kind == Kind::fragment) throw FatalError("Dateifehler", std::string(t.missing) + kit::cp1252_to_utf8(path));
-      GMDISPLAYERRORBOX("Dateifehler", cp1252(t.missing) + path);
-      continue;
-    }
+    // Not even the program folder's copy: the head cannot be written.
+    if (file == nullptr) throw FatalError("Dateifehler", std::string(t.missing) + kit::cp1252_to_utf8(path));
     TemplateReader in(file);
     if (t.kind == Kind::fragment) {
       copy_fragment(in, &t == &templates[0]);

@@ -31,6 +31,11 @@ struct StripResult {
   Table<float, 12> item{};
 };
 
+// The change of the total settlement (m) from the strip above to this one,
+// in cm: the settlement difference of the depth diagrams and the sections.
+// Above the first strip of a point the total counts as 0.
+inline float settlement_difference_cm(float total_above, float total) { return (total_above - total) * 100.0f; }
+
 // A record of section 7: mean settlement (m) and the two tilts.
 struct MeanResult {
   float mean = 0.0f, tilt_1 = 0.0f, tilt_2 = 0.0f;

@@ -101,6 +101,17 @@ inline void start_run_task(const std::string& folder_name) {
   for (std::int32_t f = 1; f <= output_flag_count; ++f) task_model.output_flags[f] = 2;
 }
 
+// One more additional calculation point.
+inline void add_point(float x, float y, std::int32_t result_kind, std::int32_t graphic_kind, std::int32_t step = 1) {
+  TaskModel& m = task_model;
+  const std::int32_t i = ++m.point_count;
+  m.point_x[i] = x;
+  m.point_y[i] = y;
+  m.point_result_kind[i] = result_kind;
+  m.point_graphic_kind[i] = graphic_kind;
+  m.point_load_step[i] = step;
+}
+
 // Rectangular area i over [x1, x2] x [y1, y2] (side 1-2 along x) at the
 // ground surface, with grid divisions n12 by n14 and load q in step 1; the
 // slot is emptied first, as for a strip, so nothing of a test before stays.

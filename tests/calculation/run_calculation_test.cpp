@@ -4,12 +4,21 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
 
+#include "calculation/calculation_points.h"
 #include "calculation/results_file.h"
 #include "calculation/work_files.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
+#include "kit/system/clock.h"
+#include "common/fortran_format.h"
+#include "common/messages.h"
 #include "report/rtf_writer.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "task/task_data/output_flags.h"
@@ -24,14 +33,15 @@ using calc_test::set_circle;
 using calc_test::set_ground;
 using calc_test::set_rect;
 
-// Posts the cancel button's callback once the point counter has shown the
-// first point, as a user pressing it while point 1 is calculated.
-class CancelAfterFirstPoint : public kit::gui::EventSource {
+// Posts the cancel button's callback once the point counter has shown
+// point `last` (asked when the points are known), as a user pressing it
+// while that point is calculated.
+class CancelAfterPoint : public kit::gui::EventSource {
  public:
-  explicit CancelAfterFirstPoint(std::int32_t button) : button_(button) {}
+  CancelAfterPoint(std::int32_t button, std::function<std::int64_t()> last) : button_(button), last_(std::move(last)) {}
   void poll() override {
     const kit::gui::Widget* counter = kit::gui::find_widget(calculation_page_widgets.point_number_entry);
-    if (!posted_ && counter != nullptr && counter->value >= 1.0) {
+    if (!posted_ && counter != nullptr && counter->value >= static_cast<double>(last_())) {
       kit::gui::post_identifier(button_, button_);
       posted_ = true;
     }
@@ -40,7 +50,12 @@ class CancelAfterFirstPoint : public kit::gui::EventSource {
 
  private:
   std::int32_t button_;
+  std::function<std::int64_t()> last_;
   bool posted_ = false;
+};
+
+struct CancelAfterFirstPoint : CancelAfterPoint {
+  explicit CancelAfterFirstPoint(std::int32_t button) : CancelAfterPoint(button, [] { return 1; }) {}
 };
 
 class RunCalculation : public ::testing::Test {
@@ -197,6 +212,79 @@ TEST_F(RunCalculation, CancelAfterTheFirstPointWritesNoReport) {
   RecordReader in(results_work_file_path);
   in.skip_record();
   EXPECT_TRUE(in.at_end());
+}
+
+// A cancel in batch mode keeps the batch steps of the end: picture 11 with
+// the summary line of what the results file holds whole, then with "-c" the
+// wait. Cancelled before the characteristic points, the file cannot give
+// the means: 5965 and no line. The run stays a cancelled one.
+TEST_F(RunCalculation, CancelInBatchModeEndsWithTheSummaryAndTheWait) {
+  const auto after_characteristic_points = [] {
+    return rect_result_grid_points(1) + isoline_grid_result_points(1) + 4;
+  };
+  struct Case {
+    const char* name;
+    std::int32_t batch_mode;
+    bool late;  // cancelled once the characteristic points are written
+    bool line;
+    std::int32_t clock_readings;  // 3 for the wait of two seconds on a clock a second on per reading
+  };
+  const Case cases[] = {
+      {"-c, characteristic points written", 1, true, true, 3},
+      {"-c, after the first point", 1, false, false, 3},
+      {"-C, characteristic points written", 2, true, true, 0},
+      {"interactive", 0, true, false, 0},
+  };
+  const std::filesystem::path previous = std::filesystem::current_path();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    responder_ = {};
+    task_model.soil_improvement = 1;
+    calc_test::add_point(10.0f, 10.0f, 1, 1);  // behind the characteristic points, left uncalculated
+    std::filesystem::current_path(folder_);
+    CancelAfterPoint source(cancel_, c.late ? std::function<std::int64_t()>(after_characteristic_points)
+                                            : std::function<std::int64_t()>([] { return 1; }));
+    kit::gui::set_event_source(&source);
+    std::int64_t now = 1'000'000;
+    std::int32_t readings = 0;
+    kit::set_clock_source([&] {
+      ++readings;
+      return kit::ClockReading{now++, 0};
+    });
+    program_state.batch_mode = c.batch_mode;
+    run();
+    kit::set_clock_source({});
+    kit::gui::set_event_source(nullptr);
+    std::ifstream in("vaxoerge.dat", std::ios::binary);
+    const std::string summary{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(box_count("Abbruch durch Benutzer"), 1);
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::cancelled);
+    EXPECT_GE(program_state.error_state, 1000);
+    EXPECT_EQ(program_state.batch_mode, c.batch_mode);
+    if (c.batch_mode > 0) {
+      EXPECT_EQ(program_state.picture_id, 11);
+    }
+    EXPECT_EQ(readings, c.clock_readings);
+    std::int32_t unreadable = 0;
+    for (std::int32_t i = 1; i <= reported_messages.reported_count; ++i)
+      unreadable += reported_messages.reported_codes[i] == 5965;
+    EXPECT_EQ(unreadable, c.batch_mode > 0 && !c.line ? 1 : 0);
+    if (!c.line) {
+      EXPECT_EQ(summary, "");
+      continue;
+    }
+    // the means over the four characteristic points of the one step
+    float sum = 0.0f;
+    for (std::int32_t p = 1; p <= 4; ++p) sum += calc_work.char_total_settlement_rect[1][p][1];
+    const std::string mean = format_fixed(100.0f * 0.25f * sum, 7, 2);
+    ASSERT_NE(mean, "   0.00");
+    std::string line = mean + "   " + mean + "      0.00      0.00";
+    line.resize(100, ' ');
+    EXPECT_EQ(summary, line + "\n");
+  }
 }
 
 TEST_F(RunCalculation, ReportThatCannotBeWrittenFailsTheRun) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@ namespace {
 using results_test::expect_printed;
 using results_test::find_line;
 using results_test::Lines;
+using calc_test::add_point;
 using results_test::number_at;
 
 TaskModel& tm = task_model;
@@ -114,6 +116,17 @@ bool inside_picture(const kit::graphics::WmfPicture& p) {
   return true;
 }
 
+// The curve of a picture of one diagram without soil improvement: its
+// polygon of the most corners.
+const kit::graphics::WmfShape* curve_of(const kit::graphics::WmfPicture& p) {
+  const kit::graphics::WmfShape* curve = nullptr;
+  for (const kit::graphics::WmfShape& shape : p.shapes)
+    if (shape.kind == kit::graphics::WmfShapeKind::polygon &&
+        (curve == nullptr || shape.points.size() > curve->points.size()))
+      curve = &shape;
+  return curve;
+}
+
 class CalcPointsChapter : public results_test::CalculatedReport {
  protected:
   void SetUp() override {
@@ -133,15 +146,6 @@ class CalcPointsChapter : public results_test::CalculatedReport {
     CalculatedReport::TearDown();
   }
 
-  static void add_point(float x, float y, std::int32_t result_kind, std::int32_t graphic_kind,
-                        std::int32_t step = 1) {
-    const std::int32_t i = ++tm.point_count;
-    tm.point_x[i] = x;
-    tm.point_y[i] = y;
-    tm.point_result_kind[i] = result_kind;
-    tm.point_graphic_kind[i] = graphic_kind;
-    tm.point_load_step[i] = step;
-  }
 
   // The diagram pictures of both report files, each file's in order.
   std::vector<std::vector<kit::graphics::WmfPicture>> both_copies() const {
@@ -232,7 +236,9 @@ TEST_F(CalcPointsChapter, TablesEqualTheResultsOfTheirPoints) {
 // Four points with a diagram on their chosen step (a fifth names a step the
 // task lacks) give a picture of three diagrams and one of one, in both
 // copies, each inside its picture; the bar runs over them to 100. With and
-// without soil improvement.
+// without soil improvement. (A diagram of the settlement difference starts
+// at minus the first strip's total settlement, outside its picture: see
+// SettlementDifferenceCountsNothingAboveTheFirstStrip.)
 TEST_F(CalcPointsChapter, FourDiagramsGiveTwoPicturesInsideTheirFrames) {
   for (const bool improved : {false, true}) {
     SCOPED_TRACE(improved ? "with improvement" : "without");
@@ -243,10 +249,10 @@ TEST_F(CalcPointsChapter, FourDiagramsGiveTwoPicturesInsideTheirFrames) {
       tm.rect_load_v[1][2] = 50.0f;
     }
     tm.point_count = 0;
-    add_point(10.0f, 10.0f, 2, 3, 2);
+    add_point(10.0f, 10.0f, 2, 4, 2);
     add_point(8.0f, 11.0f, 2, 2, 1);
     add_point(18.0f, 2.0f, 2, 4, 2);
-    add_point(12.0f, 7.0f, 1, 3, 1);
+    add_point(12.0f, 7.0f, 1, 2, 1);
     add_point(6.0f, 6.0f, 2, 2, 0);
     tm.output_flags[pic_calc_point_curves] = 1;
     ProgressHistory history;
@@ -270,6 +276,65 @@ TEST_F(CalcPointsChapter, FourDiagramsGiveTwoPicturesInsideTheirFrames) {
     ASSERT_NE(last_five, history.values.rend());
     EXPECT_EQ(std::vector<std::int32_t>(last_five.base(), history.values.end()),
               (std::vector<std::int32_t>{66, 77, 88, 100, 100}));
+  }
+}
+
+// A diagram of the settlement difference counts nothing above the first
+// strip, as the sections do: its curve starts at minus the first strip's
+// total settlement, left of the axis, and the next strips follow at their
+// differences to the strip above.
+TEST_F(CalcPointsChapter, SettlementDifferenceCountsNothingAboveTheFirstStrip) {
+  add_point(18.0f, 18.0f, 2, 3, 2);  // outside the area: the curve starts at the first strip
+  tm.output_flags[pic_calc_point_curves] = 1;
+  run();
+  const std::vector<PointBlock> blocks = read_point_results();
+  ASSERT_EQ(blocks.size(), 2u);
+  const std::vector<StripResult>& strips = blocks[1].strips;
+  ASSERT_GE(strips.size(), 3u);
+  const float first = strips[0].item[6], second = strips[1].item[6];
+  ASSERT_GT(first - second, 0.0f);
+  for (const auto& copy : both_copies()) {
+    ASSERT_EQ(copy.size(), 1u);
+    const kit::graphics::WmfShape* curve = curve_of(copy[0]);
+    ASSERT_NE(curve, nullptr);
+    ASSERT_GE(curve->points.size(), 4u);
+    const double axis = curve->points[0].x;
+    const double at_first = curve->points[1].x - axis, at_second = curve->points[2].x - axis;
+    EXPECT_GT(at_second, 0.0);
+    // in device units, each rounded to a whole one
+    const double ratio = -first / (first - second);
+    EXPECT_NEAR(at_first, ratio * at_second, std::fabs(ratio) + 2.0);
+  }
+}
+
+// Under an excavation every total settlement is a heave, so the largest of
+// them is negative: the diagram is scaled by its size, and its curve runs
+// to the left of its axis at the column's right edge, as a heave is drawn.
+TEST_F(CalcPointsChapter, AChapterOfHeavesDrawsThemLeftOfTheAxis) {
+  calc_test::set_ground(20.0f, 7.0f);  // within the depth the unloading reaches
+  calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f);
+  tm.rect_level[1] = 2.0f;
+  tm.load_step_count = 1;
+  tm.load_step_kind[1] = 4;
+  tm.rect_load_v[1][1] = 0.0f;
+  tm.rect_unload_flag[1][1] = 1;
+  add_point(10.0f, 10.0f, 2, 2, 1);
+  tm.output_flags[pic_calc_point_curves] = 1;
+  run();
+  const std::vector<PointBlock> blocks = read_point_results();
+  ASSERT_EQ(blocks.size(), 1u);
+  for (const StripResult& r : blocks[0].strips) ASSERT_LT(r.item[6], 0.0f);
+  for (const auto& copy : both_copies()) {
+    ASSERT_EQ(copy.size(), 1u);
+    const kit::graphics::WmfShape* curve = curve_of(copy[0]);
+    ASSERT_NE(curve, nullptr);
+    const std::int32_t axis = curve->points[0].x;
+    std::size_t left = 0;
+    for (const kit::graphics::WmfPoint& q : curve->points) {
+      EXPECT_LE(q.x, axis);
+      left += q.x < axis ? 1 : 0;
+    }
+    EXPECT_GT(left, curve->points.size() / 2);
   }
 }
 

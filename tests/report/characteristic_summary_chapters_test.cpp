@@ -109,8 +109,9 @@ class CharacteristicSummary : public results_test::CalculatedReport {
 };
 
 // Every area's table holds 4 x steps rows equal to the records and to the
-// run's settlements, the coordinates on step 1 only; an area counts as
-// improved only with soil improvement on.
+// run's settlements, the coordinates on step 1 only; the rows of an area
+// flagged improved have the improved layout, with soil improvement off as
+// well (its column settlements as the run wrote them).
 TEST_F(CharacteristicSummary, PointRowsEqualTheResults) {
   struct Case {
     const char* name;
@@ -131,7 +132,7 @@ TEST_F(CharacteristicSummary, PointRowsEqualTheResults) {
          improved_rectangle();
          task_model.soil_improvement = 1;
        },
-       false},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,21 +194,24 @@ TEST_F(CharacteristicSummary, PointRowsEqualTheResults) {
 // with the soil's share 0.8 on 10 columns gives 100 kN; a horizontal load
 // leaves it unknown in the table (0,0 and a mark, one footnote) while the
 // summary takes the vertical load; an unloading step takes the unloading
-// share alone; a step without load has no value.
+// share alone, and in the summary both shares when it also carries a
+// horizontal load; a step without load has no value.
 TEST_F(CharacteristicSummary, LoadPerColumnInBothChapters) {
   improved_rectangle();
   TaskModel& m = task_model;
   m.rect_column_count[1] = 10;
-  m.load_step_count = 4;
-  for (std::int32_t s = 1; s <= 4; ++s) m.load_step_kind[s] = 2;
+  m.load_step_count = 5;
+  for (std::int32_t s = 1; s <= 5; ++s) m.load_step_kind[s] = 2;
   report_capture::set_rect_load(1, 1, {.v = 50.0f});
   report_capture::set_rect_load(1, 2, {.v = 50.0f, .h = 20.0f, .from = 1, .to = 2});
   report_capture::set_rect_load(1, 3, {.v = 20.0f});
   report_capture::set_rect_load(1, 4, {});
+  report_capture::set_rect_load(1, 5, {.v = 20.0f, .h = 20.0f, .from = 1, .to = 2});
   run();
-  // The task admits no negative load: step 3 turns into an unloading one
-  // for the report alone.
+  // The task admits no negative load: steps 3 and 5 turn into unloading
+  // ones for the report alone.
   m.rect_load_v[1][3] = -20.0f;
+  m.rect_load_v[1][5] = -20.0f;
   calc_work.soil_stiffness_share_rect[1] = 0.8f;
   calc_work.soil_stiffness_share_rect_unload[1] = 0.6f;
   m.output_flags[out_characteristic_settlements] = 1;
@@ -221,18 +225,20 @@ TEST_F(CharacteristicSummary, LoadPerColumnInBothChapters) {
     bool marked;
     std::optional<double> summary_load;
   };
+  // step 5 in the summary: -20 x 100 x (1 - 0.8) x (1 - 0.6) / 10
   const Row expected[] = {{80.0, 20.0, 100.0, false, 100.0},
                           {80.0, 20.0, 0.0, true, 100.0},
                           {60.0, 40.0, -80.0, false, -80.0},
-                          {std::nullopt, std::nullopt, std::nullopt, false, std::nullopt}};
+                          {std::nullopt, std::nullopt, std::nullopt, false, std::nullopt},
+                          {60.0, 40.0, 0.0, true, -16.0}};
   const std::size_t table = find_line(lines, subheading(5152));
-  const Lines rows = rows_after(lines, table, 4);
-  ASSERT_EQ(rows.size(), 4u);
+  const Lines rows = rows_after(lines, table, 5);
+  ASSERT_EQ(rows.size(), 5u);
   const std::size_t summary = find_line(lines, subheading(5024), find_line(lines, "= " + utf8_record(5250)));
-  const Lines summary_rows = rows_after(lines, summary, 4);
-  ASSERT_EQ(summary_rows.size(), 4u);
+  const Lines summary_rows = rows_after(lines, summary, 5);
+  ASSERT_EQ(summary_rows.size(), 5u);
   float sum = 0.0f;
-  for (std::size_t s = 0; s < 4; ++s) {
+  for (std::size_t s = 0; s < 5; ++s) {
     const Row& e = expected[s];
     const std::string& row = rows[s];
     SCOPED_TRACE(row);
@@ -259,12 +265,13 @@ TEST_F(CharacteristicSummary, LoadPerColumnInBothChapters) {
   const std::string footnote = report_capture::small_line(
       cp1252("* Für Horizontal- oder Dreieckslasten kann Pfahllast nicht angegeben werden."));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), footnote), 1);
-  EXPECT_EQ(lines[table + 8], footnote);
+  EXPECT_EQ(lines[table + 9], footnote);
 }
 
 // Elastic columns under a varying load: the load went to the strips, so
-// the row shows the share of the area's own first strip in the step, not
-// that of the first slot cut in the run.
+// the table's row shows the share of the area's own first strip in the
+// step, not that of the first slot cut in the run; the summary takes the
+// area's own share.
 TEST_F(CharacteristicSummary, ElasticColumnsUnderAVaryingLoadTakeTheirFirstStrip) {
   improved_rectangle();
   second_step(100.0f, 0.0f);
@@ -284,6 +291,8 @@ TEST_F(CharacteristicSummary, ElasticColumnsUnderAVaryingLoadTakeTheirFirstStrip
     w.soil_share_percent_rect[j][1] = 10.0f;
     w.soil_share_percent_rect[j][2] = j <= 9 ? 11.0f : 30.0f;
   }
+  w.soil_share_percent_rect[1][1] = 20.0f;
+  w.soil_share_percent_rect[1][2] = 25.0f;
   const Lines lines = chapter_lines([] {
     write_characteristic_settlements_chapter();
     write_summary_area_step_tables();
@@ -294,6 +303,7 @@ TEST_F(CharacteristicSummary, ElasticColumnsUnderAVaryingLoadTakeTheirFirstStrip
   const Lines summary_rows = rows_after(lines, summary, 2);
   ASSERT_EQ(summary_rows.size(), 2u);
   const double soil[] = {10.0, 30.0};
+  const double own[] = {20.0, 25.0};
   for (std::size_t s = 0; s < 2; ++s) {
     SCOPED_TRACE(rows[s]);
     expect_printed(rows[s], 21, 26, 100.0 - soil[s], 2);
@@ -301,7 +311,7 @@ TEST_F(CharacteristicSummary, ElasticColumnsUnderAVaryingLoadTakeTheirFirstStrip
     expect_printed(rows[s], 46, 54, 0.0, 1);
     EXPECT_EQ(results_test::columns_of(rows[s], 63, 63), "*");
     // 100 m² under 100 kN/m² on 10 columns
-    expect_printed(summary_rows[s], 33, 41, 1000.0 * soil[s] / 100.0, 1);
+    expect_printed(summary_rows[s], 33, 41, 1000.0 * own[s] / 100.0, 1);
   }
 }
 
@@ -403,15 +413,18 @@ TEST_F(CharacteristicSummary, SummaryPageBreakSettingsLineAndPicture) {
 }
 
 // A second run over an area that lost its columns shows nothing of the
-// first run's column loads, in neither chapter.
+// first run's column loads, in neither chapter. With soil improvement off
+// the area flagged improved keeps the improved layout, but the run computed
+// no load shares: no load per column.
 TEST_F(CharacteristicSummary, SecondRunWithoutColumnsShowsNoColumnLoads) {
   struct Case {
     const char* name;
     std::function<void()> change;
+    bool improved_layout;
   };
   const Case cases[] = {
-      {"not improved", [] { task_model.rect_improved[1] = 1; }},
-      {"improvement off", [] { task_model.soil_improvement = 1; }},
+      {"not improved", [] { task_model.rect_improved[1] = 1; }, false},
+      {"improvement off", [] { task_model.soil_improvement = 1; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -430,11 +443,13 @@ TEST_F(CharacteristicSummary, SecondRunWithoutColumnsShowsNoColumnLoads) {
     c.change();
     const Lines second = run();
     EXPECT_EQ(find_line(second, subheading(5152)), second.size());
-    EXPECT_EQ(find_line(second, utf8_record(5162)), second.size());
+    EXPECT_EQ(find_line(second, utf8_record(5162)) < second.size(), c.improved_layout);
     const Lines summary =
         rows_after(second, find_line(second, subheading(5024), find_line(second, "# " + utf8_record(35))), 1);
     ASSERT_EQ(summary.size(), 1u);
-    EXPECT_EQ(number_at(summary[0], 13, 41), std::nullopt) << summary[0];
+    EXPECT_EQ(number_at(summary[0], 17, 23).has_value(), c.improved_layout) << summary[0];
+    EXPECT_EQ(number_at(summary[0], 26, 32).has_value(), c.improved_layout) << summary[0];
+    EXPECT_EQ(number_at(summary[0], 33, 41), std::nullopt) << summary[0];
     EXPECT_NE(number_at(summary[0], 53, 59), std::nullopt) << summary[0];
   }
 }

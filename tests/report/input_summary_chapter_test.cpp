@@ -71,6 +71,11 @@ TEST_F(InputSummaryChapter, Paragraphs) {
                  "", "Zeile 6 1,5 m", "Zeile 7 1,5 m", "Zeile 8 1,5 m", "Zeile 9 1,5 m", "Zeile 10 1,5 m", "~"} +
            method_1 + section_heading,
        table_heading},
+      // the statement is record 5119 + soil_improvement, as in the method
+      // chapter: a value never set names a record the file leaves blank
+      {"soil improvement never set", 0, [] { task_model.soil_improvement = 0; },
+       chapter + Lines{method_1[0], method_1[1], method_1[2], method_1[3], "", "~"} + section_heading,
+       table_heading},
       {"settlement equations with soil improvement", 0,
        [] {
          task_model.method = 2;

@@ -254,11 +254,12 @@ TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
   };
   const Case cases[] = {
       {"kolhdr1.txt", "", fragment_missing + "kolhdr1.txt", "", {}},
-      {"kolhead.rtf", "", "", "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf",
-       {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
+      // a missing template ends the program; what came before stays written
+      {"kolhead.rtf", "", "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf", "",
+       {"H1"}},
       {"kolhdr2.txt", "", fragment_missing + "kolhdr2.txt", "", {"H1", "K"}},
-      {"kolfoot.rtf", "", "", "Die Datei für die Fußzeilen wurde nicht gefunden: " + folder + "kolfoot.rtf",
-       {"H1", "K", "H2", "H3"}},
+      {"kolfoot.rtf", "", "Die Datei für die Fußzeilen wurde nicht gefunden: " + folder + "kolfoot.rtf", "",
+       {"H1", "K", "H2"}},
       {"kolhdr3.txt", "", fragment_missing + "kolhdr3.txt", "", {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
       {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", "Die Vorlage " + folder + "kolhead.rtf" + unbalanced,
        {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
@@ -292,6 +293,11 @@ TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
     }
     EXPECT_EQ(report(), c.lines);
     EXPECT_EQ(work_copy(), c.lines);
+    // What a template leaves open or closes too early would make the
+    // whole report unreadable or end it before its chapters.
+    if (!c.box.empty()) {
+      EXPECT_EQ(brace_depth(report()), 0);
+    }
   }
 }
 

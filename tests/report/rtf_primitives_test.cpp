@@ -89,6 +89,13 @@ class RtfPrimitives : public ::testing::Test {
 TEST_F(RtfPrimitives, ExactLinesOfEachKind) {
   const std::string user = cp1252("}{\\field{\\*\\fldinst HYPERLINK \"x\"}}{ ä € 1.5");
   const std::string literal = "\\}\\{\\\\field\\{\\\\*\\\\fldinst HYPERLINK \"x\"\\}\\}\\{ \\'e4 \\'80";
+  std::string long_text, long_literal;
+  for (int i = 0; i < 60; ++i) {
+    long_text += cp1252("ä");
+    long_literal += "\\'e4";
+  }
+  long_text += "{b}";
+  long_literal += "\\{b\\}";  // its backslash in column 256
   struct Case {
     const char* name;
     std::function<void()> write;
@@ -121,6 +128,10 @@ TEST_F(RtfPrimitives, ExactLinesOfEachKind) {
       {"small keeps the point", [] { write_rtf_small_line("Wert 1.5", 8, 8); }, "\\par {\\f2\\fs18 Wert 1.5}\n"},
       {"small coloured", [] { write_rtf_small_line("Wert 1.5", -8, 8); }, "\\par {\\f2\\fs18\\cf6 Wert 1.5}\n"},
       {"blank", [] { write_rtf_blank_line(); }, blank},
+      // One record however long: a line end at column 256 would fall between
+      // "\\" and "{" here, a paragraph break and an unclosed group.
+      {"longer than 256 characters", [&] { line(long_text, static_cast<std::int32_t>(long_text.size())); },
+       "\\par {\\f2\\fs22 " + long_literal + "}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
