@@ -194,12 +194,7 @@ void show_moved_step_rows(const AreaRows& k, int32_t first, int32_t last, int32_
 // The table's row routine takes the table's current cell: it is put on the
 // row acted on.
 void put_current_row(const AreaRows& k, int32_t row) {
-  int32_t column = 0;
-  int32_t current = 0;
-  int32_t columns = 0;
-  int32_t rows = 0;
-  GMENQARRAYCELLS(k.table, column, current, columns, rows);
-  GMSETACTIVECELL(k.table, std::max(column, 1), row);
+  GMSETACTIVECELL(k.table, current_table_cell(k.table).column, row);
 }
 
 void read_back(const AreaRows& k) {
