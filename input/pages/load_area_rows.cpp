@@ -246,6 +246,8 @@ void delete_load_area_row(int32_t kind, int32_t row) {
   const int32_t before = k.count;
   const KeptCells cells = keep_cells(k, p);
   delete_grid_row(-k.table, area_rows, k.count, k.columns, {}, 0);
+  // The circles are read back at once, inside the group.
+  if (kind == 2) k.read_table();
   const bool dropped = k.count < before;
   if (dropped) {
     const int32_t n = k.count;

@@ -137,7 +137,9 @@ bool handle_unloading_cell(int32_t widget, int32_t s, int32_t area_count, const 
   ps.selected_item = sign * ps.active_row;
   ps.dialog_state = 0;
   draw_area_plan();
-  const int32_t k = std::clamp(ps.active_row, 1, area_count);
+  // Any row of the area tables, as the kit reports it.
+  static_assert(max_rect_input <= max_circles, "both area tables have the same rows");
+  const int32_t k = std::clamp(ps.active_row, 1, max_rect_input);
   if (encloses[k] == 1) show_input_picture(9, flags[k][s]);
   if (encloses[k] == 0) show_input_picture(10, flags[k][s]);
   show_input_help(help_key);
