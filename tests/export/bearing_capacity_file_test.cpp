@@ -477,7 +477,8 @@ TEST_F(BearingCapacityFile, RectangleResultantFromVerticalTriangularAndHorizonta
 
 // The centroid of a trapezoidal load to the last bit, in the order
 // x_front + (d/3)(q_front + 2 q_back)/(q_front + q_back): uniform 10 with a
-// triangle of 20 on the front side 2-3.
+// triangle of 70 on the front side 2-3 (another order gives another last
+// bit here).
 TEST_F(BearingCapacityFile, TheResultantOfATrapezoidKeepsItsOrderOfOperations) {
   set_task();
   TaskModel& m = task_model;
@@ -485,13 +486,13 @@ TEST_F(BearingCapacityFile, TheResultantOfATrapezoidKeepsItsOrderOfOperations) {
   m.export_to_corner = 2;
   m.load_step_count = 1;
   m.rect_load_v[1][1] = 10.0f;
-  m.rect_tri_load_v[1][1] = 20.0f;
+  m.rect_tri_load_v[1][1] = 70.0f;
   m.rect_tri_from_corner[1][1] = 2;
   m.rect_tri_to_corner[1][1] = 3;
   export_bearing_capacity_task();
   const BearingFile f = read_bearing_file();
   const float d = 4.0f;
-  const float q_front = 30.0f;
+  const float q_front = 80.0f;
   const float q_back = 10.0f;
   EXPECT_EQ(f.resultant[0], f.position[0] + d / 3.0f * (q_front + 2.0f * q_back) / (q_front + q_back));
 }
