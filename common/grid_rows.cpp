@@ -28,23 +28,6 @@ void set_cell_look(int32_t table, int32_t column, int32_t row, int32_t backgroun
   GMSETCELLATTRIBS(table, column, row, attribs);
 }
 
-// The cell the row commands act on: that of the kit's last action, or,
-// when that action named no cell (a click on a row button), the table's
-// current cell. 0 counts as 1.
-void current_cell(int32_t table, int32_t& column, int32_t& row) {
-  ActionStateRecord state;
-  GMENQACTIONSTATE(state);
-  column = state.column;
-  row = state.row;
-  if (row <= 0) {
-    int32_t columns = 0;
-    int32_t rows = 0;
-    GMENQARRAYCELLS(table, column, row, columns, rows);
-  }
-  column = std::max(column, 1);
-  row = std::max(row, 1);
-}
-
 // One row of a row table as the commands move it.
 struct RowContent {
   Table<float, max_grid_columns + 1> numbers{};  // by column
@@ -143,10 +126,7 @@ void record_rows(int32_t table, const RowTable& rt, int32_t first, int32_t last,
 
 // The current line of the description table, within its 25 lines.
 int32_t current_line(int32_t text_table) {
-  int32_t column = 0;
-  int32_t row = 0;
-  current_cell(text_table, column, row);
-  return std::min(row, max_description_lines);
+  return std::min(current_table_cell(text_table).row, max_description_lines);
 }
 
 void read_lines(int32_t text_table, DescriptionLines& lines) {
@@ -175,6 +155,19 @@ void write_and_record_lines(int32_t text_table, DescriptionLines& lines, Descrip
 }
 
 }  // namespace
+
+TableCell chosen_table_cell(int32_t table) {
+  TableCell cell;
+  int32_t columns = 0;
+  int32_t rows = 0;
+  GMENQARRAYCELLS(table, cell.column, cell.row, columns, rows);
+  return cell;
+}
+
+TableCell current_table_cell(int32_t table) {
+  const TableCell chosen = chosen_table_cell(table);
+  return {std::max(chosen.column, 1), std::max(chosen.row, 1)};
+}
 
 void show_full_table(int32_t row_limit) {
   GMDISPLAYERRORBOX("Eingabefehler", "Die Zeile" + format_integer(row_limit, 3) +
@@ -231,9 +224,7 @@ void set_toggle_status(int32_t toggle, int32_t mode) {
 int32_t insert_grid_row(int32_t table, int32_t row_limit, int32_t& row_count, int32_t columns,
                         std::span<const int32_t> toggles, int32_t special_column) {
   const RowTable rt(table, columns, toggles, special_column);
-  int32_t column = 0;
-  int32_t r0 = 0;
-  current_cell(rt.handle, column, r0);
+  const auto [column, r0] = current_table_cell(rt.handle);
   const int32_t limit = std::clamp(row_limit, 0, max_grid_rows);
   int32_t count = std::clamp(row_count, 0, limit);
   if (count >= limit) {
@@ -260,9 +251,7 @@ int32_t insert_grid_row(int32_t table, int32_t row_limit, int32_t& row_count, in
 int32_t delete_grid_row(int32_t table, int32_t row_limit, int32_t& row_count, int32_t columns,
                         std::span<const int32_t> toggles, int32_t special_column) {
   const RowTable rt(table, columns, toggles, special_column);
-  int32_t column = 0;
-  int32_t r0 = 0;
-  current_cell(rt.handle, column, r0);
+  const auto [column, r0] = current_table_cell(rt.handle);
   const int32_t limit = std::clamp(row_limit, 0, max_grid_rows);
   const int32_t old_count = std::clamp(row_count, 0, limit);
   if (r0 > old_count) return 1;

@@ -24,6 +24,20 @@ inline constexpr std::int32_t grey_look_text_colour = 150;
 
 using DescriptionLines = Table<FixedText<name_length>, description_slots>;
 
+// A cell of a table; 0 where there is none.
+struct TableCell {
+  std::int32_t column = 0;
+  std::int32_t row = 0;
+};
+
+// The cell last chosen in a table, as the kit keeps it for each table (the
+// cell last acted on may lie in another table); 0 where none was chosen.
+TableCell chosen_table_cell(std::int32_t table);
+// The cell the row commands and the row buttons of a table act on: the
+// chosen one, 0 counting as 1, so that a button pressed before any cell
+// of its table was chosen acts on the first row.
+TableCell current_table_cell(std::int32_t table);
+
 // A table handle of 0 or below is ignored; attributes are written only
 // when they change.
 void white_grid_cell(std::int32_t table, std::int32_t column, std::int32_t row);

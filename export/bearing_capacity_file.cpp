@@ -110,7 +110,8 @@ Foundation rect_foundation(std::int32_t a, const SectionSoilProfile& sp) {
   }
   // Without a vertical load the trapezoid has no centroid: the middle.
   const float q_sum = q_front + q_back;
-  f.x_resultant = q_sum != 0.0f ? f.x_front + d * (q_front + 2.0f * q_back) / (3.0f * q_sum)
+  // The centroid in the sibling program's own order of operations.
+  f.x_resultant = q_sum != 0.0f ? f.x_front + d / 3.0f * (q_front + 2.0f * q_back) / q_sum
                                 : (f.x_front + f.x_back) / 2.0f;
   f.horizontal = h * d * f.length;
   f.vertical = q_sum / 2.0f * d * f.length;

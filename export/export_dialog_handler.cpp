@@ -41,9 +41,6 @@ constexpr int32_t result_ended = 2;
 constexpr int32_t main_window_closed = -1;
 constexpr int32_t corners_shown = 10;
 constexpr int32_t export_overlay = 11;
-// The dialog's own values live in no file: they are read without an undo
-// entry and without marking the input modified.
-constexpr int32_t read_only = 0;
 
 // The folder the browser returned last; blank until the first export.
 BrowserText export_folder;
@@ -75,15 +72,16 @@ bool diagonal(int32_t from, int32_t to) {
   return (from == 1 && to == 3) || (from == 3 && to == 1) || (from == 2 && to == 4) || (from == 4 && to == 2);
 }
 
-// The selection as it stands at "OK": an area of the task, and for the
-// bearing-capacity program a side of the rectangle. A numbered message
-// for the first fault; the dialog stays open for the user to mend it.
+// The selection as it stands at "OK" names an area of the task, and for
+// the bearing-capacity program a side of the rectangle: a number kept from
+// an earlier opening may name an area deleted since, and a from-corner
+// changed after the to-corner escapes the check of the pair. Otherwise a
+// numbered message for the first fault, and the dialog stays open for the
+// user to mend it. No area at all is no fault: "OK" then only closes.
 bool selection_exportable() {
   const int32_t rect = model.export_rect_area;
   const int32_t circ = model.export_circ_area;
-  if (rect == 0 && circ == 0) {
-    show_error_message(5068);
-  } else if (rect != 0 && (rect < 0 || rect > table_count(model.rect_area_count, max_rect_input))) {
+  if (rect != 0 && (rect < 0 || rect > table_count(model.rect_area_count, max_rect_input))) {
     show_error_message_value(5069, rect);
   } else if (circ != 0 && (circ < 0 || circ > table_count(model.circ_area_count, max_circles))) {
     show_error_message_value(5069, circ);
@@ -139,7 +137,7 @@ void export_area(int32_t target) {
     name.assign(task_paths.task_path);
     BrowserText folder = export_folder;
     GMFILEBROWSER(name, folder,
-                  single_pile ? "*.znk|Einzelpfahl|*.*|Alle Dateien" : "*.tpx|Grundbruch|*.*|Alle Dateien", 1,
+                  single_pile ? "*.znk|Ostrelin|*.*|Alle Dateien" : "*.tpx|Wendamar|*.*|Alle Dateien", 1,
                   "Aufgabe speichern unter ...");
     const std::string path = chosen_task_path(name, folder, extension, extension_upper);
     // Cancelled (or a path too long for the task path): no file, and the
@@ -191,9 +189,13 @@ void handle_export_dialog(int32_t& event) {
 
 void handle_export_dialog_event(int32_t& action, int32_t& result) {
   reported_messages.reported_count = 0;
+  // The dialog's values are recorded for undo, but no task file holds
+  // them: they leave the modified state of the input as it was, so that
+  // they neither ask for a save nor remove the last report.
+  const int32_t modified = ps.input_modified;
   if (acts_on(action, w.target_combo)) {
     int32_t choice = model.export_target;
-    read_list_choice_tracked(w.target_combo, 0, 0, choice, read_only);
+    read_list_choice_tracked(w.target_combo, 0, 0, choice, record_changes);
     if (choice != model.export_target) {
       model.export_target = choice;
       update_export_widgets();
@@ -203,7 +205,7 @@ void handle_export_dialog_event(int32_t& action, int32_t& result) {
     redraw_load_area_plan();
   }
   if (acts_on(action, w.rect_area_entry)) {
-    read_int_value_field_tracked(w.rect_area_entry, model.export_rect_area, read_only);
+    read_int_value_field_tracked(w.rect_area_entry, model.export_rect_area, record_changes);
     update_export_widgets();
     clamp_area_number(model.export_rect_area, model.rect_area_count, w.rect_area_entry, 5054);
     ps.selected_item = model.export_rect_area;
@@ -211,7 +213,7 @@ void handle_export_dialog_event(int32_t& action, int32_t& result) {
     redraw_load_area_plan();
   }
   if (acts_on(action, w.circ_area_entry)) {
-    read_int_value_field_tracked(w.circ_area_entry, model.export_circ_area, read_only);
+    read_int_value_field_tracked(w.circ_area_entry, model.export_circ_area, record_changes);
     update_export_widgets();
     clamp_area_number(model.export_circ_area, model.circ_area_count, w.circ_area_entry, 5055);
     ps.selected_item = -model.export_circ_area;
@@ -229,13 +231,13 @@ void handle_export_dialog_event(int32_t& action, int32_t& result) {
     update_export_widgets();
   }
   if (acts_on(action, w.from_corner_entry)) {
-    read_int_value_field_tracked(w.from_corner_entry, model.export_from_corner, read_only);
+    read_int_value_field_tracked(w.from_corner_entry, model.export_from_corner, record_changes);
     ps.selected_item = model.export_rect_area;
     ps.dialog_state = export_overlay;
     redraw_load_area_plan();
   }
   if (acts_on(action, w.to_corner_entry)) {
-    read_int_value_field_tracked(w.to_corner_entry, model.export_to_corner, read_only);
+    read_int_value_field_tracked(w.to_corner_entry, model.export_to_corner, record_changes);
     ps.error_state = 0;
     const int32_t from = model.export_from_corner;
     const int32_t to = model.export_to_corner;
@@ -245,7 +247,7 @@ void handle_export_dialog_event(int32_t& action, int32_t& result) {
     redraw_load_area_plan();
   }
   if (acts_on(action, w.direction_entry)) {
-    read_value_field_tracked(w.direction_entry, model.export_direction, read_only);
+    read_value_field_tracked(w.direction_entry, model.export_direction, record_changes);
     ps.selected_item = -model.export_circ_area;
     ps.dialog_state = export_overlay;
     redraw_load_area_plan();
@@ -263,4 +265,5 @@ void handle_export_dialog_event(int32_t& action, int32_t& result) {
   // The dialog's close box ends it as "abbrechen" does.
   if (action == w.cancel_button || action == w.dialog || action == main_window_closed) result = result_ended;
   report_refused_input();
+  ps.input_modified = modified;
 }

@@ -34,19 +34,19 @@ std::int32_t find_title_line(const DescriptionLines& lines) {
   return 1;
 }
 
-// The description as the file holds it: the title of the exported area over
-// the first characters of the title line, the number right-aligned in its
-// last two; the rest of the line keeps its characters.
-DescriptionLines description_with_title(ExportFileKind kind) {
-  DescriptionLines lines = project_texts.description_lines;
+// The title of the exported area goes over the first characters of the
+// title line of the task's own description, the number right-aligned in
+// its last two; the rest of the line keeps its characters. The title stays
+// there until the description is read from its table again.
+void place_export_title(ExportFileKind kind) {
+  DescriptionLines& lines = project_texts.description_lines;
   const bool rectangle = task_model.export_rect_area > 0;
-  if (!rectangle && task_model.export_circ_area <= 0) return lines;
+  if (!rectangle && task_model.export_circ_area <= 0) return;
   const std::int32_t area = rectangle ? task_model.export_rect_area : task_model.export_circ_area;
   std::string title = export_title(kind, rectangle);
   title.replace(title.size() - 2, 2, format_integer(area, 2));
   auto& line = lines[find_title_line(lines)];
   std::copy(title.begin(), title.end(), line.data());
-  return lines;
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ void write_export_file_head(RecordWriter& out, ExportFileKind kind) {
   out.write_record(footer_count);
   for (std::int32_t i = 1; i <= footer_count; ++i) out.write_record(footer_lines.footer_lines[i]);
   out.write_record(project_texts.project_title);
-  const DescriptionLines lines = description_with_title(kind);
-  for (std::int32_t i = 1; i <= max_description_lines; ++i) out.write_record(lines[i]);
+  place_export_title(kind);
+  for (std::int32_t i = 1; i <= max_description_lines; ++i) out.write_record(project_texts.description_lines[i]);
 }
 
 bool close_export_file(RecordWriter& out) {

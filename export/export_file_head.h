@@ -18,7 +18,7 @@ bool open_export_file(RecordWriter& out);
 
 // Records 1-4: the footer count (at most 25) and lines, the project title
 // and the 25 description lines, the export title of the exported area put
-// into a copy of them (the task's own description keeps the user's text).
+// into the task's own description first.
 void write_export_file_head(RecordWriter& out, ExportFileKind kind);
 
 // Completes the file; on any failure of the open, a write or the close a

@@ -113,22 +113,18 @@ std::optional<PileArea> exported_area() {
 
 // Layer boundaries and groundwater (after a change of the level) at the
 // centre of the area, the mean of the points at which its columns are
-// sampled. Each of those points must lie in the mesh, or the rows crossed
-// would rest on ground that is not known there (message 5044).
+// sampled. The centre must lie in the mesh, or the levels would rest on
+// ground that is not known there (message 5044).
 bool take_ground_at_centre(const PileArea& area, PileWork& w) {
   ColumnSamplePoints px{};
   ColumnSamplePoints py{};
   find_column_sample_points(1, area.a, px, py);
   std::int32_t t = 0;
-  for (std::size_t p = 1; p <= 5; ++p) {
-    t = 0;
-    find_mesh_triangle(px[p], py[p], t);
-    if (t <= 0) {
-      program_state.error_state = 1;
-      return false;
-    }
+  find_mesh_triangle(px[5], py[5], t);
+  if (t <= 0) {
+    program_state.error_state = 1;
+    return false;
   }
-  // t is the centre's triangle now.
   const std::size_t rows = static_cast<std::size_t>(column_values::last_layer_row()) + 1;
   RowValues a{};
   RowValues b{};

@@ -44,8 +44,8 @@ void build_export_dialog() {
   w.target_combo = GMCREATECOMBOBOX(p, 190, 20, 125, 100,
                                     cp1252("Auswahl des Programms für Datenexport"), /*combo_kind=*/0,
                                     combo_list_only);
-  GMSETLISTENTRY(w.target_combo, list_append, 0, "Einzelpfahl");
-  GMSETLISTENTRY(w.target_combo, list_append, 0, "Grundbruch");
+  GMSETLISTENTRY(w.target_combo, list_append, 0, "Ostrelin");
+  GMSETLISTENTRY(w.target_combo, list_append, 0, "Wendamar");
   GMSETLISTENTRY(w.target_combo, list_choose, 1);
   report_activate_and_select(w.target_combo);
 

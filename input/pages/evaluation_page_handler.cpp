@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "common/grid_rows.h"
 #include "common/program_state/program_state.h"
 #include "forms/table_cell_states.h"
-#include "input/pages/button_rows.h"
 #include "input/pages/page_frame.h"
 #include "input/transfer/point_tables.h"
 #include "pictures/input/input_plans.h"
@@ -95,12 +95,11 @@ void insert_section_y_row() { insert_section_row(2); }
 void delete_section_y_row() { delete_section_row(2); }
 
 // Each button acts on its own table's current row and only on a table that
-// holds a row; a delete without a chosen row deletes nothing.
+// holds a row.
 void press_row_button(const RowButtons& b, bool insert) {
   ProgramState& ps = program_state;
   if (b.count < 1) return;
-  const int32_t row = current_table_row(b.table);
-  if (!insert && row == 0) return;
+  const int32_t row = current_table_cell(b.table).row;
   insert ? b.insert_row() : b.delete_row();
   reread_without_undo([&b] { read_tables(b.read_mode); });
   ps.selected_item = std::min(b.count + 1, b.row_limit);

@@ -145,31 +145,36 @@ void act_on_curve_point(int32_t widget, int32_t i) {
 }
 
 // A curve cell shows a point of a straight-line curve, or nothing beyond
-// its two points; written only where it differs, recorded.
-void show_curve_cell(int32_t table, int32_t column, int32_t n, float value) {
+// its two points (a 0 there ends the curve as an empty cell does: the row
+// moves of the layer buttons leave zeros); written only where it differs.
+// A layer's cells are recorded; a slot beyond the layers belongs to no
+// saved task and its cells are only shown.
+void show_curve_cell(int32_t table, int32_t column, int32_t n, float value, bool recorded) {
   const NumberCell shown = read_number_cell(table, column, n);
   if (n > 2) {
-    if (shown.filled) clear_cell_recorded(table, column, n);
+    if (!shown.filled || shown.value == 0.0f) return;
+    recorded ? clear_cell_recorded(table, column, n) : clear_grid_cell(table, column, n);
   } else if (!shown.filled || shown.value != value) {
-    write_cell_recorded(table, column, n, value);
+    recorded ? write_cell_recorded(table, column, n, value)
+             : GMSETCELLSETTING(table, column, n, static_cast<double>(value));
   }
 }
 
-// A layer given by a modulus gets the straight-line curves it stands for,
-// in the data and in its (hidden) curve tables: the next reading of the
-// tables would otherwise take the old curve back, and an undo of the
-// modulus restores the tables with it. A slot beyond the layers keeps what
-// its empty tables give, so that reading them changes nothing.
+// A layer slot given by a modulus gets the straight-line curves it stands
+// for, in the data and in its (hidden) curve tables: the next reading of
+// the tables would otherwise take the old curve back, and an undo of the
+// modulus restores the tables with it. Every slot, also one beyond the
+// layers, so that a slot that becomes a layer brings its curves along.
 void establish_straight_line_curves(int32_t i) {
   const TaskModel& t = task_model;
-  if (i > t.layer_count) return;
   establish_layer_curves(i);
   if (t.layer_stiffness_kind[i] != stiffness_moduli && t.layer_stiffness_kind[i] != stiffness_elastic) return;
+  const bool layer = i <= t.layer_count;
   for (const CurveBranchPage& b : curve_branch_pages) {
     const int32_t table = (layer_page_widgets.*b.table)[i];
     for (int32_t n = 1; n <= max_curve_points; ++n) {
-      show_curve_cell(table, 1, n, (t.*b.sigma)[i][n]);
-      show_curve_cell(table, 2, n, (t.*b.strain)[i][n]);
+      show_curve_cell(table, 1, n, (t.*b.sigma)[i][n], layer);
+      show_curve_cell(table, 2, n, (t.*b.strain)[i][n], layer);
     }
   }
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/grid_rows.h"
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "forms/profile_page_widgets.h"
-#include "input/pages/button_rows.h"
 #include "input/pages/layer_profile_pages.h"
 #include "input/pages/page_frame.h"
 #include "input/transfer/layer_profile_pages.h"
@@ -17,9 +17,9 @@
 #include "input/transfer/soil_layers.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
+#include "pictures/input/curves.h"
 #include "pictures/overview_plan.h"
 #include "pictures/profile_plan.h"
-#include "pictures/input/curves.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_model.h"
@@ -127,15 +127,13 @@ void handle_lists_tab(std::int32_t& widget, std::int32_t& reason) {
   } else if (is(l.layer_values_table)) {
     show_layer_value_help();
   } else if (is(l.insert_layer_button)) {
-    int32_t layer = std::max(current_table_cell(last_layer_table).row, 1);
+    int32_t layer = current_table_cell(last_layer_table).row;
     insert_soil_layer(layer);
     GMDRAWWIDGET(input_notebook_widgets.input_notebook);
   } else if (is(l.delete_layer_button)) {
     int32_t layer = current_table_cell(last_layer_table).row;
-    if (layer >= 1) {
-      delete_soil_layer(layer);
-      GMDRAWWIDGET(input_notebook_widgets.input_notebook);
-    }
+    delete_soil_layer(layer);
+    GMDRAWWIDGET(input_notebook_widgets.input_notebook);
   } else if (is(l.profile_levels_table)) {
     show_profile_overview_cell(reason);
   }
@@ -143,9 +141,7 @@ void handle_lists_tab(std::int32_t& widget, std::int32_t& reason) {
 
   if (is(l.delete_profile_button)) {
     int32_t profile = current_table_cell(l.profile_levels_table).column;
-    if (profile >= 1) {
-      delete_profile(profile);
-      GMDRAWWIDGET(input_notebook_widgets.input_notebook);
-    }
+    delete_profile(profile);
+    GMDRAWWIDGET(input_notebook_widgets.input_notebook);
   }
 }

@@ -14,7 +14,6 @@
 #include "forms/load_step_page_widgets.h"
 #include "forms/table_cell_states.h"
 #include "input/pages/improvement_widget_states.h"
-#include "input/pages/button_rows.h"
 #include "input/pages/load_area_rows.h"
 #include "input/pages/page_frame.h"
 #include "input/pages/soil_improvement_dialogs.h"
@@ -97,8 +96,10 @@ bool is_area(const AreaPage& page, int32_t row) { return row >= 1 && row <= std:
 int32_t selected_area(const AreaPage& page, int32_t row) { return page.kind == 1 ? row : -row; }
 
 // The buttons act on the row of their own table: the cell last acted on
-// may lie in another table. 0 when none is chosen.
-int32_t current_row(int32_t table) { return std::clamp(current_table_row(table), 0, area_rows); }
+// may lie in another table. The row buttons take row 1 when none is
+// chosen; the improvement button asks for a chosen area.
+int32_t current_row(int32_t table) { return std::min(current_table_cell(table).row, area_rows); }
+int32_t chosen_row(int32_t table) { return std::clamp(chosen_table_cell(table).row, 0, area_rows); }
 
 // The area number right-aligned in two characters in place of "##".
 std::string button_label(int32_t area) {
@@ -197,7 +198,7 @@ void handle_area_page(const AreaPage& page, int32_t widget, int32_t reason) {
   } else if (widget == page.delete_button) {
     delete_load_area_row(page.kind, current_row(page.table));
   } else if (widget == page.improvement_button) {
-    open_improvement_dialog(page, current_row(page.table));
+    open_improvement_dialog(page, chosen_row(page.table));
   }
   blank_next_step_rows(page);
 }

@@ -194,12 +194,7 @@ void show_moved_step_rows(const AreaRows& k, int32_t first, int32_t last, int32_
 // The table's row routine takes the table's current cell: it is put on the
 // row acted on.
 void put_current_row(const AreaRows& k, int32_t row) {
-  int32_t column = 0;
-  int32_t current = 0;
-  int32_t columns = 0;
-  int32_t rows = 0;
-  GMENQARRAYCELLS(k.table, column, current, columns, rows);
-  GMSETACTIVECELL(k.table, std::max(column, 1), row);
+  GMSETACTIVECELL(k.table, current_table_cell(k.table).column, row);
 }
 
 void read_back(const AreaRows& k) {
@@ -251,6 +246,8 @@ void delete_load_area_row(int32_t kind, int32_t row) {
   const int32_t before = k.count;
   const KeptCells cells = keep_cells(k, p);
   delete_grid_row(-k.table, area_rows, k.count, k.columns, {}, 0);
+  // The circles are read back at once, inside the group.
+  if (kind == 2) k.read_table();
   const bool dropped = k.count < before;
   if (dropped) {
     const int32_t n = k.count;

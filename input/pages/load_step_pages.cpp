@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/grid_clipboard.h"
+#include "common/grid_rows.h"
 #include "common/program_state/program_state.h"
 #include "forms/cell_choice_widgets.h"
 #include "forms/input_widget_states.h"
 #include "forms/load_step_page_widgets.h"
 #include "forms/table_cell_states.h"
-#include "input/pages/button_rows.h"
 #include "input/pages/page_frame.h"
 #include "input/transfer/load_steps.h"
 #include "pictures/input/input_plans.h"
@@ -64,13 +64,11 @@ void handle_step_table(int32_t reason) {
   show_step_panels();
 }
 
-// The buttons act on the step table's own current step: before step 1 when
-// none is chosen; the delete button then deletes nothing.
+// The buttons act on the step table's own current step (step 1 when none
+// is chosen).
 void handle_step_button(bool insert) {
   if (task_model.load_step_count <= 0) return;
-  int32_t n = current_table_row(load_steps_page_widgets.load_step_table);
-  if (n == 0 && !insert) return;
-  n = std::clamp(n, 1, max_load_steps);
+  int32_t n = std::min(current_table_cell(load_steps_page_widgets.load_step_table).row, max_load_steps);
   insert ? insert_load_step(n) : delete_load_step(n);
   reread_without_undo([] { read_steps(whole_page); });
   int32_t mode = 11;
@@ -139,7 +137,9 @@ bool handle_unloading_cell(int32_t widget, int32_t s, int32_t area_count, const 
   ps.selected_item = sign * ps.active_row;
   ps.dialog_state = 0;
   draw_area_plan();
-  const int32_t k = std::clamp(ps.active_row, 1, area_count);
+  // Any row of the area tables, as the kit reports it.
+  static_assert(max_rect_input <= max_circles, "both area tables have the same rows");
+  const int32_t k = std::clamp(ps.active_row, 1, max_rect_input);
   if (encloses[k] == 1) show_input_picture(9, flags[k][s]);
   if (encloses[k] == 0) show_input_picture(10, flags[k][s]);
   show_input_help(help_key);

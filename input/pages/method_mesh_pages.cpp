@@ -8,7 +8,6 @@
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "forms/table_cell_states.h"
-#include "input/pages/button_rows.h"
 #include "input/pages/page_frame.h"
 #include "input/transfer/area_tables.h"
 #include "input/transfer/method_page.h"
@@ -127,8 +126,6 @@ void handle_triangle_mesh(std::int32_t& widget, std::int32_t&) {
     insert_grid_row(w.triangle_table, max_triangles, t.triangle_count, mesh_columns, {}, 0);
     reread_mesh_rows();
   } else if (widget == w.delete_triangle_button) {
-    // With no triangle chosen there is nothing to delete.
-    if (current_table_row(w.triangle_table) == 0) return;
     delete_grid_row(w.triangle_table, max_triangles, t.triangle_count, mesh_columns, {}, 0);
     reread_mesh_rows();
     draw_mesh_picture();

@@ -7,12 +7,12 @@
 #include <span>
 
 #include "common/fortran_format.h"
+#include "common/grid_rows.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "forms/table_cell_states.h"
-#include "input/pages/button_rows.h"
 #include "input/pages/improvement_widget_states.h"
 #include "input/transfer/area_tables.h"
 #include "input/transfer/undo_kinds.h"
@@ -290,11 +290,20 @@ void read_dialog(int32_t area) {
     if (m.column_kind == plastic_columns) refresh_edge_share(area, v);
   }
 
-  // A head entered at or above the area's base lies just below it. One the
-  // read leaves as stored stays, or every read would lower it again.
+  // A head entered at or above the area's base goes 0.002 m down. A head
+  // the read leaves as it was (from a file, dragged in the editor, given
+  // back by an undo) goes down only when it lies at the base, within those
+  // 0.002 m: a head above the base would otherwise sink at every read.
+  // The entry shows where it now lies, so that the next read finds it
+  // unchanged.
   const float head_before = m.column_top;
   read(m.column_top, undo_kind_rect_column_top, level_of(v.column_top_entry));
-  if (m.column_top != head_before && m.column_top <= area_base_level(area)) m.column_top += head_below_base;
+  const float base = area_base_level(area);
+  const bool entered = m.column_top != head_before;
+  if (m.column_top <= base && (entered || m.column_top > base - head_below_base)) {
+    m.column_top += head_below_base;
+    GMSETVALUESETTING_REAL(v.column_top_entry, static_cast<double>(convert_z_to_display(m.column_top)));
+  }
   read(m.column_bottom, undo_kind_rect_column_bottom, level_of(v.column_bottom_entry));
 
   for (int32_t i = 0; i < v.widening_count; ++i) {
@@ -406,7 +415,7 @@ void copy_improvement_column_row(std::int32_t area) {
   if (!is_improvement_area(area)) return;
   const ImprovementDialogView v = improvement_dialog_view(area);
   const int32_t layers = layer_rows_used();
-  const int32_t row = current_table_row(v.column_value_table);
+  const int32_t row = chosen_table_cell(v.column_value_table).row;
   // Only a row of this table is a source; a row whose d is 0 is none.
   if (row < 1 || row > layers + 1) return;
   const AreaImprovement m = area_improvement(area);

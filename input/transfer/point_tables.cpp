@@ -164,16 +164,6 @@ RowTable section_rows(int32_t table, const Table<int32_t, section_slots>& combos
 
 // ---- Row commands ----
 
-// The table's current cell; 0 counts as 1.
-void current_cell(int32_t table, int32_t& column, int32_t& row) {
-  int32_t columns = 0;
-  int32_t rows = 0;
-  column = row = 0;
-  GMENQARRAYCELLS(table, column, row, columns, rows);
-  column = std::max(column, 1);
-  row = std::max(row, 1);
-}
-
 void finish_row_command(const RowTable& rt, int32_t column, int32_t row) {
   GMDRAWWIDGET(rt.handle, 0);
   GMSETACTIVECELL(rt.handle, column, row);
@@ -182,9 +172,7 @@ void finish_row_command(const RowTable& rt, int32_t column, int32_t row) {
 
 // The current row is doubled: the rows from it on move one down.
 void insert_row(const RowTable& rt, int32_t& count) {
-  int32_t column = 0;
-  int32_t active = 0;
-  current_cell(rt.handle, column, active);
+  const auto [column, active] = current_table_cell(rt.handle);
   if (count >= rt.row_limit) {
     GMDISPLAYERRORBOX("Eingabefehler", "Die Zeile" + format_integer(rt.row_limit, 3) +
                                            cp1252(" wird verwendet, daher kann keine weitere eingefügt werden"));
@@ -202,9 +190,7 @@ void insert_row(const RowTable& rt, int32_t& count) {
 
 // The current row leaves the list: the rows after it move one up.
 void delete_row(const RowTable& rt, int32_t& count) {
-  int32_t column = 0;
-  int32_t active = 0;
-  current_cell(rt.handle, column, active);
+  const auto [column, active] = current_table_cell(rt.handle);
   if (active > count) return;
   GMSETACTIVECELL(rt.handle, column, rt.row_limit);
   const int32_t old_count = count;

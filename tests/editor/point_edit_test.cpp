@@ -114,6 +114,15 @@ void improve_two_areas() {
   t.rect_column_bottom[2] = 6.0f;
 }
 
+// Area 2 with a fill of 0.5..1 m as well.
+void improve_two_areas_and_fill_2() {
+  TaskModel& t = task_model;
+  improve_two_areas();
+  t.rect_fill_present[2] = 1;
+  t.rect_fill_top[2] = 0.5f;
+  t.rect_fill_bottom[2] = 1.0f;
+}
+
 TEST_F(PointEdit, EachImprovementLevelGoesIntoItsAreaAndItsDialog) {
   improve_two_areas();
   show_task_data();
@@ -146,11 +155,43 @@ TEST_F(PointEdit, EachImprovementLevelGoesIntoItsAreaAndItsDialog) {
   }
 }
 
+// A head at the base of its area lies 0.002 m below it after the next
+// read of the area's dialog, also when an undo gave it back or the editor
+// put it there.
+TEST_F(PointEdit, AHeadAtTheBaseGoesJustBelowItAtTheNextReadOfItsDialog) {
+  improve_two_areas();           // area 2: base 1.5 m, columns 3..6 m
+  t.rect_column_top[2] = 1.5f;  // as a task file may hold it
+  show_task_data();
+  const auto read_dialog = [] {
+    std::int32_t n = 2;
+    read_rect_improvement_dialog(n);
+  };
+  // Given back by an undo of a drag away from the base.
+  open_on(10, 2);
+  drag_point(1, point_x(1), -4.0f);
+  ASSERT_NEAR(t.rect_column_top[2], 4.0f, 1e-3f);
+  undo_by_icon();
+  ASSERT_FLOAT_EQ(t.rect_column_top[2], 1.5f);
+  click(ge.edit_ok_button);
+  improvement_fixture::open_dialog(2);
+  EXPECT_FLOAT_EQ(t.rect_column_top[2], 1.502f);
+  EXPECT_NEAR(held(rect_improvement_dialog_widgets.column_top_entry), 1.502f, 1e-6f);
+
+  // Put onto the base in the editor while the dialog shows the area.
+  open_on(10, 2);
+  click_at(point_x(1), edit_points.edit_point_y[1]);
+  ASSERT_EQ(edit_points.selected_edit_point, 1);
+  type_entry(2, "1.5");
+  ASSERT_EQ(t.rect_column_top[2], 1.5f);
+  read_dialog();
+  EXPECT_FLOAT_EQ(t.rect_column_top[2], 1.502f);
+  read_dialog();
+  EXPECT_FLOAT_EQ(t.rect_column_top[2], 1.502f);
+  click(ge.edit_ok_button);
+}
+
 TEST_F(PointEdit, AnUndoRestoresTheEditedAreaWhateverTheDialogShowsByThen) {
-  improve_two_areas();
-  t.rect_fill_present[2] = 1;
-  t.rect_fill_top[2] = 0.5f;
-  t.rect_fill_bottom[2] = 1.0f;
+  improve_two_areas_and_fill_2();
   show_task_data();
   improvement_fixture::open_dialog(1);
   open_on(10, 1);
@@ -162,6 +203,24 @@ TEST_F(PointEdit, AnUndoRestoresTheEditedAreaWhateverTheDialogShowsByThen) {
   EXPECT_FLOAT_EQ(t.rect_fill_top[2], 0.5f);
   EXPECT_FLOAT_EQ(t.rect_fill_bottom[2], 1.0f);
   EXPECT_FLOAT_EQ(held(rect_improvement_dialog_widgets.fill_top_entry), 0.5f);
+}
+
+// A level dragged for one area leaves the open dialog of another area as it
+// shows it, so that the next read of that dialog keeps its own area's
+// values.
+TEST_F(PointEdit, ALevelOfOneAreaLeavesTheDialogOfAnotherAsItIs) {
+  improve_two_areas_and_fill_2();
+  show_task_data();
+  improvement_fixture::open_dialog(2);
+  open_on(10, 1);
+  drag_point(1, point_x(1), -1.5f);
+  ASSERT_NEAR(t.rect_fill_top[1], 1.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(held(rect_improvement_dialog_widgets.fill_top_entry), 0.5f);
+  click(ge.edit_ok_button);
+  std::int32_t n = 2;
+  read_rect_improvement_dialog(n);
+  EXPECT_FLOAT_EQ(t.rect_fill_top[2], 0.5f);
+  EXPECT_NEAR(t.rect_fill_top[1], 1.5f, 1e-3f);
 }
 
 TEST_F(PointEdit, OnTheImprovementAnInsertMovesTheLevelAndADeleteChangesNothing) {

@@ -475,6 +475,28 @@ TEST_F(BearingCapacityFile, RectangleResultantFromVerticalTriangularAndHorizonta
   }
 }
 
+// The centroid of a trapezoidal load to the last bit, in the order
+// x_front + (d/3)(q_front + 2 q_back)/(q_front + q_back): uniform 10 with a
+// triangle of 70 on the front side 2-3 (another order gives another last
+// bit here).
+TEST_F(BearingCapacityFile, TheResultantOfATrapezoidKeepsItsOrderOfOperations) {
+  set_task();
+  TaskModel& m = task_model;
+  m.export_from_corner = 1;
+  m.export_to_corner = 2;
+  m.load_step_count = 1;
+  m.rect_load_v[1][1] = 10.0f;
+  m.rect_tri_load_v[1][1] = 70.0f;
+  m.rect_tri_from_corner[1][1] = 2;
+  m.rect_tri_to_corner[1][1] = 3;
+  export_bearing_capacity_task();
+  const BearingFile f = read_bearing_file();
+  const float d = 4.0f;
+  const float q_front = 80.0f;
+  const float q_back = 10.0f;
+  EXPECT_EQ(f.resultant[0], f.position[0] + d / 3.0f * (q_front + 2.0f * q_back) / (q_front + q_back));
+}
+
 // A section that cannot be built whole is named by the builder's message,
 // and nothing is written: no new file, an old one as it was.
 TEST_F(BearingCapacityFile, RefusedSectionWritesNoFile) {
@@ -525,15 +547,20 @@ TEST_F(BearingCapacityFile, RefusedSectionWritesNoFile) {
   }
 }
 
-// The title goes into the file; the task, its description included, stays
-// as the user left it.
-TEST_F(BearingCapacityFile, LeavesTheTaskAsItWas) {
+// The title goes into the file and into the task's description, in the
+// line after the last one with text; nothing else of the task changes.
+TEST_F(BearingCapacityFile, ChangesNothingOfTheTaskButTheTitleLine) {
   const TaskModel before = task_model;
   const ProjectTexts texts = project_texts;
   export_bearing_capacity_task();
   EXPECT_EQ(std::memcmp(&before, &task_model, sizeof(TaskModel)), 0);
   EXPECT_EQ(project_texts.project_title, texts.project_title);
-  for (std::size_t i = 1; i <= 25; ++i) EXPECT_EQ(project_texts.description_lines[i], texts.description_lines[i]);
+  EXPECT_EQ(project_texts.description_lines[2].str(), cp1252("Grundbruch für rechteckiger Lastfläche  1"));
+  for (std::size_t i = 1; i <= 25; ++i) {
+    if (i != 2) {
+      EXPECT_EQ(project_texts.description_lines[i], texts.description_lines[i]);
+    }
+  }
   const BearingFile f = read_bearing_file();
   EXPECT_EQ(f.description[0], text80("Zeile A"));
   EXPECT_EQ(f.description[1], text80("Grundbruch für rechteckiger Lastfläche  1"));

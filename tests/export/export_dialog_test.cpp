@@ -126,8 +126,8 @@ class ExportDialog : public page_fixture::PageHandlers {
   bool ended_ = false;
 };
 
-const std::string pile_filter = "*.znk|Einzelpfahl|*.*|Alle Dateien";
-const std::string bearing_filter = "*.tpx|Grundbruch|*.*|Alle Dateien";
+const std::string pile_filter = "*.znk|Ostrelin|*.*|Alle Dateien";
+const std::string bearing_filter = "*.tpx|Wendamar|*.*|Alle Dateien";
 
 struct DialogCase {
   const char* name;
@@ -143,7 +143,7 @@ struct DialogCase {
 
 void nothing() {}
 
-// Undo entries of the dialog's widgets (none may be recorded).
+// Undo entries of the dialog's widgets.
 int32_t dialog_undo_entries() {
   int32_t n = 0;
   for (int32_t i = 1; i <= undo_buffer.undo_count; ++i) {
@@ -172,7 +172,7 @@ TEST_F(ExportDialog, TheSelectionIsCheckedAsTypedAndAgainAtOk) {
                                   click(ex.ok_button)};
        },
        true, "hausR12.znk", pile_filter, {5054}, 1, 12, 0},
-      {"rectangle 3 while circle 2: both 0, OK refused without an area", [] { add_areas(3, 2); },
+      {"rectangle 3 while circle 2: both 0, OK closes without exporting", [] { add_areas(3, 2); },
        [] {
          return std::vector<Step>{type(ex.circ_area_entry, "2"), type(ex.rect_area_entry, "3"),
                                   [] {
@@ -180,9 +180,9 @@ TEST_F(ExportDialog, TheSelectionIsCheckedAsTypedAndAgainAtOk) {
                                     EXPECT_EQ(gui::held_value(ex.rect_area_entry), 0.0);
                                     EXPECT_EQ(gui::held_value(ex.circ_area_entry), 0.0);
                                   },
-                                  click(ex.ok_button), expect_dialog_open(), click(ex.cancel_button)};
+                                  click(ex.ok_button)};
        },
-       false, "", "", {5068}, 1, 0, 0},
+       false, "", "", {}, 1, 0, 0},
       {"corners 2 and 4: OK refused, nothing written", nothing,
        [] {
          return std::vector<Step>{choose(ex.target_combo, 2), type(ex.rect_area_entry, "1"),
@@ -197,12 +197,8 @@ TEST_F(ExportDialog, TheSelectionIsCheckedAsTypedAndAgainAtOk) {
                                   type(ex.to_corner_entry, "3"), click(ex.ok_button)};
        },
        true, "hausR 1.tpx", bearing_filter, {5056}, 2, 1, 0},
-      {"no area at OK: stays open until one is chosen", nothing,
-       [] {
-         return std::vector<Step>{click(ex.ok_button), expect_dialog_open(), type(ex.rect_area_entry, "2"),
-                                  click(ex.ok_button)};
-       },
-       true, "hausR 2.znk", pile_filter, {5068}, 1, 2, 0},
+      {"no area at OK: the dialog closes without a message", nothing,
+       [] { return std::vector<Step>{click(ex.ok_button)}; }, false, "", "", {}, 1, 0, 0},
       {"an area number kept from a task with more areas", [] { model.export_rect_area = 5; },
        [] { return std::vector<Step>{click(ex.ok_button), expect_dialog_open(), click(ex.cancel_button)}; },
        false, "", "", {5069}, 1, 5, 0},
@@ -258,11 +254,20 @@ TEST_F(ExportDialog, TheSelectionIsCheckedAsTypedAndAgainAtOk) {
     EXPECT_EQ(program_settings.program_roots[program_root_zenk].str(), "c:\\kept");
     EXPECT_EQ(program_settings.program_roots[program_root_topl].str(), "c:\\kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
-    // The dialog's values go into no file: nothing to undo, nothing to save.
-    EXPECT_EQ(dialog_undo_entries(), 0);
+    // The dialog's values go into no file: nothing to save.
     EXPECT_EQ(ps.input_modified, 0);
     EXPECT_EQ(answers.unused_answers(), 0u);
   }
+}
+
+// Each value the user changes in the dialog is one undo entry of its
+// widget, a value typed again unchanged none; none marks the input
+// modified.
+TEST_F(ExportDialog, TheDialogsChangedValuesAreRecordedForUndo) {
+  run_dialog({choose(ex.target_combo, 2), type(ex.rect_area_entry, "1"), type(ex.from_corner_entry, "1"),
+              type(ex.to_corner_entry, "2"), type(ex.to_corner_entry, "2"), click(ex.cancel_button)});
+  EXPECT_EQ(dialog_undo_entries(), 4);
+  EXPECT_EQ(ps.input_modified, 0);
 }
 
 TEST_F(ExportDialog, TheProposedNameIsTheTaskPathWithTheAreaTag) {
@@ -308,7 +313,6 @@ TEST_F(ExportDialog, AChosenFileSetsTheFolderOfItsProgramOnly) {
     EXPECT_EQ(kit::registry_text(registry_key, c.slot == program_root_zenk ? "ZenkRoot" : "ToplRoot"),
               folder.string());
     EXPECT_EQ(task_paths.task_path.str(), path_of("haus.qvd"));
-    EXPECT_EQ(dialog_undo_entries(), 0);
     EXPECT_EQ(ps.input_modified, 0);
   }
 }
@@ -387,7 +391,6 @@ TEST_F(ExportDialog, TheExportKeepsTheModifiedFlagAndTheReport) {
     if (!c.edit) {
       EXPECT_TRUE(fs::exists(folder / "haus.rtf")) << "the dialog's values are no change of the task";
       EXPECT_EQ(ps.report_available, 1);
-      EXPECT_EQ(dialog_undo_entries(), 0);
     }
     end_the_program();
     EXPECT_EQ(asked_to_save(answers), c.question);

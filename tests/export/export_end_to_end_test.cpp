@@ -1,7 +1,7 @@
 // The export as an engineer uses it: the small task saved as a task file,
 // opened by the command, calculated by the command, then exported through
-// the dialog to both sibling programs; the task, its undo buffer and its
-// report stay as they were.
+// the dialog to both sibling programs; the task, its report and its undo
+// buffer (beside the dialog's own values) stay as they were.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "common/undo_buffer.h"
 #include "export/bearing_capacity_file.h"
 #include "export/single_pile_file.h"
+#include "input/transfer/input_transfer.h"
 #include "kit/gui/model.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "task/task_data/task_model.h"
@@ -42,10 +43,18 @@ std::string content(const fs::path& p) {
   return s.str();
 }
 
-// The undo buffer as far as it is in use.
+// The undo buffer as far as it is in use, without the entries of the export
+// dialog's own values.
 std::vector<UndoEntry> undo_entries() {
   std::vector<UndoEntry> entries;
-  for (std::int32_t i = 1; i <= undo_buffer.undo_count; ++i) entries.push_back(undo_buffer.undo_entries[i]);
+  for (std::int32_t i = 1; i <= undo_buffer.undo_count; ++i) {
+    const UndoEntry& e = undo_buffer.undo_entries[i];
+    bool dialog = false;
+    for (const std::int32_t w : {ex.target_combo, ex.rect_area_entry, ex.circ_area_entry, ex.from_corner_entry,
+                                 ex.to_corner_entry, ex.direction_entry})
+      dialog = dialog || e.undo_widget == w;
+    if (!dialog) entries.push_back(e);
+  }
   return entries;
 }
 
@@ -81,21 +90,24 @@ class ExportEndToEnd : public page_fixture::PageHandlers {
 
   std::string path_of(const std::string& name) const { return folder.string() + "\\" + name; }
 
-  // The task data as the task file holds them (the export's own settings
-  // live in no file).
+  // The task data as saving writes them: the texts read back from their
+  // widgets first (the export's own settings live in no file).
   std::string task_file_bytes(const std::string& name) {
     const FixedText<path_length> open = task_paths.task_path;
     task_paths.task_path.assign(path_of(name));
+    collect_input_texts();
     write_task_file();
     task_paths.task_path = open;
     return content(folder / name);
   }
 
-  // The writer run on the settings the dialog left, into a file of its own.
+  // The writer run on the settings the dialog left, into a file of its own,
+  // after the texts were read back as the dialog reads them.
   template <class Writer>
   std::string written_directly(Writer writer, const std::string& name) {
     const FixedText<path_length> open = task_paths.task_path;
     task_paths.task_path.assign(path_of(name));
+    collect_input_texts();
     writer();
     task_paths.task_path = open;
     return content(folder / name);

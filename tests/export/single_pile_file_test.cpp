@@ -238,8 +238,8 @@ TEST_F(SinglePileFile, SmallTaskByteForByte) {
   EXPECT_EQ(f.records_29, 4);
   EXPECT_EQ(program_state.error_state, 0);
   EXPECT_TRUE(boxes_.boxes().empty());
-  // the task keeps the user's description
-  EXPECT_TRUE(project_texts.description_lines[2].empty());
+  // the title stays in the task's description, in the line after the text
+  EXPECT_EQ(project_texts.description_lines[2].str(), cp1252("Säulen aus rechteckiger Lastfläche  1"));
 }
 
 // ------------------------------------------------------ single-pile cases
@@ -433,6 +433,17 @@ TEST_F(SinglePileFile, AreaThatLeavesAValueUndefinedIsRefusedWithoutAFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
               old_file ? 1 : 0);
   }
+}
+
+// The ground is taken at the centre of the area: a column field reaching
+// beyond the mesh still gives the file, with the rows judged at the points
+// inside it.
+TEST_F(SinglePileFile, AFieldReachingBeyondTheMeshStillGivesTheFile) {
+  set_task();
+  for (const std::int32_t c : {2, 3}) m.rect_corner_x[c][1] = 45.0f;
+  const PileFile f = exported("Rand.znk");
+  EXPECT_TRUE(f.whole);
+  EXPECT_EQ(f.title_line, name80("Säulen aus rechteckiger Lastfläche  1"));
 }
 
 // A calculation of the open task counts until another task is read or a

@@ -82,8 +82,8 @@ TEST_F(ExportDialog, LabelsShowTheirTextsAndTakeNoInput) {
 TEST_F(ExportDialog, TargetsAreTheTwoProgramsAndTheFirstIsChosen) {
   const gui::Widget* combo = gui::find_widget(w.target_combo);
   ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->entries, (std::vector<std::string>{"", "Einzelpfahl", "Grundbruch"}));
-  EXPECT_EQ(gui::shown_text(w.target_combo), "Einzelpfahl");
+  EXPECT_EQ(combo->entries, (std::vector<std::string>{"", "Ostrelin", "Wendamar"}));
+  EXPECT_EQ(gui::shown_text(w.target_combo), "Ostrelin");
   int32_t chosen = 0;
   GMENQLISTSTATUS(w.target_combo, chosen);
   EXPECT_EQ(chosen, 1);
@@ -94,7 +94,7 @@ TEST_F(ExportDialog, TargetsAreTheTwoProgramsAndTheFirstIsChosen) {
     std::string shown;
   };
   const std::vector<Case> cases = {
-      {2, true, "Grundbruch"}, {3, false, "Grundbruch"}, {1, true, "Einzelpfahl"}};
+      {2, true, "Wendamar"}, {3, false, "Wendamar"}, {1, true, "Ostrelin"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     EXPECT_EQ(gui::choose_entry(w.target_combo, c.entry), c.taken);

@@ -90,7 +90,7 @@ TEST_F(EvaluationHandler, EachTableAndTheStiffnessShowTheirHelpAndPictureWithThe
 // A row is chosen in the button's table (0: none), then a cell of another
 // table, before the button. The kit keeps a chosen row, so the cases
 // without one come first.
-TEST_F(EvaluationHandler, TheRowButtonsActOnTheirOwnTablesRowAndIdleOnAnEmptyTable) {
+TEST_F(EvaluationHandler, TheRowButtonsActOnTheirOwnTablesRowOrRow1AndIdleOnAnEmptyTable) {
   const TaskModel& t = task_model;
   struct Case {
     const char* what;
@@ -100,14 +100,15 @@ TEST_F(EvaluationHandler, TheRowButtonsActOnTheirOwnTablesRowAndIdleOnAnEmptyTab
     std::function<bool()> done;
     int32_t selected;
     int32_t picture_id;  // 0: nothing drawn
+    std::function<bool()> undone = nullptr;  // what one undo gives back (nullptr: not undone)
   };
   const std::vector<Case> cases = {
       {"no section y to insert before", page.insert_section_y_button, page.section_y_table, 0,
        [&t] { return t.section_y_count == 0; }, kept_selection, 0},
       {"no section y to delete", page.delete_section_y_button, page.section_y_table, 0,
        [&t] { return t.section_y_count == 0; }, kept_selection, 0},
-      {"no isoline chosen to delete", page.delete_isoline_button, page.isoline_table, 0,
-       [&t] { return t.isoline_count == 1; }, kept_selection, 0},
+      {"no isoline chosen: isoline 1 deleted", page.delete_isoline_button, page.isoline_table, 0,
+       [&t] { return t.isoline_count == 0; }, 1, load_area_plan, [&t] { return t.isoline_count == 1; }},
       {"point before row 1", page.insert_point_button, page.point_table, 0,
        [&t] { return t.point_count == 3 && t.point_x[2] == 5.0f && t.point_x[3] == 45.0f; }, 4, 0},
       {"delete point 3", page.delete_point_button, page.point_table, 3,
@@ -125,6 +126,10 @@ TEST_F(EvaluationHandler, TheRowButtonsActOnTheirOwnTablesRowAndIdleOnAnEmptyTab
     EXPECT_TRUE(c.done());
     EXPECT_EQ(program_state.selected_item, c.selected);
     EXPECT_EQ(shown().picture_id, c.picture_id);
+    if (c.undone) {
+      undo_last_change();
+      EXPECT_TRUE(c.undone());
+    }
   }
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "common/text_utils.h"
@@ -80,6 +82,47 @@ TEST_F(ImprovementDialog, AColumnHeadAtOrAboveTheBaseGoesJustBelowIt) {
     open_dialog(2);
     EXPECT_NEAR(gui::held_value(entry), c.shown_next, 1e-4);
   }
+}
+
+// A head the read leaves as stored (from a task file, say) goes below the
+// base when it lies at the base; one above the base stays where it is. In
+// both cases later reads change nothing and record nothing.
+TEST_F(ImprovementDialog, AStoredHeadAtTheBaseGoesJustBelowItAndOneAboveItStays) {
+  struct Case {
+    float stored;
+    float after;
+  };
+  // Area 2 has its base at 1.50 m.
+  const Case cases[] = {{1.5f, 1.502f}, {1.4995f, 1.5015f}, {1.0f, 1.0f}};
+  const int32_t entry = rect_improvement_dialog_widgets.column_top_entry;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    task_model.rect_column_top[2] = c.stored;
+    open_dialog(2);
+    EXPECT_FLOAT_EQ(task_model.rect_column_top[2], c.after);
+    EXPECT_NEAR(gui::held_value(entry), c.after, 1e-6);
+    const int32_t entries = undo_buffer.undo_count;
+    read(2);
+    read(2);
+    EXPECT_FLOAT_EQ(task_model.rect_column_top[2], c.after);
+    EXPECT_EQ(undo_buffer.undo_count, entries);
+  }
+}
+
+// Levels shown as elevations do not come back bit for bit from their
+// entries (100 - (100 - 2.3) is not 2.3 in 4 bytes): a read of an entry
+// the user left as it was keeps the stored depth.
+TEST_F(ImprovementDialog, AnUntouchedLevelKeepsItsDepthWithElevations) {
+  TaskModel& t = task_model;
+  t.z_mode = 2;
+  t.ground_elevation = 100.0f;
+  float* const levels[] = {&t.rect_fill_top[1], &t.rect_fill_bottom[1], &t.rect_column_top[1],
+                           &t.rect_column_bottom[1]};
+  const float depths[] = {1.1f, 2.3f, 2.7f, 8.1f};
+  for (std::size_t i = 0; i < std::size(depths); ++i) *levels[i] = depths[i];
+  open_dialog(1);
+  read(1);
+  for (std::size_t i = 0; i < std::size(depths); ++i) EXPECT_EQ(*levels[i], depths[i]) << i;
 }
 
 TEST_F(ImprovementDialog, TheFillSwitchedOffOnAnAreaWithoutColumnsLeavesItUnimproved) {

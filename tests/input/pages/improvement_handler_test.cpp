@@ -104,6 +104,19 @@ TEST_F(ImprovementHandler, AFocusedFieldShowsItsHelpPictureAndLevel) {
   }
 }
 
+// The dialog stays open while other pages select other areas: a value typed
+// into it goes into the area it was opened for.
+TEST_F(ImprovementHandler, AValueTypedGoesIntoTheDialogsAreaWhateverIsSelected) {
+  TaskModel& t = task_model;
+  open_dialog(1);
+  const float area_2_weight = t.rect_fill_unit_weight[2];
+  program_state.selected_item = 2;  // a table row chosen on the load-area page
+  ASSERT_TRUE(gui::type_value(rect_improvement_dialog_widgets.fill_unit_weight_entry, "21.5"));
+  take_events();
+  EXPECT_EQ(t.rect_fill_unit_weight[1], 21.5f);
+  EXPECT_EQ(t.rect_fill_unit_weight[2], area_2_weight);
+}
+
 TEST_F(ImprovementHandler, TheFillToggleAndTheColumnKindsShowTheirPictures) {
   const RectImprovementDialogWidgets& r = rect_improvement_dialog_widgets;
   open_dialog(1);

@@ -67,6 +67,34 @@ TEST_F(LayerProfileHandler, LayersGivenByAModulusGetTheStraightLineItStandsFor) 
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
 }
 
+// Every slot given by a modulus gets its straight line at every event, also
+// a slot beyond the layers: a slot that holds no unit weight is no layer
+// yet, but brings its curves along when it becomes one. Its tables show the
+// line, so that later events change and record nothing.
+TEST_F(LayerProfileHandler, ASlotBeyondTheLayersGetsTheStraightLineOfItsModulusToo) {
+  ASSERT_EQ(t.layer_count, 1);
+  choose_kind(2, 3);
+  type(layers.poisson_entry[2], "0.3");
+  type(layers.modulus_load_entry[2], "10000");
+  type(layers.modulus_unload_entry[2], "10000");
+  ASSERT_EQ(t.layer_count, 1);
+  for (const auto* points : {&t.layer_load_curve_points, &t.layer_unload_curve_points}) EXPECT_EQ((*points)[2], 2);
+  EXPECT_NEAR(t.layer_load_sigma[2][2], 13461.54f, 0.01f);
+  EXPECT_NEAR(t.layer_unload_sigma[2][2], 13461.54f, 0.01f);
+  EXPECT_EQ(t.layer_load_strain[2][2], 100.0f);
+  EXPECT_NEAR(gui::cell_value(layers.load_curve_table[2], 1, 2), 13461.54, 0.01);
+  EXPECT_EQ(gui::cell_value(layers.unload_curve_table[2], 2, 2), 100.0);
+  // An empty slot of kind 1: the line of its modulus 0.
+  EXPECT_EQ(t.layer_load_curve_points[7], 2);
+  EXPECT_EQ(t.layer_unload_strain[7][2], 100.0f);
+
+  const int32_t entries = undo_buffer.undo_count;
+  ASSERT_TRUE(gui::focus(layers.layer_name_entry[1]));
+  take_events();
+  EXPECT_EQ(undo_buffer.undo_count, entries);
+  EXPECT_NEAR(t.layer_load_sigma[2][2], 13461.54f, 0.01f);
+}
+
 // An undo of the modulus gives the curve back with it; later events record
 // nothing.
 TEST_F(LayerProfileHandler, AModulusAndItsCurveAreOneChange) {

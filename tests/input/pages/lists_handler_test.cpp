@@ -68,11 +68,11 @@ TEST_F(ListsHandler, LayerAndProfileButtonsActOnTheCellOfTheirOwnTable) {
   const ListsPageWidgets& l = lists_page_widgets;
   const Case cases[] = {
       {"insert, no cell", 0, 0, 0, l.insert_layer_button, {"A", "A", "B", "C"}, 50.0f},
-      {"delete, no cell", 0, 0, 0, l.delete_layer_button, {"A", "B", "C"}, 50.0f},
+      {"delete, no cell: layer 1", 0, 0, 0, l.delete_layer_button, {"B", "C"}, 50.0f},
       {"insert before name row 3", l.layer_names_table, 1, 3, l.insert_layer_button, {"A", "B", "C", "C"}, 50.0f},
       {"delete name row 2", l.layer_names_table, 1, 2, l.delete_layer_button, {"A", "C"}, 50.0f},
       {"delete value row 3", l.layer_values_table, 4, 3, l.delete_layer_button, {"A", "B"}, 50.0f},
-      {"delete profile, no cell", 0, 0, 0, l.delete_profile_button, {"A", "B", "C"}, 50.0f},
+      {"delete profile, no cell: profile 1", 0, 0, 0, l.delete_profile_button, {"A", "B", "C"}, 50.0f},
       {"delete profile 2", l.profile_levels_table, 2, 7, l.delete_profile_button, {"A", "B", "C"}, 50.0f},
   };
   const TaskModel initial = t;
@@ -91,11 +91,14 @@ TEST_F(ListsHandler, LayerAndProfileButtonsActOnTheCellOfTheirOwnTable) {
     ASSERT_TRUE(gui::click(c.button));
     take_events();
     EXPECT_EQ(layer_names(), c.layers);
-    const bool profile_deleted = c.table == l.profile_levels_table;
+    const bool profile_deleted = c.button == l.delete_profile_button;
     EXPECT_EQ(t.profile_count, profile_deleted ? 3 : 4);
     EXPECT_EQ(t.profile_y[2], profile_deleted ? y_of_profile_3 : 0.0f);
     EXPECT_EQ(t.profile_x[2], c.x_of_profile_2);
     EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+    undo_last_change();
+    EXPECT_EQ(layer_names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(t.profile_count, 4);
   }
 }
 

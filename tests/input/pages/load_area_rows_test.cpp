@@ -259,12 +259,17 @@ TEST_F(LoadAreaRows, TheButtonsTakeTheRowOfTheirOwnTable) {
   give_task(3);
   const std::vector<std::string> rect_3 = area_row(1, 3);
   const std::vector<std::string> circ_1 = area_row(2, 1);
-  // No row of either table is chosen: delete does nothing, insert goes
-  // before row 1.
+  // No row of either table is chosen: both buttons act on row 1, and one
+  // undo gives the row back.
+  const std::vector<std::string> rect_1 = area_row(1, 1);
+  const std::vector<std::string> rect_2 = area_row(1, 2);
   gui::post_identifier(delete_button(1) + select_id_offset, delete_button(1));
   take_events();
+  EXPECT_EQ(count(1), 2);
+  EXPECT_EQ(area_row(1, 1), rect_2);
+  undo_last_change();
   EXPECT_EQ(count(1), 3);
-  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_EQ(area_row(1, 1), rect_1);
   gui::post_identifier(insert_button(2) + select_id_offset, insert_button(2));
   take_events();
   EXPECT_EQ(area_row(2, 2), circ_1);

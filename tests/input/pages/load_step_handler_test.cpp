@@ -107,7 +107,7 @@ TEST_F(LoadStepHandler, TheStepButtonsActOnTheStepTablesOwnRowAndIdleOnAnEmptyTa
   const std::vector<Case> cases = {
       {{}, true, 0, {}},
       {{}, false, 0, {}},
-      {{1, 3, 5}, false, 0, {1, 3, 5}},
+      {{1, 3, 5}, false, 0, {3, 5}},  // nothing chosen: step 1
       {{1, 3, 5}, true, 0, {1, 1, 3, 5}},
       {{1, 3, 5}, true, 2, {1, 3, 3, 5}},
       {{1, 3, 5}, false, 2, {1, 5}},

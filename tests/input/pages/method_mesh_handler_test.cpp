@@ -153,7 +153,7 @@ TEST_F(MethodMeshHandler, TheRowButtonsActOnTheTriangleTablesOwnRow) {
     bool redrawn;
   };
   const std::vector<Case> cases = {
-      {mesh.delete_triangle_button, 0, {"1 2 3", "1 3 4", "  ", "  "}, false},
+      {mesh.delete_triangle_button, 0, {"1 3 4", "  ", "  ", "  "}, true},  // nothing chosen: row 1
       {mesh.insert_triangle_button, 0, {"1 2 3", "1 2 3", "1 3 4", "  "}, false},
       {mesh.insert_triangle_button, 2, {"1 2 3", "1 3 4", "1 3 4", "  "}, false},
       {mesh.delete_triangle_button, 1, {"1 3 4", "  ", "  ", "  "}, true},
@@ -168,14 +168,11 @@ TEST_F(MethodMeshHandler, TheRowButtonsActOnTheTriangleTablesOwnRow) {
     EXPECT_EQ(count, static_cast<int32_t>(std::count_if(c.rows.begin(), c.rows.end(),
                                                         [](const std::string& r) { return r != "  "; })));
     EXPECT_EQ(shown().picture_id, c.redrawn ? mesh_plan : 0);
-    const bool acted = c.chosen_row > 0 || c.button == mesh.insert_triangle_button;
-    EXPECT_EQ(program_state.selected_item, acted ? count + 1 : kept_selection);
+    EXPECT_EQ(program_state.selected_item, count + 1);
     // What the button recorded goes with one undo.
-    if (acted) {
-      undo_last_change();
-      EXPECT_EQ(triangle_rows(2), (std::vector<std::string>{"1 2 3", "1 3 4"}));
-      EXPECT_EQ(task_model.triangle_count, 2);
-    }
+    undo_last_change();
+    EXPECT_EQ(triangle_rows(2), (std::vector<std::string>{"1 2 3", "1 3 4"}));
+    EXPECT_EQ(task_model.triangle_count, 2);
   }
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
 }
