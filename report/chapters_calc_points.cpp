@@ -76,8 +76,7 @@ constexpr std::int32_t soil_profile = 0;
 constexpr std::int32_t column_profile = 5;
 
 // A strip's diagram value of graphic kind `kind` in one profile; for the
-// difference, `previous` is the total settlement of the strip above (0 for
-// the first strip).
+// difference, `previous` is the total settlement of the strip above.
 float diagram_value(std::int32_t kind, const StripResult& strip, std::int32_t profile, float previous) {
   if (kind == 2) return strip.item[6 + profile] * 100.0f;
   if (kind == 3) return settlement_difference_cm(previous, strip.item[6 + profile]);
@@ -181,16 +180,6 @@ struct SurfaceTable : PointsPass {
   }
 };
 
-// The total settlement of the strip above, in both profiles of one
-// header: 0 above its first strip.
-struct PreviousTotals {
-  float soil = 0.0f, column = 0.0f;
-  void advance(const StripResult& r) {
-    soil = r.item[6];
-    column = r.item[11];
-  }
-};
-
 // The largest values over every strip of every point and step.
 struct MaximaPass : PointsPass {
   DiagramMaxima m;
@@ -200,9 +189,9 @@ struct MaximaPass : PointsPass {
     const std::int32_t kind = t.point_graphic_kind[i];
     float* largest = kind == 2 ? &m.settlement : kind == 3 ? &m.difference : kind == 4 ? &m.stress : nullptr;
     if (largest != nullptr) {
-      *largest = std::max(*largest, diagram_value(kind, r, soil_profile, previous.soil));
+      *largest = std::max(*largest, diagram_value(kind, r, soil_profile, previous.soil_above(r)));
       if (t.soil_improvement == 2)
-        *largest = std::max(*largest, diagram_value(kind, r, column_profile, previous.column));
+        *largest = std::max(*largest, diagram_value(kind, r, column_profile, previous.column_above(r)));
     }
     previous.advance(r);
   }
@@ -253,8 +242,8 @@ struct CollectionPass : PointsPass {
     auto& v = diagrams.diagram_values[collecting][j];
     const std::int32_t kind = diagrams.diagram_kind[collecting];
     v[1] = j == 1 && k != 0 ? base : r.item[1];
-    v[2] = diagram_value(kind, r, soil_profile, previous.soil);
-    if (t.soil_improvement == 2) v[3] = diagram_value(kind, r, column_profile, previous.column);
+    v[2] = diagram_value(kind, r, soil_profile, previous.soil_above(r));
+    if (t.soil_improvement == 2) v[3] = diagram_value(kind, r, column_profile, previous.column_above(r));
     previous.advance(r);
   }
   void header_end(std::int32_t, std::int32_t) {

@@ -88,7 +88,7 @@ void describe_isoline_setting(std::int32_t i) {
 }
 
 // The value of a section's kind in one strip; previous_total is the total
-// settlement of the strip above (0 for the first).
+// settlement of the strip above.
 float section_value(std::int32_t kind, const StripResult& strip, float previous_total) {
   const auto& item = strip.item;
   switch (kind) {
@@ -106,7 +106,7 @@ float section_value(std::int32_t kind, const StripResult& strip, float previous_
 bool read_section_point_strips(const PointHeader& h, bool fill, std::int32_t value_kind,
                                Table<float, section_row_slots>& depths, Table<float, section_row_slots>& values) {
   float previous_bottom = 0.0f;
-  float previous_total = 0.0f;
+  PreviousTotals previous;
   bool carried = false;
   for (std::int32_t j = 1; j <= h.n; ++j) {
     StripResult strip;
@@ -114,7 +114,7 @@ bool read_section_point_strips(const PointHeader& h, bool fill, std::int32_t val
     const float bottom = strip.item[1];
     if (fill) {
       depths[j] = j == 1 ? (h.k != 0 ? h.base : h.top) : 0.5f * (previous_bottom + bottom);
-      values[j] = section_value(value_kind, strip, previous_total);
+      values[j] = section_value(value_kind, strip, previous.soil_above(strip));
       // Under an area the first row lies at its base level: it takes the
       // value of the first strip that reaches below it.
       if (!carried && h.k != 0 && j >= 2 && bottom > h.base) {
@@ -123,7 +123,7 @@ bool read_section_point_strips(const PointHeader& h, bool fill, std::int32_t val
       }
     }
     previous_bottom = bottom;
-    previous_total = strip.item[6];
+    previous.advance(strip);
   }
   return true;
 }

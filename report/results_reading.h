@@ -33,8 +33,24 @@ struct StripResult {
 
 // The change of the total settlement (m) from the strip above to this one,
 // in cm: the settlement difference of the depth diagrams and the sections.
-// Above the first strip of a point the total counts as 0.
 inline float settlement_difference_cm(float total_above, float total) { return (total_above - total) * 100.0f; }
+
+// The total settlements of the strip above, in the soil (item 6) and in the
+// column (item 11), walking the strips of one point downwards. The first
+// strip has none above it: it differs by nothing. (A total of 0 above it
+// would give it the whole settlement of the point at that depth, and its
+// diagram would run far outside its picture.)
+struct PreviousTotals {
+  bool known = false;
+  float soil = 0.0f, column = 0.0f;
+  float soil_above(const StripResult& r) const { return known ? soil : r.item[6]; }
+  float column_above(const StripResult& r) const { return known ? column : r.item[11]; }
+  void advance(const StripResult& r) {
+    soil = r.item[6];
+    column = r.item[11];
+    known = true;
+  }
+};
 
 // A record of section 7: mean settlement (m) and the two tilts.
 struct MeanResult {

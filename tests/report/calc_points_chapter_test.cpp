@@ -236,9 +236,7 @@ TEST_F(CalcPointsChapter, TablesEqualTheResultsOfTheirPoints) {
 // Four points with a diagram on their chosen step (a fifth names a step the
 // task lacks) give a picture of three diagrams and one of one, in both
 // copies, each inside its picture; the bar runs over them to 100. With and
-// without soil improvement. (A diagram of the settlement difference starts
-// at minus the first strip's total settlement, outside its picture: see
-// SettlementDifferenceCountsNothingAboveTheFirstStrip.)
+// without soil improvement.
 TEST_F(CalcPointsChapter, FourDiagramsGiveTwoPicturesInsideTheirFrames) {
   for (const bool improved : {false, true}) {
     SCOPED_TRACE(improved ? "with improvement" : "without");
@@ -249,10 +247,10 @@ TEST_F(CalcPointsChapter, FourDiagramsGiveTwoPicturesInsideTheirFrames) {
       tm.rect_load_v[1][2] = 50.0f;
     }
     tm.point_count = 0;
-    add_point(10.0f, 10.0f, 2, 4, 2);
+    add_point(10.0f, 10.0f, 2, 3, 2);
     add_point(8.0f, 11.0f, 2, 2, 1);
     add_point(18.0f, 2.0f, 2, 4, 2);
-    add_point(12.0f, 7.0f, 1, 2, 1);
+    add_point(12.0f, 7.0f, 1, 3, 1);
     add_point(6.0f, 6.0f, 2, 2, 0);
     tm.output_flags[pic_calc_point_curves] = 1;
     ProgressHistory history;
@@ -279,11 +277,12 @@ TEST_F(CalcPointsChapter, FourDiagramsGiveTwoPicturesInsideTheirFrames) {
   }
 }
 
-// A diagram of the settlement difference counts nothing above the first
-// strip, as the sections do: its curve starts at minus the first strip's
-// total settlement, left of the axis, and the next strips follow at their
-// differences to the strip above.
-TEST_F(CalcPointsChapter, SettlementDifferenceCountsNothingAboveTheFirstStrip) {
+// A diagram of the settlement difference starts at 0 in the first strip,
+// which has no strip above it to differ from, and the next strips follow at
+// their differences to the strip above, inside the picture. (Counting a
+// total of 0 above the first strip would give it the whole settlement of
+// the point and draw it far outside its picture.)
+TEST_F(CalcPointsChapter, SettlementDifferenceStartsAtNothingInTheFirstStrip) {
   add_point(18.0f, 18.0f, 2, 3, 2);  // outside the area: the curve starts at the first strip
   tm.output_flags[pic_calc_point_curves] = 1;
   run();
@@ -291,19 +290,23 @@ TEST_F(CalcPointsChapter, SettlementDifferenceCountsNothingAboveTheFirstStrip) {
   ASSERT_EQ(blocks.size(), 2u);
   const std::vector<StripResult>& strips = blocks[1].strips;
   ASSERT_GE(strips.size(), 3u);
-  const float first = strips[0].item[6], second = strips[1].item[6];
+  const float first = strips[0].item[6], second = strips[1].item[6], third = strips[2].item[6];
   ASSERT_GT(first - second, 0.0f);
   for (const auto& copy : both_copies()) {
     ASSERT_EQ(copy.size(), 1u);
+    EXPECT_TRUE(copy[0].sound()) << copy[0].error;
+    EXPECT_TRUE(inside_picture(copy[0]));
     const kit::graphics::WmfShape* curve = curve_of(copy[0]);
     ASSERT_NE(curve, nullptr);
     ASSERT_GE(curve->points.size(), 4u);
     const double axis = curve->points[0].x;
-    const double at_first = curve->points[1].x - axis, at_second = curve->points[2].x - axis;
-    EXPECT_GT(at_second, 0.0);
+    const double at_first = curve->points[1].x - axis, at_second = curve->points[2].x - axis,
+                 at_third = curve->points[3].x - axis;
     // in device units, each rounded to a whole one
-    const double ratio = -first / (first - second);
-    EXPECT_NEAR(at_first, ratio * at_second, std::fabs(ratio) + 2.0);
+    EXPECT_NEAR(at_first, 0.0, 1.0);
+    EXPECT_GT(at_second, 0.0);
+    const double ratio = (second - third) / (first - second);
+    EXPECT_NEAR(at_third, ratio * at_second, std::fabs(ratio) + 2.0);
   }
 }
 

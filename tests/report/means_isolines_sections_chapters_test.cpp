@@ -395,7 +395,8 @@ TEST_F(MeansIsolinesSections, SectionRowsStartAtTheBaseUnderAnAreaAndCarryTheVal
       std::int32_t first_below = 0;  // the first strip from 2 on that reaches below the base
       for (std::int32_t j = 2; j <= h.n && h.k != 0 && first_below == 0; ++j)
         if (b.strips[j - 1].item[1] > h.base) first_below = j;
-      float previous_total = 0.0f, previous_own = 0.0f;
+      // The first strip has no strip above it: it differs by nothing.
+      float previous_total = b.strips.empty() ? 0.0f : b.strips[0].item[6], previous_own = 0.0f;
       for (std::int32_t j = 1; j <= h.n; ++j) {
         const StripResult& r = b.strips[j - 1];
         if (j >= 2) {
