@@ -406,6 +406,11 @@ struct View::Impl {
 
   void update(std::int32_t h);
   void apply_common(const Widget& w, Node& n);
+  // The panels that carry a window's contents follow its size.
+  void update_content_panels(const Node& window) {
+    for (std::int32_t k : window.kids)
+      if (Node* kid = node(k); kid && kid->flavour == Flavour::plain_panel) update(k);
+  }
   void place_in_cell(const Widget& w, Node& n);
 
   void sync_all() {
@@ -864,8 +869,7 @@ void View::Impl::update(std::int32_t h) {
       if (!w.visible && mw->isVisible()) mw->hide();
       mw->setEnabled(w.status != status_greyed);
       mw->syncing = false;
-      for (std::int32_t k : n.kids)
-        if (Node* kid = node(k); kid && kid->flavour == Flavour::plain_panel) update(k);
+      update_content_panels(n);
       break;
     }
     case Flavour::dialog: {
@@ -890,6 +894,7 @@ void View::Impl::update(std::int32_t h) {
       }
       d->setEnabled(w.status != status_greyed);
       d->syncing = false;
+      update_content_panels(n);
       break;
     }
     case Flavour::status_bar:
