@@ -165,7 +165,7 @@ ExitStatus main_program(const std::string& argument) {
     return end_program();
   } catch (const FatalError& e) {
     kit::gui::BoxRequest box;
-    box.kind = kit::gui::BoxKind::error;
+    box.kind = e.box() == FatalError::Box::information ? kit::gui::BoxKind::info : kit::gui::BoxKind::error;
     box.title = e.title();
     box.text = e.text();
     view.reset();

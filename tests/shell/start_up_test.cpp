@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "common/program_state/program_state.h"
+#include "common/settings.h"
 #include "common/undo_buffer.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
+#include "kit/system/registry.h"
 #include "kit/system/files.h"
+#include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/new_version_dialog.h"
+#include "shell/program_end.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_paths.h"
@@ -111,6 +115,23 @@ TEST_F(StartUp, AFailureOfTheDefaultsEndsWithoutWindowOrQuestion) {
   const gui::Widget* master = gui::find_widget(main_window_widgets.master_window);
   EXPECT_TRUE(master == nullptr || !master->visible);
   program_state.error_state = 0;
+}
+
+TEST_F(StartUp, AnUnreadableLibraryEndsTheProgramWithAnInformationBox) {
+  const std::filesystem::path folder = test_env::fresh_folder("no_library");
+  int32_t status = 0;
+  GCREATEREGISTRYVALUE(0, registry_key, "helpRoot", 1, folder.string(), status);
+  EXPECT_EQ(main_program(""), ExitStatus::start_up_failed);
+  ASSERT_FALSE(responder.boxes().empty());
+  const gui::BoxRequest& box = responder.boxes().back();
+  EXPECT_EQ(box.kind, gui::BoxKind::info);
+  EXPECT_EQ(box.title, "Fehler mit Datei");
+  // The library path is held in 80 characters.
+  std::string path = (folder.string() + "\\vaxo.stg").substr(0, 80);
+  path.erase(path.find_last_not_of(' ') + 1);
+  EXPECT_EQ(box.text, "Die Datei  " + path + " kann nicht gelesen werden oder ist nicht vorhanden");
+  EXPECT_FALSE(asked_to_save());
+  GCREATEREGISTRYVALUE(0, registry_key, "helpRoot", 1, "", status);
 }
 
 struct ExitCase {
