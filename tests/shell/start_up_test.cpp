@@ -16,8 +16,8 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
-#include "kit/system/registry.h"
 #include "kit/system/files.h"
+#include "kit/system/registry.h"
 #include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
@@ -156,6 +156,23 @@ TEST_F(StartUp, TheExitAsksToSaveOnlyChangedInputAndSavesOnlyOnYes) {
       EXPECT_EQ(answers.boxes()[0].text,
                 "Die Eingabedaten wurden verändert.||Sollen die Daten zuvor gespeichert werden ?");
     }
+  }
+}
+
+TEST_F(StartUp, BeendenOffersToSaveChangedInputBeforeTheEnd) {
+  for (const int32_t modified : {0, 1}) {
+    SCOPED_TRACE(modified);
+    gui::ScriptedResponder answers;
+    gui::ResponderScope answering(answers);
+    answers.answer(7);
+    ASSERT_TRUE(test_env::start_program_afresh(""));
+    GMFLUSHCALLBACKQUEUE();
+    program_state.input_modified = modified;
+    ASSERT_TRUE(gui::click(main_menu_widgets.exit_entry));
+    run_event_loop();
+    ASSERT_TRUE(program_end_requested());
+    EXPECT_EQ(end_program(), ExitStatus::ok);
+    EXPECT_EQ(answers.boxes().size(), modified == 1 ? 1u : 0u);
   }
 }
 
