@@ -230,7 +230,7 @@ void open_recent_from_tree(std::int32_t& k, std::int32_t&) { handle_recent_task_
 void open_recent_from_dialog(std::int32_t& k, std::int32_t&) { handle_recent_task_dialog(k); }
 
 void lay_out_graphic_editor(std::int32_t&, std::int32_t&) {
-  layout_graphic_edit_window();
+  layout_graphic_edit_window(true);
   std::int32_t resized = -99;
   handle_graphic_edit_event(resized);
 }

@@ -212,7 +212,11 @@ void layout_recent_panel(const Room& r, int32_t panel, int32_t caption, int32_t 
   fill_recent_task_trees(1);
 }
 
-void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t cancel, int32_t ok) {
+// redraw: false within the relayout of the main window, after which the
+// event loop draws the current picture anyway; a second drawing of picture
+// 11 would append its summary line twice.
+void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t cancel, int32_t ok,
+                          bool redraw = true) {
   if (window == 0) return;  // not built
   const Box w = box_of(window);
   Box moved = w;
@@ -227,7 +231,7 @@ void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t 
   b = box_of(ok);
   b.x = w.width - 90;
   set_box(ok, b);
-  redraw_current_picture();
+  if (redraw) redraw_current_picture();
 }
 
 void layout(int32_t kind, int32_t window, int32_t w1, int32_t w2, int32_t w3, int32_t w4, int32_t w5,
@@ -311,9 +315,10 @@ void layout_main_window(int32_t& kind, int32_t& window, int32_t& w1, int32_t& w2
 
 // The frame panel, not the panel under the whole window: the selectors,
 // entries and icons keep their places, and the buttons stay on the panel.
-void layout_graphic_edit_window() {
+void layout_graphic_edit_window(bool redraw) {
   const GraphicEditDialogWidgets& g = graphic_edit_dialog_widgets;
-  layout(8, g.edit_window, g.edit_frame_panel, g.edit_frame, g.edit_cancel_button, g.edit_ok_button, 0, 0);
+  layout_editor_window(g.edit_window, g.edit_frame_panel, g.edit_frame, g.edit_cancel_button, g.edit_ok_button,
+                       redraw);
 }
 
 void relayout_main_window() {
@@ -375,7 +380,7 @@ void relayout_main_window() {
   // then its contents follow the size it got.
   layout(1, master, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame,
          graphic_edit_dialog_widgets.edit_window, 0);
-  layout_graphic_edit_window();
+  layout_graphic_edit_window(false);
   const RecentTasksPanelWidgets& r = recent_tasks_panel_widgets;
   layout(21, master, r.recent_panel, r.recent_caption, r.recent_tree, 0, 0, 0);
   layout(2, master, w.help_panel, w.help_text_entry, 0, 0, 0, 0);

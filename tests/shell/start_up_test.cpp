@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,19 @@ TEST_F(StartUp, AFailureOfTheDefaultsEndsWithoutWindowOrQuestion) {
 
 TEST_F(StartUp, AnUnreadableLibraryEndsTheProgramWithAnInformationBox) {
   const std::filesystem::path folder = test_env::fresh_folder("no_library");
-  int32_t status = 0;
-  GCREATEREGISTRYVALUE(0, registry_key, "helpRoot", 1, folder.string(), status);
+  const auto set_help_root = [](const std::string& root) {
+    int32_t status = 0;
+    GCREATEREGISTRYVALUE(0, registry_key, "helpRoot", 1, root, status);
+  };
+  // The tests after this one find the library where it is installed.
+  struct Restore {
+    std::function<void(const std::string&)> set;
+    ~Restore() {
+      set("");
+      test_env::start_program_blocks_afresh();
+    }
+  } restore{set_help_root};
+  set_help_root(folder.string());
   EXPECT_EQ(main_program(""), ExitStatus::start_up_failed);
   ASSERT_FALSE(responder.boxes().empty());
   const gui::BoxRequest& box = responder.boxes().back();
@@ -131,7 +143,6 @@ TEST_F(StartUp, AnUnreadableLibraryEndsTheProgramWithAnInformationBox) {
   path.erase(path.find_last_not_of(' ') + 1);
   EXPECT_EQ(box.text, "Die Datei  " + path + " kann nicht gelesen werden oder ist nicht vorhanden");
   EXPECT_FALSE(asked_to_save());
-  GCREATEREGISTRYVALUE(0, registry_key, "helpRoot", 1, "", status);
 }
 
 struct ExitCase {
