@@ -270,6 +270,16 @@ class DialogWindow : public QWidget {
     QWidget::moveEvent(e);
     if (!syncing) report_move(*this, handle_, placed);
   }
+  // A size the user gives a resizable dialog reaches the model, which
+  // reports the resize to the program.
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (syncing || !isVisible()) return;
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (!w || w->frame_kind != frame_resizable) return;
+    const std::int32_t width = to_model(this->width()), height = to_model(this->height());
+    if (width != w->width || height != w->height) kit::gui::resize_window(handle_, width, height, info_state_normal);
+  }
 
  private:
   std::int32_t handle_;
