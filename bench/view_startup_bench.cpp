@@ -40,6 +40,7 @@ int main() {
   build_main_window();
   GMSETWIDGETPROP(1, 66, 60, 1280, 760);
   build_start_up_windows();
+  build_start_up_pages();
   relayout_main_window();
   GMMANAGE();
   const double model_ms = ms_since(t0);

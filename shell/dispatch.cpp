@@ -230,8 +230,7 @@ void open_recent_from_tree(std::int32_t& k, std::int32_t&) { handle_recent_task_
 void open_recent_from_dialog(std::int32_t& k, std::int32_t&) { handle_recent_task_dialog(k); }
 
 void lay_out_graphic_editor(std::int32_t&, std::int32_t&) {
-  const GraphicEditDialogWidgets& w = graphic_edit_dialog_widgets;
-  lay_out(8, w.edit_window, w.edit_panel, w.edit_frame, w.edit_cancel_button, w.edit_ok_button);
+  layout_graphic_edit_window(true);
   std::int32_t resized = -99;
   handle_graphic_edit_event(resized);
 }

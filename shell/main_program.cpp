@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
 #include "editor/graphic_edit_dialog_widgets.h"
+#include "forms/about_box.h"
 #include "forms/input_widget_states.h"
 #include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
@@ -36,9 +37,6 @@ namespace {
 using std::int32_t;
 
 ProgramState& ps = program_state;
-
-// The program's dark blue of the graphics kit.
-void define_colour_146() { GDEFINERGB(146, 0.0f, 0.0f, 0.627451f); }
 
 // The windows come on a screen only where there is one; without it (and on
 // the offscreen platform) the model runs alone and boxes answer themselves.
@@ -103,10 +101,11 @@ bool start_program(const std::string& argument) {
   define_colour_146();
   build_main_window();
   build_start_up_windows();
-  define_colour_146();
   GMSETWIDGETPROP(main_window_widgets.master_window, x, y, width, height);
+  build_start_up_pages();
   GMDEFINECALLBACK(main_window_widgets.master_window, master_window_event);
   GMDEFINECALLBACK(results_window_widgets.results_window, results_window_event);
+  set_version_line();
   copy_start_up_handles();
 
   init_kept_task_settings();
@@ -165,7 +164,7 @@ ExitStatus main_program(const std::string& argument) {
     return end_program();
   } catch (const FatalError& e) {
     kit::gui::BoxRequest box;
-    box.kind = kit::gui::BoxKind::error;
+    box.kind = e.box() == FatalError::Box::information ? kit::gui::BoxKind::info : kit::gui::BoxKind::error;
     box.title = e.title();
     box.text = e.text();
     view.reset();

@@ -18,8 +18,11 @@
 #include "forms/rtf_call_dialog.h"
 #include "forms/table_cell_states.h"
 #include "forms/task_prompts.h"
+#include "kit/graphics/graphics.h"
 #include "shell/gui_colours.h"
 #include "shell/new_version_dialog.h"
+
+void define_colour_146() { GDEFINERGB(146, 0.0f, 0.0f, 0.627451f); }
 
 void build_start_up_windows() {
   build_new_task_prompt();
@@ -37,15 +40,18 @@ void build_start_up_windows() {
   build_es_e_converter();
   build_export_dialog();
   build_recent_tasks_window();
+  define_colour_146();
   build_new_version_dialog();
   create_graphic_edit_dialog();
   define_colours();
   build_rtf_call_dialog();
+}
+
+void build_start_up_pages() {
   build_input_pages();
   // The choice widgets exist before the first fill of the widgets: a read
   // before it would otherwise find every step combo empty.
   build_cell_choice_lists();
   std::int32_t formats = 0;
   refresh_table_cell_states(formats);
-  set_version_line();
 }

@@ -270,6 +270,16 @@ class DialogWindow : public QWidget {
     QWidget::moveEvent(e);
     if (!syncing) report_move(*this, handle_, placed);
   }
+  // A size the user gives a resizable dialog reaches the model, which
+  // reports the resize to the program.
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (syncing || !isVisible()) return;
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (!w || w->frame_kind != frame_resizable) return;
+    const std::int32_t width = to_model(this->width()), height = to_model(this->height());
+    if (width != w->width || height != w->height) kit::gui::resize_window(handle_, width, height, info_state_normal);
+  }
 
  private:
   std::int32_t handle_;
@@ -406,6 +416,11 @@ struct View::Impl {
 
   void update(std::int32_t h);
   void apply_common(const Widget& w, Node& n);
+  // The panels that carry a window's contents follow its size.
+  void update_content_panels(const Node& window) {
+    for (std::int32_t k : window.kids)
+      if (Node* kid = node(k); kid && kid->flavour == Flavour::plain_panel) update(k);
+  }
   void place_in_cell(const Widget& w, Node& n);
 
   void sync_all() {
@@ -864,8 +879,7 @@ void View::Impl::update(std::int32_t h) {
       if (!w.visible && mw->isVisible()) mw->hide();
       mw->setEnabled(w.status != status_greyed);
       mw->syncing = false;
-      for (std::int32_t k : n.kids)
-        if (Node* kid = node(k); kid && kid->flavour == Flavour::plain_panel) update(k);
+      update_content_panels(n);
       break;
     }
     case Flavour::dialog: {
@@ -890,6 +904,7 @@ void View::Impl::update(std::int32_t h) {
       }
       d->setEnabled(w.status != status_greyed);
       d->syncing = false;
+      update_content_panels(n);
       break;
     }
     case Flavour::status_bar:

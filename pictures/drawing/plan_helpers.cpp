@@ -229,7 +229,10 @@ namespace {
 // steps they share are drawn once, in draw_load_areas.
 struct LoadAreaKind {
   std::int32_t count;
-  std::int32_t selected;  // the area highlighted, 0 none
+  std::int32_t selected;  // the area outlined and divided in colour 12, 0 none
+  // The area selected_item names, also while it names an isoline setting:
+  // its column field, hatch and corner numbers are marked.
+  std::int32_t marked;
   bool (*improved_flag)(std::int32_t a);
   std::int32_t (*columns)(std::int32_t a);
   bool (*listed)(std::int32_t a, std::int32_t setting);
@@ -348,6 +351,7 @@ void draw_load_areas(const LoadAreaKind& kind, std::int32_t outline_colour, std:
   const std::int32_t maxcol = largest_column_count();
   for (std::int32_t a = 1; a <= kind.count; ++a) {
     const bool selected = a == kind.selected;
+    const bool marked = a == kind.marked;
     const std::int32_t c0 = selected ? highlight : outline_colour;
     const std::int32_t c1 = selected ? highlight : detail_colour;
     const bool improved = m.soil_improvement == 2 && kind.improved_flag(a);
@@ -355,15 +359,15 @@ void draw_load_areas(const LoadAreaKind& kind, std::int32_t outline_colour, std:
     std::int32_t fill_colour = area_fill;
     std::int32_t f = improved || (setting_chosen && kind.listed(a, setting)) ? 1 : 0;
     if (improved) {
-      kind.draw_field(a, selected ? selected_field : outline_colour);
+      kind.draw_field(a, marked ? selected_field : outline_colour);
       f = 1;
     }
     if (maxcol > max_drawn_field_columns && has_columns) {
       f = 2;
-      fill_colour = selected ? highlight : area_fill;
+      fill_colour = marked ? highlight : area_fill;
     }
     kind.draw_area(a, c0, fill_colour, f);
-    if (kind.draw_corner_numbers != nullptr && program_state.dialog_state >= 10 && selected)
+    if (kind.draw_corner_numbers != nullptr && program_state.dialog_state >= 10 && marked)
       kind.draw_corner_numbers(a, detail_colour);
     if (improved && has_columns && maxcol <= max_drawn_field_columns) {
       const std::int32_t selection = kind.selected, colour = column_colour;
@@ -382,6 +386,7 @@ void draw_rect_load_areas(const std::int32_t& outline_colour, const std::int32_t
   const LoadAreaKind rect{
       table_count(m.rect_area_count, max_rect_input),
       isoline_flag == 0 ? program_state.selected_item : 0,
+      program_state.selected_item,
       [](std::int32_t a) { return m.rect_improved[a] == 2; },
       [](std::int32_t a) { return m.rect_column_count[a]; },
       [](std::int32_t a, std::int32_t s) {
@@ -401,6 +406,7 @@ void draw_circ_load_areas(const std::int32_t& outline_colour, const std::int32_t
                           const std::int32_t& /*third_colour*/, const std::int32_t& isoline_flag) {
   const LoadAreaKind circ{
       table_count(m.circ_area_count, max_circles),
+      -program_state.selected_item,
       -program_state.selected_item,
       [](std::int32_t c) { return m.circ_improved[c] == 2; },
       [](std::int32_t c) { return m.circ_column_count[c]; },

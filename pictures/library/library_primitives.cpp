@@ -91,9 +91,9 @@ void set_library_colour(const std::int32_t& red, const std::int32_t& green, cons
 float library_text_height(const float& size) {
   float h = size * (wm.view_x1 - wm.view_x0) * wm.map_scale / 320.0f * 0.5f;
   if (!(h > 1.0f)) return 0.0f;
-  // Large texts grow ever more slowly up to the cap; past the damping's
-  // peak (180/e) it would shrink them again, to nothing at 180 pixels.
-  if (h > 18.0f) h = h < 66.0f ? h * std::log10(180.0f / h) : 22.0f;
+  // Large texts are damped, then capped. From 180 pixels on the damping
+  // would give no height or a negative one: such a text keeps the cap.
+  if (h > 18.0f) h = h < 180.0f ? h * std::log10(180.0f / h) : 22.0f;
   return std::min(h, 22.0f);
 }
 

@@ -138,8 +138,11 @@ void draw_layer_boundaries(std::int32_t kind, std::int32_t section, std::int32_t
   for (std::int32_t i = 1; i <= np; ++i) {
     const float px = kind == 1 ? xs[i] : coord;
     const float py = kind == 1 ? coord : xs[i];
+    // A point beyond the mesh is reported; it has no ground of its own, so
+    // no boundary is drawn through it.
     std::int32_t t = 0;
-    inside[i] = locate_mesh_triangle(px, py, t);
+    find_mesh_triangle(px, py, t);
+    inside[i] = t != 0;
     if (!inside[i]) continue;
     interpolate_layer_levels(zl, px, py, t, a, b, c);
     for (std::int32_t l = 0; l <= layers; ++l) level[i][l] = zl[l];

@@ -7,6 +7,7 @@
 #include "common/fortran_format.h"
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
+#include "editor/graphic_edit_dialog_widgets.h"
 #include "forms/layer_page_widgets.h"
 #include "forms/load_step_page_widgets.h"
 #include "forms/profile_page_widgets.h"
@@ -122,7 +123,10 @@ void layout_side_pictures(const Room& r, int32_t geometry_panel, int32_t geometr
         std::max(static_cast<float>(r.half - 40) / static_cast<float>(std::max(r.picture_width - 20, 1)), 0.6f);
     const int32_t height = std::min(static_cast<int32_t>(static_cast<float>(program_state.screen_width - 680) * ratio),
                                     program_state.screen_height - 100);
-    set_box(editor_window, {680, 70, program_state.screen_width - 690, height});
+    // Never so narrow that "abbrechen" (at width - 210) covers the icons,
+    // which end at 510: on screens below 1420 pixels.
+    constexpr int32_t editor_min_width = 730;
+    set_box(editor_window, {680, 70, std::max(program_state.screen_width - 690, editor_min_width), height});
   }
   b = box_of(help_panel);
   b.y = 30 + r.half;
@@ -208,7 +212,11 @@ void layout_recent_panel(const Room& r, int32_t panel, int32_t caption, int32_t 
   fill_recent_task_trees(1);
 }
 
-void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t cancel, int32_t ok) {
+// redraw: false within the relayout of the main window, after which the
+// event loop draws the current picture anyway; a second drawing of picture
+// 11 would append its summary line twice.
+void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t cancel, int32_t ok,
+                          bool redraw = true) {
   if (window == 0) return;  // not built
   const Box w = box_of(window);
   Box moved = w;
@@ -223,7 +231,7 @@ void layout_editor_window(int32_t window, int32_t panel, int32_t frame, int32_t 
   b = box_of(ok);
   b.x = w.width - 90;
   set_box(ok, b);
-  redraw_current_picture();
+  if (redraw) redraw_current_picture();
 }
 
 void layout(int32_t kind, int32_t window, int32_t w1, int32_t w2, int32_t w3, int32_t w4, int32_t w5,
@@ -305,6 +313,14 @@ void layout_main_window(int32_t& kind, int32_t& window, int32_t& w1, int32_t& w2
   layout(kind, window, w1, w2, w3, w4, w5, w6);
 }
 
+// The frame panel, not the panel under the whole window: the selectors,
+// entries and icons keep their places, and the buttons stay on the panel.
+void layout_graphic_edit_window(bool redraw) {
+  const GraphicEditDialogWidgets& g = graphic_edit_dialog_widgets;
+  layout_editor_window(g.edit_window, g.edit_frame_panel, g.edit_frame, g.edit_cancel_button, g.edit_ok_button,
+                       redraw);
+}
+
 void relayout_main_window() {
   // Both notebook parts keep the window geometry in the registry; the file
   // is written once for the whole relayout.
@@ -360,9 +376,11 @@ void relayout_main_window() {
          e.delete_isoline_button, 0);
   layout(15, master, -e.evaluation_tabs, e.sections_x_panel, e.section_x_table, e.sections_y_panel,
          e.section_y_table, 0);
-  const int32_t editor_window = 0;  // the graphic editor window is not built yet
-  layout(1, master, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame, editor_window, 0);
-  layout(8, editor_window, 0, 0, 0, 0, 0, 0);
+  // The editor window is placed by the side pictures' proportions first,
+  // then its contents follow the size it got.
+  layout(1, master, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame,
+         graphic_edit_dialog_widgets.edit_window, 0);
+  layout_graphic_edit_window(false);
   const RecentTasksPanelWidgets& r = recent_tasks_panel_widgets;
   layout(21, master, r.recent_panel, r.recent_caption, r.recent_tree, 0, 0, 0);
   layout(2, master, w.help_panel, w.help_text_entry, 0, 0, 0, 0);

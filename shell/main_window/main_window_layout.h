@@ -9,6 +9,10 @@
 // kind may do without. Kind 3 also keeps "winsize" and "wintype".
 void layout_main_window(std::int32_t& kind, std::int32_t& window, std::int32_t& w1, std::int32_t& w2,
                         std::int32_t& w3, std::int32_t& w4, std::int32_t& w5, std::int32_t& w6);
+// The graphic editor window's frame and buttons for the window's size (kind
+// 8); the window moves to the right edge of the main window. With redraw,
+// the current picture is drawn again.
+void layout_graphic_edit_window(bool redraw);
 // Every panel of the main window for the master window's size, in the order
 // in which the parts depend on each other.
 void relayout_main_window();

@@ -21,6 +21,7 @@ namespace gui = kit::gui;
 TEST(StartUpBuild, EveryWindowIsBuiltHiddenAndTheMainWindowAloneShows) {
   notebook_pages::Notebook main_window;
   build_start_up_windows();
+  build_start_up_pages();
   std::int32_t dialogs = 0, highest = 0;
   for (const std::int32_t h : gui::widget_handles()) {
     const gui::Widget& w = *gui::find_widget(h);

@@ -145,7 +145,10 @@ TEST_F(LibraryPictures, TextOfTheFileOrOfTheTextRecordsWithItsHeight) {
       {"8.", 0, "Last 2.50 kN", 10.0f},              // the file's text, decimal comma
       {"16.", 2, "nicht gezeigt", 20.0f * std::log10(9.0f)},  // the text record instead
       {"32.", 0, "x", 22.0f},                        // 40 capped
-      {"200.", 0, "x", 22.0f},                       // a large frame keeps the cap
+      {"112.", 0, "x", 140.0f * std::log10(180.0f / 140.0f)},  // damped below the cap
+      {"136.", 0, "x", 170.0f * std::log10(180.0f / 170.0f)},
+      {"144.", 0, "x", 22.0f},                       // 180: the damping would leave no height
+      {"200.", 0, "x", 22.0f},                       // nor a negative one
   };
   for (const auto& c : cases) {
     const std::string path = write_library(pict(17) + text(c.size, c.record_no, c.shown));
@@ -279,6 +282,7 @@ TEST_F(LibraryPictures, AMissingLibraryEndsTheProgramWithItsBox) {
   } catch (const FatalError& e) {
     EXPECT_EQ(e.title(), "Fehler mit Datei");
     EXPECT_EQ(e.text(), "Die Datei  " + path + " kann nicht gelesen werden oder ist nicht vorhanden");
+    EXPECT_EQ(e.box(), FatalError::Box::information);
   }
   EXPECT_THROW(redraw_library_picture(), FatalError);
 }

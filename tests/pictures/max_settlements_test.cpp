@@ -208,6 +208,15 @@ TEST_F(MaxSettlements, TheMeanOfLargestMagnitudeWinsWithItsSignAndTheFirstAmongE
   }
 }
 
+TEST_F(MaxSettlements, WithoutImprovementTheUnimprovedValuesAreTheSettlementsThemselves) {
+  // Without improvement the calculation leaves field 6 at 0: the ground
+  // without improvement settles as calculated, not by nothing.
+  prepare({{{0.025f, 0.0f}}, {{0.0f, 0.0f}}}, {{{-0.125f, 0.0f}}, {{0.0f, 0.0f}}});
+  tm.soil_improvement = 1;
+  show_max_settlements();
+  EXPECT_EQ(summary_file(), summary_line("   2.50", "   2.50", " -12.50", " -12.50"));
+}
+
 TEST_F(MaxSettlements, EveryRedrawOfPicture11AppendsTheSameLineOnceMore) {
   prepare({{{0.025f, 0.0f}}, {{0.0f, 0.05f}}}, {});
   show_max_settlements();

@@ -456,6 +456,30 @@ TEST_F(PlanHelpers, ImprovedAreasCoverTheirFieldAndMoreThanFiftyColumnsAreHatche
   for (const Primitive* p : hatched) EXPECT_TRUE(p->hatched);
 }
 
+// selected_item marks its area's column field in colour 4 and, with more
+// than 50 columns, hatches the area in 12, also while it names the isoline
+// setting shown; only the outline, number and divisions stay unhighlighted.
+TEST_F(PlanHelpers, TheAreaSelectedItemNamesKeepsItsFieldMarksWithIsolinesShown) {
+  // On the screen, where colours 4 and 12 differ.
+  rec_ = drawing_test::use_device(400, 300, 0);
+  set_world_window(0.0f, 40.0f, 0.0f, 30.0f);
+  set_rect(1, 2, 2, 12, 8);
+  set_rect(2, 20, 2, 30, 8);
+  improve_rect(2, 51, 0.5f);
+  m.isoline_rect_areas[1][2] = 1;
+  program_state.selected_item = 2;
+  for (const std::int32_t flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    rec_->clear();
+    draw_rect_load_areas(13, 14, 0, flag);
+    EXPECT_GT(polylines(kit_colour(4)), 0u);  // the field's outline
+    const auto hatched = polygons(highlight());
+    ASSERT_EQ(hatched.size(), 1u);
+    EXPECT_TRUE(hatched[0]->hatched);
+    EXPECT_EQ(text(" 2")->colour, text_colour(flag == 0 ? 12 : 13));
+  }
+}
+
 TEST_F(PlanHelpers, PlanFrameMovesOnlyTheLowerLimitsWithHalfMarginsOnAFullWindow) {
   struct Case {
     const char* name;

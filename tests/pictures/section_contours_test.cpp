@@ -263,6 +263,26 @@ TEST_F(SectionContours, LayersAreLinedThroughThePointsAndNamedUnlessTheyHaveNoTh
   EXPECT_GE(lines, 4u);  // two boundaries of two segments each
 }
 
+TEST_F(SectionContours, APointBeyondTheMeshIsReportedAndTheLayersEndBeforeIt) {
+  clear_reported_messages(1);
+  g_->xs[3] = 30.0f;  // the mesh ends at x = 20
+  draw();
+  std::int32_t listed = 0;
+  for (std::int32_t i = 1; i <= reported_messages.reported_count; ++i)
+    listed += reported_messages.reported_codes[i] == 5044;
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(program_state.error_state, 1);
+  // The boundary at 10 m runs from x = 0 to 10 only.
+  float right = -1.0f;
+  for (const Primitive& p : rec_->primitives()) {
+    if (p.kind != PrimitiveKind::polyline || p.colour_index != kit_colour(15)) continue;
+    for (const auto& q : p.points)
+      if (std::fabs(q.y - plot_map_y(0.0f)) < 0.01f) right = std::max(right, q.x);
+  }
+  EXPECT_NEAR(right, plot_map_x(10.0f), 0.01f);
+  EXPECT_EQ(count_text("Ton"), 1u);
+}
+
 TEST_F(SectionContours, ASectionWithoutPointsGivesTheTitleAlone) {
   calc_point_setup.section_x_points[1] = 0;
   draw();

@@ -492,7 +492,8 @@ TEST_F(MeansIsolinesSections, APointOfMoreStripsThanTheGridHasRowsEndsTheProgram
 TEST_F(MeansIsolinesSections, PointsBeyondTheGridAreReadPastWithAWarning) {
   for (const auto& [kind, number] : {std::pair{1, 1}, std::pair{2, 11}}) {
     SCOPED_TRACE(kind);
-    calc_test::set_ground();
+    // A mesh that holds the section's points 1 to 243 m: only the grid ends.
+    calc_test::set_ground(300.0f);
     error_list.error_count = 0;
     clear_reported_messages(1);
     write_section_file(kind, section_grid_points + 3, 4);

@@ -13,6 +13,8 @@
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
+#include "editor/graphic_edit_dialog.h"
+#include "editor/graphic_edit_dialog_widgets.h"
 #include "forms/input_pages.h"
 #include "forms/layer_page_widgets.h"
 #include "forms/load_step_page_widgets.h"
@@ -67,6 +69,9 @@ void lay_out(int32_t kind, int32_t window, int32_t w1 = 0, int32_t w2 = 0, int32
 struct MainWindowLayout : ::testing::Test {
   void SetUp() override {
     GMINITIALIZEMENU();
+    // The editor window only where a test builds it: handles of a kit before
+    // this one name other widgets now.
+    graphic_edit_dialog_widgets = {};
     build_main_window();
     build_input_pages();
     GMMANAGE();
@@ -161,6 +166,43 @@ TEST_F(MainWindowLayout, EditorWindowKeepsThePictureProportionsButNotFlatterThan
     resize(c.width, c.height);
     lay_out(1, 1, w.geometry_panel, w.geometry_frame, w.graphic_help_panel, w.graphic_help_frame, editor);
     EXPECT_EQ(box(editor), (Box{680, 70, 1230, c.editor_height}));
+  }
+}
+
+// The editor window built as at start-up: the relayout gives it the side
+// pictures' proportions on the screen, moves it to the main window's right
+// edge and fits its frame and buttons to the size it got.
+TEST_F(MainWindowLayout, RelayoutPlacesTheEditorWindowAndLaysOutItsFrame) {
+  create_graphic_edit_dialog();
+  const GraphicEditDialogWidgets& g = graphic_edit_dialog_widgets;
+  const struct {
+    int32_t screen_width, screen_height, width, height;
+    int32_t editor_width, editor_height;
+  } cases[] = {
+      // Pictures 626 wide and 268 high: flatter than 0.6, so 0.6 of 1240.
+      {1920, 1200, 1800, 700, 1230, 744},
+      // 288 high and 442 wide: 686 x 288 / 442; 676 wide would put
+      // "abbrechen" over the icons.
+      {1366, 768, 1366, 740, 730, 446},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen_width);
+    program_state.screen_width = c.screen_width;
+    program_state.screen_height = c.screen_height;
+    program_state.main_window_width = c.width;
+    resize(c.width, c.height);
+    relayout_main_window();
+    const int32_t w = c.editor_width, h = c.editor_height;
+    EXPECT_EQ(box(g.edit_window), (Box{c.width - w, 50, w, h}));
+    EXPECT_EQ(box(g.edit_frame_panel), (Box{190, 50, w - 200, h - 50}));
+    EXPECT_EQ(box(g.edit_frame), (Box{10, 30, w - 220, h - 90}));
+    EXPECT_EQ(box(g.edit_cancel_button), (Box{w - 210, 10, 90, 25}));
+    EXPECT_EQ(box(g.edit_ok_button), (Box{w - 90, 10, 75, 25}));
+    // The panel under the whole window and what stands on it keep their places.
+    EXPECT_EQ(box(g.edit_panel), (Box{0, 0, 990, 682}));
+    EXPECT_EQ(box(g.edit_grid_icon), (Box{480, 10, 30, 30}));
+    EXPECT_EQ(box(g.edit_value_entry[4]), (Box{20, 380, 100, 25}));
+    EXPECT_GE(box(g.edit_cancel_button)[0], 480 + 30 + 10);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program_state/program_state.h"
 #include "common/settings.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
@@ -144,6 +145,19 @@ TEST_F(NewVersionNotice, TheDownloadNamesTheVersionsFileAndEndsTheProgram) {
   EXPECT_FALSE(gui::find_widget(w.dialog)->visible);
   EXPECT_TRUE(program_end_requested());
   EXPECT_EQ(requested_exit_status(), ExitStatus::ok);
+}
+
+TEST_F(NewVersionNotice, TheDownloadOffersToSaveChangedInputBeforeTheEnd) {
+  set_address(version_download_value, "https://example.invalid/downloads");
+  program_state.input_modified = 1;
+  ScriptedUser user({click(w.download_button)});
+  run_new_version_dialog("9.01.02");
+  ASSERT_TRUE(program_end_requested());
+  EXPECT_EQ(addresses_opened(1).size(), 1u);
+  responder.answer(7);
+  end_program();
+  ASSERT_EQ(responder.boxes().size(), 2u);
+  EXPECT_EQ(responder.boxes()[1].title, "Daten speichern");
 }
 
 }  // namespace

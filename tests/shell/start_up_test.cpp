@@ -7,19 +7,23 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/program_state/program_state.h"
+#include "common/settings.h"
 #include "common/undo_buffer.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "kit/system/files.h"
+#include "kit/system/registry.h"
 #include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/new_version_dialog.h"
+#include "shell/program_end.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_paths.h"
@@ -115,6 +119,33 @@ TEST_F(StartUp, AFailureOfTheDefaultsEndsWithoutWindowOrQuestion) {
   program_state.error_state = 0;
 }
 
+TEST_F(StartUp, AnUnreadableLibraryEndsTheProgramWithAnInformationBox) {
+  const std::filesystem::path folder = test_env::fresh_folder("no_library");
+  const auto set_help_root = [](const std::string& root) {
+    int32_t status = 0;
+    GCREATEREGISTRYVALUE(0, registry_key, "helpRoot", 1, root, status);
+  };
+  // The tests after this one find the library where it is installed.
+  struct Restore {
+    std::function<void(const std::string&)> set;
+    ~Restore() {
+      set("");
+      test_env::start_program_blocks_afresh();
+    }
+  } restore{set_help_root};
+  set_help_root(folder.string());
+  EXPECT_EQ(main_program(""), ExitStatus::start_up_failed);
+  ASSERT_FALSE(responder.boxes().empty());
+  const gui::BoxRequest& box = responder.boxes().back();
+  EXPECT_EQ(box.kind, gui::BoxKind::info);
+  EXPECT_EQ(box.title, "Fehler mit Datei");
+  // The library path is held in 80 characters.
+  std::string path = (folder.string() + "\\vaxo.stg").substr(0, 80);
+  path.erase(path.find_last_not_of(' ') + 1);
+  EXPECT_EQ(box.text, "Die Datei  " + path + " kann nicht gelesen werden oder ist nicht vorhanden");
+  EXPECT_FALSE(asked_to_save());
+}
+
 struct ExitCase {
   int32_t input_modified;
   int32_t answer;  // 0: no question expected
@@ -159,6 +190,23 @@ TEST_F(StartUp, AnEditedDescriptionIsOfferedForSavingAtTheExit) {
   take_events();
   EXPECT_EQ(end_program(), ExitStatus::ok);
   EXPECT_TRUE(asked_to_save()) << testing::PrintToString(box_titles());
+}
+
+TEST_F(StartUp, BeendenOffersToSaveChangedInputBeforeTheEnd) {
+  for (const int32_t modified : {0, 1}) {
+    SCOPED_TRACE(modified);
+    gui::ScriptedResponder answers;
+    gui::ResponderScope answering(answers);
+    answers.answer(7);
+    ASSERT_TRUE(test_env::start_program_afresh(""));
+    GMFLUSHCALLBACKQUEUE();
+    program_state.input_modified = modified;
+    ASSERT_TRUE(gui::click(main_menu_widgets.exit_entry));
+    run_event_loop();
+    ASSERT_TRUE(program_end_requested());
+    EXPECT_EQ(end_program(), ExitStatus::ok);
+    EXPECT_EQ(answers.boxes().size(), modified == 1 ? 1u : 0u);
+  }
 }
 
 TEST_F(StartUp, YesToTheExitQuestionSavesTheTask) {

@@ -83,6 +83,31 @@ TEST_F(EditorOnScreen, TheLoadAreaPlanWithItsEditPointsIsRenderedForALook) {
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
 }
 
+// The user gives the editor's window another size on the screen: the
+// program hears of the resize and lays out the frame panel, the frame and
+// the two buttons for it.
+TEST_F(EditorOnScreen, AWindowTheUserResizesIsLaidOutForItsNewSize) {
+  open_area_plan();
+  QWidget* window = view->qt_widget(ge.edit_window);
+  ASSERT_NE(window, nullptr);
+  GMFLUSHCALLBACKQUEUE();
+  window->resize(kit::qt::to_screen(1100), kit::qt::to_screen(700));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gui::pending_callbacks(), std::vector<std::int32_t>{ge.edit_window});
+  EXPECT_EQ(gui::action_state().value, 1);
+  take_events();
+  const gui::Widget* panel = gui::find_widget(ge.edit_frame_panel);
+  EXPECT_EQ(panel->width, 900);
+  EXPECT_EQ(panel->height, 650);
+  EXPECT_EQ(gui::find_widget(ge.edit_frame)->width, 880);
+  EXPECT_EQ(gui::find_widget(ge.edit_cancel_button)->x, 890);
+  EXPECT_EQ(gui::find_widget(ge.edit_ok_button)->x, 1010);
+  show();
+  EXPECT_EQ(view->qt_widget(ge.edit_frame_panel)->width(), kit::qt::to_screen(900));
+  // The program's own placement is no resize by the user.
+  EXPECT_TRUE(gui::pending_callbacks().empty());
+}
+
 // A press on corner 1 of rectangle 1, a move and a release elsewhere, made
 // on the Qt frame: each reaches the model at the device position of its
 // world point and is dispatched to the editor as its own event.

@@ -47,6 +47,7 @@ struct MainWindowView : ::testing::Test {
     define_colours();
     build_main_window();
     build_start_up_windows();
+    build_start_up_pages();
     GMSETWIDGETPROP(1, 66, 60, 1280, 760);
     relayout_main_window();
     GMMANAGE();

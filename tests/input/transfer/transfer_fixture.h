@@ -31,6 +31,7 @@ struct Program {
   gui::ScriptedResponder responder;
   Program() {
     build_start_up_windows();
+    build_start_up_pages();
     gui::set_responder(&responder);
     init_kept_task_settings();
   }
