@@ -139,9 +139,8 @@ TEST_F(StartUp, AnUnreadableLibraryEndsTheProgramWithAnInformationBox) {
   const gui::BoxRequest& box = responder.boxes().back();
   EXPECT_EQ(box.kind, gui::BoxKind::info);
   EXPECT_EQ(box.title, "Fehler mit Datei");
-  // The library path is held in 80 characters.
-  std::string path = (folder.string() + "\\vaxo.stg").substr(0, 80);
-  path.erase(path.find_last_not_of(' ') + 1);
+  // The box names the library's whole path, however deep the folder.
+  const std::string path = folder.string() + "\\vaxo.stg";
   EXPECT_EQ(box.text, "Die Datei  " + path + " kann nicht gelesen werden oder ist nicht vorhanden");
   EXPECT_FALSE(asked_to_save());
 }
