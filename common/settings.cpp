@@ -44,14 +44,16 @@ std::int32_t write_value(std::string_view name, const Text& text) {
   return GCREATEREGISTRYVALUE(0, registry_key, name, text_value, text, status);
 }
 
-// A folder or file as the registry keeps it: a program path without a
-// drive names a host folder by its host form, the one read_path_value takes
-// back whole; any other text as it stands.
+// A folder or file as the registry keeps it: a program path on the host
+// root's drive (or one without a drive) names a host folder by its host
+// form, the one read_path_value takes back whole; any other text as it
+// stands.
 template <class Text>
 std::int32_t write_path_value(std::string_view name, const Text& path) {
   const std::string_view text = path.trimmed();
   const bool with_drive = text.size() >= 2 && text[1] == ':';
-  if (text.empty() || with_drive || text.find('\\') == std::string_view::npos) return write_value(name, path);
+  const bool on_host = with_drive ? kit::on_host_root(text) : text.find('\\') != std::string_view::npos;
+  if (!on_host) return write_value(name, path);
   const FixedText<512> host(kit::utf8_to_cp1252(kit::host_path(text).string()));
   return write_value(name, host);
 }

@@ -214,7 +214,7 @@ std::vector<Placeholder> placeholders(std::int32_t& version_widget, const FixedT
   return {
       {"$Programm", "Programm: " + product_title() + version.substr(8, 7)},
       {"$Projekt", "Projekt:  " + rtf_escaped(project_name.trimmed())},
-      {"$Datei", "Datei:  " + rtf_escaped(task_paths.task_path.trimmed())},
+      {"$Datei", "Datei:  " + rtf_path(task_paths.task_path.trimmed())},
   };
 }
 

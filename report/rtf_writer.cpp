@@ -8,7 +8,9 @@
 #include "common/program_state/program_state.h"
 #include "common/report_filters.h"
 #include "common/text_records.h"
+#include "kit/codepage.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
 #include "task/task_data/task_paths.h"
 
 namespace {
@@ -107,6 +109,10 @@ std::string rtf_escaped(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string rtf_path(std::string_view program_path) {
+  return rtf_escaped(kit::utf8_to_cp1252(kit::shown_path(program_path)));
 }
 
 bool close_report_file(ReportTarget which, bool brace) {

@@ -34,6 +34,8 @@ bool report_record(std::string_view line, ReportTarget target = ReportTarget::bo
 // for column: backslash and braces get a backslash, bytes from 0x80 become
 // \'xx, control characters blanks.
 std::string rtf_escaped(std::string_view text);
+// A program path as RTF that shows it as the host names it.
+std::string rtf_path(std::string_view program_path);
 // Closes one report file, with the closing brace first when brace is true;
 // false when the brace or the close failed or the file had failed before.
 bool close_report_file(ReportTarget which, bool brace);

@@ -1,9 +1,8 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
@@ -21,18 +20,19 @@ ProgramState& ps = program_state;
 
 ExitStatus batch_status = ExitStatus::ok;
 
-// A path without drive is taken against the current directory, as a
-// program with its own current folder would find it, and written with the
-// program's separators: the open command needs a "\" to read the file
-// without the browser.
-std::string absolute_argument(std::string argument) {
-  const bool with_drive = argument.size() >= 2 && argument[1] == ':';
-  if (argument.front() != '/' && !with_drive) {
-    std::error_code ec;
-    const std::filesystem::path here = std::filesystem::current_path(ec);
-    if (!ec) argument = here.string() + "/" + argument;
-  }
-  return argument;
+// A host path is made absolute against the current directory, as a
+// program with its own current folder would find it; the kit then gives it
+// the program's form with the host root's drive, which the open command
+// needs to read the file without the browser.
+// A batch switch at the end stays behind the path, with the character
+// before it that the command-line rule drops.
+std::string absolute_argument(std::string_view argument) {
+  const std::string_view last_two = argument.size() >= 2 ? argument.substr(argument.size() - 2) : "";
+  const std::size_t switch_length = last_two == "-c" || last_two == "-C" ? std::min<std::size_t>(3, argument.size()) : 0;
+  const std::string_view path = argument.substr(0, argument.size() - switch_length);
+  const bool with_drive = path.size() >= 2 && path[1] == ':';
+  if (path.empty() || with_drive) return std::string(argument);
+  return kit::absolute_host_path(path) + std::string(argument.substr(path.size()));
 }
 
 // Opens the task in task_path without a browser; false, with a box naming
@@ -73,7 +73,7 @@ bool take_command_line_argument(const std::string& argument) {
   std::string_view given = argument;
   while (!given.empty() && (given.back() == ' ' || given.back() == '\t')) given.remove_suffix(1);
   if (given.empty()) return true;
-  const std::string absolute = absolute_argument(std::string(given));
+  const std::string absolute = absolute_argument(given);
   const kit::ProgramPath taken = kit::program_path_of(absolute, ps.command_line_argument.size);
   if (!taken.taken()) {
     kit::show_refused_path(cp1252("Befehlszeile"), cp1252("Die Aufgabe der Befehlszeile wird nicht geöffnet.|"),
@@ -81,10 +81,7 @@ bool take_command_line_argument(const std::string& argument) {
     batch_status = ExitStatus::task_not_read;
     return false;
   }
-  std::string held = taken.path;
-  for (char& c : held)
-    if (c == '/') c = '\\';
-  ps.command_line_argument.assign(held);
+  ps.command_line_argument.assign(taken.path);
   return true;
 }
 

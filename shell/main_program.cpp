@@ -19,6 +19,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/responder.h"
 #include "kit/qt/view.h"
+#include "kit/system/files.h"
 #include "pictures/drawing/world_mapping.h"
 #include "shell/command_line.h"
 #include "shell/event_loop.h"
@@ -166,7 +167,7 @@ ExitStatus main_program(const std::string& argument) {
     kit::gui::BoxRequest box;
     box.kind = e.box() == FatalError::Box::information ? kit::gui::BoxKind::info : kit::gui::BoxKind::error;
     box.title = e.title();
-    box.text = e.text();
+    box.text = kit::shown_text(e.text());
     view.reset();
     kit::gui::responder().respond(box);
     close_kits();

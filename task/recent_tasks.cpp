@@ -26,13 +26,23 @@ void refresh_panel_tree() {
   if (program_state.main_window_width >= wide_main_window) fill_recent_task_trees(1);
 }
 
-// Position of task_path in the list (equal length without trailing blanks
-// and equal characters, case included); 0 when absent.
-std::int32_t position_of_task() {
-  const std::string_view path = task_paths.task_path.trimmed();
-  for (std::int32_t k = 1; k <= list.recent_task_count; ++k)
-    if (list.recent_task_paths[k].trimmed() == path) return k;
+// Position of the entry that names the same file as path (one host path,
+// or two spellings of one existing file); 0 when absent.
+std::int32_t position_of(std::string_view path, std::int32_t count) {
+  for (std::int32_t k = 1; k <= count; ++k)
+    if (kit::same_file(list.recent_task_paths[k].trimmed(), path)) return k;
   return 0;
+}
+
+std::int32_t position_of_task() { return position_of(task_paths.task_path.trimmed(), list.recent_task_count); }
+
+// A host file that an earlier version held without a drive ("\home\...")
+// is held as the program names it now, so that it is one entry with the
+// same file opened today.
+std::string held_path(const std::string& stored) {
+  if (stored.empty() || stored.front() != '\\') return stored;
+  const kit::ProgramPath p = kit::program_path_of(kit::host_path(stored).string(), path_length);
+  return p.taken() ? p.path : stored;
 }
 
 // The first value of a line read in free format: a quoted text, or the
@@ -69,7 +79,9 @@ void read_recent_task_list() {
       while (list.recent_task_count < max_recent_tasks && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(' ') == std::string::npos) continue;
-        list.recent_task_paths[++list.recent_task_count].assign(first_value(line));
+        const std::string path = held_path(first_value(line));
+        if (position_of(path, list.recent_task_count) != 0) continue;
+        list.recent_task_paths[++list.recent_task_count].assign(path);
       }
     }
   }

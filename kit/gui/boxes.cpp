@@ -11,11 +11,12 @@ using namespace kit::gui::detail;
 
 namespace {
 
+// The user sees every path of a box as the host names it.
 BoxRequest request(BoxKind kind, std::string_view title, std::string_view text) {
   BoxRequest r;
   r.kind = kind;
-  r.title = text_in(title);
-  r.text = text_in(text);
+  r.title = kit::shown_text(text_in(title));
+  r.text = kit::shown_text(text_in(text));
   return r;
 }
 
@@ -51,22 +52,27 @@ void GMFILEBROWSER(char* file_name, std::int32_t name_length, char* folder,
   BoxRequest r = request(BoxKind::file_browser, title, {});
   r.mode = mode;
   r.filter = text_in(filter);
-  r.file_name = text_in({file_name, static_cast<std::size_t>(name_length)});
-  r.folder = text_in({folder, static_cast<std::size_t>(folder_length)});
+  // Proposed as host paths, so that a proposal taken unchanged comes back
+  // as a host path, which the program takes in the form it proposed.
+  r.file_name = kit::shown_text(text_in({file_name, static_cast<std::size_t>(name_length)}));
+  r.folder = kit::shown_text(text_in({folder, static_cast<std::size_t>(folder_length)}));
   const std::string path = responder().respond(r).path;
 
   const std::size_t cut = path.rfind('/');
   std::string dir = cut == std::string::npos ? std::string() : path.substr(0, cut);
   const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
   while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  // A file in the host root: its folder is the root's drive alone.
+  if (cut == 0) dir = "/";
   // A choice that the fields could hold only altered counts as a cancel, so
   // that no other file than the one chosen is read or written. The whole
   // path is checked for backslashes inside its names (a name alone such as
   // "c:\x.qvd" would pass for a path with a drive), each field for its end
   // and its length.
-  const kit::ProgramPath checked[] = {kit::program_path_of(path, path.size()),
-                                      kit::program_path_of(dir, static_cast<std::size_t>(folder_length)),
-                                      kit::program_path_of(name, static_cast<std::size_t>(name_length))};
+  kit::ProgramPath checked[] = {kit::program_path_of(path, std::string::npos),
+                                kit::program_path_of(dir, static_cast<std::size_t>(folder_length)),
+                                kit::program_path_of(name, static_cast<std::size_t>(name_length))};
+  if (checked[1].path.size() > 2 && checked[1].path.back() == '\\') checked[1].path.pop_back();
   const kit::ProgramPath* refused = nullptr;
   for (const kit::ProgramPath& p : checked)
     if (!refused && !p.taken()) refused = &p;

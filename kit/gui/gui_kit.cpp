@@ -45,6 +45,14 @@ std::string* label_of(Widget& w) {
   }
 }
 
+// A window's title and a tree entry only show text, and show every path in
+// it as the host names it; the text of an entry or a cell is the user's
+// input and comes back as it was set.
+std::string shown_label(const Widget& w, std::string_view cp1252) {
+  if (is_window(w) || w.kind == WidgetKind::tree_entry) return kit::shown_text(text_in(cp1252));
+  return text_in(cp1252);
+}
+
 std::int32_t pixel_size(std::int32_t v) { return std::max(v, 0); }
 
 void set_geometry(Widget& w, std::int32_t x, std::int32_t y, std::int32_t width,
@@ -360,7 +368,7 @@ std::int32_t GMCREATETREEVIEWBOX(std::int32_t parent, std::int32_t x, std::int32
 std::int32_t GMCREATETREEENTRY(std::int32_t parent, std::int32_t, std::string_view label) {
   if (!edit_of(parent, {WidgetKind::tree_view, WidgetKind::tree_entry})) return 0;
   Widget* w = place(WidgetKind::tree_entry, parent, 0, 0, 0, 0);
-  w->text = text_in(label);
+  w->text = shown_label(*w, label);
   return w->handle;
 }
 
@@ -420,7 +428,7 @@ void GMSETWIDGETPROP(std::int32_t widget_handle, std::string_view text) {
   if (is_table(*w))
     w->table.row_titles = parse_titles(text_in(text), w->table.rows);
   else if (std::string* label = label_of(*w))
-    *label = text_in(text);
+    *label = shown_label(*w, text);
 }
 
 void GMSETWIDGETPROP(std::int32_t widget_handle, WidgetProp prop, std::int32_t value) {
@@ -493,7 +501,7 @@ void GMSETWIDGETINFO(std::int32_t widget_handle, const WidgetInfo& info) {
     // writing back a longer content cut to that would lose its end.
     std::string reported(32768, ' ');
     text_out(*label, reported.data(), static_cast<std::int32_t>(reported.size()));
-    if (text_in(reported) != text_in(info.text)) *label = text_in(info.text);
+    if (text_in(reported) != text_in(info.text)) *label = shown_label(*w, info.text);
   }
 }
 
@@ -520,7 +528,8 @@ void GMERASEWIDGET(std::int32_t widget_handle) { erase_widget(widget_handle); }
 void GMSETSTATUSBARTEXT(std::int32_t status_bar, std::int32_t field, std::string_view text) {
   Widget* w = edit_of(status_bar, {WidgetKind::status_bar});
   if (!w || field < 0 || field >= static_cast<std::int32_t>(w->status_fields.size())) return;
-  w->status_fields[static_cast<std::size_t>(field)] = text_in(text);
+  // The status bar shows text only: its paths as the host names them.
+  w->status_fields[static_cast<std::size_t>(field)] = kit::shown_text(text_in(text));
 }
 
 void GMSETGUICURSOR(std::int32_t widget_handle, std::int32_t, std::int32_t shape) {
@@ -567,7 +576,7 @@ void GMSETTEXTSETTING(std::int32_t entry, std::string_view text) {
       w->value_empty = false;
     }
   } else if (std::string* label = label_of(*w)) {
-    *label = text_in(text);
+    *label = shown_label(*w, text);
     w->selection_start = w->selection_end = 0;
     w->unread_file.clear();
   }
@@ -617,12 +626,12 @@ void GMGETTEXTFROMFILE(std::int32_t entry, std::string_view path) {
   w->unread_file.clear();
   std::ifstream in;
   if (!kit::open_stream(in, path, std::ios::in | std::ios::binary)) {
-    w->unread_file = kit::cp1252_to_utf8(path);
+    w->unread_file = kit::shown_path(path);
     return;
   }
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) {
-    w->unread_file = kit::cp1252_to_utf8(path);
+    w->unread_file = kit::shown_path(path);
     return;
   }
   w->text = kit::cp1252_to_utf8(bytes);

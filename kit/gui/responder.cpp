@@ -51,6 +51,16 @@ ScriptedResponder& ScriptedResponder::choose_file(std::string utf8_path) {
   return *this;
 }
 
+namespace {
+// Marks a scripted answer that takes the browser's proposal.
+constexpr std::int32_t proposal_taken = -1;
+}  // namespace
+
+ScriptedResponder& ScriptedResponder::accept_proposal() {
+  script_.push_back(BoxAnswer{proposal_taken, {}});
+  return *this;
+}
+
 ScriptedResponder& ScriptedResponder::cancel_file() {
   script_.push_back(BoxAnswer{});
   return *this;
@@ -65,6 +75,12 @@ BoxAnswer ScriptedResponder::respond(const BoxRequest& request) {
   }
   BoxAnswer a = script_.front();
   script_.pop_front();
+  if (a.code == proposal_taken) {
+    a.code = 0;
+    if (request.kind == BoxKind::file_browser && !request.file_name.empty())
+      a.path = request.file_name.front() == '/' || request.folder.empty() ? request.file_name
+                                                                            : request.folder + "/" + request.file_name;
+  }
   return a;
 }
 

@@ -54,6 +54,9 @@ class ScriptedResponder : public Responder {
   ScriptedResponder& answer(std::int32_t code);
   ScriptedResponder& choose_file(std::string utf8_path);
   ScriptedResponder& cancel_file();
+  // Takes the browser's proposal unchanged, as a user pressing OK would:
+  // the proposed name, in the proposed folder unless the name is a path.
+  ScriptedResponder& accept_proposal();
 
   BoxAnswer respond(const BoxRequest& request) override;
 

@@ -80,8 +80,12 @@ std::filesystem::path program_folder() {
   return std::filesystem::path(KOLVANE_BUILD_DATA_DIR);
 }
 
-std::filesystem::path host_path(std::string_view program_path) {
-  std::string path = cp1252_to_utf8(without_fill(program_path));
+namespace {
+
+bool is_root_drive(char c) { return std::toupper(static_cast<unsigned char>(c)) == host_root_drive; }
+
+// The host path of a program path already in UTF-8.
+std::filesystem::path host_path_of_utf8(std::string path) {
   for (char& c : path)
     if (c == '\\') c = '/';
   // The program's names of the folders that the kit places on the host.
@@ -99,7 +103,86 @@ std::filesystem::path host_path(std::string_view program_path) {
     while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
     return rest.empty() ? p.folder() : p.folder() / rest;
   }
+  if (path.size() >= 2 && is_root_drive(path[0]) && path[1] == ':' && (path.size() == 2 || path[2] == '/'))
+    return std::filesystem::path("/" + path.substr(path.size() == 2 ? 2 : 3));
   return std::filesystem::path(path);
+}
+
+// Where a program path that shown_text maps begins at text[at]: the length
+// of its drive or placed folder, else 0.
+std::size_t program_path_start(std::string_view text, std::size_t at) {
+  if (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) return 0;
+  const std::string_view rest = text.substr(at);
+  for (std::string_view placed : {std::string_view("c:\\programdata\\kolvane"), std::string_view("c:\\program files\\kolvane")})
+    if (starts_with_ignoring_case(rest, placed) &&
+        (rest.size() == placed.size() || !std::isalnum(static_cast<unsigned char>(rest[placed.size()]))))
+      return placed.size();
+  if (rest.size() >= 3 && is_root_drive(rest[0]) && rest[1] == ':' && rest[2] == '\\') return 2;
+  return 0;
+}
+
+}  // namespace
+
+bool on_host_root(std::string_view program_path) {
+  return program_path.size() >= 2 && is_root_drive(program_path[0]) && program_path[1] == ':' &&
+         (program_path.size() == 2 || program_path[2] == '\\' || program_path[2] == '/');
+}
+
+std::filesystem::path host_path(std::string_view program_path) {
+  return host_path_of_utf8(cp1252_to_utf8(without_fill(program_path)));
+}
+
+std::string shown_text(std::string_view utf8) {
+  constexpr std::string_view line_end = "|\n\r";
+  constexpr std::string_view short_form = "/../";
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t start = program_path_start(utf8, i);
+    if (start == 0) {
+      out += utf8[i++];
+      continue;
+    }
+    const std::size_t end = std::min(utf8.find_first_of(line_end, i), utf8.size());
+    std::string rest(utf8.substr(i + start, end - i - start));
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    if (start > 2)
+      out += host_path_of_utf8(std::string(utf8.substr(i, start))).string() + rest;
+    else if (rest.compare(0, short_form.size(), short_form) == 0)
+      out += "\u2026" + rest.substr(short_form.size() - 1);
+    else
+      out += rest;
+    i = end;
+  }
+  return out;
+}
+
+std::string shown_path(std::string_view program_path) {
+  return shown_text(cp1252_to_utf8(without_fill(program_path)));
+}
+
+std::string absolute_host_path(std::string_view utf8_path) {
+  std::filesystem::path path{std::string(utf8_path)};
+  std::error_code ec;
+  if (path.is_relative()) {
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) return std::string(utf8_path);
+    path = here / path;
+  }
+  const std::filesystem::path normal = path.lexically_normal();
+  if (normal == path) return path.string();
+  // Without the file the kernel's reading of ".." cannot be checked: the
+  // path stays as given, and opening it says whether it exists.
+  if (std::filesystem::equivalent(normal, path, ec) && !ec) return normal.string();
+  return path.string();
+}
+
+bool same_file(std::string_view program_path_a, std::string_view program_path_b) {
+  const std::filesystem::path a = host_path(program_path_a);
+  const std::filesystem::path b = host_path(program_path_b);
+  if (a == b) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 ProgramPath program_path_of(std::string_view path, std::size_t max_bytes) {
@@ -112,8 +195,13 @@ ProgramPath program_path_of(std::string_view path, std::size_t max_bytes) {
     refusal = "Der Pfad enthält Zeichen, die das Programm nicht darstellen kann:|";
   else if (!cp.empty() && cp.back() == ' ')
     refusal = "Ein Datei- oder Ordnername endet mit einem Leerzeichen, das das Programm nicht halten kann:|";
-  else if (cp.size() > max_bytes)
-    refusal = "Der Pfad ist für das Programm zu lang:|";
+  if (refusal.empty() && !with_drive) {
+    std::replace(cp.begin(), cp.end(), '/', '\\');
+    if (!cp.empty() && cp.front() == '\\') cp.insert(0, std::string{host_root_drive, ':'});
+  }
+  // Counted after the mapping: a path that the field could hold only cut is
+  // refused like any other that does not fit.
+  if (refusal.empty() && cp.size() > max_bytes) refusal = "Der Pfad ist für das Programm zu lang:|";
   if (!refusal.empty()) cp.clear();
   return {std::move(cp), refusal};
 }

@@ -13,17 +13,53 @@
 
 namespace kit {
 
+// The drive that stands for the host root: the host file
+// "/home/ing/a.qvd" is "Z:\home\ing\a.qvd" to the program, so that every
+// rule written for paths with a drive holds for host files. Not "c:", which
+// names the placed folders below.
+inline constexpr char host_root_drive = 'Z';
+
+// Whether a program path begins with the host root's drive (either case).
+bool on_host_root(std::string_view program_path);
+
 // The host path of a program path: "c:\ProgramData\Kolvane" becomes the
 // shared data folder and "c:\Program Files\Kolvane" the install folder (the
 // folder above program_folder(); any case, with backslashes or slashes), so
-// that these folders may have any name on the host; every backslash becomes
-// a slash, and the text is converted to the host's UTF-8.
+// that these folders may have any name on the host; the host root's drive
+// (either case) becomes the root "/"; every backslash becomes a slash, and
+// the text is converted to the host's UTF-8.
 std::filesystem::path host_path(std::string_view program_path);
+
+// A text (UTF-8) as the user sees it: each program path in it that begins
+// with the host root's drive or a placed folder, at the start of the text or
+// after a character that is no letter or digit, is shown as its host path
+// (the drive or folder mapped as by host_path, backslashes as slashes) up to
+// the end of its line ("|" or a line break), since a path may hold blanks.
+// The short form "Z:\..\name" of a list shows as "…/name".
+std::string shown_text(std::string_view utf8);
+
+// A program path as the user sees it (UTF-8): on the host root's drive or in
+// a placed folder its host path; on another drive ("c:\Daten\a.qvd", a
+// path the user gave in that form) as the program holds it.
+std::string shown_path(std::string_view program_path);
+
+// A host path made absolute as the program takes it: a relative one is
+// joined to the current directory; "." and ".." are dropped where the
+// shorter form names the same file (through a symbolic link "x/.." is not
+// the folder of x, and then the path stays as given).
+std::string absolute_host_path(std::string_view utf8_path);
+
+// Whether two program paths name one file: the same host path, or two
+// spellings (a symbolic link, "..") of one existing file.
+bool same_file(std::string_view program_path_a, std::string_view program_path_b);
 
 // A path as it enters the program, as the program holds it: at most
 // max_bytes of Windows-1252. The path is a host path (UTF-8, "/" between
 // names) or, beginning with a drive ("c:\..."), one already in the program's
-// form, whose backslashes separate names. A path that the program could hold
+// form, whose backslashes separate names. A host path's slashes become
+// backslashes, and an absolute one begins with the host root's drive
+// ("/home/a.qvd" is "Z:\home\a.qvd"; the root alone is "Z:\"); the bytes
+// counted are those of the mapped path. A path that the program could hold
 // only altered is refused, never cut or substituted, so that no other file
 // is read or written: a backslash inside a host file or folder name
 // (host_path would take it for a separator), a character outside

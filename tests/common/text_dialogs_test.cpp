@@ -121,8 +121,11 @@ TEST(TextDialogs, RelativeTaskPathIsJoinedToTheCurrentDirectory) {
   EXPECT_EQ(title_from("Halle 3\\t1.qvd"), "Halle 3");
   const auto folder = test_env::fresh_folder("projekte");
   std::filesystem::current_path(folder);
-  const std::string current = folder.string();
-  std::size_t second = current.find('/', 1);
+  // The current directory is joined in the program's form, on the host
+  // root's drive: its names are separated by backslashes.
+  std::string current = folder.string();
+  std::replace(current.begin(), current.end(), '/', '\\');
+  std::size_t second = current.find('\\', 1);
   ASSERT_NE(second, std::string::npos);
   // However deep the current directory lies, the title keeps what fits.
   EXPECT_EQ(title_from("Halle 3\\t1.qvd"), (current.substr(second + 1) + "\\Halle 3").substr(0, 80));

@@ -23,6 +23,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
+#include "kit/system/files.h"
 #include "kit/system/registry.h"
 #include "shell/main_program.h"
 #include "shell/main_window/main_window_widgets.h"
@@ -308,7 +309,8 @@ TEST_F(ExportDialog, AChosenFileSetsTheFolderOfItsProgramOnly) {
     if (c.target == 2) steps.insert(steps.end(), {type(ex.from_corner_entry, "1"), type(ex.to_corner_entry, "2")});
     steps.push_back(click(ex.ok_button));
     run_dialog(steps);
-    EXPECT_EQ(program_settings.program_roots[c.slot].str(), folder.string());
+    // Held in the program's form; the registry keeps the host's.
+    EXPECT_EQ(program_settings.program_roots[c.slot].str(), kit::program_path_of(folder.string(), 512).path);
     EXPECT_EQ(program_settings.program_roots[c.other].str(), "c:\\kept");
     EXPECT_EQ(kit::registry_text(registry_key, c.slot == program_root_zenk ? "ZenkRoot" : "ToplRoot"),
               folder.string());

@@ -21,6 +21,7 @@
 #include "export/single_pile_file.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/model.h"
+#include "kit/system/files.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
@@ -88,7 +89,11 @@ class ExportEndToEnd : public page_fixture::PageHandlers {
  protected:
   fs::path folder = test_env::fresh_folder("export_end_to_end");
 
-  std::string path_of(const std::string& name) const { return folder.string() + "\\" + name; }
+  // The program's path of a file in the folder, as the browser's choice
+  // gives it: on the host root's drive.
+  std::string path_of(const std::string& name) const {
+    return kit::program_path_of(folder.string(), 512).path + "\\" + name;
+  }
 
   // The task data as saving writes them: the texts read back from their
   // widgets first (the export's own settings live in no file).

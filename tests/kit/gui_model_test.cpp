@@ -607,7 +607,7 @@ TEST(GuiModel, RichTextLoadsFilesAndFindsMarkers) {
   // A file that cannot be read leaves no text, and its name for the view to say so.
   GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\fehlt.rtf");
   EXPECT_EQ(gui::shown_text(viewer), "");
-  EXPECT_EQ(gui::find_widget(viewer)->unread_file, "c:\\ProgramData\\Kolvane\\fehlt.rtf");
+  EXPECT_EQ(gui::find_widget(viewer)->unread_file, kit::host_path("c:\\ProgramData\\Kolvane\\fehlt.rtf").string());
   GMSETTEXTSETTING(viewer, "{\\rtf1 neu}");
   EXPECT_EQ(gui::find_widget(viewer)->unread_file, "");
 }

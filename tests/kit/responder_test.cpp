@@ -76,7 +76,8 @@ TEST(Responder, FileBrowserSplitsTheChosenPathAndBlanksOnCancel) {
   FixedText<512> name("vorher.qvd"), folder("/tmp");
   GMFILEBROWSER(name, folder, "*.qvd|Aufgabendateien (*.qvd)|", browse_file_to_write, "Aufgabe speichern");
   EXPECT_EQ(name.str(), "t1.qvd");
-  EXPECT_EQ(folder.str(), "/home/ing/Aufgaben/Halle 3");
+  // The folder in the program's form, on the host root's drive.
+  EXPECT_EQ(folder.str(), "Z:\\home\\ing\\Aufgaben\\Halle 3");
   ASSERT_EQ(script.boxes().size(), 1u);
   const gui::BoxRequest& asked = script.boxes()[0];
   EXPECT_EQ(asked.kind, gui::BoxKind::file_browser);
@@ -102,5 +103,5 @@ TEST(Responder, FileBrowserSplitsTheChosenPathAndBlanksOnCancel) {
 
   GMFILEBROWSER(name, folder, "*.qvd", browse_existing_file, "Aufgabe berechnen");
   EXPECT_EQ(name.str(), "B\xF6" "den.qvd");
-  EXPECT_EQ(folder.str(), "/home/ing");
+  EXPECT_EQ(folder.str(), "Z:\\home\\ing");
 }

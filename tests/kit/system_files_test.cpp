@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -62,6 +63,13 @@ TEST(HostPath, MapsTheSharedFolderAndBackslashes) {
       {"c:\\Program Files\\Kolvane\\data\\90\\TpxError.txt", kit::program_folder() / "90" / "TpxError.txt"},
       {"C:/PROGRAM FILES/KOLVANE/Doku\\vaxo.htm", kit::program_folder().parent_path() / "Doku" / "vaxo.htm"},
       {"c:\\Program Files\\KolvaneX\\a.txt", "c:/Program Files/KolvaneX/a.txt"},
+      // The host root's drive, in either case, is the root.
+      {"Z:\\home\\u\\Projekt A\\a.qvd", "/home/u/Projekt A/a.qvd"},
+      {"z:/home/u", "/home/u"},
+      {"Z:\\", "/"},
+      {"Z:", "/"},
+      {"Z:\\ProgramData\\Kolvane\\x.txt", "/ProgramData/Kolvane/x.txt"},
+      {"Zx:\\a", "Zx:/a"},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::host_path(c.program), c.host) << c.program;
   // A fixed-length field: its trailing blanks are no part of the name.
@@ -137,8 +145,115 @@ TEST(ProgramPath, NamesComeBackWholeOrAreRefused) {
   EXPECT_FALSE(kit::program_path_of("c:\\Задачи", 512).taken());
   EXPECT_TRUE(kit::program_path_of(std::string(512, 'a'), 512).taken());
   EXPECT_FALSE(kit::program_path_of(std::string(513, 'a'), 512).taken());
-  // The bytes of the program's text count: "ä" is one.
-  EXPECT_TRUE(kit::program_path_of("/tmp/" + std::string(200, 'a') + "ä", 206).taken());
+  // The bytes of the program's text count: "ä" is one, and the host root's
+  // drive adds two.
+  EXPECT_TRUE(kit::program_path_of("/tmp/" + std::string(200, 'a') + "ä", 208).taken());
+  EXPECT_FALSE(kit::program_path_of("/tmp/" + std::string(200, 'a') + "ä", 207).taken());
+}
+
+// A host path enters as a program path with the host root's drive, so that
+// the rules written for "C:\\..." hold; names and relative paths get
+// backslashes only, and each comes back to the same host file.
+TEST(ProgramPath, HostPathsEnterOnTheHostRootsDrive) {
+  const struct {
+    std::string host;
+    std::string program;  // Windows-1252
+  } cases[] = {
+      {"/home/ing/Projekte/Baugrube Süd/beispiel.qvd", "Z:\\home\\ing\\Projekte\\Baugrube S\xFC" "d\\beispiel.qvd"},
+      {"/", "Z:\\"},
+      {"/a.qvd", "Z:\\a.qvd"},
+      {"beispiel.qvd", "beispiel.qvd"},
+      {"sub/x.qvd", "sub\\x.qvd"},
+      {"C:\\Users\\ing\\a.qvd", "C:\\Users\\ing\\a.qvd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    const kit::ProgramPath p = kit::program_path_of(c.host, 512);
+    ASSERT_TRUE(p.taken()) << p.refusal;
+    EXPECT_EQ(p.path, c.program);
+    if (c.host.front() != 'C') {
+      EXPECT_EQ(kit::host_path(p.path), c.host);
+    }
+  }
+  // A field exactly as long as the mapped path holds it; one byte less
+  // refuses it whole rather than cutting it.
+  const std::string host = "/home/" + std::string(100, 'x');
+  EXPECT_TRUE(kit::program_path_of(host, host.size() + 2).taken());
+  const kit::ProgramPath refused = kit::program_path_of(host, host.size() + 1);
+  EXPECT_FALSE(refused.taken());
+  EXPECT_TRUE(refused.path.empty());
+  EXPECT_NE(std::string(refused.refusal).find("zu lang"), std::string::npos);
+}
+
+TEST(ShownText, ProgramPathsAreShownAsTheHostNamesThem) {
+  const auto shared = (test_env::scratch_folder() / "shared").string();
+  const struct {
+    std::string program;
+    std::string shown;
+  } cases[] = {
+      {"Kolvane Vaxoprogramm [Z:\\home\\ing\\Baugrube Süd\\beispiel.qvd]",
+       "Kolvane Vaxoprogramm [/home/ing/Baugrube Süd/beispiel.qvd]"},
+      {"Verzeichnis: Z:\\home\\ing\\gv   Datei: beispiel.qvd", "Verzeichnis: /home/ing/gv   Datei: beispiel.qvd"},
+      {"Die Datei|Z:\\tmp\\a b.qvd|kann nicht gelesen werden", "Die Datei|/tmp/a b.qvd|kann nicht gelesen werden"},
+      {"z:\\tmp\nC:\\Daten\\a.qvd", "/tmp\nC:\\Daten\\a.qvd"},
+      {"Z:\\..\\beispiel.qvd", "\u2026/beispiel.qvd"},
+      {"Z:\\", "/"},
+      {"Die Datei c:\\ProgramData\\Kolvane\\kolfoot.rtf fehlt", "Die Datei " + shared + "/kolfoot.rtf fehlt"},
+      {"C:\\PROGRAMDATA\\KOLVANE", shared},
+      // No program path: a title from the folder rule, a word ending in Z,
+      // another drive.
+      {"ing\\Projekte\\Baugrube Süd", "ing\\Projekte\\Baugrube Süd"},
+      {"GZ:\\x", "GZ:\\x"},
+      {"c:\\ProgramData\\KolvaneX\\a", "c:\\ProgramData\\KolvaneX\\a"},
+      {"C:\\Users\\ing\\a.qvd", "C:\\Users\\ing\\a.qvd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::shown_text(c.program), c.shown) << c.program;
+  EXPECT_EQ(kit::shown_path(FixedText<512>("Z:\\home\\Gr\xF6\xDF" "e.qvd").view()), "/home/Größe.qvd");
+}
+
+TEST(AbsoluteHostPath, RelativePathsJoinTheCurrentDirectory) {
+  const auto folder = std::filesystem::canonical(test_env::fresh_folder("absolute"));
+  std::filesystem::create_directories(folder / "a" / "b");
+  std::filesystem::create_directories(folder / "elsewhere" / "inner");
+  std::filesystem::create_symlink(folder / "elsewhere" / "inner", folder / "link");
+  std::ofstream(folder / "a" / "t.qvd") << "x";
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  const std::string f = folder.string();
+  const struct {
+    std::string given;
+    std::string absolute;
+  } cases[] = {
+      {"a/t.qvd", f + "/a/t.qvd"},
+      {"./a/b/../t.qvd", f + "/a/t.qvd"},
+      {f + "/a/./t.qvd", f + "/a/t.qvd"},
+      // Through the link ".." is the folder "elsewhere": the path stays.
+      {"link/../a/t.qvd", f + "/link/../a/t.qvd"},
+      // No such file: nothing to check the shorter form against.
+      {"a/b/../fehlt.qvd", f + "/a/b/../fehlt.qvd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::absolute_host_path(c.given), c.absolute) << c.given;
+  std::filesystem::current_path(previous);
+}
+
+TEST(SameFile, TwoSpellingsOfOneFileAreOne) {
+  const auto folder = std::filesystem::canonical(test_env::fresh_folder("same"));
+  std::ofstream(folder / "a.qvd") << "x";
+  std::ofstream(folder / "b.qvd") << "y";
+  std::filesystem::create_symlink(folder / "a.qvd", folder / "l.qvd");
+  std::filesystem::create_directory(folder / "x");
+  std::string drive_less = folder.string();
+  std::replace(drive_less.begin(), drive_less.end(), '/', '\\');
+  const std::string a = kit::program_path_of((folder / "a.qvd").string(), 512).path;
+  EXPECT_TRUE(kit::same_file(a, (folder / "a.qvd").string()));
+  EXPECT_TRUE(kit::same_file(a, drive_less + "\\a.qvd"));
+  EXPECT_TRUE(kit::same_file(a, kit::program_path_of((folder / "l.qvd").string(), 512).path));
+  EXPECT_TRUE(kit::same_file(a, kit::program_path_of((folder / "x" / ".." / "a.qvd").string(), 512).path));
+  EXPECT_FALSE(kit::same_file(a, kit::program_path_of((folder / "b.qvd").string(), 512).path));
+  EXPECT_FALSE(kit::same_file(a, kit::program_path_of((folder / "A.qvd").string(), 512).path));
+  // Two files that are not there are one only when their paths are.
+  EXPECT_TRUE(kit::same_file("Z:\\nicht\\da.qvd", "/nicht/da.qvd"));
+  EXPECT_FALSE(kit::same_file("Z:\\nicht\\da.qvd", "Z:\\nicht\\dort.qvd"));
 }
 
 TEST(FileBrowser, TakesTheChosenPathWholeOrRefusesIt) {
@@ -166,6 +281,52 @@ TEST(FileBrowser, TakesTheChosenPathWholeOrRefusesIt) {
     // The task path as the task commands build it.
     expect_written_as(dir.str() + "\\" + name.str(), folder / c.name);
   }
+}
+
+// The browser proposes host paths; a proposal taken unchanged comes back
+// in the program's form, so that the file proposed is the file written.
+TEST(FileBrowser, AProposalTakenUnchangedNamesTheProposedFile) {
+  const auto folder = test_env::fresh_folder("Baugrube Süd");
+  const std::string program_folder = kit::program_path_of(folder.string(), 512).path;
+  const struct {
+    std::string name;    // proposed
+    std::string folder;  // proposed
+    std::string shown_name;
+    std::string shown_folder;
+  } cases[] = {
+      {program_folder + "\\beispielR 1.tpx", "", folder.string() + "/beispielR 1.tpx", ""},
+      {"beispiel.qvd", program_folder, "beispiel.qvd", folder.string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown_name);
+    kit::gui::ScriptedResponder script;
+    kit::gui::ResponderScope scope(script);
+    script.accept_proposal();
+    FixedText<512> name(c.name), dir(c.folder);
+    GMFILEBROWSER(name, dir, "*.qvd", browse_file_to_write, "Aufgabe speichern unter ...");
+    ASSERT_EQ(script.boxes().size(), 1u) << script.boxes().back().text;
+    EXPECT_EQ(script.boxes()[0].file_name, c.shown_name);
+    EXPECT_EQ(script.boxes()[0].folder, c.shown_folder);
+    EXPECT_EQ(dir.str(), program_folder);
+    EXPECT_EQ(name.str(), c.shown_name.substr(c.shown_name.rfind('/') + 1));
+    expect_written_as(dir.str() + "\\" + name.str(), folder / name.str());
+    std::filesystem::remove(folder / name.str());
+  }
+  // A file in the host root: its folder is the drive alone, as "C:" is.
+  kit::gui::ScriptedResponder script;
+  kit::gui::ResponderScope scope(script);
+  script.choose_file("/a.qvd");
+  FixedText<512> name, dir;
+  GMFILEBROWSER(name, dir, "*.qvd", browse_file_to_write, "Aufgabe speichern");
+  EXPECT_EQ(dir.str(), "Z:");
+  EXPECT_EQ(name.str(), "a.qvd");
+  // A folder that the field holds only without its drive is refused whole.
+  script.choose_file("/" + std::string(10, 'd') + "/a.qvd");
+  FixedText<12> short_name, short_dir;
+  GMFILEBROWSER(short_name, short_dir, "*.qvd", browse_file_to_write, "Aufgabe speichern");
+  EXPECT_TRUE(short_dir.empty());
+  EXPECT_TRUE(short_name.empty());
+  EXPECT_NE(script.boxes().back().text.find("zu lang"), std::string::npos);
 }
 
 TEST(AtomicFile, ReplacesOnlyWhenCommitted) {

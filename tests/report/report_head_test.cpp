@@ -243,6 +243,8 @@ TEST_F(ReportHead, MissingTemplatesComeFromProgramFolderUserCopyKept) {
 TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
   const std::string folder = shared_path;
   const std::string fragment_missing = "Folgende Header-Datei wurde nicht gefunden: " + folder;
+  // A box shows the template as the host names it.
+  const auto host_name = [&folder](const char* name) { return kit::host_path(folder + name).string(); };
   const std::string unbalanced = " hat nicht gleich viele öffnende wie schließende Klammern und wird im Bericht "
                                  "weggelassen.";
   struct Case {
@@ -261,11 +263,11 @@ TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
       {"kolfoot.rtf", "", "Die Datei für die Fußzeilen wurde nicht gefunden: " + folder + "kolfoot.rtf", "",
        {"H1", "K", "H2"}},
       {"kolhdr3.txt", "", fragment_missing + "kolhdr3.txt", "", {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
-      {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", "Die Vorlage " + folder + "kolhead.rtf" + unbalanced,
+      {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", "Die Vorlage " + host_name("kolhead.rtf") + unbalanced,
        {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
-      {"kolhead.rtf", "}{\n", "", "Die Vorlage " + folder + "kolhead.rtf" + unbalanced,
+      {"kolhead.rtf", "}{\n", "", "Die Vorlage " + host_name("kolhead.rtf") + unbalanced,
        {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
-      {"kolfoot.rtf", "{\\rtf1{\\fonttbl{\\f0 A;}\n", "", "Die Vorlage " + folder + "kolfoot.rtf" + unbalanced,
+      {"kolfoot.rtf", "{\\rtf1{\\fonttbl{\\f0 A;}\n", "", "Die Vorlage " + host_name("kolfoot.rtf") + unbalanced,
        {"H1", "K", "H2", "H3"}},
   };
   std::size_t shown = 0;

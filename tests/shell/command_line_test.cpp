@@ -35,12 +35,13 @@ namespace {
 
 using std::int32_t;
 
-// The program's form of a host folder: backslashes between the names.
+// The program's form of a host folder: on the host root's drive, with
+// backslashes between the names.
 std::string program_form(const fs::path& folder) {
   std::string s = cp1252(folder.string());
   for (char& c : s)
     if (c == '/') c = '\\';
-  return s;
+  return "Z:" + s;
 }
 
 std::int32_t summary_lines(const fs::path& folder) {
@@ -107,7 +108,8 @@ TEST_F(CommandLine, TheArgumentIsHeldAbsoluteWithBackslashesOrRefusedWhole) {
       {"   ", "", true},
       {"x.qvd -c", here + "\\x.qvd -c", true},
       {"sub/x.qvd -C  ", here + "\\sub\\x.qvd -C", true},
-      {"/daten/Müller/a.qvd", cp1252("\\daten\\Müller\\a.qvd"), true},
+      {"/daten/Müller/a.qvd", cp1252("Z:\\daten\\Müller\\a.qvd"), true},
+      {"/daten/../a.qvd -C", "Z:\\daten\\..\\a.qvd -C", true},
       {"c:\\Daten\\a.qvd -c", "c:\\Daten\\a.qvd -c", true},
       {"a", here + "\\a", true},
       {"/daten/" + std::string(250, 'x') + ".qvd", "", false},

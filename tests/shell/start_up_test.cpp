@@ -139,8 +139,9 @@ TEST_F(StartUp, AnUnreadableLibraryEndsTheProgramWithAnInformationBox) {
   const gui::BoxRequest& box = responder.boxes().back();
   EXPECT_EQ(box.kind, gui::BoxKind::info);
   EXPECT_EQ(box.title, "Fehler mit Datei");
-  // The box names the library's whole path, however deep the folder.
-  const std::string path = folder.string() + "\\vaxo.stg";
+  // The box names the library's whole path as the host names it, however
+  // deep the folder.
+  const std::string path = (folder / "vaxo.stg").string();
   EXPECT_EQ(box.text, "Die Datei  " + path + " kann nicht gelesen werden oder ist nicht vorhanden");
   EXPECT_FALSE(asked_to_save());
 }

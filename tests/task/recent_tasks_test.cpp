@@ -1,6 +1,7 @@
 // The recent-task list: its order, its limit, its file and its trees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -134,3 +135,41 @@ TEST_F(RecentTasks, NarrowWindowLeavesThePanelTreeAsItWas) {
 }
 
 }  // namespace
+
+// One file is one entry however it was spelled when it was opened: in the
+// program's form, through a symbolic link, or as an earlier version held a
+// host path (without a drive); both trees show it as the host names it.
+TEST_F(RecentTasks, OneFileIsOneEntryShownAsTheHostNamesIt) {
+  std::ofstream(folder / "a.qvd") << "x";
+  fs::create_symlink(folder / "a.qvd", folder / "l.qvd");
+  const std::string program = kit::program_path_of((folder / "a.qvd").string(), path_length).path;
+  const std::string link = kit::program_path_of((folder / "l.qvd").string(), path_length).path;
+  ASSERT_EQ(program.substr(0, 3), "Z:\\");
+  std::string drive_less = (folder / "a.qvd").string();
+  std::replace(drive_less.begin(), drive_less.end(), '/', '\\');
+  for (const std::string& spelling : {drive_less, link, program}) {
+    task_paths.task_path.assign(spelling);
+    add_recent_task(0);
+  }
+  EXPECT_EQ(paths(), std::vector<std::string>{program});
+
+  // A list file of an earlier version holding the file in both forms.
+  std::ofstream(kit::host_path("c:\\ProgramData\\Kolvane\\VAXOfile.txt"))
+      << "           2\n\"" << drive_less << "\"\n\"" << program << "\"\n";
+  read_recent_task_list();
+  EXPECT_EQ(paths(), std::vector<std::string>{program});
+
+  for (const std::int32_t option : {1, 2}) {
+    SCOPED_TRACE(option);
+    list.path_display_option = option;
+    fill_recent_task_trees(1);
+    fill_recent_task_trees(2);
+    for (const std::int32_t which : {1, 2}) {
+      const gui::Widget* tree = gui::find_widget(list.recent_task_trees[which]);
+      ASSERT_NE(tree, nullptr);
+      ASSERT_EQ(tree->children.size(), 1u);
+      EXPECT_EQ(gui::find_widget(tree->children[0])->text,
+                option == 1 ? (folder / "a.qvd").string() : "\u2026/a.qvd");
+    }
+  }
+}

@@ -103,6 +103,9 @@ class TaskCommands : public ::testing::Test {
 
   void open_task(const std::string& name) { task_paths.task_path.assign(path_of(name)); }
   std::string path_of(const std::string& name) const { return (folder_ / name).string(); }
+  // The folder as the program holds what the browser chose in it: on the
+  // host root's drive.
+  std::string program_folder() const { return kit::program_path_of(folder_.string(), 512).path; }
   fs::path work_copy() const { return folder_ / "daten" / "VAXO.rtf"; }
 
   std::vector<std::string> box_titles() const {
@@ -320,7 +323,7 @@ TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnN
   // chosen: read and calculated at once, without a question
   program_.responder.choose_file((folder_ / "haus.dat").string());
   handle_calculate_task();
-  EXPECT_EQ(task_paths.task_path.str(), folder_.string() + "\\haus.dat");
+  EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\haus.dat");
   EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1),
             "Verzeichnis: " + folder_.string() + "   Datei: haus.dat");
   EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
@@ -426,10 +429,10 @@ TEST_F(TaskCommands, SaveWithoutOpenTaskAsksForTheName) {
     ps.input_modified = 1;
     program_.responder.choose_file((folder_ / c.typed).string());
     handle_save_task();
-    EXPECT_EQ(task_paths.task_path.str(), folder_.string() + "\\" + c.saved);
+    EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\" + c.saved);
     EXPECT_TRUE(fs::exists(folder_ / c.saved));
     EXPECT_EQ(ps.input_modified, 0);
-    EXPECT_EQ(program_settings.program_roots[program_root_vaxo].str(), folder_.string());
+    EXPECT_EQ(program_settings.program_roots[program_root_vaxo].str(), program_folder());
     EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
     EXPECT_EQ(program_.responder.boxes().back().title, "Aufgabe speichern");
     EXPECT_EQ(program_.responder.boxes().back().mode, 1);
@@ -486,7 +489,7 @@ TEST_F(TaskCommands, SaveAsContinuesWithTheNewFileAndLeavesTheReports) {
   fs::create_directories(folder_ / "neu");
   program_.responder.choose_file((folder_ / "neu" / "kopie").string());
   handle_save_task_as();
-  EXPECT_EQ(task_paths.task_path.str(), (folder_ / "neu").string() + "\\kopie.qvd");
+  EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\neu\\kopie.qvd");
   EXPECT_EQ(content(folder_ / "neu" / "kopie.qvd"), content(folder_ / "haus.qvd"));
   EXPECT_EQ(ps.input_modified, 0);
   EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1),
@@ -633,7 +636,7 @@ TEST_F(TaskCommands, ShowWithoutOpenTaskReadsTheChosenTask) {
   ps.report_available = 0;
   program_.responder.choose_file(path_of("haus"));
   handle_show_report();
-  EXPECT_EQ(task_paths.task_path.str(), folder_.string() + "\\haus.qvd");
+  EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\haus.qvd");
   EXPECT_EQ(ps.error_state, 0);
   EXPECT_EQ(box_titles().back(), "Fehler beim Word-Aufruf");
 }

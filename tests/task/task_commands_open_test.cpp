@@ -56,7 +56,11 @@ class OpenTaskCommands : public ::testing::Test {
   }
 
   // The program's path of a file in the test folder.
-  std::string path_of(const std::string& name) const { return folder.string() + "\\" + name; }
+  // The program's path of a file in the folder (on the host root's drive),
+  // and the host path that the user sees of it.
+  std::string program_folder() const { return kit::program_path_of(folder.string(), 512).path; }
+  std::string path_of(const std::string& name) const { return program_folder() + "\\" + name; }
+  std::string shown_of(const std::string& name) const { return (folder / name).string(); }
 
   // A task file on disk, and the program with it open, as its reading
   // leaves it: no error pending, nothing changed, nothing to undo.
@@ -114,7 +118,7 @@ TEST_F(OpenTaskCommands, NewTaskNamesTheExampleTaskWithTheExtensionAppendedUnles
     EXPECT_EQ(task_paths.task_path.str(), path_of(c.task));
     EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of(c.task));
     EXPECT_EQ(status_text(), "Verzeichnis: " + folder.string() + "   Datei: " + c.typed);
-    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + path_of(c.task) + "]");
+    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + shown_of(c.task) + "]");
   }
   EXPECT_TRUE(files_in_folder().empty()) << "the first save writes the file";
   EXPECT_EQ(vaxo_root(), folder.string());
@@ -253,7 +257,7 @@ TEST_F(OpenTaskCommands, OpenFromTheCommandLineStoresTheLastFolderBeforeReading)
   EXPECT_NE(project_texts.project_title.str(), "im Speicher");
   // The reading loads the settings again: the folder survives only when it
   // was in the registry before.
-  EXPECT_EQ(program_settings.program_roots[program_root_vaxo].str(), folder.string());
+  EXPECT_EQ(program_settings.program_roots[program_root_vaxo].str(), program_folder());
   EXPECT_EQ(vaxo_root(), folder.string());
   EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of("a.qvd"));
   EXPECT_EQ(status_text(), "Verzeichnis: " + folder.string() + "   Datei: a.qvd");
@@ -274,7 +278,7 @@ TEST_F(OpenTaskCommands, TaskThatCannotBeReadIsDroppedAndAskedForOnlyWithAUser) 
     std::string named;
     for (const auto& b : responder.boxes()) {
       browsers += b.kind == BoxKind::file_browser ? 1 : 0;
-      if (b.kind == BoxKind::error && b.text.find(path_of("fehlt.qvd")) != std::string::npos) named = b.title;
+      if (b.kind == BoxKind::error && b.text.find(shown_of("fehlt.qvd")) != std::string::npos) named = b.title;
     }
     EXPECT_EQ(browsers, batch == 0 ? 1 : 0);
     EXPECT_EQ(named.empty(), batch == 0) << "a batch run names the file it cannot calculate";
@@ -363,7 +367,7 @@ TEST_F(OpenTaskCommands, RecentTaskFromTheWindowOpensItAndClosesTheWindow) {
   EXPECT_EQ(task_paths.task_path.str(), path_of("b.qvd"));
   EXPECT_FALSE(gui::find_widget(recent_tasks_dialog_widgets.dialog)->visible);
   EXPECT_EQ(recent_task_list.recent_task_count, 1) << "the task whose file is gone leaves the list";
-  EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + path_of("b.qvd") + "]");
+  EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + shown_of("b.qvd") + "]");
   EXPECT_TRUE(program.responder.boxes().empty());
 }
 
@@ -380,7 +384,7 @@ TEST_F(OpenTaskCommands, PathToggleShortensBothTreesAndKeepsTheInputState) {
   handle_recent_task_tree(k);
   EXPECT_EQ(recent_task_list.path_display_option, 2);
   EXPECT_EQ(program_state.input_modified, 1);
-  const std::string label = folder.string().substr(0, 3) + "..\\a.qvd";
+  const std::string label = "\u2026/a.qvd";
   for (const std::int32_t entry : {recent_task_list.recent_panel_entries[1], recent_task_list.recent_dialog_entries[1]})
     EXPECT_EQ(gui::find_widget(entry)->text, label);
   std::int32_t on = -1;
