@@ -195,7 +195,9 @@ struct Desktop : ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
       GTEST_SKIP() << "no display: the desktop check runs under xvfb-run (package xvfb) or on a desktop";
-    folder = test_env::fresh_folder("desktop");
+    // A folder with blanks and umlauts, as engineers name their projects.
+    folder = test_env::fresh_folder("desktop") / "Projekte" / "Baugrube Süd";
+    fs::create_directories(folder);
     task = folder / "beispiel.qvd";
     fs::copy_file(kit::program_folder() / "beispiel.qvd", task);
     kit::qt::ensure_application();
@@ -271,6 +273,9 @@ TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
          QMainWindow* m = main_window();
          if (!m || QApplication::activeModalWidget() || !m->windowTitle().contains(QStringLiteral("beispiel.qvd")))
            return false;
+         // The task is named as the host names it.
+         check(m->windowTitle() == qs("Kolvane Vaxoprogramm [" + task.string() + "]"),
+               "the title bar reads " + text_of(m->windowTitle()));
          check(save_picture(m, "desktop_main_window.png"), "no picture of the main window");
          return true;
        }},
@@ -379,7 +384,15 @@ TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
          menu_entry(QStringLiteral("Aufgabe speichern unter ..."))->trigger();
          return true;
        }},
-      {"the file dialog takes the new name", [&] { return choose_in_file_dialog(saved); }},
+      {"the file dialog proposes the task's host path and takes the new name",
+       [&] {
+         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+         if (!dialog || !dialog->isVisible()) return false;
+         const QStringList proposed = dialog->selectedFiles();
+         check(proposed.size() == 1 && proposed[0] == qs(task.string()),
+               "the dialog proposes " + text_of(proposed.join(QStringLiteral(", "))));
+         return choose_in_file_dialog(saved);
+       }},
       {"the task is saved under that name",
        [&] {
          QMainWindow* m = main_window();
