@@ -279,7 +279,7 @@ TEST_F(Screen, TreeEntriesShowUnderTheirParentsAndAnswerClicks) {
 
 namespace {
 
-// A report file that cannot be read says so in the window, with its name;
+// A report file that cannot be read says so in the window, with its host name;
 // the next one that can be read replaces the message.
 TEST_F(Screen, ARichTextFileThatCannotBeReadShowsAMessage) {
   const std::int32_t viewer = GMCREATETEXTENTRY(panel, 250, 10, 240, 200, "", 32768, text_display_only, {}, 1, 1);
@@ -288,8 +288,9 @@ TEST_F(Screen, ARichTextFileThatCannotBeReadShowsAMessage) {
   ASSERT_NE(browser, nullptr);
   GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\fehlt.rtf");
   view->sync();
+  // Named as the host names it.
   EXPECT_EQ(text_of(browser->toPlainText()),
-            "Die Datei \u201Ec:\\ProgramData\\Kolvane\\fehlt.rtf\u201C kann nicht gelesen werden.");
+            "Die Datei \u201E" + (kit::shared_data_folder() / "fehlt.rtf").string() + "\u201C kann nicht gelesen werden.");
   std::ofstream(kit::shared_data_folder() / "da.rtf", std::ios::binary) << "{\\rtf1 Bericht\\par}";
   GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\da.rtf");
   view->sync();
