@@ -180,10 +180,8 @@ TEST_F(HostPaths, ATaskInAFolderWithBlanksAndUmlautsShowsHostPathsThroughout) {
   EXPECT_NE(rtf.find("Projekt:  " + rtf_escaped(cp1252(below_root).substr(0, 80))), std::string::npos);
   EXPECT_EQ(rtf.find("Z:\\\\"), std::string::npos);
 
-  // Exported to both siblings with the names proposed beside the task. The
-  // export reads the input widgets back; the columns of the small task are
-  // put into theirs as the export tests do.
-  show_task_in_widgets();
+  // Exported to both siblings with the names proposed beside the task, from
+  // the widgets as the open and the calculation left them.
   const struct {
     int32_t target;
     const char* name;
