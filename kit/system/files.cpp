@@ -103,8 +103,7 @@ std::filesystem::path host_path_of_utf8(std::string path) {
     while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
     return rest.empty() ? p.folder() : p.folder() / rest;
   }
-  if (path.size() >= 2 && is_root_drive(path[0]) && path[1] == ':' && (path.size() == 2 || path[2] == '/'))
-    return std::filesystem::path("/" + path.substr(path.size() == 2 ? 2 : 3));
+  if (on_host_root(path)) return std::filesystem::path("/" + path.substr(path.size() == 2 ? 2 : 3));
   return std::filesystem::path(path);
 }
 
