@@ -15,6 +15,7 @@
 #include "common/text_utils.h"
 #include "editor/graphic_edit_dialog.h"
 #include "editor/graphic_edit_dialog_widgets.h"
+#include "tests/support/program_start.h"
 #include "forms/input_pages.h"
 #include "forms/layer_page_widgets.h"
 #include "forms/load_step_page_widgets.h"
@@ -68,6 +69,9 @@ void lay_out(int32_t kind, int32_t window, int32_t w1 = 0, int32_t w2 = 0, int32
 
 struct MainWindowLayout : ::testing::Test {
   void SetUp() override {
+    // The program-wide blocks as a new process holds them: the layout reads
+    // the screen and window sizes and the state an earlier test may have left.
+    test_env::start_program_blocks_afresh();
     GMINITIALIZEMENU();
     // The editor window only where a test builds it: handles of a kit before
     // this one name other widgets now.
