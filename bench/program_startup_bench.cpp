@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   });
   poll.start(1);
 
-  const ExitStatus status = main_program(task);
+  const ExitStatus status = main_program({task});
   if (window_ms < 0 || task_ms < 0) {
     std::fprintf(stderr, "bench_program_startup: the task was not shown\n");
     return 1;

@@ -1,8 +1,8 @@
 #include "shell/command_line.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
@@ -20,19 +20,24 @@ ProgramState& ps = program_state;
 
 ExitStatus batch_status = ExitStatus::ok;
 
+// The switch given after the task: 'c', 'C', or 0 for none.
+char batch_switch = 0;
+
 // A host path is made absolute against the current directory, as a
 // program with its own current folder would find it; the kit then gives it
 // the program's form with the host root's drive, which the open command
 // needs to read the file without the browser.
-// A batch switch at the end stays behind the path, with the character
-// before it that the command-line rule drops.
-std::string absolute_argument(std::string_view argument) {
-  const std::string_view last_two = argument.size() >= 2 ? argument.substr(argument.size() - 2) : "";
-  const std::size_t switch_length = last_two == "-c" || last_two == "-C" ? std::min<std::size_t>(3, argument.size()) : 0;
-  const std::string_view path = argument.substr(0, argument.size() - switch_length);
+std::string absolute_argument(std::string_view path) {
   const bool with_drive = path.size() >= 2 && path[1] == ':';
-  if (path.empty() || with_drive) return std::string(argument);
-  return kit::absolute_host_path(path) + std::string(argument.substr(path.size()));
+  if (path.empty() || with_drive) return std::string(path);
+  return kit::absolute_host_path(path);
+}
+
+bool is_batch_switch(std::string_view word) { return word == "-c" || word == "-C"; }
+
+void refuse_command_line(const std::string& text) {
+  GMDISPLAYERRORBOX(cp1252("Befehlszeile"), cp1252(text));
+  batch_status = ExitStatus::task_not_read;
 }
 
 // Opens the task in task_path without a browser; false, with a box naming
@@ -66,13 +71,36 @@ ExitStatus exit_status_of_run(CalcRunOutcome outcome) {
 
 ExitStatus command_line_exit_status() { return batch_status; }
 
-bool take_command_line_argument(const std::string& argument) {
-  // The exit status is that of this argument alone.
+bool take_command_line_argument(const std::vector<std::string>& words) {
+  // The exit status is that of these arguments alone.
   batch_status = ExitStatus::ok;
+  batch_switch = 0;
   ps.command_line_argument.clear();
-  std::string_view given = argument;
+  if (words.empty()) return true;
+  const std::string usage =
+      "||Aufruf: vaxo AUFGABE.qvd, dahinter wahlweise -c oder -C.|-c berechnet die Aufgabe und beendet das Programm,|-C berechnet sie "
+      "und lässt das Programm offen.|Ein Name mit Leerzeichen steht in Anführungszeichen.";
+  if (words.size() > 2) {
+    std::string text = "Die Befehlszeile hat zu viele Angaben:";
+    for (const std::string& word : words) text += " \"" + word + "\"";
+    refuse_command_line(text + usage);
+    return false;
+  }
+  if (words.size() == 2 && !is_batch_switch(words[1])) {
+    refuse_command_line("Der Schalter \"" + words[1] + "\" der Befehlszeile ist unbekannt." + usage);
+    return false;
+  }
+  if (is_batch_switch(words[0])) {
+    refuse_command_line("Die Befehlszeile nennt keine Aufgabe." + usage);
+    return false;
+  }
+  std::string_view given = words[0];
   while (!given.empty() && (given.back() == ' ' || given.back() == '\t')) given.remove_suffix(1);
-  if (given.empty()) return true;
+  if (given.empty()) {
+    if (words.size() == 1) return true;
+    refuse_command_line("Die Befehlszeile nennt keine Aufgabe." + usage);
+    return false;
+  }
   const std::string absolute = absolute_argument(given);
   const kit::ProgramPath taken = kit::program_path_of(absolute, ps.command_line_argument.size);
   if (!taken.taken()) {
@@ -82,28 +110,24 @@ bool take_command_line_argument(const std::string& argument) {
     return false;
   }
   ps.command_line_argument.assign(taken.path);
+  if (words.size() == 2) batch_switch = words[1][1];
   return true;
 }
 
 void apply_command_line_rule() {
   const int32_t n = ps.command_line_argument.length();
   if (ps.current_action != master_window_event || n <= 0) return;
-  const std::string argument = ps.command_line_argument.str();
-  const std::string_view last_two = n >= 2 ? std::string_view(argument).substr(n - 2) : std::string_view();
   FixedText<path_length>& path = task_paths.task_path;
-  path.clear();
-  if (last_two != "-c" && last_two != "-C") {
-    path.assign(argument);
+  path.assign(ps.command_line_argument.str());
+  if (batch_switch == 0) {
     int32_t mode = 1;
     handle_open_task(mode);
     ps.command_line_argument.clear();
     return;
   }
 
-  const bool end_after_run = last_two == "-c";
+  const bool end_after_run = batch_switch == 'c';
   ps.batch_mode = end_after_run ? 1 : 2;
-  // The switch and the character before it, normally the blank, are dropped.
-  if (n - 3 >= 1) path.assign(std::string_view(argument).substr(0, n - 3));
   // A run that does not start, or a task not opened, must not pass for the
   // last run's result.
   last_calc_run_outcome = CalcRunOutcome::none;

@@ -2,13 +2,18 @@
 // The task named on the command line: opened, and with "-c" or "-C"
 // calculated, on the first master-window event.
 #include <string>
+#include <vector>
 
 #include "calculation/run_calculation.h"
 #include "shell/program_end.h"
 
-// Takes the first argument (UTF-8, as the kit hands it over); false, with a
-// message, when it is refused (too long, or not in Windows-1252).
-bool take_command_line_argument(const std::string& argument);
+// Takes the program's arguments (UTF-8, as the system hands them over): the
+// task, and as a separate last argument the switch "-c" or "-C". False,
+// with a message and the exit status for an unread task, when they are
+// refused: more than two, an unknown switch, a switch without a task, or a
+// task path too long or not in Windows-1252. A task name that ends in "-c"
+// is a task name.
+bool take_command_line_argument(const std::vector<std::string>& words);
 // After every event: acts on the argument once, at the first event of the
 // master window.
 void apply_command_line_rule();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
@@ -88,7 +89,7 @@ std::unique_ptr<kit::qt::View> view;
 
 }  // namespace
 
-bool start_program(const std::string& argument) {
+bool start_program(const std::vector<std::string>& arguments) {
   int32_t x = 0;
   int32_t y = 0;
   int32_t width = 0;
@@ -131,7 +132,7 @@ bool start_program(const std::string& argument) {
   register_key_callbacks();
   disable_task_widgets();
 
-  take_command_line_argument(argument);
+  take_command_line_argument(arguments);
   GMFLUSHCALLBACKQUEUE();
   // The first opens the task named on the command line, the second lays
   // out every panel for the window size.
@@ -149,18 +150,15 @@ ExitStatus end_program() {
   return command_line_exit_status();
 }
 
-std::string joined_arguments(int argc, char** argv) {
-  std::string joined;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) joined += ' ';
-    joined += argv[i];
-  }
-  return joined;
+std::vector<std::string> program_arguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return arguments;
 }
 
-ExitStatus main_program(const std::string& argument) {
+ExitStatus main_program(const std::vector<std::string>& arguments) {
   try {
-    if (!start_program(argument)) return ExitStatus::start_up_failed;
+    if (!start_program(arguments)) return ExitStatus::start_up_failed;
     run_event_loop();
     return end_program();
   } catch (const FatalError& e) {

@@ -206,17 +206,21 @@ ProgramPath program_path_of(std::string_view path, std::size_t max_bytes) {
 }
 
 namespace {
-// The system opens a folder for reading and then reads nothing from it: a
-// reader would take a folder in a file's place for an empty file.
-bool is_folder(const std::filesystem::path& path) {
+// What cannot stand in a file's place. The system opens a folder for
+// reading and then reads nothing from it: a reader would take a folder for
+// an empty file. A named pipe or a socket blocks the open until some other
+// program takes its other end: the program would hang.
+bool is_no_file(const std::filesystem::path& path) {
   std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  return status.type() == std::filesystem::file_type::directory ||
+         status.type() == std::filesystem::file_type::fifo || status.type() == std::filesystem::file_type::socket;
 }
 
 template <class Stream>
 bool open_host_stream(Stream& stream, std::string_view program_path, std::ios::openmode mode) {
   const auto path = host_path(program_path);
-  if (is_folder(path)) return false;
+  if (is_no_file(path)) return false;
   stream.open(path, mode);
   return stream.is_open();
 }
@@ -224,7 +228,7 @@ bool open_host_stream(Stream& stream, std::string_view program_path, std::ios::o
 
 std::FILE* open_file(std::string_view program_path, const char* mode) {
   const auto path = host_path(program_path);
-  if (is_folder(path)) return nullptr;
+  if (is_no_file(path)) return nullptr;
   return std::fopen(path.c_str(), mode);
 }
 

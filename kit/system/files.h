@@ -82,8 +82,9 @@ std::filesystem::path shared_data_folder();
 // the program folder. The program itself never sets it.
 std::filesystem::path program_folder();
 
-// fopen by program path; nullptr when the file cannot be opened (a folder in
-// the file's place counts as such, for the streams too).
+// fopen by program path; nullptr when the file cannot be opened (a folder, a
+// named pipe or a socket in the file's place counts as such, for the
+// streams too: the open would read nothing, or wait for ever).
 std::FILE* open_file(std::string_view program_path, const char* mode);
 // Opens the stream by program path; false when that failed.
 bool open_stream(std::fstream& stream, std::string_view program_path, std::ios::openmode mode);

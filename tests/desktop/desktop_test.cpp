@@ -416,7 +416,7 @@ TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
   Script run(std::move(steps));
   script = &run;
 
-  const ExitStatus status = main_program("");
+  const ExitStatus status = main_program({});
   for (const std::string& f : run.failures()) ADD_FAILURE() << f;
   EXPECT_EQ(static_cast<int>(status), static_cast<int>(ExitStatus::ok));
   EXPECT_TRUE(fs::exists(report)) << report;

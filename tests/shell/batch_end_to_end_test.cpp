@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -269,6 +271,45 @@ TEST_F(BatchEndToEnd, AMissingTaskIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(work / "fehlt.rtf"));
   EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
   EXPECT_FALSE(fs::exists(work / "fehlt.qvd"));
+}
+
+TEST_F(BatchEndToEnd, TheSwitchIsASeparateLastArgumentAndNothingElseIsTaken) {
+  // A task whose name ends like the switch is no batch run, and no other
+  // file is calculated for it.
+  example_task("Pla.qvd");
+  const ChildRun plain = run_vaxo({QStringLiteral("Plan-c")});
+  EXPECT_EQ(plain.status, 0) << plain.errors;
+  EXPECT_NE(plain.errors.find("nicht vorhanden"), std::string::npos) << plain.errors;
+  EXPECT_FALSE(fs::exists(work / "Pla.rtf"));
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+
+  struct Case {
+    QStringList arguments;
+    std::string named;
+  };
+  const std::vector<Case> refused = {
+      {{QStringLiteral("Pla.qvd"), QStringLiteral("-x")}, "\"-x\""},
+      {{QStringLiteral("Pla.qvd"), QStringLiteral("-c"), QStringLiteral("extra")}, "\"extra\""},
+      {{QStringLiteral("-c")}, "keine Aufgabe"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ChildRun run = run_vaxo(c.arguments);
+    EXPECT_EQ(run.status, 2) << run.errors;
+    EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(work / "Pla.rtf"));
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  }
+}
+
+TEST_F(BatchEndToEnd, ANamedPipeAsTheTaskIsRefusedAtOnce) {
+  const fs::path pipe = work / "rohr.qvd";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const ChildRun run = run_vaxo({QString::fromStdString(pipe.string()), QStringLiteral("-c")});
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_NE(run.errors.find("rohr.qvd"), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(work / "rohr.rtf"));
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
 TEST_F(BatchEndToEnd, AnArgumentOutsideTheCodePageIsRefused) {

@@ -79,8 +79,8 @@ struct CommandLine : ::testing::Test {
     task_paths.task_path.clear();
   }
   // The start with this argument, up to the end of the first event.
-  void first_event(const std::string& argument) {
-    ASSERT_TRUE(take_command_line_argument(argument));
+  void first_event(const std::vector<std::string>& arguments) {
+    ASSERT_TRUE(take_command_line_argument(arguments));
     program_state.current_action = master_window_event;
     apply_command_line_rule();
   }
@@ -96,61 +96,74 @@ struct CommandLine : ::testing::Test {
   }
 };
 
-TEST_F(CommandLine, TheArgumentIsHeldAbsoluteWithBackslashesOrRefusedWhole) {
+TEST_F(CommandLine, TheTaskIsHeldAbsoluteWithBackslashesOrRefusedWhole) {
   const std::string here = program_form(folder);
   struct Case {
-    std::string argument;
+    std::vector<std::string> arguments;
     std::string held;  // Windows-1252
     bool taken;
+    std::string named;  // a part of the refusal's text
   };
   const std::vector<Case> cases = {
-      {"", "", true},
-      {"   ", "", true},
-      {"x.qvd -c", here + "\\x.qvd -c", true},
-      {"sub/x.qvd -C  ", here + "\\sub\\x.qvd -C", true},
-      {"/daten/Müller/a.qvd", cp1252("Z:\\daten\\Müller\\a.qvd"), true},
-      {"/daten/../a.qvd -C", "Z:\\daten\\..\\a.qvd -C", true},
-      {"c:\\Daten\\a.qvd -c", "c:\\Daten\\a.qvd -c", true},
-      {"a", here + "\\a", true},
-      {"/daten/" + std::string(250, 'x') + ".qvd", "", false},
-      {"/daten/Łódź.qvd -c", "", false},
-      {"/daten/a\\b.qvd", "", false},
-      {"a", here + "\\a", true},
+      {{}, "", true, ""},
+      {{"   "}, "", true, ""},
+      {{"x.qvd", "-c"}, here + "\\x.qvd", true, ""},
+      {{"sub/x.qvd  ", "-C"}, here + "\\sub\\x.qvd", true, ""},
+      {{"/daten/Müller/a.qvd"}, cp1252("Z:\\daten\\Müller\\a.qvd"), true, ""},
+      {{"/daten/../a.qvd", "-C"}, "Z:\\daten\\..\\a.qvd", true, ""},
+      {{"c:\\Daten\\a.qvd", "-c"}, "c:\\Daten\\a.qvd", true, ""},
+      // A name that ends like the switch is a name.
+      {{"Plan-c"}, here + "\\Plan-c", true, ""},
+      {{"Plan -C"}, here + "\\Plan -C", true, ""},
+      {{"a"}, here + "\\a", true, ""},
+      {{"/daten/" + std::string(250, 'x') + ".qvd"}, "", false, "xxxxx"},
+      {{"/daten/Łódź.qvd", "-c"}, "", false, "dź.qv"},
+      {{"/daten/a\\b.qvd"}, "", false, "a\\b.q"},
+      // Only the two switches, only after the task, and nothing more.
+      {{"a.qvd", "-x"}, "", false, "\"-x\""},
+      {{"a.qvd", "c"}, "", false, "\"c\""},
+      {{"a.qvd", "-c", "extra"}, "", false, "\"extra\""},
+      {{"Bau", "Süd.qvd", "-c"}, "", false, "Anführungszeichen"},
+      {{"-c"}, "", false, "keine Aufgabe"},
+      {{"  ", "-c"}, "", false, "keine Aufgabe"},
+      {{"a"}, here + "\\a", true, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.argument);
+    SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments.front());
     const std::size_t boxes = responder.boxes().size();
-    EXPECT_EQ(take_command_line_argument(c.argument), c.taken);
+    EXPECT_EQ(take_command_line_argument(c.arguments), c.taken);
     EXPECT_EQ(program_state.command_line_argument.str(), c.held);
-    // The exit status is that of this argument, whatever was refused before.
+    // The exit status is that of these arguments, whatever was refused before.
     EXPECT_EQ(command_line_exit_status(), c.taken ? ExitStatus::ok : ExitStatus::task_not_read);
-    // A refusal names the argument; nothing else shows a box.
+    // A refusal says what it refuses; nothing else shows a box.
     ASSERT_EQ(responder.boxes().size(), boxes + (c.taken ? 0 : 1));
     if (!c.taken) {
-      EXPECT_NE(responder.boxes().back().text.find(c.argument.substr(7, 5)), std::string::npos);
+      EXPECT_NE(responder.boxes().back().text.find(c.named), std::string::npos) << responder.boxes().back().text;
     }
   }
 }
 
 TEST_F(CommandLine, OnlyTheFirstMasterWindowEventActsOnTheArgument) {
   write_task("a.qvd");
-  ASSERT_TRUE(take_command_line_argument("a.qvd -x"));
+  ASSERT_TRUE(take_command_line_argument({"a.qvd"}));
   program_state.current_action = results_window_event;
   apply_command_line_rule();
   EXPECT_FALSE(program_state.command_line_argument.empty());
   program_state.current_action = master_window_event;
   apply_command_line_rule();
   EXPECT_TRUE(program_state.command_line_argument.empty());
-  EXPECT_EQ(program_state.batch_mode, 0);
+  EXPECT_EQ(task_paths.task_path.str(), program_form(folder / "a.qvd"));
   EXPECT_FALSE(program_end_requested());
 }
 
-TEST_F(CommandLine, WithoutSwitchEndingTheArgumentNothingIsCalculated) {
-  write_task("a.qvd");
-  for (const std::string argument : {"a.qvd -x", "a.qvd -c x", "a.qvd", "a.qvd -c."}) {
-    SCOPED_TRACE(argument);
+TEST_F(CommandLine, WithoutSwitchNothingIsCalculated) {
+  // A task whose name ends like a switch is opened as the task it names.
+  for (const std::string name : {"a.qvd", "Plan-c", "Plan -C", "a.qvd -c."}) {
+    SCOPED_TRACE(name);
+    write_task(name);
     last_calc_run_outcome = CalcRunOutcome::none;
-    first_event(argument);
+    first_event({name});
+    EXPECT_EQ(task_paths.task_path.str(), program_form(folder / name));
     EXPECT_EQ(program_state.batch_mode, 0);
     EXPECT_TRUE(program_state.command_line_argument.empty());
     EXPECT_FALSE(program_end_requested());
@@ -162,7 +175,7 @@ TEST_F(CommandLine, WithoutSwitchEndingTheArgumentNothingIsCalculated) {
 
 TEST_F(CommandLine, UpperCaseSwitchStaysOpenInBatchMode) {
   write_task("a.qvd");
-  first_event("a.qvd -C");
+  first_event({"a.qvd", "-C"});
   EXPECT_EQ(program_state.batch_mode, 2);
   EXPECT_TRUE(program_state.command_line_argument.empty());
   EXPECT_FALSE(program_end_requested());
@@ -170,18 +183,18 @@ TEST_F(CommandLine, UpperCaseSwitchStaysOpenInBatchMode) {
 
 TEST_F(CommandLine, LowerCaseSwitchEndsTheProgramAfterTheRun) {
   write_task("a.qvd");
-  first_event("a.qvd -c");
+  first_event({"a.qvd", "-c"});
   EXPECT_TRUE(program_end_requested());
   EXPECT_FALSE(program_state.command_line_argument.empty());  // the program ends within the event
 }
 
 TEST_F(CommandLine, LowerCaseSwitchCalculatesAndEndsWithSuccess) {
   write_task("a.qvd");
-  for (const std::string argument : {"a.qvd -c", "a.qvd -c  "}) {
-    SCOPED_TRACE(argument);
+  for (const std::string task : {"a.qvd", "a.qvd  "}) {
+    SCOPED_TRACE(task);
     reset_program_end();
     const std::int32_t lines = summary_lines(folder);
-    first_event(argument);
+    first_event({task, "-c"});
     EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
     EXPECT_TRUE(program_end_requested());
     EXPECT_EQ(requested_exit_status(), ExitStatus::ok);
@@ -194,7 +207,7 @@ TEST_F(CommandLine, LowerCaseSwitchCalculatesAndEndsWithSuccess) {
 
 TEST_F(CommandLine, UpperCaseSwitchAppendsALineForEveryLaterRun) {
   write_task("a.qvd");
-  first_event("a.qvd -C");
+  first_event({"a.qvd", "-C"});
   EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
   EXPECT_EQ(summary_lines(folder), 1);
   handle_calculate_task();
@@ -205,13 +218,15 @@ TEST_F(CommandLine, UpperCaseSwitchAppendsALineForEveryLaterRun) {
 
 TEST_F(CommandLine, ATaskThatCannotBeOpenedIsNotCalculated) {
   write_task("a.qvd");
-  // Without a blank the switch takes the path's last character with it.
-  for (const std::string argument : {"a.qvd-c", "fehlt.qvd -c", "fehlt.qvd -C"}) {
-    SCOPED_TRACE(argument);
+  // Without a blank the switch is part of the name.
+  const std::vector<std::vector<std::string>> starts = {
+      {"a.qvd-c", "-c"}, {"fehlt.qvd", "-c"}, {"fehlt.qvd", "-C"}, {"a.qvd -c", "-c"}};
+  for (const std::vector<std::string>& arguments : starts) {
+    SCOPED_TRACE(arguments.front());
     program_state.error_state = 0;  // as at the start of the program
     last_calc_run_outcome = CalcRunOutcome::completed;  // a run before
-    first_event(argument);
-    EXPECT_TRUE(box_names(argument.find("fehlt") == 0 ? "fehlt.qvd" : "a.qv"));
+    first_event(arguments);
+    EXPECT_TRUE(box_names(arguments.front()));
     EXPECT_FALSE(browser_shown());
     EXPECT_EQ(program_state.batch_mode, 0);
     EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::none);
@@ -225,7 +240,7 @@ TEST_F(CommandLine, ATaskThatCannotBeOpenedIsNotCalculated) {
 TEST_F(CommandLine, AFailedCheckLeavesTheProgramOpenWithTheTask) {
   task_model.load_step_count = 0;
   write_task("ohne.qvd");
-  first_event("ohne.qvd -c");
+  first_event({"ohne.qvd", "-c"});
   EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::input_errors);
   EXPECT_EQ(program_state.batch_mode, 0);
   EXPECT_FALSE(program_end_requested());

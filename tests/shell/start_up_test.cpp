@@ -112,7 +112,7 @@ TEST_F(StartUp, AFailureOfTheDefaultsEndsWithoutWindowOrQuestion) {
   // error_state above 0: the program closes the kits and ends, before the
   // main window is shown and without asking to save.
   program_state.error_state = 1;
-  EXPECT_EQ(main_program(""), ExitStatus::start_up_failed);
+  EXPECT_EQ(main_program({}), ExitStatus::start_up_failed);
   EXPECT_TRUE(responder.boxes().empty()) << box_titles().front();
   const gui::Widget* master = gui::find_widget(main_window_widgets.master_window);
   EXPECT_TRUE(master == nullptr || !master->visible);
@@ -134,7 +134,7 @@ TEST_F(StartUp, AnUnreadableLibraryEndsTheProgramWithAnInformationBox) {
     }
   } restore{set_help_root};
   set_help_root(folder.string());
-  EXPECT_EQ(main_program(""), ExitStatus::start_up_failed);
+  EXPECT_EQ(main_program({}), ExitStatus::start_up_failed);
   ASSERT_FALSE(responder.boxes().empty());
   const gui::BoxRequest& box = responder.boxes().back();
   EXPECT_EQ(box.kind, gui::BoxKind::info);
@@ -221,7 +221,7 @@ TEST_F(StartUp, YesToTheExitQuestionSavesTheTask) {
 }
 
 TEST_F(StartUp, ClosingTheWindowRightAfterTheStartEndsWithoutQuestion) {
-  EXPECT_EQ(main_program(""), ExitStatus::ok);
+  EXPECT_EQ(main_program({}), ExitStatus::ok);
   EXPECT_FALSE(asked_to_save());
 }
 

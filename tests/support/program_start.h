@@ -5,6 +5,7 @@
 // them, the next start finds none of it, as no real start ever does.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calculation/calc_work/calc_work.h"
 #include "common/messages.h"
@@ -43,9 +44,13 @@ inline void start_program_blocks_afresh() {
 }
 
 // The program's start-up as in a process of its own; false when it failed.
-inline bool start_program_afresh(const std::string& argument) {
+inline bool start_program_afresh(const std::vector<std::string>& arguments) {
   start_program_blocks_afresh();
-  return start_program(argument);
+  return start_program(arguments);
+}
+// With the task alone (none when empty).
+inline bool start_program_afresh(const std::string& task) {
+  return start_program_afresh(task.empty() ? std::vector<std::string>{} : std::vector<std::string>{task});
 }
 
 }  // namespace test_env
