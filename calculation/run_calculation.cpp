@@ -13,6 +13,7 @@
 #include "calculation/mean_settlement.h"
 #include "calculation/point_loop.h"
 #include "calculation/results_file.h"
+#include "calculation/run_lock.h"
 #include "calculation/load_strips.h"
 #include "calculation/work_files.h"
 #include "common/messages.h"
@@ -39,8 +40,11 @@ namespace {
 
 ProgramState& ps = program_state;
 
-// The run's ways out after the check.
-enum class Exit { results, check_failed, error, cancelled };
+// The run's ways out after the check; not_started: the data folder's lock
+// was not had, so nothing of the run took place.
+enum class Exit { results, check_failed, error, cancelled, not_started };
+
+void show_cancelled_box() { GMDISPLAYERRORBOX("Abbruch durch Benutzer", "Die Berechnung wurde abgebrochen"); }
 
 void input_report_after_failure(const char* text, std::int32_t& viewer, std::int32_t& tree,
                                 std::int32_t& results_window) {
@@ -165,8 +169,13 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
 
   ps.error_state = 0;
   error_list.error_count = 0;
+  // From the check (its report of input errors also writes into the data
+  // folder) to the summary line, which reads the results file back.
+  kit::DataFolderLock data_folder_lock;
+  const RunLockOutcome lock = take_run_lock(data_folder_lock, cancel_callback);
   ps.output_device = 2;
-  check_input_data(0, 0);  // the whole input, no widget
+  // A run without the lock checks nothing.
+  if (lock == RunLockOutcome::taken) check_input_data(0, 0);  // the whole input, no widget
   if (task_model.load_area_stiffness == 0) task_model.load_area_stiffness = 1;
   // Layers of kinds 1 and 3 settle along two-point branches derived from
   // their moduli. Saving the task derives them, but a run may start on input
@@ -175,7 +184,9 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
     for (std::int32_t k = 1; k <= std::clamp(task_model.layer_count, 0, max_layers); ++k) establish_layer_curves(k);
   ps.output_device = 0;
 
-  const Exit exit = ps.error_state > 0 ? Exit::check_failed : calculate(cancel_callback);
+  const Exit exit = lock != RunLockOutcome::taken ? Exit::not_started
+                    : ps.error_state > 0         ? Exit::check_failed
+                                                 : calculate(cancel_callback);
   switch (exit) {
     case Exit::check_failed:
       input_report_after_failure(
@@ -199,7 +210,7 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
       // below reads only what the file holds whole.
       close_calc_work_files();
       results_of_open_task = false;
-      GMDISPLAYERRORBOX("Abbruch durch Benutzer", "Die Berechnung wurde abgebrochen");
+      show_cancelled_box();
       ps.report_available = 0;
       last_calc_run_outcome = CalcRunOutcome::cancelled;
       break;
@@ -211,6 +222,13 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
           write_report(report_viewer, report_tree) ? CalcRunOutcome::completed : CalcRunOutcome::report_failed;
       close_calc_work_files();
       break;
+    case Exit::not_started:
+      // No file and no result of the task was touched: what an earlier run
+      // left stays, and the run counts as cancelled or as not calculated.
+      if (lock == RunLockOutcome::cancelled) show_cancelled_box();
+      last_calc_run_outcome =
+          lock == RunLockOutcome::cancelled ? CalcRunOutcome::cancelled : CalcRunOutcome::failed;
+      break;
   }
 
   ps.view_mode = saved_view_mode;
@@ -218,7 +236,7 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
     place_side_window(results_window);
     GMDRAWWINDOW(results_window, 0);
   }
-  if (ps.batch_mode > 0) {
+  if (ps.batch_mode > 0 && exit != Exit::not_started) {
     const std::int32_t before = ps.error_state;
     show_max_settlements();
     if (exit == Exit::cancelled) {
@@ -227,6 +245,7 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
       last_calc_run_outcome = CalcRunOutcome::summary_failed;
     }
   }
+  data_folder_lock.release();
   if (ps.batch_mode == 1) wait_seconds(2);
   ps.input_modified = 0;
 }

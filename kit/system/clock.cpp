@@ -18,9 +18,11 @@ std::function<ClockReading()>& clock_source() {
 
 void set_clock_source(std::function<ClockReading()> source) { clock_source() = std::move(source); }
 
-void pause_between_readings() {
-  if (clock_source()) return;
-  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+void pause_between_readings() { pause_milliseconds(10); }
+
+void pause_milliseconds(std::int32_t milliseconds) {
+  if (clock_source() || milliseconds <= 0) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void wait_until_second(std::int64_t second) {

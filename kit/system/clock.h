@@ -34,6 +34,9 @@ void set_clock_source(std::function<ClockReading()> source);
 // not keep a processor busy; none while the clock is replaced, where no
 // real time needs to pass.
 void pause_between_readings();
+// A pause of the given milliseconds in a waiting loop that tries something
+// again and again; none while the clock is replaced.
+void pause_milliseconds(std::int32_t milliseconds);
 
 // Returns once read_clock() has reached the whole second `second`. On the
 // system clock it sleeps the time that is left instead of reading the clock

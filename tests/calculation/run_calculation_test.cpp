@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calculation/calculation_points.h"
 #include "calculation/results_file.h"
@@ -17,9 +18,11 @@
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "kit/system/clock.h"
+#include "kit/system/data_folder_lock.h"
 #include "common/fortran_format.h"
 #include "common/messages.h"
 #include "report/rtf_writer.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_paths.h"
@@ -284,6 +287,144 @@ TEST_F(RunCalculation, CancelInBatchModeEndsWithTheSummaryAndTheWait) {
     std::string line = mean + "   " + mean + "      0.00      0.00";
     line.resize(100, ' ');
     EXPECT_EQ(summary, line + "\n");
+  }
+}
+
+// Records the state field of the status line each time the window is
+// polled, as a user sees it while the run waits.
+class StatusWatch : public kit::gui::EventSource {
+ public:
+  explicit StatusWatch(std::function<void()> on_poll = {}) : on_poll_(std::move(on_poll)) {}
+  void poll() override {
+    seen.push_back(kit::gui::status_field(main_window_widgets.status_bar, 0));
+    if (on_poll_) on_poll_();
+  }
+  bool wait() override { return false; }
+  std::vector<std::string> seen;
+
+ private:
+  std::function<void()> on_poll_;
+};
+
+constexpr const char* waiting_status = "Berechnung wartet auf eine andere Berechnung ...";
+
+// Another run holds the data folder: this one writes nothing there nor
+// beside the task. It gives up after its bound (on a clock a second on per
+// reading) with its message, or at once when the lock file cannot be had,
+// and ends as a run that could not be calculated, without a summary line.
+TEST_F(RunCalculation, ARunThatCannotHaveTheDataFolderEndsWithoutAnyFile) {
+  const struct {
+    const char* name;
+    bool folder_in_place;  // a folder where the lock file belongs
+    std::int32_t batch_mode;
+    const char* title;
+  } cases[] = {
+      {"held, interactive", false, 0, "Arbeitsdateien von einer anderen Berechnung belegt"},
+      {"held, -c", false, 1, "Arbeitsdateien von einer anderen Berechnung belegt"},
+      {"no lock file, -c", true, 1, "Sperrdatei der Berechnung nicht verfügbar"},
+  };
+  const std::filesystem::path previous = std::filesystem::current_path();
+  const std::filesystem::path data = kit::shared_data_folder();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    responder_ = {};
+    clear_reported_messages(1);
+    main_window_widgets.status_bar = GMCREATESTATUSBAR(GMCREATEMASTERWINDOW(0, 0, 800, 600, "Kolvane"), {300, 1800});
+    GMSETSTATUSBARTEXT(main_window_widgets.status_bar, 0, "Berechnung l\xE4uft ...");
+    std::filesystem::remove_all(data / "vaxo.lock");
+    kit::DataFolderLock other(data);
+    if (c.folder_in_place) {
+      std::filesystem::create_directory(data / "vaxo.lock");
+    } else {
+      ASSERT_EQ(other.try_take(), kit::LockResult::taken);
+    }
+    program_state.report_available = 1;
+    results_of_open_task = true;
+    program_state.batch_mode = c.batch_mode;
+    std::filesystem::current_path(folder_);
+    StatusWatch watch;
+    kit::gui::set_event_source(&watch);
+    std::int64_t now = 1'000'000;
+    kit::set_clock_source([&] { return kit::ClockReading{now++, 0}; });
+    run();
+    kit::set_clock_source({});
+    kit::gui::set_event_source(nullptr);
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(box_count(c.title), 1);
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::failed);
+    EXPECT_NE(calc_run_exit_status(), 0);
+    EXPECT_GT(program_state.error_state, 0);
+    EXPECT_FALSE(std::filesystem::exists(kit::host_path(results_work_file_path)));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "probe.rtf"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "vaxoerge.dat"));
+    // What an earlier run left is still the task's.
+    EXPECT_EQ(program_state.report_available, 1);
+    EXPECT_TRUE(results_of_open_task);
+    // The clock says how long the run waited: ten minutes, or not at all.
+    const std::int64_t waited = now - 1'000'000;
+    if (c.folder_in_place) {
+      EXPECT_LE(waited, 5);
+      EXPECT_TRUE(watch.seen.empty() || watch.seen.front() != waiting_status);
+    } else {
+      EXPECT_GE(waited, 600);
+      EXPECT_LE(waited, 610);
+      ASSERT_FALSE(watch.seen.empty());
+      EXPECT_EQ(watch.seen.front(), waiting_status);
+    }
+    EXPECT_EQ(kit::gui::status_field(main_window_widgets.status_bar, 0), "Berechnung läuft ...");
+    std::filesystem::remove_all(data / "vaxo.lock");
+  }
+}
+
+// While another run holds the data folder this one waits with the window
+// answering: once the other lets go it calculates; the cancel button ends
+// the wait as a cancelled run that leaves the earlier results alone.
+TEST_F(RunCalculation, ARunWaitsForTheDataFolderUntilItIsFreeOrCancelled) {
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "freed");
+    SetUp();
+    responder_ = {};
+    clear_reported_messages(1);
+    main_window_widgets.status_bar = GMCREATESTATUSBAR(GMCREATEMASTERWINDOW(0, 0, 800, 600, "Kolvane"), {300, 1800});
+    kit::DataFolderLock other;
+    ASSERT_EQ(other.try_take(), kit::LockResult::taken);
+    program_state.report_available = 1;
+    results_of_open_task = true;
+    program_state.batch_mode = 0;
+    bool acted = false;
+    StatusWatch watch([&] {
+      if (acted) return;
+      acted = true;
+      if (cancelled) {
+        kit::gui::post_identifier(cancel_, cancel_);
+      } else {
+        other.release();
+      }
+    });
+    kit::gui::set_event_source(&watch);
+    run();
+    kit::gui::set_event_source(nullptr);
+
+    ASSERT_FALSE(watch.seen.empty());
+    EXPECT_EQ(watch.seen.front(), waiting_status);
+    EXPECT_EQ(kit::gui::status_field(main_window_widgets.status_bar, 0), "Berechnung läuft ...");
+    EXPECT_EQ(box_count("Abbruch durch Benutzer"), cancelled ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(folder_ / "probe.rtf"), !cancelled);
+    EXPECT_EQ(std::filesystem::exists(kit::host_path(results_work_file_path)), !cancelled);
+    if (cancelled) {
+      EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::cancelled);
+      EXPECT_EQ(program_state.error_state, 1000);
+      EXPECT_EQ(program_state.report_available, 1);
+      EXPECT_TRUE(results_of_open_task);
+      EXPECT_TRUE(other.held());
+    } else {
+      EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+      EXPECT_TRUE(responder_.boxes().empty());
+      // The run let go of the lock at its end.
+      EXPECT_EQ(other.try_take(), kit::LockResult::taken);
+    }
   }
 }
 

@@ -16,12 +16,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kit/gui/responder.h"
+#include "kit/system/data_folder_lock.h"
 #include "kit/system/files.h"
 #include "shell/main_program.h"
 #include "task/task_data/task_model.h"
@@ -91,27 +94,39 @@ struct BatchEndToEnd : ::testing::Test {
     fs::create_directories(data);
   }
 
-  ChildRun run_vaxo(const QStringList& arguments) const {
-    QProcess vaxo;
+  // Starts vaxo in `cwd` with the data folder (and the registry in it) given.
+  static void start_vaxo(QProcess& vaxo, const QStringList& arguments, const fs::path& cwd,
+                         const fs::path& data_folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("KOLVANE_DATA"), QString::fromStdString(data.string()));
-    env.insert(QStringLiteral("KOLVANE_REGISTRY"), QString::fromStdString((data / "registry.ini").string()));
+    env.insert(QStringLiteral("KOLVANE_DATA"), QString::fromStdString(data_folder.string()));
+    env.insert(QStringLiteral("KOLVANE_REGISTRY"), QString::fromStdString((data_folder / "registry.ini").string()));
     vaxo.setProcessEnvironment(env);
-    vaxo.setWorkingDirectory(QString::fromStdString(work.string()));
+    vaxo.setWorkingDirectory(QString::fromStdString(cwd.string()));
     vaxo.start(QString::fromStdString((fs::read_symlink("/proc/self/exe").parent_path() / "vaxo").string()),
                arguments);
+  }
+
+  // Waits for the end of a started vaxo (killed after four minutes: a run
+  // that never ends is a fault); what standard error got after `read`.
+  static ChildRun finish_vaxo(QProcess& vaxo, std::string read = {}) {
     ChildRun run;
     if (!vaxo.waitForFinished(240 * 1000)) {
       vaxo.kill();
       vaxo.waitForFinished();
       return run;
     }
-    run.errors = vaxo.readAllStandardError().toStdString();
+    run.errors = read + vaxo.readAllStandardError().toStdString();
     if (vaxo.exitStatus() == QProcess::NormalExit) run.status = vaxo.exitCode();
     return run;
+  }
+
+  ChildRun run_vaxo(const QStringList& arguments) const {
+    QProcess vaxo;
+    start_vaxo(vaxo, arguments, work, data);
+    return finish_vaxo(vaxo);
   }
 
   // vaxo on the task with the switch; the task file comes out as it went in.
@@ -237,6 +252,107 @@ TEST_F(BatchEndToEnd, ASmallTaskSettlesAsTheResultsFileAndAnIndependentIntegrati
   EXPECT_NEAR(summary_value(lines[0], 3), 100.0 * means[1], 0.005 + 1e-9);
   EXPECT_EQ(lines[0].substr(30, 7), lines[0].substr(20, 7));
   EXPECT_EQ(lines[0].find_first_not_of(' ', 37), std::string::npos);
+}
+
+// A task of one layer under one rectangle of 10 m x 10 m with a grid of
+// 20 x 20 divisions and the load given: a run of it is short, yet long
+// enough that runs started together are at their work files together.
+void write_small_task(const fs::path& task, float load) {
+  kit::gui::ScriptedResponder quiet;
+  kit::gui::ResponderScope scope(quiet);
+  ASSERT_TRUE(test_env::start_program_afresh(""));
+  calc_test::set_ground();
+  calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f, 20, 20, load);
+  task_paths.task_path.assign(kit::program_path_of(task.string(), 512).path);
+  write_task_file();
+  end_program();
+}
+
+// Runs started together that share the data folder (as all runs of one
+// user do) take their turns there: each report and summary line is the
+// one its task gives when it is calculated alone.
+TEST_F(BatchEndToEnd, SixTasksStartedTogetherOnOneDataFolderEachGetTheirOwnResults) {
+  constexpr int runs = 6;
+  std::vector<fs::path> folders;
+  std::vector<fs::path> tasks;
+  for (int i = 0; i < runs; ++i) {
+    folders.push_back(work / ("lauf" + std::to_string(i)));
+    fs::create_directories(folders.back());
+    tasks.push_back(folders.back() / ("last" + std::to_string(i) + ".qvd"));
+    write_small_task(tasks.back(), 100.0f + 50.0f * static_cast<float>(i));
+  }
+  const auto start_all = [&](const std::function<fs::path(int)>& data_folder) {
+    std::vector<std::unique_ptr<QProcess>> started;
+    for (int i = 0; i < runs; ++i) {
+      started.push_back(std::make_unique<QProcess>());
+      start_vaxo(*started.back(), {QString::fromStdString(tasks[i].string()), QStringLiteral("-c")}, folders[i],
+                 data_folder(i));
+    }
+    return started;
+  };
+  const auto report_of = [&](int i) { return fs::path(tasks[i]).replace_extension(".rtf"); };
+
+  // Each alone, on a data folder of its own.
+  std::vector<std::string> reports(runs);
+  std::vector<std::string> lines(runs);
+  {
+    auto alone = start_all([&](int i) { return work / ("daten" + std::to_string(i)); });
+    for (int i = 0; i < runs; ++i) {
+      const ChildRun run = finish_vaxo(*alone[i]);
+      ASSERT_EQ(run.status, 0) << i << ": " << run.errors;
+      reports[i] = file_bytes(report_of(i));
+      lines[i] = file_bytes(folders[i] / "vaxoerge.dat");
+      ASSERT_GT(reports[i].size(), 100u) << i;
+      ASSERT_EQ(lines[i].size(), 101u) << i;
+      fs::remove(report_of(i));
+      fs::remove(folders[i] / "vaxoerge.dat");
+    }
+  }
+  // Their loads differ, so do their results: a run that took another's
+  // would be seen.
+  for (int i = 0; i < runs; ++i)
+    for (int j = i + 1; j < runs; ++j) {
+      EXPECT_NE(lines[i], lines[j]) << i << " " << j;
+      EXPECT_NE(reports[i], reports[j]) << i << " " << j;
+    }
+
+  auto together = start_all([&](int) { return data; });
+  for (int i = 0; i < runs; ++i) {
+    SCOPED_TRACE(i);
+    const ChildRun run = finish_vaxo(*together[i]);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(file_bytes(folders[i] / "vaxoerge.dat"), lines[i]);
+    const std::string report = file_bytes(report_of(i));
+    EXPECT_EQ(report.size(), reports[i].size());
+    EXPECT_TRUE(report == reports[i]) << "the report differs from the one of the run alone";
+  }
+}
+
+// A run that finds the data folder taken says so once on standard error,
+// writes nothing while it waits, and calculates once the other lets go.
+TEST_F(BatchEndToEnd, ARunWaitsForTheDataFolderAndCalculatesOnceTheOtherLetsGo) {
+  kit::DataFolderLock other(data);
+  ASSERT_EQ(other.try_take(), kit::LockResult::taken);
+  const fs::path task = example_task("beispiel.qvd");
+  QProcess vaxo;
+  vaxo.setReadChannel(QProcess::StandardError);
+  start_vaxo(vaxo, {QString::fromStdString(task.string()), QStringLiteral("-c")}, work, data);
+  const std::string line = "Berechnung wartet auf eine andere Berechnung ...\n";
+  std::string errors;
+  while (errors.find(line) == std::string::npos && vaxo.waitForReadyRead(120 * 1000))
+    errors += vaxo.readAllStandardError().toStdString();
+  ASSERT_NE(errors.find(line), std::string::npos) << errors;
+  EXPECT_EQ(vaxo.state(), QProcess::Running);
+  EXPECT_FALSE(fs::exists(data / "vaxo.tmp"));
+  EXPECT_FALSE(fs::exists(work / "beispiel.rtf"));
+
+  other.release();
+  const ChildRun run = finish_vaxo(vaxo, errors);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::size_t first = run.errors.find(line);
+  EXPECT_EQ(run.errors.find(line, first + 1), std::string::npos) << run.errors;
+  EXPECT_NE(file_bytes(work / "beispiel.rtf").find("\\wmetafile"), std::string::npos);
+  EXPECT_EQ(lines_of(work / "vaxoerge.dat").size(), 1u);
 }
 
 TEST_F(BatchEndToEnd, UpperCaseSwitchWritesTheRunAndTheRedraw) {
