@@ -63,6 +63,21 @@ void check_profiles(const InputCheckRun& run) {
   }
 }
 
+// Plan position, layer boundaries and groundwater depths of each profile
+// within the bounds of the calculation.
+void check_profile_values(const InputCheckRun& run) {
+  const TaskModel& m = task_model;
+  if (!run.admits(check_part_profiles)) return;
+  const std::int32_t profiles = table_count(m.profile_count, max_profiles);
+  const std::int32_t layers = table_count(m.layer_count, max_layers);
+  for (std::int32_t p = 1; p <= profiles; ++p) {
+    bool extreme = extreme_plan_value(m.profile_x[p]) || extreme_plan_value(m.profile_y[p]) ||
+                   extreme_depth(m.profile_gw_before[p]) || extreme_depth(m.profile_gw_after[p]);
+    for (std::int32_t k = 0; k <= layers; ++k) extreme = extreme || extreme_depth(m.profile_level[p][k]);
+    if (extreme) show_error_message_value(5287, p);
+  }
+}
+
 // A corner that names no profile of the task has no position.
 bool is_task_profile(std::int32_t p) { return p >= 1 && p <= table_count(task_model.profile_count, max_profiles); }
 
@@ -117,6 +132,24 @@ bool has_falling_stress(const Table<float, curve_slots>& sigma, std::int32_t n) 
 
 bool curve_point_count_bad(std::int32_t n) { return n < 2 || n > max_curve_points; }
 
+// True when a point 1..n (at most 10) of the branch lies beyond the curve's
+// bounds or is not a number, or when a segment of rising stress and strain
+// is softer than the least modulus (its strain would grow without bound).
+// Negative values and falling stresses have messages of their own.
+bool has_extreme_point(const Table<float, curve_slots>& sigma, const Table<float, curve_slots>& strain,
+                       std::int32_t n) {
+  const std::int32_t points = table_count(n, max_curve_points);
+  for (std::int32_t i = 1; i <= points; ++i)
+    if (!(sigma[i] <= max_curve_stress) || !(strain[i] <= max_curve_strain)) return true;
+  for (std::int32_t i = 2; i <= points; ++i) {
+    const float d_sigma = sigma[i] - sigma[i - 1];
+    const float d_strain = strain[i] - strain[i - 1];
+    // the segment's modulus is d_sigma / d_strain x 100 (strains in %)
+    if (d_sigma > 0.0f && d_strain > 0.0f && d_sigma * 100.0f < min_modulus * d_strain) return true;
+  }
+  return false;
+}
+
 void check_layers(const InputCheckRun& run) {
   TaskModel& m = task_model;
   const bool admitted = run.admits(check_part_layers);
@@ -132,6 +165,15 @@ void check_layers(const InputCheckRun& run) {
     if (m.layer_unit_weight[l] < 0.0f || m.layer_buoyant_weight[l] < 0.0f ||
         ((kind == 1 || kind == 3) && (m.layer_modulus_load[l] <= 0.0f || m.layer_modulus_unload[l] <= 0.0f))) {
       show_error_message_value(5014, l);
+      continue;
+    }
+    if ((kind == 1 || kind == 3) && (extreme_modulus(m.layer_modulus_load[l]) || extreme_modulus(m.layer_modulus_unload[l]))) {
+      show_error_message_value(5285, l);
+      continue;
+    }
+    if (extreme_weight(m.layer_unit_weight[l]) || extreme_weight(m.layer_buoyant_weight[l]) ||
+        !std::isfinite(m.layer_poisson[l])) {
+      show_error_message_value(5286, l);
       continue;
     }
     if (kind == 3 && m.layer_poisson[l] <= 0.0f) {
@@ -153,6 +195,9 @@ void check_layers(const InputCheckRun& run) {
     if (has_negative_point(m.layer_unload_sigma[l], m.layer_unload_strain[l], unloading))
       show_error_message_value(5239, l);
     if (has_falling_stress(m.layer_unload_sigma[l], unloading)) show_error_message_value(5240, l);
+    if (has_extreme_point(m.layer_load_sigma[l], m.layer_load_strain[l], loading) ||
+        has_extreme_point(m.layer_unload_sigma[l], m.layer_unload_strain[l], unloading))
+      show_error_message_value(5286, l);
   }
 }
 
@@ -175,6 +220,7 @@ void check_input_data(InputCheckPart part, std::int32_t page_widget) {
   }
 
   check_profiles(run);
+  check_profile_values(run);
   check_mesh(run);
   check_layers(run);
   check_load_area_counts(run);

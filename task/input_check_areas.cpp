@@ -39,7 +39,7 @@ struct FillValues {
 };
 struct FillFindings {
   bool top_below_level, bottom_above_level, bottom_not_below_top, weight, modulus, poisson_missing,
-      poisson_too_high;
+      poisson_too_high, extreme;
 };
 
 FillFindings judge_fill(const FillValues& f) {
@@ -51,7 +51,10 @@ FillFindings judge_fill(const FillValues& f) {
           f.modulus_load <= 0.0f || f.modulus_unload <= 0.0f,
           method_2 && f.poisson <= 0.0f,
           // the constrained modulus of method 2 divides by 1 - 2 nu
-          method_2 && f.poisson >= 0.5f};
+          method_2 && f.poisson >= 0.5f,
+          extreme_depth(f.top) || extreme_depth(f.bottom) || extreme_weight(f.unit_weight) ||
+              extreme_weight(f.buoyant_weight) || extreme_modulus(f.modulus_load) ||
+              extreme_modulus(f.modulus_unload) || !std::isfinite(f.poisson)};
 }
 
 // The columns of an improved area (top and bottom as depths).
@@ -68,8 +71,9 @@ ColumnFindings judge_columns(const ColumnValues& c) {
 }
 
 // Tests every table row that the columns of area a cross (a > 0 rectangle,
-// a < 0 circle -a); row 0 is the fill, row k the layer k.
-void check_crossed_column_rows(std::int32_t a) {
+// a < 0 circle -a); row 0 is the fill, row k the layer k. True when a
+// crossed row holds a value beyond the bounds of the calculation.
+bool check_crossed_column_rows(std::int32_t a) {
   TaskModel& m = task_model;
   const bool rect = a > 0;
   const std::int32_t n = rect ? a : -a;
@@ -78,6 +82,7 @@ void check_crossed_column_rows(std::int32_t a) {
   mark_layers_crossed_by_columns(1, a, std::span<std::int32_t>(crossed).first(static_cast<std::size_t>(layers) + 1));
   const std::int32_t kind = rect ? m.rect_column_kind[n] : m.circ_column_kind[n];
   const float fill_poisson = rect ? m.rect_fill_poisson[n] : m.circ_fill_poisson[n];
+  bool extreme = false;
   for (std::int32_t k = 0; k <= layers; ++k) {
     if (crossed[k] != 1) continue;
     const float d = rect ? m.rect_col_d[n][k] : m.circ_col_d[n][k];
@@ -97,6 +102,8 @@ void check_crossed_column_rows(std::int32_t a) {
     }
     if (m.method == 2 && poisson >= 0.5f) show_error_message_value(5991, n);
     if (unit_weight <= 0.0f || buoyant_weight <= 0.0f) show_error_message_value(5209, n);
+    extreme = extreme || !(d <= max_depth) || extreme_modulus(modulus_load) || extreme_modulus(modulus_unload) ||
+              !std::isfinite(poisson) || extreme_weight(unit_weight) || extreme_weight(buoyant_weight);
     if (kind != 2) continue;
     // Plastic columns need the soil's Poisson ratio; rectangles also the friction.
     if (k == 0 && fill_poisson == 0.0f) show_error_message(5226);
@@ -105,9 +112,10 @@ void check_crossed_column_rows(std::int32_t a) {
     if (k == 0 && m.rect_col_friction[n][0] <= 0.0f) show_error_message(5236);
     if (k > 0 && m.rect_col_friction[n][k] <= 0.0f) show_error_message_value(5237, k);
   }
+  return extreme;
 }
 
-void check_rect_fill(std::int32_t a) {
+bool check_rect_fill(std::int32_t a) {
   const TaskModel& m = task_model;
   const FillFindings f = judge_fill({m.rect_level[a], m.rect_fill_top[a], m.rect_fill_bottom[a],
                                      m.rect_fill_unit_weight[a], m.rect_fill_buoyant_weight[a],
@@ -120,9 +128,10 @@ void check_rect_fill(std::int32_t a) {
   if (f.modulus) show_error_message_value(5203, a);
   if (f.poisson_missing) show_error_message_value(5214, a);
   if (f.poisson_too_high) show_error_message_value(5991, a);
+  return f.extreme;
 }
 
-void check_circ_fill(std::int32_t a) {
+bool check_circ_fill(std::int32_t a) {
   const TaskModel& m = task_model;
   const FillFindings f = judge_fill({m.circ_level[a], m.circ_fill_top[a], m.circ_fill_bottom[a],
                                      m.circ_fill_unit_weight[a], m.circ_fill_buoyant_weight[a],
@@ -135,16 +144,19 @@ void check_circ_fill(std::int32_t a) {
   if (f.modulus) show_error_message_value(5204, a);
   if (f.poisson_missing) show_error_message_value(5215, a);
   if (f.poisson_too_high) show_error_message_value(5991, a);
+  return f.extreme;
 }
 
-void check_rect_columns(std::int32_t a) {
+// True when a row of the columns holds a value beyond the bounds of the
+// calculation (see check_crossed_column_rows).
+bool check_rect_columns(std::int32_t a) {
   const TaskModel& m = task_model;
   const ColumnFindings c =
       judge_columns({m.rect_level[a], m.rect_column_top[a], m.rect_column_bottom[a], m.rect_column_kind[a]});
   if (c.top_above_level) show_error_message_value(5194, a);
   if (c.top_below_bottom) show_error_message_value(5195, a);
   if (c.kind_unfit_for_method) show_error_message_value(5228, a);
-  check_crossed_column_rows(a);
+  const bool extreme = check_crossed_column_rows(a);
   if (m.rect_widening_12[a] < 0.0f || m.rect_widening_23[a] < 0.0f || m.rect_widening_34[a] < 0.0f ||
       m.rect_widening_41[a] < 0.0f)
     show_error_message_value(5222, a);
@@ -169,16 +181,17 @@ void check_rect_columns(std::int32_t a) {
         show_error_message_value(5223, a);
     }
   }
+  return extreme;
 }
 
-void check_circ_columns(std::int32_t a) {
+bool check_circ_columns(std::int32_t a) {
   const TaskModel& m = task_model;
   const ColumnFindings c =
       judge_columns({m.circ_level[a], m.circ_column_top[a], m.circ_column_bottom[a], m.circ_column_kind[a]});
   if (c.top_above_level) show_error_message_value(5196, a);
   if (c.top_below_bottom) show_error_message_value(5197, a);
   if (c.kind_unfit_for_method) show_error_message_value(5229, a);
-  check_crossed_column_rows(-a);
+  const bool extreme = check_crossed_column_rows(-a);
   if (m.circ_widening[a] < 0.0f) show_error_message_value(5224, a);
   for (std::int32_t b = 1; b <= circ_count(); ++b) {
     if (b == a || m.circ_improved[b] != 2) continue;
@@ -186,6 +199,7 @@ void check_circ_columns(std::int32_t a) {
         m.circ_radius[a] + m.circ_widening[a] + m.circ_radius[b] + m.circ_widening[b])
       show_error_message_value(5225, a);
   }
+  return extreme;
 }
 
 bool is_corner(std::int32_t c) { return c >= 1 && c <= rect_corner_count; }
@@ -209,6 +223,33 @@ bool area_choices_valid(std::int32_t a) {
   if (!in_set(rect ? m.rect_overburden[n] : m.circ_overburden[n], 0, 2)) return false;
   if ((rect ? m.rect_column_count[n] : m.circ_column_count[n]) <= 0) return true;
   return in_set(rect ? m.rect_column_kind[n] : m.circ_column_kind[n], 1, 3);
+}
+
+// True when a position, length or depth of load area a (a > 0 rectangle,
+// a < 0 circle -a), or of its columns where they are in use, lies beyond
+// the bounds of the calculation.
+bool area_values_extreme(std::int32_t a) {
+  const TaskModel& m = task_model;
+  const bool rect = a > 0;
+  const std::int32_t n = rect ? a : -a;
+  bool extreme = false;
+  if (rect) {
+    for (std::int32_t c = 1; c <= rect_corner_count; ++c)
+      extreme = extreme || extreme_plan_value(m.rect_corner_x[c][n]) || extreme_plan_value(m.rect_corner_y[c][n]);
+  } else {
+    extreme = extreme_plan_value(m.circ_center_x[n]) || extreme_plan_value(m.circ_center_y[n]) ||
+              extreme_plan_value(m.circ_radius[n]);
+  }
+  extreme = extreme || extreme_depth(rect ? m.rect_level[n] : m.circ_level[n]);
+  const bool columns = m.soil_improvement == 2 && (rect ? m.rect_improved[n] : m.circ_improved[n]) == 2 &&
+                       (rect ? m.rect_column_count[n] : m.circ_column_count[n]) > 0;
+  if (!columns) return extreme;
+  extreme = extreme || extreme_depth(rect ? m.rect_column_top[n] : m.circ_column_top[n]) ||
+            extreme_depth(rect ? m.rect_column_bottom[n] : m.circ_column_bottom[n]);
+  if (!rect) return extreme || extreme_plan_value(m.circ_widening[n]);
+  for (const float w : {m.rect_widening_12[n], m.rect_widening_23[n], m.rect_widening_34[n], m.rect_widening_41[n]})
+    extreme = extreme || extreme_plan_value(w);
+  return extreme;
 }
 
 }  // namespace
@@ -243,9 +284,12 @@ void check_rect_areas(const InputCheckRun& run) {
     const float side_12 = distance(m.rect_corner_x[1][a], m.rect_corner_y[1][a], m.rect_corner_x[2][a], m.rect_corner_y[2][a]);
     const float side_14 = distance(m.rect_corner_x[1][a], m.rect_corner_y[1][a], m.rect_corner_x[4][a], m.rect_corner_y[4][a]);
     if (side_12 * side_14 < 0.001f) show_error_message_value(5059, a);
-    if (!improvement || m.rect_improved[a] != 2) continue;
-    if (m.rect_fill_present[a] == 1) check_rect_fill(a);
-    if (m.rect_column_count[a] > 0) check_rect_columns(a);
+    bool extreme = area_values_extreme(a);
+    if (improvement && m.rect_improved[a] == 2) {
+      if (m.rect_fill_present[a] == 1) extreme = check_rect_fill(a) || extreme;
+      if (m.rect_column_count[a] > 0) extreme = check_rect_columns(a) || extreme;
+    }
+    if (extreme) show_error_message_value(5288, a);
   }
 }
 
@@ -270,9 +314,12 @@ void check_circ_areas(const InputCheckRun& run) {
     }
     if (run.profiles.outside(m.circ_center_x[a], m.circ_center_y[a])) show_error_message(5022);
     if (radius * radius * 3.1415925f < 0.001f) show_error_message_value(5060, a);
-    if (!improvement || m.circ_improved[a] != 2) continue;
-    if (m.circ_fill_present[a] == 1) check_circ_fill(a);
-    if (m.circ_column_count[a] > 0) check_circ_columns(a);
+    bool extreme = area_values_extreme(-a);
+    if (improvement && m.circ_improved[a] == 2) {
+      if (m.circ_fill_present[a] == 1) extreme = check_circ_fill(a) || extreme;
+      if (m.circ_column_count[a] > 0) extreme = check_circ_columns(a) || extreme;
+    }
+    if (extreme) show_error_message_value(5289, a);
   }
 }
 
@@ -353,6 +400,21 @@ void check_load_steps(const InputCheckRun& run) {
     for (std::int32_t a = 1; a <= circ_count(); ++a)
       if (m.circ_load_v[a][s] < 0.0f) show_error_message_value(5065, a);
   }
+  if (!admitted) return;
+  // Loads of every step, whatever its kind, against the bounds of the
+  // calculation; one message for each area.
+  for (std::int32_t a = 1; a <= rect_count(); ++a) {
+    bool extreme = false;
+    for (std::int32_t s = 1; s <= steps; ++s)
+      extreme = extreme || extreme_load(m.rect_load_v[a][s]) || extreme_load(m.rect_load_h[a][s]) ||
+                extreme_load(m.rect_tri_load_v[a][s]);
+    if (extreme) show_error_message_value(5290, a);
+  }
+  for (std::int32_t a = 1; a <= circ_count(); ++a) {
+    bool extreme = false;
+    for (std::int32_t s = 1; s <= steps; ++s) extreme = extreme || extreme_load(m.circ_load_v[a][s]);
+    if (extreme) show_error_message_value(5291, a);
+  }
 }
 
 void check_calc_points(const InputCheckRun& run) {
@@ -393,10 +455,14 @@ void check_method_settings(const InputCheckRun& run) {
     show_error_message(5187);
     for (std::size_t i = improvement_text_input_length; i < TaskName::size; ++i) m.improvement_text[i] = ' ';
   }
-  if (m.limit_stress_ratio < 1.0f || m.limit_stress_ratio > 2.0f) show_error_message(5031);
+  if (!within(m.limit_stress_ratio, 1.0f, 2.0f)) show_error_message(5031);
   // The number of slices divides by the strip width.
-  if (m.strip_width <= 0.0f) {
+  if (!(m.strip_width > 0.0f)) {
     show_error_message(5032);
+    return;
+  }
+  if (!(m.strip_width <= max_depth)) {
+    show_error_message(5292);
     return;
   }
   const std::int32_t layers = table_count(m.layer_count, max_layers);
@@ -441,7 +507,10 @@ bool has_negative_entry(const Table2<std::int32_t, N, isoline_slots>& list, std:
 
 void check_isoline_settings(const InputCheckRun& run) {
   TaskModel& m = task_model;
-  if (m.output_flags[pic_isolines] != 1) return;
+  // The report's contour plan and the picture on page "Rechnen" are drawn
+  // from every setting whether the isoline pictures are on or not: its
+  // load step, kind, number of lines and areas are tested either way.
+  const bool pictures = m.output_flags[pic_isolines] == 1;
   const bool admitted = run.admits(check_part_evaluation);
   const std::int32_t settings = table_count(m.isoline_count, max_isolines);
   for (std::int32_t i = 1; i <= settings; ++i) {
@@ -449,6 +518,10 @@ void check_isoline_settings(const InputCheckRun& run) {
       if (m.isoline_load_step[i] <= 0 || m.isoline_load_step[i] > m.load_step_count) show_error_message_value(5034, i);
       if (m.isoline_settlement_kind[i] != 1 && m.isoline_settlement_kind[i] != 2) show_error_message_value(5035, i);
       if (m.isoline_line_count[i] <= 0) show_error_message_value(5036, i);
+    }
+    if (!pictures) {
+      if (admitted && m.isoline_rect_count[i] + m.isoline_circ_count[i] == 0) show_error_message_value(5037, i);
+      continue;
     }
     // Each removal tests the setting again from the empty-list test on.
     for (;;) {
@@ -487,13 +560,13 @@ void check_vertical_sections(const InputCheckRun& run) {
   for (std::int32_t j = 1; j <= table_count(m.section_y_count, max_sections); ++j)
     if (!in_set(m.section_y_value_kind[j], 1, 5)) show_error_message_value(5253, j);
   for (std::int32_t j = 1; j <= table_count(m.section_x_count, max_sections); ++j) {
-    if (m.section_x_coord[j] < e.y_min || m.section_x_coord[j] > e.y_max) {
+    if (!within(m.section_x_coord[j], e.y_min, e.y_max)) {
       show_error_message(5040);
       break;
     }
   }
   for (std::int32_t j = 1; j <= table_count(m.section_y_count, max_sections); ++j) {
-    if (m.section_y_coord[j] < e.x_min || m.section_y_coord[j] > e.x_max) {
+    if (!within(m.section_y_coord[j], e.x_min, e.x_max)) {
       show_error_message(5041);
       break;
     }

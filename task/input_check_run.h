@@ -34,6 +34,34 @@ inline std::int32_t table_count(std::int32_t count, std::int32_t capacity) {
   return std::clamp(count, 0, capacity);
 }
 
+// Bounds of the values that the calculation multiplies and divides in
+// 4-byte floats. No real task comes near them, and within them every
+// stress and settlement stays finite by far: the stress at a point sums at
+// most 600 areas of at most 1e7 kN/m² each and an overburden of at most
+// 1e3 kN/m³ over 2e5 m, some 6.2e9 kN/m², far below the 1e11 kN/m² that
+// the calculation takes as broken; a settlement, stress x thickness /
+// modulus in cm, stays below 6.2e9 x 2e5 / 1e-6 x 100, some 1.2e23 cm,
+// where a float reaches 3.4e38.
+inline constexpr float min_modulus = 1e-6f;          // kN/m²
+inline constexpr float max_modulus = 1e9f;           // kN/m², below the 1e11 the calculation refuses
+inline constexpr float max_load = 1e7f;              // kN/m², of one area in one step
+inline constexpr float max_unit_weight = 1e3f;       // kN/m³
+inline constexpr float max_plan_coordinate = 1e7f;   // m, plan positions and lengths in plan
+inline constexpr float max_depth = 1e5f;             // m, levels, depths and thicknesses
+inline constexpr float max_curve_stress = 1e9f;      // kN/m², a point of a compression curve
+inline constexpr float max_curve_strain = 100.0f;    // %
+
+// True when v lies in lo..hi; never for a value that is not a number.
+inline bool within(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
+// The tests below hold for values that are not numbers. A modulus or a
+// weight of 0 or below has messages of its own and is not extreme here.
+inline bool extreme_modulus(float e) { return !(e <= 0.0f) && !within(e, min_modulus, max_modulus); }
+inline bool extreme_weight(float w) { return !(w <= max_unit_weight); }
+inline bool extreme_load(float q) { return !within(q, -max_load, max_load); }
+inline bool extreme_depth(float z) { return !within(z, -max_depth, max_depth); }
+inline bool extreme_plan_value(float x) { return !within(x, -max_plan_coordinate, max_plan_coordinate); }
+
 // Sections of load areas, load steps and evaluation, after the soil layers.
 void check_load_area_counts(const InputCheckRun& run);
 void check_rect_areas(const InputCheckRun& run);

@@ -85,6 +85,9 @@ TEST_F(ResultsFile, SectionSeekMatchesReadingThroughOnBothWays) {
   task_model.load_step_kind[2] = 2;
   task_model.rect_load_v[1][2] = 50.0f;
   task_model.isoline_count = 1;
+  task_model.isoline_load_step[1] = 2;
+  task_model.isoline_settlement_kind[1] = 2;
+  task_model.isoline_line_count[1] = 5;
   task_model.isoline_rect_count[1] = 1;
   task_model.isoline_rect_areas[1][1] = 2;
   task_model.isoline_circ_count[1] = 1;

@@ -130,10 +130,7 @@ TEST_F(RunCalculation, MeansAndTiltsFollowTheCharacteristicPointsOfEachArea) {
   TaskModel& m = task_model;
   set_rect(2, 15.0f, 5.0f, 19.0f, 15.0f, 1, 1, 200.0f);  // beside area 1 at larger x
   set_circle(1, 3.0f, 17.0f, 2.0f);
-  m.isoline_count = 1;
-  m.isoline_rect_count[1] = 1;
-  m.isoline_rect_areas[1][1] = 1;
-  m.isoline_circ_count[1] = 0;
+  calc_test::set_isoline_setting(2, 5, false);
   m.load_step_count = 2;
   m.load_step_kind[2] = 2;
   m.rect_load_v[2][2] = 150.0f;

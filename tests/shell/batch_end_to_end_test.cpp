@@ -380,6 +380,40 @@ TEST_F(BatchEndToEnd, ATaskWithoutLoadStepEndsWithItsErrorsReported) {
   EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
+// Task files whose values the calculation could not finish with: a layer
+// modulus of a denormal float, an area load of 1e30 kN/m², and isoline
+// settings naming no load step while the isoline pictures are off. Each is
+// refused by the check before the calculation, with its numbered error in
+// the report beside the task.
+TEST_F(BatchEndToEnd, TasksTheCalculationCouldNotFinishEndWithTheirInputErrorsReported) {
+  // A line of the error's text as the report writes it.
+  const struct {
+    const char* fixture;
+    const char* error_text;
+  } cases[] = {
+      {"layer_modulus_denormal.qvd", "Ent- und Wiederbelastung) ist kleiner als 0,000001 kN/m"},
+      {"area_load_1e30.qvd", "(vertikal, horizontal oder dreieckf\\'f6rmig) dem Betrag nach"},
+      {"isoline_step_0_pictures_off.qvd", "nennt keinen vorhandenen Lastschritt."},
+      {"isoline_step_9_pictures_off.qvd", "nennt keinen vorhandenen Lastschritt."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const fs::path task = work / c.fixture;
+    fs::copy_file(fs::path(KOLVANE_TASK_FIXTURES) / c.fixture, task);
+    fs::permissions(task, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_EQ(run.errors.find("jt4900"), std::string::npos) << run.errors;
+    fs::path report = task;
+    report.replace_extension(".rtf");
+    ASSERT_TRUE(fs::exists(report));
+    const std::string rtf = file_bytes(report);
+    EXPECT_NE(rtf.find(c.error_text), std::string::npos);
+    EXPECT_EQ(rtf_check::problems(rtf), std::vector<std::string>{});
+  }
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+}
+
 TEST_F(BatchEndToEnd, AMissingTaskIsNamedAndNothingIsWritten) {
   const ChildRun run = run_vaxo({QStringLiteral("fehlt.qvd"), QStringLiteral("-c")});
   EXPECT_EQ(run.status, 2) << run.errors;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -545,8 +547,28 @@ std::vector<Row> finding_rows() {
       same("negative isoline rectangle", [] { t().isoline_rect_areas[2][1] = -1; }, check_part_evaluation,
            {E(5038, 1)}),
       same("negative isoline circle", [] { t().isoline_circ_areas[1][1] = -1; }, check_part_evaluation, {E(5039, 1)}),
-      same("isoline faults unseen without isoline pictures",
-           [] { t().output_flags[pic_isolines] = 2, t().isoline_line_count[1] = 0; }, check_part_evaluation, {}),
+      // The report draws the contour plan of every setting whether the
+      // isoline pictures are on or not.
+      same("no isolines without isoline pictures",
+           [] { t().output_flags[pic_isolines] = 2, t().isoline_line_count[1] = 0; }, check_part_evaluation,
+           {E(5036, 1)}),
+      same("isoline step 0 without isoline pictures",
+           [] { t().output_flags[pic_isolines] = 2, t().isoline_load_step[1] = 0; }, check_part_evaluation,
+           {E(5034, 1)}),
+      same("isoline step 9 without isoline pictures",
+           [] { t().output_flags[pic_isolines] = 0, t().isoline_load_step[1] = 9; }, check_part_evaluation,
+           {E(5034, 1)}),
+      same("isoline settlement kind 0 without isoline pictures",
+           [] { t().output_flags[pic_isolines] = 2, t().isoline_settlement_kind[1] = 0; }, check_part_evaluation,
+           {E(5035, 1)}),
+      same("isoline setting without areas or isoline pictures",
+           [] {
+             t().output_flags[pic_isolines] = 2, t().isoline_rect_count[1] = 0, t().isoline_circ_count[1] = 0;
+           },
+           check_part_evaluation, {E(5037, 1)}),
+      // Only the list's tests ride on the pictures.
+      same("negative isoline rectangle unseen without isoline pictures",
+           [] { t().output_flags[pic_isolines] = 2, t().isoline_rect_areas[2][1] = -1; }, check_part_evaluation, {}),
       same("section beyond the profiles' y", [] { t().section_x_coord[1] = 41.0f; }, check_part_evaluation,
            {W(5040)}),
       same("section beyond the profiles' x", [] { t().section_y_coord[1] = -1.0f; }, check_part_evaluation,
@@ -611,6 +633,122 @@ TEST_F(InputCheck, EachFaultRaisesItsMessageOnlyWhereItsGateAdmits) {
     EXPECT_EQ(run(row.mutate, other), Findings{});
   }
   EXPECT_TRUE(boxes_.boxes().empty());  // output_device 2
+}
+
+// A value that the calculation multiplies or divides, written into the
+// sound task: refused beyond its bound (or when not a number) with the
+// finding named, on the full check and on leaving its page; just inside
+// the bound the task stays sound.
+struct BoundRow {
+  const char* name;
+  std::function<void(float)> set;
+  InputCheckPart page;
+  Finding refused_as;
+  std::vector<float> refused;
+  std::vector<float> accepted;
+};
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float inf = std::numeric_limits<float>::infinity();
+// The integer 11 read as a float, as a damaged or foreign file holds it.
+const float int_bits_11 = std::bit_cast<float>(std::int32_t{11});
+
+std::vector<BoundRow> bound_rows() {
+  const InputCheckPart layers = check_part_layers, profiles = check_part_profiles,
+                       areas = check_part_load_areas, steps = check_part_load_steps, method = check_part_method;
+  return {
+      {"layer modulus for loading", [](float v) { t().layer_modulus_load[1] = v; }, layers, E(5285, 1),
+       {nan, inf, 1e-40f, int_bits_11, 9.9e-7f, 1.01e9f, 1e30f}, {1e-6f, 1e9f}},
+      {"layer modulus for unloading, E and Poisson ratio",
+       [](float v) { t().layer_stiffness_kind[1] = 3, t().layer_modulus_unload[1] = v; }, layers, E(5285, 1),
+       {nan, 1e-40f, 2e9f}, {1e-6f, 1e9f}},
+      {"layer unit weight", [](float v) { t().layer_unit_weight[1] = v; }, layers, E(5286, 1),
+       {nan, inf, 1000.1f}, {1000.0f}},
+      {"buoyant weight of a curve layer", [](float v) { t().layer_buoyant_weight[2] = v; }, layers, E(5286, 2),
+       {nan, 1e30f}, {1000.0f}},
+      {"layer Poisson ratio", [](float v) { t().layer_poisson[1] = v; }, layers, E(5286, 1), {nan, inf, -inf},
+       {0.0f}},
+      {"stress of a loading curve point", [](float v) { t().layer_load_sigma[2][3] = v; }, layers, E(5286, 2),
+       {nan, inf, 1.01e9f}, {1e9f}},
+      {"strain of a loading curve point", [](float v) { t().layer_load_strain[2][3] = v; }, layers, E(5286, 2),
+       {nan, 100.01f, 1e30f}, {100.0f}},
+      // from 0 to this stress the strain grows by 0.5 %
+      {"stress of an unloading curve point", [](float v) { t().layer_unload_sigma[2][2] = v; }, layers,
+       E(5286, 2), {1e-10f, 1e-40f}, {1e-8f}},
+      {"groundwater depth", [](float v) { t().profile_gw_before[2] = v; }, profiles, E(5287, 2),
+       {nan, inf, -1.01e5f, 2e5f}, {1e5f, -1e5f}},
+      {"groundwater depth after the change", [](float v) { t().profile_gw_after[1] = v; }, profiles, E(5287, 1),
+       {nan, -inf}, {1e5f}},
+      {"profile position", [](float v) { t().profile_x[3] = v; }, profiles, E(5287, 3), {nan, inf, 1e30f}, {}},
+      {"layer boundary", [](float v) { t().profile_level[4][2] = v; }, profiles, E(5287, 4), {nan, inf, 1e30f},
+       {}},
+      {"rectangle level", [](float v) { t().rect_level[2] = v; }, areas, E(5288, 2), {nan, inf, 1e30f}, {1e5f}},
+      {"rectangle corner", [](float v) { t().rect_corner_y[3][2] = v; }, areas, E(5288, 2), {nan, 1e30f}, {}},
+      {"fill modulus", [](float v) { t().rect_fill_modulus_load[1] = v; }, areas, E(5288, 1), {nan, 1e-40f, 1e30f},
+       {1e-6f, 1e9f}},
+      {"fill unit weight", [](float v) { t().rect_fill_buoyant_weight[1] = v; }, areas, E(5288, 1),
+       {nan, inf, 1001.0f}, {1000.0f}},
+      {"fill bottom", [](float v) { t().rect_fill_bottom[1] = v; }, areas, E(5288, 1), {nan, 1e30f}, {}},
+      {"fill Poisson ratio", [](float v) { t().rect_fill_poisson[1] = v; }, areas, E(5288, 1), {nan}, {}},
+      {"column modulus", [](float v) { t().rect_col_modulus_unload[1][2] = v; }, areas, E(5288, 1),
+       {nan, inf, 1e-40f, 1e30f}, {1e-6f, 1e9f}},
+      {"column diameter", [](float v) { t().rect_col_d[1][1] = v; }, areas, E(5288, 1), {nan, inf, 1e30f},
+       {1e5f}},
+      {"column unit weight in the fill", [](float v) { t().rect_col_unit_weight[1][0] = v; }, areas, E(5288, 1),
+       {nan, 1e30f}, {1000.0f}},
+      {"column Poisson ratio", [](float v) { t().rect_col_poisson[1][1] = v; }, areas, E(5288, 1), {nan}, {}},
+      {"column bottom", [](float v) { t().rect_column_bottom[1] = v; }, areas, E(5288, 1), {nan, 1e30f}, {}},
+      {"widening of a column field", [](float v) { t().rect_widening_23[1] = v; }, areas, E(5288, 1),
+       {nan, inf}, {}},
+      {"circle radius", [](float v) { t().circ_radius[2] = v; }, areas, E(5289, 2), {nan, inf, 1e30f}, {}},
+      {"circle centre", [](float v) { t().circ_center_y[2] = v; }, areas, E(5289, 2), {nan, 1e30f}, {}},
+      {"circle level", [](float v) { t().circ_level[2] = v; }, areas, E(5289, 2), {nan, inf}, {1e5f}},
+      {"circle fill modulus", [](float v) { t().circ_fill_modulus_unload[1] = v; }, areas, E(5289, 1),
+       {nan, 1e-40f, 1e30f}, {1e-6f, 1e9f}},
+      {"circle column modulus", [](float v) { t().circ_col_modulus_load[1][1] = v; }, areas, E(5289, 1),
+       {nan, 1e-40f, 1e30f}, {1e-6f, 1e9f}},
+      {"circle column weight", [](float v) { t().circ_col_buoyant_weight[1][2] = v; }, areas, E(5289, 1),
+       {nan, 1e30f}, {1000.0f}},
+      {"circle widening", [](float v) { t().circ_widening[1] = v; }, areas, E(5289, 1), {nan, inf}, {}},
+      {"vertical load", [](float v) { t().rect_load_v[2][1] = v; }, steps, E(5290, 2),
+       {nan, inf, 1e30f, 1.01e7f}, {1e7f}},
+      {"load of an unloading step",
+       [](float v) { t().load_step_kind[2] = 3, t().rect_load_v[2][2] = v; }, steps, E(5290, 2),
+       {-1e30f, 1e30f}, {-1e7f}},
+      {"horizontal load",
+       [](float v) { t().rect_load_h[2][1] = v, t().rect_load_from_corner[2][1] = 1, t().rect_load_to_corner[2][1] = 2; },
+       steps, E(5290, 2), {nan, 1e30f}, {1e7f}},
+      {"triangular load",
+       [](float v) { t().rect_tri_load_v[2][1] = v, t().rect_tri_from_corner[2][1] = 1, t().rect_tri_to_corner[2][1] = 2; },
+       steps, E(5290, 2), {nan, inf}, {1e7f}},
+      {"circle load", [](float v) { t().circ_load_v[2][1] = v; }, steps, E(5291, 2), {nan, inf, -1e30f, 1e30f},
+       {1e7f}},
+      {"strip width", [](float v) { t().strip_width = v; }, method, E(5292), {inf, 1e30f, 1.01e5f}, {1e5f}},
+      {"strip width not a number", [](float v) { t().strip_width = v; }, method, E(5032), {nan}, {}},
+      {"limit stress ratio not a number", [](float v) { t().limit_stress_ratio = v; }, method, E(5031), {nan}, {}},
+  };
+}
+
+bool holds(const Findings& f, const Finding& x) { return std::find(f.begin(), f.end(), x) != f.end(); }
+
+TEST_F(InputCheck, ValuesBeyondTheBoundsOfTheCalculationAreRefused) {
+  for (const BoundRow& row : bound_rows()) {
+    for (const float v : row.refused) {
+      SCOPED_TRACE(std::string(row.name) + " = " + std::to_string(v));
+      const auto mutate = [&] { row.set(v); };
+      EXPECT_TRUE(holds(run(mutate, check_part_all), row.refused_as)) << testing::PrintToString(listed());
+      EXPECT_EQ(program_state.error_state, 1);
+      EXPECT_TRUE(holds(run(mutate, row.page), row.refused_as)) << testing::PrintToString(listed());
+      EXPECT_EQ(program_state.error_state, 1);
+      EXPECT_FALSE(holds(run(mutate, check_part_output), row.refused_as));
+    }
+    for (const float v : row.accepted) {
+      SCOPED_TRACE(std::string(row.name) + " = " + std::to_string(v) + " (inside)");
+      EXPECT_EQ(run([&] { row.set(v); }, check_part_all), Findings{});
+      EXPECT_EQ(program_state.error_state, 0);
+    }
+  }
+  EXPECT_TRUE(boxes_.boxes().empty());
 }
 
 TEST_F(InputCheck, ProfilesOnOneLineEndTheCheckBeforeAnyRepair) {
