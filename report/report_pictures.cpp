@@ -61,7 +61,7 @@ void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   // A picture that could not be written or read back fails its report file:
   // the report is not written whole, and its end removes it and names the
   // picture file.
-  if (const int error = kit::graphics::last_wmf_file_error(); error != 0) {
+  if (const int error = kit::graphics::take_wmf_file_error(); error != 0) {
     fail_report_file(target, path, error);
     return;
   }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "kit/codepage.h"
 #include "kit/graphics/graphics.h"
@@ -207,7 +208,7 @@ void WmfDevice::leave() {
   wmf_file_error = written ? 0 : errno;
 }
 
-int last_wmf_file_error() { return wmf_file_error; }
+int take_wmf_file_error() { return std::exchange(wmf_file_error, 0); }
 
 std::string wmf_bytes(const PrimitiveList& primitives, Point limits) {
   if (!std::isfinite(limits.x) || !std::isfinite(limits.y)) limits = {};
