@@ -236,7 +236,9 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
     place_side_window(results_window);
     GMDRAWWINDOW(results_window, 0);
   }
-  if (ps.batch_mode > 0 && exit != Exit::not_started) {
+  // A run whose report was not written adds no summary line: the line would
+  // stand for results that have no report.
+  if (ps.batch_mode > 0 && exit != Exit::not_started && last_calc_run_outcome != CalcRunOutcome::report_failed) {
     const std::int32_t before = ps.error_state;
     show_max_settlements();
     if (exit == Exit::cancelled) {

@@ -32,7 +32,7 @@ bool parse_field(std::string_view field, T& value) {
 
 bool open_points_file_for_writing() {
   close_points_file();
-  calc_work_files.points = kit::open_file(points_work_file_path, "wb");
+  calc_work_files.points = kit::create_own_file(points_work_file_path);
   if (calc_work_files.points == nullptr) calc_work_files.write_failed = true;
   return calc_work_files.points != nullptr;
 }

@@ -88,8 +88,14 @@ void show_unreadable_file_box() {
                                            " kann nicht gelesen werden oder ist nicht vorhanden");
 }
 
-// Shows and lists one message; value_kind 1 fills its placeholders with value.
-void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t value) {
+// The placeholder of a file message's text.
+constexpr std::string_view text_placeholder = "$(A)";
+
+// Shows and lists one message; value_kind 1 fills its placeholders with
+// value. A file message (file_message) shows `file` in place of "$(A)" and
+// is shown in a box whatever the output device.
+void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t value, bool file_message = false,
+                   std::string_view file = {}) {
   Message message;
   switch (look_up_message(code, message)) {
     case Lookup::cannot_open:
@@ -110,10 +116,13 @@ void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t valu
     text.append(line.data(), static_cast<std::size_t>(len));
     text.push_back('|');
   }
+  if (file_message)
+    for (std::size_t at = 0; (at = text.find(text_placeholder, at)) != std::string::npos; at += file.size())
+      text.replace(at, text_placeholder.size(), file);
   if (text.size() > box_text_length) text.resize(box_text_length);
   // A kind line with neither word is taken for an error, like a missing number.
   const bool warning = message.kind == MessageKind::warning;
-  if (program_state.output_device == 0) {
+  if (program_state.output_device == 0 || file_message) {
     if (!warning) {
       GMDISPLAYERRORBOX(trimmed(message.title), text);
     } else if (reported_messages.warnings_quiet == 0) {
@@ -154,6 +163,8 @@ void show_error_message_value(std::int32_t code, std::int32_t value) {
   if (reported_messages.messages_enabled == 0) return;
   raise_message(code, 1, value);
 }
+
+void show_error_message_text(std::int32_t code, std::string_view file) { raise_message(code, 0, 0, true, file); }
 
 void add_error_list_entry(std::int32_t& result, std::int32_t code, std::int32_t value_kind, std::int32_t ivalue,
                           float rvalue) {

@@ -7,6 +7,7 @@
 // data test finds every number the program raises in the message file.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.h"
 #include "task/task_data/limits.h"
@@ -45,6 +46,13 @@ inline ErrorList error_list;
 
 void show_error_message(std::int32_t code);
 void show_error_message_value(std::int32_t code, std::int32_t value);
+// A numbered message about one file that the caller gives up (a report not
+// written): its text shows `file` (Windows-1252; a program path is shown as
+// the host names it, so "$(A)" stands at the end of its line) in place of
+// "$(A)". Shown in a box each time, whatever was shown before, the messages
+// switch and the output device say, since the box is the only notice of the
+// loss; listed like any other message.
+void show_error_message_text(std::int32_t code, std::string_view file);
 
 // Appends one entry and recomputes result (error_state) from the list:
 // 1 for an error, for a warning behind an error and for a full list; -1 for

@@ -43,7 +43,7 @@ void RecordWriter::release() {
 
 bool RecordWriter::open(std::string_view program_path, RecordFileMode mode) {
   release();
-  if (mode == RecordFileMode::direct) return attach(kit::open_file(program_path, "wb"));
+  if (mode == RecordFileMode::direct) return attach(kit::create_own_file(program_path));
   atomic_ = std::make_unique<kit::AtomicFile>(program_path);
   if (!atomic_->is_open()) {
     atomic_.reset();

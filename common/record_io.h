@@ -64,7 +64,8 @@ class RecordError : public std::runtime_error {
 };
 
 enum class RecordFileMode {
-  direct,                 // written in place: a work file that grows as a run goes on
+  direct,                 // written in place: a work file that grows as a run goes on, created
+                          // anew (kit::create_own_file: a link in its place is replaced)
   replace_when_complete,  // the old file stays until close() succeeds (a task file)
 };
 

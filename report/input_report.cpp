@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
@@ -34,6 +37,32 @@ void show_unwritable(std::string_view path) {
   ps.error_state = 1;
 }
 
+// The box of a report not written: the file that failed and why, as the
+// system tells it.
+void show_report_not_written(std::string_view path, int error, bool on_reading) {
+  if (on_reading) {
+    show_error_message_text(5303, path);
+  } else {
+    switch (error) {
+      case ENOSPC:
+      case EDQUOT:
+      case EFBIG: show_error_message_text(5297, path); break;
+      case EACCES:
+      case EPERM: show_error_message_text(5298, path); break;
+      case EROFS: show_error_message_text(5299, path); break;
+      case ENOENT:
+      case ENOTDIR: show_error_message_text(5300, path); break;
+      case EISDIR: show_error_message_text(5301, path); break;
+      case ELOOP: show_error_message_text(5302, path); break;
+      // The file is in use elsewhere; the system tells no more.
+      case EBUSY:
+      case ETXTBSY: show_unwritable(path); break;
+      default: show_error_message_text(5304, path); break;
+    }
+  }
+  ps.error_state = 1;
+}
+
 bool same_path(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -54,17 +83,6 @@ std::string report_path_of(std::string_view task) {
 
 namespace {
 
-// Open, close, open, delete, open: a new empty file, and a file that
-// cannot be written is found before anything goes into it.
-std::FILE* recreate_report(const std::string& path) {
-  for (int pass = 0; pass < 2; ++pass) {
-    std::FILE* probe = kit::open_file(path, "ab");
-    if (probe == nullptr || std::fclose(probe) != 0) return nullptr;
-  }
-  if (!kit::remove_file(path)) return nullptr;
-  return kit::open_file(path, "wb");
-}
-
 std::string work_copy_path() {
   std::string folder(program_settings.data_root.trimmed());
   if (folder.empty()) folder = "c:\\ProgramData\\Kolvane";
@@ -74,6 +92,13 @@ std::string work_copy_path() {
 // Both report files new and empty. False, with error_state 1 and the box,
 // when the report cannot be written (nothing touched then) or the work
 // copy cannot be created (no report then).
+//
+// The report beside the task goes into a temporary file beside it that
+// takes the report's name when the report is finished whole; until then an
+// old report stays. Opening it finds a report that cannot be written before
+// anything is written: a read-only report, a folder that cannot be written
+// or is missing, a folder or a link to no file in the report's place. A
+// link to a file in its place is replaced, the file it points to untouched.
 bool open_report_files() {
   close_report_file(ReportTarget::report_only, false);
   close_report_file(ReportTarget::work_copy_only, false);
@@ -84,19 +109,20 @@ bool open_report_files() {
     return false;
   }
   task_paths.result_report_path.assign(path);
-  report_files.report = recreate_report(path);
-  if (report_files.report == nullptr) {
-    show_unwritable(path);
+  auto save = std::make_unique<kit::AtomicFile>(path, kit::LinkInPlace::replaced);
+  if (!save->is_open()) {
+    show_report_not_written(path, save->error(), false);
     return false;
   }
+  report_files.report = save->file();
+  report_files.report_save = std::move(save);
   const std::string work = work_copy_path();
   task_paths.work_report_path.assign(work);
   std::error_code ignored;
   std::filesystem::create_directories(kit::host_path(work).parent_path(), ignored);
-  kit::remove_file(work);
-  report_files.preview = kit::open_file(work, "wb");
+  report_files.preview = kit::create_own_file(work);
   if (report_files.preview == nullptr) {
-    report_files.preview_failed = true;
+    fail_report_file(ReportTarget::work_copy_only, {}, errno);
     discard_report_files();
     return false;
   }
@@ -130,25 +156,34 @@ void write_input_part(std::int32_t mode, std::int32_t& viewer) {
 std::string report_work_copy_path() { return work_copy_path(); }
 
 void discard_report_files() {
-  const bool report_failed = report_files.report_failed;
+  const std::string report(task_paths.result_report_path.trimmed());
+  const std::string work(task_paths.work_report_path.trimmed());
+  std::string failed = report_files.fault_path;
+  if (failed.empty()) failed = report_files.report_failed ? report : work;
+  const int error = report_files.fault_error;
+  const bool on_reading = report_files.fault_on_reading;
   close_report_file(ReportTarget::report_only, false);
   close_report_file(ReportTarget::work_copy_only, false);
   report_files = {};
-  const std::string report(task_paths.result_report_path.trimmed());
-  const std::string work(task_paths.work_report_path.trimmed());
+  // An old report beside the task goes too: after this run no report there
+  // may pass for its own.
   kit::remove_file(report);
   kit::remove_file(work);
   erase_report_headings();
   ps.report_available = 0;
-  show_unwritable(report_failed ? report : work);
+  show_report_not_written(failed, error, on_reading);
 }
 
 bool finish_report_files() {
-  const bool report = close_report_file(ReportTarget::report_only, true);
-  const bool work = close_report_file(ReportTarget::work_copy_only, true);
-  if (report && work) return true;
-  report_files.report_failed = !report;
-  report_files.preview_failed = !work;
+  // A report already failed is not finished: it would take the report's
+  // name only to be removed.
+  if (!report_files.report_failed && !report_files.preview_failed) {
+    const bool report = close_report_file(ReportTarget::report_only, true);
+    const bool work = close_report_file(ReportTarget::work_copy_only, true);
+    if (report && work) return true;
+    if (!report && !report_files.report_failed) fail_report_file(ReportTarget::report_only, {}, 0);
+    if (!work && !report_files.preview_failed) fail_report_file(ReportTarget::work_copy_only, {}, 0);
+  }
   discard_report_files();
   return false;
 }

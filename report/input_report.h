@@ -12,13 +12,16 @@ std::string report_path_of(std::string_view task);
 // mode 1 the input list, 2 the input part of a calculation report (files
 // left open), 3 the input list with the messages chapter; viewer and tree
 // are the results window's report widget and chapter tree. A report that
-// cannot be written leaves error_state 1 and a box naming the file.
+// cannot be written leaves error_state 1 and a box naming the file and the
+// reason.
 void write_input_report(std::int32_t& mode, std::int32_t& viewer, std::int32_t& tree);
 
-// Closes both report files with the closing brace. A report not written
-// whole is no report: when a write or close of either file failed, both
-// files are removed, their chapter-tree entries erased, report_available
-// and error_state set to 0 and 1, and a box names the file that failed.
+// Closes both report files with the closing brace; only then does the new
+// report take its name beside the task. A report not written whole is no
+// report: when a write or close of either file or a picture failed, both
+// files are removed (an old report beside the task as well), their
+// chapter-tree entries erased, report_available and error_state set to 0
+// and 1, and a numbered message names the file that failed first and why.
 // True when both were written whole.
 bool finish_report_files();
 // The same end for report files that failed while written.

@@ -1,6 +1,7 @@
 #include "report/report_head.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -88,23 +89,19 @@ void provide_template(const std::string& path, std::string_view name) {
                              std::filesystem::copy_options::none, ec);
 }
 
-// True when the first fragment's line reached the report: the only writes
-// whose failure ends the program here (the file is then open elsewhere).
-bool report_written() {
+// The first fragment's lines go to the disk at once, so that a report that
+// cannot be written fails at its head: the report is then not written
+// whole, and its end removes it and names the cause.
+void flush_report() {
   if (report_files.report != nullptr && !report_files.report_failed && std::fflush(report_files.report) != 0)
-    report_files.report_failed = true;
-  return !report_files.report_failed;
+    fail_report_file(ReportTarget::report_only, {}, errno);
 }
 
 void copy_fragment(TemplateReader& in, bool first) {
   std::string line;
   while (in.next(line)) {
     report_record(trimmed_view(line));
-    if (first && !report_written())
-      throw FatalError("Dateifehler", "Die Ergebnisdatei " +
-                                          kit::cp1252_to_utf8(task_paths.result_report_path.trimmed()) +
-                                          " ist mit einem Textprogramm (wie Word, ...) geöffnet und kann nicht "
-                                          "beschrieben werden.");
+    if (first) flush_report();
   }
 }
 

@@ -1,12 +1,12 @@
 #include "report/report_pictures.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "common/program_state/program_state.h"
-#include "kit/codepage.h"
-#include "kit/fatal_error.h"
+#include "kit/graphics/wmf.h"
 #include "kit/system/files.h"
 #include "pictures/drawing/wmf_pictures.h"
 #include "report/rtf_writer.h"
@@ -58,6 +58,19 @@ void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   const bool to_scale = ps.print_to_scale > 0;
   const std::string path = wmf_picture_path(kind);
 
+  // A picture that could not be written or read back fails its report file:
+  // the report is not written whole, and its end removes it and names the
+  // picture file.
+  if (const int error = kit::graphics::take_wmf_file_error(); error != 0) {
+    fail_report_file(target, path, error);
+    return;
+  }
+  std::FILE* file = kit::open_file(path, "rb");
+  if (file == nullptr) {
+    fail_report_file(target, path, errno, true);
+    return;
+  }
+
   for (const char* line : picture_head) report_record(line, target);
   if (to_scale) {
     report_record("\\picw13928\\pich19150", target);
@@ -69,14 +82,15 @@ void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   }
   report_record("\\wmetafile8", target);
 
-  std::FILE* file = kit::open_file(path, "rb");
-  if (file == nullptr)
-    throw FatalError("Fehler mit Datei",
-                     "Die Datei  " + kit::cp1252_to_utf8(path) + " kann nicht gelesen werden oder ist nicht vorhanden");
   std::array<unsigned char, read_buffer_length> buffer{};
   for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;)
     report_record(hex_line(buffer.data(), n), target);
+  const bool read_whole = std::ferror(file) == 0;
   std::fclose(file);
+  if (!read_whole) {
+    fail_report_file(target, path, EIO, true);
+    return;
+  }
 
   report_record(to_scale ? "}}\\par" : "}}", target);
 }

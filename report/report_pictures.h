@@ -7,7 +7,8 @@
 
 // The picture files' bytes into the work copy (kind 1, the preview file) or
 // the report (kind 2) as a picture group in hexadecimal; widget has no
-// effect.
+// effect. A picture file that could not be written or read back fails that
+// report file (fail_report_file) and nothing of the picture is written.
 void embed_wmf_picture(std::int32_t& widget, std::int32_t& kind);
 // The whole sequence of one picture after its heading: drawn for the work
 // copy, embedded, drawn for the report (to the scale of output slot 1..6

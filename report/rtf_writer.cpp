@@ -1,6 +1,7 @@
 #include "report/rtf_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -20,10 +21,21 @@ constexpr const char* plain_paragraph = "\\pard\\plain\\s15\\nowidctlpar\\widctl
 
 ReportState& rs = program_state;
 
-bool write_one(std::FILE*& file, bool& failed, std::string_view line) {
-  if (failed || file == nullptr) return false;
-  if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fputc('\n', file) == EOF) failed = true;
-  return !failed;
+std::FILE* file_of(ReportTarget which) {
+  return which == ReportTarget::report_only ? report_files.report : report_files.preview;
+}
+
+bool failed(ReportTarget which) {
+  return which == ReportTarget::report_only ? report_files.report_failed : report_files.preview_failed;
+}
+
+bool write_one(ReportTarget which, std::string_view line) {
+  std::FILE* file = file_of(which);
+  if (failed(which) || file == nullptr) return false;
+  errno = 0;
+  if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fputc('\n', file) == EOF)
+    fail_report_file(which, {}, errno);
+  return !failed(which);
 }
 
 // Heading text record t read into report_line; its trimmed length.
@@ -81,9 +93,9 @@ void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look lo
 
 bool report_record(std::string_view line, ReportTarget target) {
   bool ok = true;
-  if (target != ReportTarget::work_copy_only) ok = write_one(report_files.report, report_files.report_failed, line);
+  if (target != ReportTarget::work_copy_only) ok = write_one(ReportTarget::report_only, line);
   if (target != ReportTarget::report_only && (ok || target == ReportTarget::work_copy_only))
-    ok = write_one(report_files.preview, report_files.preview_failed, line) && ok;
+    ok = write_one(ReportTarget::work_copy_only, line) && ok;
   return ok;
 }
 
@@ -118,12 +130,30 @@ std::string rtf_path(std::string_view program_path) {
 bool close_report_file(ReportTarget which, bool brace) {
   const bool report = which == ReportTarget::report_only;
   std::FILE*& file = report ? report_files.report : report_files.preview;
-  bool& failed = report ? report_files.report_failed : report_files.preview_failed;
   if (file == nullptr) return false;
-  if (brace) write_one(file, failed, "}");
-  if (std::fclose(file) != 0) failed = true;
+  if (brace) write_one(which, "}");
+  bool named = true;
+  if (report && report_files.report_save) {
+    kit::AtomicFile& save = *report_files.report_save;
+    named = brace && !failed(which);
+    if (named && !save.commit()) fail_report_file(which, {}, save.error());
+    report_files.report_save.reset();  // drops the temporary file when not committed
+  } else if (std::fclose(file) != 0) {
+    fail_report_file(which, {}, errno);
+  }
   file = nullptr;
-  return !failed;
+  return named && !failed(which);
+}
+
+void fail_report_file(ReportTarget which, std::string_view path, int error, bool reading) {
+  const bool report = which == ReportTarget::report_only;
+  (report ? report_files.report_failed : report_files.preview_failed) = true;
+  if (!report_files.fault_path.empty()) return;
+  report_files.fault_path = path.empty() ? std::string(report ? task_paths.result_report_path.trimmed()
+                                                              : task_paths.work_report_path.trimmed())
+                                         : std::string(path);
+  report_files.fault_error = error;
+  report_files.fault_on_reading = reading;
 }
 
 void erase_report_headings() {
@@ -133,7 +163,8 @@ void erase_report_headings() {
 }
 
 void show_work_copy(std::int32_t& viewer, bool select) {
-  if (report_files.preview != nullptr && std::fflush(report_files.preview) != 0) report_files.preview_failed = true;
+  if (report_files.preview != nullptr && std::fflush(report_files.preview) != 0)
+    fail_report_file(ReportTarget::work_copy_only, {}, errno);
   GMGETTEXTFROMFILE(viewer, task_paths.work_report_path.trimmed());
   const std::int32_t count = std::clamp(rs.heading_count, 0, max_report_headings);
   for (std::int32_t i = 1; i <= count; ++i) rs.heading_positions[i] = GMFINDTEXT(viewer, 1, heading_marker(i));

@@ -5,10 +5,12 @@
 // paragraph and heading routines below build those lines.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "kit/system/files.h"
 #include "task/task_data/limits.h"
 
 // The two report files while a report is being written (units
@@ -20,6 +22,16 @@ struct ReportFiles {
   std::FILE* preview = nullptr;
   bool report_failed = false;
   bool preview_failed = false;
+  // The report beside the task, when report is its file: written into a
+  // temporary file beside it that takes the report's name only when the
+  // report is closed whole, so that no half report ever bears the name.
+  std::unique_ptr<kit::AtomicFile> report_save;
+  // The first failure, for the box: the file (program path: a report file
+  // or a picture file) and the system's error number; fault_on_reading: a
+  // picture that could not be read back.
+  std::string fault_path;
+  int fault_error = 0;
+  bool fault_on_reading = false;
 };
 
 inline ReportFiles report_files;
@@ -38,7 +50,14 @@ std::string rtf_escaped(std::string_view text);
 std::string rtf_path(std::string_view program_path);
 // Closes one report file, with the closing brace first when brace is true;
 // false when the brace or the close failed or the file had failed before.
+// The report beside the task takes its name only here with its brace;
+// closed without it, the new report is dropped (false) and an old one stays.
 bool close_report_file(ReportTarget which, bool brace);
+// Marks one report file (report_only or work_copy_only) as failed. The first
+// failure is kept for the box: `path` (empty: that report file) and the
+// system's error number (0: not known); reading: a picture that could not
+// be read back.
+void fail_report_file(ReportTarget which, std::string_view path, int error, bool reading = false);
 // Erases the chapter-tree entries of the headings written so far; the next
 // heading is number 1 again.
 void erase_report_headings();

@@ -105,7 +105,7 @@ void write_recent_task_list(std::int32_t mode) {
     const std::string quoted = std::string(1, '"').append(list.recent_task_paths[k].str()).append(1, '"');
     text += std::string(path_length > quoted.size() ? path_length - quoted.size() : 0, ' ') + quoted + "\n";
   }
-  kit::write_file_atomically(list_file_path(), text);
+  kit::write_file_atomically(list_file_path(), text, kit::LinkInPlace::replaced);
 }
 
 void add_recent_task(std::int32_t mode) {

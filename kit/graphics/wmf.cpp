@@ -1,8 +1,10 @@
 #include "kit/graphics/wmf.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "kit/codepage.h"
 #include "kit/graphics/graphics.h"
@@ -195,9 +197,18 @@ void WmfDevice::draw(const Primitive& primitive) {
   primitives_.push_back(primitive);
 }
 
+namespace {
+int wmf_file_error = 0;
+}  // namespace
+
 void WmfDevice::leave() {
-  if (!file_name_.empty()) write_file_atomically(file_name_, wmf_bytes(primitives_, drawing_limits()));
+  if (file_name_.empty()) return;
+  const bool written =
+      write_file_atomically(file_name_, wmf_bytes(primitives_, drawing_limits()), LinkInPlace::replaced);
+  wmf_file_error = written ? 0 : errno;
 }
+
+int take_wmf_file_error() { return std::exchange(wmf_file_error, 0); }
 
 std::string wmf_bytes(const PrimitiveList& primitives, Point limits) {
   if (!std::isfinite(limits.x) || !std::isfinite(limits.y)) limits = {};

@@ -19,7 +19,9 @@ class WmfDevice : public Device {
   // left out; a clear starts the picture afresh.
   void draw(const Primitive& primitive) override;
   void set_file_name(std::string_view program_path) override { file_name_ = program_path; }
-  // Writes the file, whole or not at all; nothing without a file name.
+  // Writes the file, whole or not at all, as a file of the program's own (a
+  // link in its place is replaced); nothing without a file name. The
+  // outcome is kept for take_wmf_file_error.
   void leave() override;
   const PrimitiveList& primitives() const { return primitives_; }
 
@@ -27,6 +29,11 @@ class WmfDevice : public Device {
   std::string file_name_;
   PrimitiveList primitives_;
 };
+
+// The errno value of the last WMF file a device could not write when it was
+// left; 0 when that file was written whole, before any, and once taken: the
+// call clears it, so that a failure is told to one reader only.
+int take_wmf_file_error();
 
 // The metafile of the primitives on a window of the given extent.
 std::string wmf_bytes(const PrimitiveList& primitives, Point limits);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -264,18 +265,87 @@ bool remove_file(std::string_view program_path) {
   return !std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
-AtomicFile::AtomicFile(std::string_view program_path) : target_(final_target(host_path(program_path))) {
-  if (target_.empty() || !target_.has_filename()) return;
+namespace {
+// Whether a new file of the program's own may take the name: nothing there,
+// a file, or a link that points to a file (the link is replaced, not
+// followed). False, with errno, for a link that points to no file (ELOOP)
+// and for a folder (EISDIR). A name that cannot be looked at is left to
+// the creation, which tells why it fails.
+bool own_name_replaceable(const std::filesystem::path& path) {
   struct stat st {};
-  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  if (::lstat(path.c_str(), &st) != 0) return true;
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+    errno = ELOOP;
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::FILE* create_own_file(std::string_view program_path) {
+  const auto path = host_path(program_path);
+  if (!own_name_replaceable(path)) return nullptr;
+  // A missing folder is told by the creation below.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) return nullptr;
+  // O_EXCL and O_NOFOLLOW: a link planted after the unlink is refused, not
+  // followed.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(path.c_str());
+    errno = error;
+  }
+  return file;
+}
+
+AtomicFile::AtomicFile(std::string_view program_path, LinkInPlace links) {
+  const auto named = host_path(program_path);
+  if (links == LinkInPlace::replaced) {
+    if (!own_name_replaceable(named)) {
+      fail(errno);
+      return;
+    }
+    target_ = named;
+  } else {
+    target_ = final_target(named);
+    if (target_.empty()) {
+      fail(ELOOP);
+      return;
+    }
+  }
+  if (!target_.has_filename()) {
+    fail(EISDIR);
+    return;
+  }
+  struct stat st {};
+  // A link that stays in place here is one to be replaced: the file it
+  // points to gives the new file nothing.
+  const bool exists = ::lstat(target_.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
+  if (exists && S_ISDIR(st.st_mode)) {
+    fail(EISDIR);
+    return;
+  }
   // The rename would replace a read-only file in a writable folder (and
   // root may write any file), so the mode bits decide.
-  if (exists && ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)) return;
+  if (exists && ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)) {
+    fail(EACCES);
+    return;
+  }
   std::string pattern = target_.string();
   pattern += temporary_marker;
   pattern += temporary_unique;
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return;
+  if (fd < 0) {
+    fail(errno);
+    return;
+  }
   // mkstemp gives 0600; the finished file gets the target's mode, or the
   // mode a plain fopen would give.
   mode_t mode;
@@ -289,11 +359,19 @@ AtomicFile::AtomicFile(std::string_view program_path) : target_(final_target(hos
   ::fchmod(fd, mode);
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
+    const int error = errno;
     ::close(fd);
     ::unlink(pattern.c_str());
+    fail(error);
     return;
   }
   temporary_ = pattern;
+}
+
+bool AtomicFile::fail(int error) {
+  error_ = error != 0 ? error : EIO;
+  errno = error_;
+  return false;
 }
 
 AtomicFile::~AtomicFile() { discard(); }
@@ -310,14 +388,16 @@ void AtomicFile::discard() {
 }
 
 bool AtomicFile::commit() {
-  if (!file_) return false;
-  bool ok = std::ferror(file_) == 0 && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-  ok = (std::fclose(file_) == 0) && ok;
+  if (!file_) return fail(error_ != 0 ? error_ : EBADF);
+  // A write that failed before left no errno to tell why.
+  int error = std::ferror(file_) != 0 ? EIO : 0;
+  if (error == 0 && (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0)) error = errno;
+  if (std::fclose(file_) != 0 && error == 0) error = errno;
   file_ = nullptr;
-  if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
-  if (!ok) {
+  if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+  if (error != 0) {
     discard();
-    return false;
+    return fail(error);
   }
   temporary_.clear();
   // Make the rename itself durable.
@@ -330,11 +410,21 @@ bool AtomicFile::commit() {
   return true;
 }
 
-bool write_file_atomically(std::string_view program_path, std::string_view bytes) {
-  AtomicFile out(program_path);
-  if (!out.is_open()) return false;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.file()) != bytes.size()) return false;
-  return out.commit();
+bool write_file_atomically(std::string_view program_path, std::string_view bytes, LinkInPlace links) {
+  int error = 0;
+  {
+    AtomicFile out(program_path, links);
+    errno = 0;
+    if (!out.is_open())
+      error = out.error();
+    else if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.file()) != bytes.size())
+      error = errno != 0 ? errno : EIO;
+    else if (!out.commit())
+      error = out.error();
+  }
+  // Set after the writer's end, which may have changed it.
+  errno = error;
+  return error == 0;
 }
 
 bool is_unfinished_save(std::string_view program_path) {

@@ -99,6 +99,27 @@ std::int64_t file_size(std::string_view program_path);
 // True when the file is gone afterwards (a missing file is no error).
 bool remove_file(std::string_view program_path);
 
+// Opens a file of the program's own (a work file, a picture, the report's
+// work copy) to be written anew, binary: the name is replaced, never
+// followed. Whatever file is in its place is removed and a new regular file
+// is created under the name; a symbolic link there is removed, not followed,
+// so that no write reaches the file it points to. Refused: a link that
+// points to no file (dangling, or links in a loop: errno ELOOP) and a folder
+// in the file's place (EISDIR). nullptr, with errno telling why, when the
+// file cannot be created.
+std::FILE* create_own_file(std::string_view program_path);
+
+// What an AtomicFile does with a symbolic link in the target's place.
+enum class LinkInPlace {
+  // The user's own file (a task): the file the link finally points to is
+  // replaced, or created when it is not there yet; the links stay links.
+  followed,
+  // A file of the program's own: the link itself is replaced by the new
+  // file and the file it points to stays untouched; a link that points to
+  // no file is refused.
+  replaced,
+};
+
 // A file that replaces its target only when it is complete: the bytes go
 // into a temporary file beside the target, and commit() renames it over the
 // target. Until then the old file stays untouched; a writer that fails or
@@ -107,16 +128,20 @@ bool remove_file(std::string_view program_path);
 // What the user has stays as it is:
 // - A target that is a symbolic link (or a chain of them, relative or
 //   absolute) is followed: the file it finally points to is replaced, with
-//   the temporary file beside that file, and the links stay links.
+//   the temporary file beside that file, and the links stay links. Links in
+//   a loop name no file and are refused. With LinkInPlace::replaced the
+//   link itself is replaced instead (see there).
 // - A target that is read-only is not replaced: is_open() is false. It
 //   counts as read-only when no write permission bit is set (so also for
 //   root, who may write anything) or when this user may not write it.
+// - A folder in the target's place is not replaced.
+// error() tells why opening or commit() failed (an errno value).
 // - The temporary file is named "<target's name>.kolvane-tmp-XXXXXX", the
 //   X six letters or digits; one that a killed save left behind is known
 //   by that name (is_unfinished_save).
 class AtomicFile {
  public:
-  explicit AtomicFile(std::string_view program_path);
+  explicit AtomicFile(std::string_view program_path, LinkInPlace links = LinkInPlace::followed);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -126,16 +151,22 @@ class AtomicFile {
   // Flushes to the disk and renames over the target. False (and the target
   // unchanged) when any write, the flush or the rename failed.
   bool commit();
+  // The errno value of the failure to open or to commit; 0 before one.
+  int error() const { return error_; }
 
  private:
   void discard();
+  bool fail(int error);
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::FILE* file_ = nullptr;
+  int error_ = 0;
 };
 
-// The whole content at once, through AtomicFile.
-bool write_file_atomically(std::string_view program_path, std::string_view bytes);
+// The whole content at once, through AtomicFile; false, with errno telling
+// why, when the file was not replaced.
+bool write_file_atomically(std::string_view program_path, std::string_view bytes,
+                           LinkInPlace links = LinkInPlace::followed);
 
 // True when the file's name is that of an AtomicFile's temporary file.
 bool is_unfinished_save(std::string_view program_path);

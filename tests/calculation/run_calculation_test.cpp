@@ -19,8 +19,10 @@
 #include "kit/gui/responder.h"
 #include "kit/system/clock.h"
 #include "kit/system/data_folder_lock.h"
+#include "kit/system/files.h"
 #include "common/fortran_format.h"
 #include "common/messages.h"
+#include "pictures/drawing/wmf_pictures.h"
 #include "report/rtf_writer.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/calculation_page_widgets.h"
@@ -428,10 +430,63 @@ TEST_F(RunCalculation, ARunWaitsForTheDataFolderUntilItIsFreeOrCancelled) {
 TEST_F(RunCalculation, ReportThatCannotBeWrittenFailsTheRun) {
   task_paths.task_path.assign((folder_ / "missing" / "probe.qvd").string());
   run();
-  EXPECT_EQ(box_count("Fehler beim Datei öffenen"), 1);
+  EXPECT_EQ(box_count("Bericht nicht geschrieben: Ordner fehlt"), 1);
+  EXPECT_EQ(responder_.boxes().size(), 1u);
   EXPECT_EQ(program_state.error_state, 0);
   EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::report_failed);
   EXPECT_NE(calc_run_exit_status(), 0);
+}
+
+// A report that cannot be written whole is no report: a picture file of the
+// data folder that cannot be written (a folder in its place) fails it in the
+// middle. Afterwards no report stands beside the task, not even the old one,
+// nor a temporary file; the box names the file and the reason; the run is a
+// report_failed one, and a batch run appends no summary line for it.
+TEST_F(RunCalculation, ReportNotWrittenWholeLeavesNoReportAndNoSummaryLine) {
+  const struct {
+    const char* name;
+    std::int32_t picture_kind;
+    std::int32_t batch_mode;
+  } cases[] = {
+      {"the work copy's picture, -C", 1, 2},
+      {"the report's picture, -C", 2, 2},
+      {"the report's picture, interactive", 2, 0},
+  };
+  const std::filesystem::path previous = std::filesystem::current_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    responder_ = {};
+    task_model.output_flags[pic_profiles_load_areas] = 1;
+    std::ofstream(folder_ / "probe.rtf") << "Bericht einer frueheren Berechnung";
+    const std::filesystem::path picture = kit::host_path(wmf_picture_path(c.picture_kind));
+    std::filesystem::remove(picture);
+    std::filesystem::create_directories(picture / "inhalt");
+    std::filesystem::current_path(folder_);
+    program_state.batch_mode = c.batch_mode;
+    run();
+    program_state.batch_mode = 0;
+    const bool summary_written = std::filesystem::exists("vaxoerge.dat");
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(picture);
+
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::report_failed);
+    EXPECT_NE(calc_run_exit_status(), 0);
+    EXPECT_FALSE(summary_written);
+    EXPECT_EQ(program_state.report_available, 0);
+    EXPECT_EQ(report_files.report, nullptr);
+    EXPECT_EQ(report_files.preview, nullptr);
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) {
+      EXPECT_NE(e.path().extension(), ".rtf") << e.path();
+      EXPECT_FALSE(kit::is_unfinished_save(e.path().string())) << e.path();
+    }
+    EXPECT_FALSE(std::filesystem::exists(kit::host_path(task_paths.work_report_path.trimmed())));
+    ASSERT_EQ(responder_.boxes().size(), 1u);
+    EXPECT_EQ(responder_.boxes()[0].title, "Bericht nicht geschrieben: Ordner statt Datei");
+    EXPECT_NE(responder_.boxes()[0].text.find("Der neue Bericht wurde nicht geschrieben"), std::string::npos);
+    EXPECT_NE(responder_.boxes()[0].text.find("|" + picture.string() + "|"), std::string::npos)
+        << responder_.boxes()[0].text;
+  }
 }
 
 TEST_F(RunCalculation, StartTablesAndEdgeCodes) {

@@ -10,6 +10,7 @@
 #include "common/program_state/program_state.h"
 #include "kit/fatal_error.h"
 #include "kit/gui/responder.h"
+#include "kit/system/files.h"
 #include "report/rtf_writer.h"
 #include "tests/report/report_capture.h"
 #include "tests/support/test_env.h"
@@ -41,6 +42,12 @@ Text $(I3)
 Hinweis
 Ohne Art
 Text
+[5013]
+Fehler
+Datei verloren
+Die Datei
+$(A)
+ging verloren: $(A)
 [0012]
 Fehler
 Kurz
@@ -82,6 +89,27 @@ TEST_F(Messages, RaisedTwiceBetweenClearingsShowsAndListsOnce) {
   show_error_message(5007);
   EXPECT_EQ(boxes().size(), 2u);
   EXPECT_EQ(error_list.error_count, 2);
+}
+
+// A message about a file given up shows the file in each of its places,
+// each time it is raised, whatever the messages switch and the output
+// device (the box is the only notice), and is listed as an error.
+TEST_F(Messages, FileMessageShowsTheFileEachTime) {
+  clear_reported_messages(0);
+  program_state.output_device = 2;
+  const std::string file = "c:\\ProgramData\\Kolvane\\VAXO.wmf";
+  const std::string shown = kit::host_path(file).string();
+  show_error_message_text(5013, file);
+  show_error_message_text(5013, file);
+  ASSERT_EQ(boxes().size(), 2u);
+  for (const auto& box : boxes()) {
+    EXPECT_EQ(box.kind, kit::gui::BoxKind::error);
+    EXPECT_EQ(box.title, "Datei verloren");
+    EXPECT_EQ(box.text, "Die Datei|" + shown + "|ging verloren: " + shown + "|");
+  }
+  ASSERT_EQ(error_list.error_count, 2);
+  EXPECT_EQ(error_list.error_codes[1], 5013);
+  EXPECT_EQ(program_state.error_state, 1);
 }
 
 TEST_F(Messages, ValueMessagesAreOncePerCodeAndValue) {

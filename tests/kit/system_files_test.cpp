@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "common/fixed_text.h"
 #include "kit/gui/gui_kit.h"
@@ -464,4 +467,108 @@ TEST(AtomicFile, TemporaryFileIsKnownByItsName) {
       {"/tmp/a.qvd.tmp-Ab12Z9", false},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::is_unfinished_save(c.name), c.temporary) << c.name;
+}
+
+// The program's own files take their name anew, whatever was planted there:
+// a link is replaced, never written through; what cannot be replaced is
+// refused with the reason. Both ways of writing one: a file created for
+// writing in place and a whole file replaced at once.
+TEST(OwnFile, ReplacesALinkInItsPlaceAndNeverWritesThroughIt) {
+  const auto folder = test_env::fresh_folder("own-file");
+  const auto victim = folder / "opfer.txt";
+  std::filesystem::create_directories(folder / "ordner");
+  std::ofstream(folder / "blockiert") << "eine Datei";
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+    int error;  // 0: written
+  } cases[] = {
+      {"nothing there", [](const std::filesystem::path&) {}, 0},
+      {"an old file", [](const std::filesystem::path& p) { std::ofstream(p) << "alter langer Inhalt"; }, 0},
+      {"a link to a victim", [&](const std::filesystem::path& p) { std::filesystem::create_symlink(victim, p); }, 0},
+      {"a relative link to a victim",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("opfer.txt", p); }, 0},
+      {"a link to a folder",
+       [&](const std::filesystem::path& p) { std::filesystem::create_symlink(folder / "ordner", p); }, 0},
+      {"a dangling link",
+       [&](const std::filesystem::path& p) { std::filesystem::create_symlink(folder / "neu.txt", p); }, ELOOP},
+      {"links in a loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); },
+       ELOOP},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inhalt"); },
+       EISDIR},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    for (const bool whole : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (whole ? ", written whole" : ", created in place"));
+      std::ofstream(victim) << "Opfer";
+      const auto name = folder / ("arbeit" + std::to_string(++n) + ".tmp");
+      c.plant(name);
+      const bool was_link = std::filesystem::is_symlink(name);
+      errno = 0;
+      bool written = false;
+      if (whole) {
+        written = kit::write_file_atomically(name.string(), "neu", kit::LinkInPlace::replaced);
+      } else if (std::FILE* f = kit::create_own_file(name.string())) {
+        written = std::fputs("neu", f) >= 0;
+        written = std::fclose(f) == 0 && written;
+      }
+      const int error = errno;
+      EXPECT_EQ(written, c.error == 0);
+      EXPECT_EQ(content(victim), "Opfer");
+      EXPECT_FALSE(std::filesystem::exists(folder / "neu.txt"));
+      if (c.error == 0) {
+        EXPECT_FALSE(std::filesystem::is_symlink(name));
+        EXPECT_TRUE(std::filesystem::is_regular_file(name));
+        EXPECT_EQ(content(name), "neu");
+      } else {
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(std::filesystem::is_symlink(name), was_link);  // left as it was
+      }
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "ordner"));
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    EXPECT_FALSE(kit::is_unfinished_save(e.path().string())) << e.path();
+
+  // A folder that cannot take the file: missing, or a file in its place.
+  for (const auto& [parent, error] : {std::pair{folder / "fehlt", ENOENT}, std::pair{folder / "blockiert", ENOTDIR}}) {
+    SCOPED_TRACE(parent.string());
+    errno = 0;
+    EXPECT_EQ(kit::create_own_file((parent / "a.tmp").string()), nullptr);
+    EXPECT_EQ(errno, error);
+    EXPECT_FALSE(kit::write_file_atomically((parent / "a.tmp").string(), "x", kit::LinkInPlace::replaced));
+    EXPECT_EQ(errno, error);
+  }
+  EXPECT_EQ(content(folder / "blockiert"), "eine Datei");
+}
+
+// The error an AtomicFile gives: the reason a caller can name.
+TEST(AtomicFile, TellsWhyItFailed) {
+  const auto folder = test_env::fresh_folder("atomic-errors");
+  std::ofstream(folder / "datei") << "x";
+  std::ofstream(folder / "schreibgeschuetzt") << "alt";
+  ::chmod((folder / "schreibgeschuetzt").c_str(), 0444);
+  std::filesystem::create_directories(folder / "ordner");
+  std::filesystem::create_symlink("kreis", folder / "kreis");
+  const struct {
+    std::filesystem::path target;
+    int error;
+  } cases[] = {
+      {folder / "fehlt" / "a.qvd", ENOENT},
+      {folder / "datei" / "a.qvd", ENOTDIR},
+      {folder / "schreibgeschuetzt", EACCES},
+      {folder / "ordner", EISDIR},
+      {folder / "kreis", ELOOP},
+  };
+  for (const auto& c : cases) {
+    for (const auto links : {kit::LinkInPlace::followed, kit::LinkInPlace::replaced}) {
+      kit::AtomicFile out(c.target.string(), links);
+      EXPECT_FALSE(out.is_open()) << c.target;
+      EXPECT_EQ(out.error(), c.error) << c.target;
+      EXPECT_FALSE(out.commit());
+    }
+  }
+  EXPECT_EQ(content(folder / "schreibgeschuetzt"), "alt");
+  EXPECT_EQ(files_in(folder), 4);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "common/messages.h"
 #include "common/program_state/program_settings.h"
@@ -76,13 +77,13 @@ class ReportDriver : public ::testing::Test {
   std::string work_copy() const { return rtf_check::bytes_of(work_path()); }
   // The head as the driver gets it written.
   static std::string head() {
-    const ReportFiles kept = report_files;
+    ReportFiles kept = std::move(report_files);
     report_capture::open_report_files();
     std::int32_t version = about_box_widgets.version_line;
     write_report_head(version, project_texts.project_title);
     const std::string text = report_capture::report_text();
     report_capture::close_report_files();
-    report_files = kept;
+    report_files = std::move(kept);
     return text;
   }
   std::string viewer_text() const { return kit::gui::find_widget(viewer_)->text; }
@@ -197,10 +198,13 @@ TEST_F(ReportDriver, ReportThatCannotBeWrittenLeavesEverythingAsItWas) {
     const char* name;
     const char* task;
     const char* named;  // the path in the box
+    const char* title;
+    const char* text;  // before the path
   };
   const Case cases[] = {
-      {"report held (a folder in its place)", "probe.qvd", "probe.rtf"},
-      {"task saved as a report", "probe.RTF", "probe.RTF"},
+      {"report held (a folder in its place)", "probe.qvd", "probe.rtf", "Bericht nicht geschrieben: Ordner statt Datei",
+       "ein|Ordner desselben Namens steht:|"},
+      {"task saved as a report", "probe.RTF", "probe.RTF", "Fehler beim Datei öffenen", "Die Word-Datei "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,8 +217,8 @@ TEST_F(ReportDriver, ReportThatCannotBeWrittenLeavesEverythingAsItWas) {
     ps.report_available = 1;
     write(1);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].title, "Fehler beim Datei öffenen");
-    EXPECT_THAT(boxes()[0].text, HasSubstr("Die Word-Datei " + (folder_ / c.named).string() + " mit den Angaben"));
+    EXPECT_EQ(boxes()[0].title, c.title);
+    EXPECT_THAT(boxes()[0].text, HasSubstr(c.text + (folder_ / c.named).string()));
     EXPECT_EQ(ps.error_state, 1);
     EXPECT_EQ(ps.report_available, 1);
     EXPECT_EQ(work_copy(), "alt");
@@ -239,14 +243,17 @@ TEST_F(ReportDriver, ReportNotWrittenWholeIsNoReport) {
     write(c.full_disk ? 2 : 1);
     if (c.full_disk) {
       ASSERT_TRUE(boxes().empty());
-      std::fclose(report_files.report);
+      report_files.report_save.reset();
       report_files.report = std::fopen("/dev/full", "w");
       write_rtf_line("Rest", 4, 4);
       EXPECT_FALSE(finish_report_files());
     }
     ASSERT_EQ(boxes().size(), 1u);
     const fs::path named = c.full_disk ? report_path() : fs::path(task_paths.work_report_path.str());
-    EXPECT_THAT(boxes()[0].text, HasSubstr("Die Word-Datei " + named.string() + " mit den Angaben"));
+    EXPECT_EQ(boxes()[0].title, c.full_disk ? "Bericht nicht geschrieben: kein Platz frei"
+                                            : "Bericht nicht geschrieben: Ordner statt Datei");
+    EXPECT_THAT(boxes()[0].text, HasSubstr("Der neue Bericht wurde nicht geschrieben"));
+    EXPECT_THAT(boxes()[0].text, HasSubstr("|" + named.string() + "|"));
     EXPECT_FALSE(fs::exists(report_path()));
     EXPECT_EQ(fs::exists(work_path()), !c.full_disk);  // the folder in its place stays
     EXPECT_EQ(ps.report_available, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -303,19 +305,20 @@ TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
   }
 }
 
-TEST_F(ReportHead, ReportThatCannotBeWrittenEndsTheProgram) {
+// A report that cannot be written fails at its head, with the reason kept
+// for the box that its end shows; the program goes on (the end removes it).
+TEST_F(ReportHead, ReportThatCannotBeWrittenFailsAtItsHead) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   open_report(full);
   put_plain_templates();
-  try {
-    write_head("T");
-    ADD_FAILURE() << "no end";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.title(), "Dateifehler");
-    EXPECT_EQ(e.text(), "Die Ergebnisdatei c:\\Daten\\a.rtf ist mit einem Textprogramm (wie Word, ...) geöffnet und "
-                        "kann nicht beschrieben werden.");
-  }
+  EXPECT_NO_THROW(write_head("T"));
+  EXPECT_TRUE(report_files.report_failed);
+  EXPECT_FALSE(report_files.preview_failed);
+  EXPECT_EQ(report_files.fault_path, "c:\\Daten\\a.rtf");
+  EXPECT_EQ(report_files.fault_error, ENOSPC);
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(work_copy().front(), "H1");  // the work copy is written on
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,9 +16,9 @@
 #include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
-#include "kit/fatal_error.h"
 #include "kit/graphics/wmf_reader.h"
 #include "kit/system/files.h"
+#include "pictures/drawing/wmf_pictures.h"
 #include "pictures/drawing/world_mapping.h"
 #include "pictures/report/report_plans.h"
 #include "report/rtf_writer.h"
@@ -166,16 +168,42 @@ TEST_F(ReportPictures, PictureToScaleGetsTheLargeExtentAndEndsTheParagraph) {
   EXPECT_EQ(ps.blank_skip_count, 2);
 }
 
-TEST_F(ReportPictures, PictureFileThatCannotBeReadEndsTheProgramWithItsPath) {
-  std::int32_t widget = 0;
-  std::int32_t kind = 2;
-  try {
-    embed_wmf_picture(widget, kind);
-    FAIL() << "no FatalError";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.title(), "Fehler mit Datei");
-    EXPECT_EQ(e.text(),
-              "Die Datei  c:\\ProgramData\\Kolvane\\VAXO.wmf kann nicht gelesen werden oder ist nicht vorhanden");
+// A picture file that cannot be read back, or whose drawing could not be
+// written, fails the report file it was for, with the picture's path and
+// the reason; nothing of the picture goes in, and the program goes on.
+TEST_F(ReportPictures, PictureFileThatCannotBeReadFailsItsReportFile) {
+  const struct {
+    const char* name;
+    std::int32_t kind;
+    bool drawn;  // else the file is missing
+  } cases[] = {
+      {"report picture missing", 2, false},
+      {"preview picture missing", 1, false},
+      {"report picture not written", 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_files();
+    const char* picture = c.kind == 1 ? preview_picture : report_picture;
+    const std::filesystem::path host = kit::host_path(picture);
+    if (c.drawn) std::filesystem::create_directories(host / "inhalt");
+    ps.output_device = 2;
+    std::int32_t widget = 0;
+    std::int32_t kind = c.kind;
+    if (c.drawn) {
+      begin_wmf_picture(23, kind);
+      finish_graphics_output(0, 0);
+    }
+    EXPECT_NO_THROW(embed_wmf_picture(widget, kind));
+    ps.output_device = 0;
+    if (c.drawn) std::filesystem::remove_all(host);
+    EXPECT_EQ(report_files.report_failed, c.kind == 2);
+    EXPECT_EQ(report_files.preview_failed, c.kind == 1);
+    EXPECT_EQ(report_files.fault_path, picture);
+    EXPECT_EQ(report_files.fault_error, c.drawn ? EISDIR : ENOENT);
+    EXPECT_EQ(report_files.fault_on_reading, !c.drawn);
+    EXPECT_TRUE(report().empty());
+    EXPECT_TRUE(preview().empty());
   }
 }
 

@@ -172,6 +172,48 @@ TEST_F(BatchEndToEnd, TheExampleTaskIsCalculatedWithItsReportAndOneSummaryLine) 
   EXPECT_EQ(lines[0].substr(30, 7), "   0.00");
 }
 
+// The data folder's files are the program's own: links planted in their
+// place (and in the report's place beside the task) are replaced by the
+// program's files, and the files they point to keep their bytes.
+TEST_F(BatchEndToEnd, LinksPlantedInTheDataFolderAreReplacedNotWrittenThrough) {
+  const fs::path victims = work.parent_path() / "victims";
+  fs::create_directories(victims);
+  const std::vector<fs::path> planted = {data / "vaxo.tmp", data / "vaxo.pkt",  data / "vaxo.erg",
+                                         data / "VAXO.rtf", data / "VAXO.wmf", data / "VAXOb.wmf",
+                                         work / "beispiel.rtf"};
+  for (const fs::path& name : planted) {
+    const fs::path victim = victims / (name.filename().string() + ".opfer");
+    std::ofstream(victim, std::ios::binary) << "Opfer von " << name.filename().string();
+    fs::create_symlink(victim, name);
+  }
+  const ChildRun run = calculate(example_task("beispiel.qvd"), QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  for (const fs::path& name : planted) {
+    SCOPED_TRACE(name.string());
+    EXPECT_EQ(file_bytes(victims / (name.filename().string() + ".opfer")), "Opfer von " + name.filename().string());
+    EXPECT_FALSE(fs::is_symlink(name));
+    EXPECT_TRUE(fs::is_regular_file(name));
+    EXPECT_GT(fs::file_size(name), 0u);
+  }
+  EXPECT_EQ(file_bytes(work / "beispiel.rtf").rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(lines_of(work / "vaxoerge.dat").size(), 1u);
+}
+
+// A report name beside the task that is a link to no file is refused: the
+// program creates nothing through it, says why, writes no summary line and
+// ends as a run whose report was not written.
+TEST_F(BatchEndToEnd, AReportNameThatIsALinkToNoFileIsRefused) {
+  const fs::path target = work.parent_path() / "nirgends.rtf";
+  fs::create_symlink(target, work / "beispiel.rtf");
+  const ChildRun run = calculate(example_task("beispiel.qvd"), QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 6) << run.errors;
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(fs::is_symlink(work / "beispiel.rtf"));
+  EXPECT_NE(run.errors.find("Verknüpfung ohne Ziel"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find((work / "beispiel.rtf").string()), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+}
+
 // One rectangle and one circle on one layer of constant stiffness, two load
 // steps that both settle: the summary line is what the results file holds,
 // and the centre of the rectangle settles as Boussinesq's stresses of both
