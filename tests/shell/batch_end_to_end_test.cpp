@@ -262,6 +262,33 @@ TEST_F(BatchEndToEnd, ATaskWithoutLoadStepEndsWithItsErrorsReported) {
   EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
+// Tasks whose refused values the input pictures of the error report once
+// drew in full (ten million grid lines, a hatch reaching 1e30, a circle of
+// 1.2e9 rays): the run ends on the check with the whole report of errors,
+// its pictures drawn without the refused values.
+TEST_F(BatchEndToEnd, RefusedValuesEndWithTheWholeErrorReport) {
+  const struct {
+    const char* task;
+    const char* message;  // title of the message the check gives
+  } cases[] = {
+      {"divisions_1e7", "Rasterteilung der Rechteckfl"},
+      {"circle_rays_1e9", "Teilung der Kreisfl"},
+      {"corner_1e30", "Eckpunkt einer Rechteckfl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task);
+    const fs::path task = work / (std::string(c.task) + ".qvd");
+    fs::copy_file(fs::path(KOLVANE_SOURCE_DIR) / "tests/shell/tasks" / task.filename(), task);
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    EXPECT_EQ(run.status, 3) << run.errors;
+    const std::string report = file_bytes(fs::path(task).replace_extension(".rtf"));
+    EXPECT_NE(report.find(c.message), std::string::npos);
+    EXPECT_NE(report.find("\\pict"), std::string::npos) << "the input pictures";
+    EXPECT_EQ(rtf_check::problems(report), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  }
+}
+
 TEST_F(BatchEndToEnd, AMissingTaskIsNamedAndNothingIsWritten) {
   const ChildRun run = run_vaxo({QStringLiteral("fehlt.qvd"), QStringLiteral("-c")});
   EXPECT_EQ(run.status, 2) << run.errors;
