@@ -65,10 +65,11 @@ struct Primitive {
 
 using PrimitiveList = std::vector<Primitive>;
 
-// What one picture can hold. A picture of a task draws some thousands of
-// primitives and lines of at most a few hundred points; beyond these bounds
-// only damaged data draws, and a device keeps no more of it.
-inline constexpr std::size_t max_picture_primitives = 250000;
+// What one picture can hold. The largest picture of a task, the isoline
+// bands of every grid at its bound, draws some hundred thousand primitives,
+// none of more than a few hundred points; beyond these bounds only damaged
+// data draws, and a device keeps no more of it.
+inline constexpr std::size_t max_picture_primitives = 2000000;
 // A metafile record counts its points in 16 bits.
 inline constexpr std::size_t max_primitive_points = 32767;
 

@@ -36,12 +36,14 @@ constexpr std::uint16_t ps_solid = 0, ps_null = 5;
 constexpr std::uint16_t bs_solid = 0;
 constexpr std::size_t face_bytes = 32;
 
-// The dashes of one primitive together (a hatch of many long broken lines):
-// a picture of a task draws far fewer.
-constexpr double max_primitive_dashes = 1000000.0;
-// The records of one file: far above any picture of a task, and a bound on
-// what damaged data can make of it.
-constexpr std::size_t max_body_bytes = std::size_t{32} << 20;
+// The dashes of one primitive together (a hatch of many long broken lines)
+// per dash pattern's length of the picture's surface: lines a device unit
+// apart in both directions over the whole picture give half of it.
+constexpr double dashes_per_surface = 4.0;
+constexpr double least_dash_budget = 100000.0;
+// The records of one file: ten times the largest picture of a task, and a
+// bound on what damaged data can make of it.
+constexpr std::size_t max_body_bytes = std::size_t{256} << 20;
 
 std::int16_t clamped(double v) {
   return static_cast<std::int16_t>(std::clamp(std::round(v), -32768.0, 32767.0));
@@ -66,7 +68,7 @@ bool finite(const Primitive& p) {
 // free slot, as a player allocates them.
 class Records {
  public:
-  explicit Records(Point limits) : height_(limits.y) {}
+  explicit Records(Point limits) : width_(limits.x), height_(limits.y) {}
 
   void record(std::uint16_t function, const std::vector<std::uint16_t>& words) {
     const std::uint32_t size = static_cast<std::uint32_t>(3 + words.size());
@@ -109,8 +111,8 @@ class Records {
   bool full() const { return body_.size() >= max_body_bytes; }
 
   // Broken lines as their dashes, under one solid pen. A pattern that would
-  // give more than max_primitive_dashes over all the lines is widened alike
-  // for every line.
+  // give more dashes over all the lines than the picture's surface holds is
+  // widened alike for every line.
   void lines(const Primitive& p, const std::vector<std::vector<Point>>& lines) {
     Dash dash = p.dash;
     if (dash.dash > 0.0f && dash.gap > 0.0f) {
@@ -120,7 +122,10 @@ class Records {
           const double d = std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
           if (std::isfinite(d)) total += d;
         }
-      const double widen = total / (static_cast<double>(dash.dash) + dash.gap) / max_primitive_dashes;
+      const double period = static_cast<double>(dash.dash) + dash.gap;
+      const double budget =
+          std::max(least_dash_budget, dashes_per_surface * std::fabs(static_cast<double>(width_) * height_) / period);
+      const double widen = total / period / budget;
       if (widen > 1.0 && std::isfinite(widen))
         dash = {static_cast<float>(dash.dash * widen), static_cast<float>(dash.gap * widen)};
     }
@@ -206,6 +211,7 @@ class Records {
     put16(high(v));
   }
 
+  float width_;
   float height_;
   std::string body_;
   std::uint32_t largest_ = 0;

@@ -30,7 +30,7 @@ class WmfDevice : public Device {
 };
 
 // The metafile of the primitives on a window of the given extent; the
-// records stop where the file would pass 32 MiB.
+// records stop where the file would pass 256 MiB.
 std::string wmf_bytes(const PrimitiveList& primitives, Point limits);
 
 }  // namespace kit::graphics

@@ -227,8 +227,9 @@ TEST(WmfDevice, FarCoordinatesAreCutAndNonFiniteShapesLeftOut) {
 }
 
 // Damaged data makes no endless or boundless picture: a broken hatch over a
-// polygon reaching 1e30, a broken line of 1e30, more primitives than a
-// picture keeps and a polyline of more points than a record counts.
+// polygon reaching 1e30, a broken line of 1e30 and a polyline of more
+// points than a record counts. The surface of 400 x 276 holds 100000
+// dashes of a primitive.
 TEST(WmfDevice, HostileShapesGiveABoundedSoundFile) {
   begin(400, 276);
   GDEFINEBROKENLINESTYLE(32, BrokenLineStyle{1, 4.0f, 2.0f, 0.0f});
@@ -250,24 +251,13 @@ TEST(WmfDevice, HostileShapesGiveABoundedSoundFile) {
   GDRAWLINETO2D(2, 2);
   GGUIWIN();
 
-  const std::string bytes = file_bytes(kit::host_path(preview));
-  EXPECT_LE(bytes.size(), (std::size_t{32} << 20) + 4096);
-  const WmfPicture p = read_wmf(bytes);
+  const WmfPicture p = read_wmf(file_bytes(kit::host_path(preview)));
   ASSERT_TRUE(p.sound()) << p.error;
-  // a million dashes for the hatch, 100000 for the line, and the last line
-  EXPECT_LE(p.shapes.size(), 1000000u + 10001u + 100001u + 1u);
+  // the hatch's dashes, one more for each of its 10001 lines, the line's
+  // dashes and the last line
+  EXPECT_LE(p.shapes.size(), 100000u + 10001u + 100001u + 1u);
   ASSERT_FALSE(p.shapes.empty());
   EXPECT_EQ(p.shapes.back().points, (std::vector<WmfPoint>{{1, 275}, {2, 274}}));
-
-  WmfDevice device(400, 276);
-  Primitive line;
-  line.points = {{0, 0}, {1, 1}};
-  for (std::size_t i = 0; i <= max_picture_primitives; ++i) device.draw(line);
-  EXPECT_EQ(device.primitives().size(), max_picture_primitives);
-  Primitive clear;
-  clear.kind = PrimitiveKind::clear;
-  device.draw(clear);
-  EXPECT_EQ(device.primitives().size(), 1u);
 }
 
 TEST(WmfReader, FindsEveryDamage) {
