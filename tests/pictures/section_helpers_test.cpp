@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -503,5 +504,38 @@ TEST_F(SectionHelpers, ImprovementZonesOfTheResultSectionsByCopy) {
     EXPECT_EQ(names, (std::vector<std::string>{"Säulen", "Schüttung"}));
     EXPECT_NEAR(texts()[0].at.y, -3.0f, 1e-4f);
     EXPECT_NEAR(texts()[1].at.y, -1.0f, 1e-4f);
+  }
+}
+
+// A column field from values no check admits: a cut 1e8 m wide gets a
+// bounded row of column slots, a cut reaching 1e30 or infinity none at all.
+TEST_F(SectionHelpers, AFieldReachingFarOutGetsABoundedRowOfColumns) {
+  const struct {
+    float far_x;
+    std::size_t most;
+  } cases[] = {
+      {1e8f, 1u + 5000u},  // the fill zone and the column slots
+      {1e30f, 0u},
+      {std::numeric_limits<float>::infinity(), 0u},
+  };
+  task.rect_area_count = 1;
+  task.rect_improved[1] = 2;
+  task.rect_column_count[1] = 12;
+  task.rect_column_top[1] = 1.0f;
+  task.rect_column_bottom[1] = 6.0f;
+  task.rect_fill_present[1] = 1;
+  task.rect_fill_top[1] = 0.5f;
+  task.rect_fill_bottom[1] = 1.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.far_x);
+    rec_->clear();
+    calc_work.column_field_x[1][1] = calc_work.column_field_x[4][1] = 10.0f;
+    calc_work.column_field_x[2][1] = calc_work.column_field_x[3][1] = c.far_x;
+    calc_work.column_field_y[1][1] = calc_work.column_field_y[2][1] = -5.0f;
+    calc_work.column_field_y[3][1] = calc_work.column_field_y[4][1] = 5.0f;
+    draw_section_improvement(1, 1, 1, 0.0f, 0.0f, 2.0f, 0, no_line, no_line);
+    const auto s = shapes();
+    EXPECT_LE(s.size(), c.most);
+    if (c.most > 0) EXPECT_GT(s.size(), 1000u) << "a far field still shows its columns";
   }
 }
