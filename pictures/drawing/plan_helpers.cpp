@@ -254,7 +254,7 @@ void label_rect_area_number(const std::int32_t& number, const Table2<float, corn
     x += corner_x[c][number];
     y += corner_y[c][number];
   }
-  if (!on_any_plan(x, y)) return;
+  if (!on_any_plan(x * 0.25f, y * 0.25f)) return;
   draw_world_text(x * 0.25f, y * 0.25f, number_label(number, true), colour, 1);
 }
 

@@ -136,6 +136,17 @@ kit::graphics::Rgb text_colour(std::int32_t c) {
   return {row[0], row[1], row[2]};
 }
 
+// Area 1 improved with 12 columns from 1 to 6 m and a fill from 0.5 to 1 m.
+void improve_area_1() {
+  task.rect_improved[1] = 2;
+  task.rect_column_count[1] = 12;
+  task.rect_column_top[1] = 1.0f;
+  task.rect_column_bottom[1] = 6.0f;
+  task.rect_fill_present[1] = 1;
+  task.rect_fill_top[1] = 0.5f;
+  task.rect_fill_bottom[1] = 1.0f;
+}
+
 const float no_line[] = {0.0f};
 
 }  // namespace
@@ -256,13 +267,7 @@ TEST_F(SectionHelpers, ColumnFieldsGetFillZonesAndColumnsInTheMiddleThirdOfTheir
   calc_work.column_field_x[2][1] = calc_work.column_field_x[3][1] = 15.0f;  // 5 m wide
   calc_work.column_field_y[1][1] = calc_work.column_field_y[2][1] = -5.0f;
   calc_work.column_field_y[3][1] = calc_work.column_field_y[4][1] = 5.0f;
-  task.rect_improved[1] = 2;
-  task.rect_column_count[1] = 12;
-  task.rect_column_top[1] = 1.0f;
-  task.rect_column_bottom[1] = 6.0f;
-  task.rect_fill_present[1] = 1;
-  task.rect_fill_top[1] = 0.5f;
-  task.rect_fill_bottom[1] = 1.0f;
+  improve_area_1();
   const float z0 = 2.0f;
   draw_section_improvement(1, 1, 1, 0.0f, 0.0f, z0, 0, no_line, no_line);
   const auto s = shapes();
@@ -519,13 +524,7 @@ TEST_F(SectionHelpers, AFieldReachingFarOutGetsABoundedRowOfColumns) {
       {std::numeric_limits<float>::infinity(), 0u},
   };
   task.rect_area_count = 1;
-  task.rect_improved[1] = 2;
-  task.rect_column_count[1] = 12;
-  task.rect_column_top[1] = 1.0f;
-  task.rect_column_bottom[1] = 6.0f;
-  task.rect_fill_present[1] = 1;
-  task.rect_fill_top[1] = 0.5f;
-  task.rect_fill_bottom[1] = 1.0f;
+  improve_area_1();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.far_x);
     rec_->clear();
