@@ -17,6 +17,7 @@
 #include "common/text_utils.h"
 #include "kit/graphics/graphics.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/section_ground.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 #include "tests/pictures/drawing_fixture.h"
@@ -537,4 +538,29 @@ TEST_F(SectionHelpers, AFieldReachingFarOutGetsABoundedRowOfColumns) {
     EXPECT_LE(s.size(), c.most);
     if (c.most > 0) EXPECT_GT(s.size(), 1000u) << "a far field still shows its columns";
   }
+}
+
+// Profiles off every plan and levels deeper than any plan reaches do not
+// take the window of a section; a task with none left frames a point.
+TEST_F(SectionHelpers, TheSectionWindowLeavesOutProfilesAndLevelsOffEveryPlan) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float x, y, top, bottom;
+  } profiles[] = {{0, 0, 0, 10}, {50, 5, 1, 12}, {1e30f, 5, 0, 99}, {20, -inf, 0, 99}, {30, 5, 2, 1e30f}};
+  task.layer_count = 1;
+  task.profile_count = 5;
+  for (std::int32_t p = 1; p <= 5; ++p) {
+    const auto& v = profiles[p - 1];
+    task.profile_x[p] = v.x;
+    task.profile_y[p] = v.y;
+    task.profile_level[p][0] = v.top;
+    task.profile_level[p][1] = v.bottom;
+  }
+  const SectionDataBox box = find_section_data_box();
+  EXPECT_EQ((std::vector<float>{box.xmin, box.xmax, box.zmin, box.zmax}), (std::vector<float>{0, 50, 0, 12}));
+
+  task.profile_count = 1;
+  task.profile_x[1] = std::numeric_limits<float>::quiet_NaN();
+  const SectionDataBox none = find_section_data_box();
+  EXPECT_EQ((std::vector<float>{none.xmin, none.xmax, none.zmin, none.zmax}), (std::vector<float>{0, 0, 0, 0}));
 }
