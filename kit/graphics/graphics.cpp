@@ -92,6 +92,7 @@ Kit& kit_state() {
 void ScreenDevice::draw(const Primitive& primitive) {
   Kit& k = kit_state();
   if (auto it = k.frames.find(k.active_frame); it != k.frames.end()) {
+    if (it->second.primitives.size() >= max_picture_primitives) return;
     it->second.primitives.push_back(primitive);
     it->second.revision = ++k.revisions;
   }
@@ -127,7 +128,9 @@ Primitive started(PrimitiveKind kind) {
   return p;
 }
 
+// A line or polygon of more points than a device can write is not drawn.
 void emit(const Primitive& p) {
+  if (p.points.size() > max_primitive_points) return;
   if (Device* d = current_device()) d->draw(p);
 }
 

@@ -8,6 +8,11 @@ namespace {
 
 constexpr double max_lines = 10000.0;
 constexpr double max_dashes = 100000.0;
+// No device shows hatch lines closer than one of its units apart.
+constexpr double min_spacing = 1.0;
+// Of one polygon, both directions together: a polygon of many corners cut
+// by every line would otherwise give lines times corners segments.
+constexpr std::size_t max_segments = 100000;
 
 void add_direction(const std::vector<Point>& polygon, double spacing, double offset, double degrees,
                    std::vector<Segment>& out) {
@@ -23,11 +28,22 @@ void add_direction(const std::vector<Point>& polygon, double spacing, double off
   const double tmin = *std::min_element(t.begin(), t.end());
   const double tmax = *std::max_element(t.begin(), t.end());
   if (!std::isfinite(tmin) || !std::isfinite(tmax) || !std::isfinite(offset) || !(tmax > tmin)) return;
-  spacing = std::max(spacing, (tmax - tmin) / max_lines);
+  spacing = std::max({spacing, min_spacing, (tmax - tmin) / max_lines});
+  // The lines are counted, not stepped to tmax: far from the origin a step
+  // of one spacing no longer changes the position.
+  const double first = std::ceil((tmin - offset) / spacing);
+  double last = std::floor((tmax - offset) / spacing);
+  // The last line at or below tmax, whatever the rounding of the quotient.
+  if (offset + (last + 1.0) * spacing <= tmax) {
+    last += 1.0;
+  } else if (offset + last * spacing > tmax) {
+    last -= 1.0;
+  }
+  if (!std::isfinite(first) || !std::isfinite(last) || last < first) return;
+  const auto lines = static_cast<std::size_t>(std::min(last - first, max_lines) + 1.0);
   std::vector<double> cuts;
-  for (double k = std::ceil((tmin - offset) / spacing);; k += 1.0) {
-    const double line = offset + k * spacing;
-    if (line > tmax) break;
+  for (std::size_t l = 0; l < lines && out.size() < max_segments; ++l) {
+    const double line = offset + (first + static_cast<double>(l)) * spacing;
     cuts.clear();
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t j = (i + 1) % n;
@@ -38,7 +54,7 @@ void add_direction(const std::vector<Point>& polygon, double spacing, double off
       }
     }
     std::sort(cuts.begin(), cuts.end());
-    for (std::size_t c = 0; c + 1 < cuts.size(); c += 2) {
+    for (std::size_t c = 0; c + 1 < cuts.size() && out.size() < max_segments; c += 2) {
       const auto at = [&](double along) {
         return Point{static_cast<float>(line * nx + along * ux), static_cast<float>(line * ny + along * uy)};
       };

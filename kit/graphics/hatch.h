@@ -12,8 +12,9 @@ namespace kit::graphics {
 using Segment = std::pair<Point, Point>;
 
 // The polygon is closed implicitly. A spacing of 0 or less gives no lines;
-// a spacing far below the polygon's size is widened to at most 10000 lines
-// per direction.
+// a spacing below one device unit, or far below the polygon's size, is
+// widened to at most 10000 lines per direction, and a polygon gives at most
+// 100000 segments in all, however far out or many its corners.
 std::vector<Segment> hatch_segments(const std::vector<Point>& polygon, const Hatch& hatch);
 
 // The dashes of a line through the points, each a polyline of its own (a

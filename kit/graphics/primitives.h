@@ -3,6 +3,7 @@
 // Transforms (GROTATE2D, GSHIFT2D) are already applied; colours are resolved
 // to their red, green and blue fractions at the moment of drawing, so a later
 // GDEFINERGB does not repaint what was drawn before.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,5 +64,13 @@ struct Primitive {
 };
 
 using PrimitiveList = std::vector<Primitive>;
+
+// What one picture can hold. The largest picture of a task, the isoline
+// bands of every grid at its bound, draws some hundred thousand primitives,
+// none of more than a few hundred points; beyond these bounds only damaged
+// data draws, and a device keeps no more of it.
+inline constexpr std::size_t max_picture_primitives = 2000000;
+// A metafile record counts its points in 16 bits.
+inline constexpr std::size_t max_primitive_points = 32767;
 
 }  // namespace kit::graphics

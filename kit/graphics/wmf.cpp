@@ -38,6 +38,15 @@ constexpr std::uint16_t ps_solid = 0, ps_null = 5;
 constexpr std::uint16_t bs_solid = 0;
 constexpr std::size_t face_bytes = 32;
 
+// The dashes of one primitive together (a hatch of many long broken lines)
+// per dash pattern's length of the picture's surface: lines a device unit
+// apart in both directions over the whole picture give half of it.
+constexpr double dashes_per_surface = 4.0;
+constexpr double least_dash_budget = 100000.0;
+// The records of one file: ten times the largest picture of a task, and a
+// bound on what damaged data can make of it.
+constexpr std::size_t max_body_bytes = std::size_t{256} << 20;
+
 std::int16_t clamped(double v) {
   return static_cast<std::int16_t>(std::clamp(std::round(v), -32768.0, 32767.0));
 }
@@ -61,7 +70,7 @@ bool finite(const Primitive& p) {
 // free slot, as a player allocates them.
 class Records {
  public:
-  explicit Records(Point limits) : height_(limits.y) {}
+  explicit Records(Point limits) : width_(limits.x), height_(limits.y) {}
 
   void record(std::uint16_t function, const std::vector<std::uint16_t>& words) {
     const std::uint32_t size = static_cast<std::uint32_t>(3 + words.size());
@@ -101,12 +110,33 @@ class Records {
     record(function, words);
   }
 
-  // Broken lines as their dashes, under one solid pen.
+  bool full() const { return body_.size() >= max_body_bytes; }
+
+  // Broken lines as their dashes, under one solid pen. A pattern that would
+  // give more dashes over all the lines than the picture's surface holds is
+  // widened alike for every line.
   void lines(const Primitive& p, const std::vector<std::vector<Point>>& lines) {
+    Dash dash = p.dash;
+    if (dash.dash > 0.0f && dash.gap > 0.0f) {
+      double total = 0.0;
+      for (const auto& line : lines)
+        for (std::size_t i = 1; i < line.size(); ++i) {
+          const double d = std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+          if (std::isfinite(d)) total += d;
+        }
+      const double period = static_cast<double>(dash.dash) + dash.gap;
+      const double budget =
+          std::max(least_dash_budget, dashes_per_surface * std::fabs(static_cast<double>(width_) * height_) / period);
+      const double widen = total / period / budget;
+      if (widen > 1.0 && std::isfinite(widen))
+        dash = {static_cast<float>(dash.dash * widen), static_cast<float>(dash.gap * widen)};
+    }
     const std::uint16_t pen_slot = pen(p, false);
-    for (const auto& line : lines)
-      for (auto& piece : dash_pieces(line, p.dash))
+    for (const auto& line : lines) {
+      if (full()) break;
+      for (auto& piece : dash_pieces(line, dash))
         if (piece.size() >= 2) points(polyline_record, piece);
+    }
     remove(pen_slot);
   }
 
@@ -183,6 +213,7 @@ class Records {
     put16(high(v));
   }
 
+  float width_;
   float height_;
   std::string body_;
   std::uint32_t largest_ = 0;
@@ -194,7 +225,7 @@ class Records {
 void WmfDevice::draw(const Primitive& primitive) {
   if (!finite(primitive)) return;
   if (primitive.kind == PrimitiveKind::clear) primitives_.clear();
-  primitives_.push_back(primitive);
+  if (primitives_.size() < max_picture_primitives) primitives_.push_back(primitive);
 }
 
 namespace {
@@ -220,6 +251,7 @@ std::string wmf_bytes(const PrimitiveList& primitives, Point limits) {
   r.record(set_bk_mode, {transparent});
   r.record(set_text_align, {ta_baseline_left});
   for (const Primitive& p : primitives) {
+    if (r.full()) break;
     switch (p.kind) {
       case PrimitiveKind::clear: {
         Primitive fill = p;

@@ -16,7 +16,8 @@ class WmfDevice : public Device {
  public:
   WmfDevice(float width, float height) { set_drawing_limits(width, height); }
   // A primitive with a coordinate, size or angle that is not finite is
-  // left out; a clear starts the picture afresh.
+  // left out, and so is every primitive past max_picture_primitives; a
+  // clear starts the picture afresh.
   void draw(const Primitive& primitive) override;
   void set_file_name(std::string_view program_path) override { file_name_ = program_path; }
   // Writes the file, whole or not at all, as a file of the program's own (a
@@ -35,7 +36,8 @@ class WmfDevice : public Device {
 // call clears it, so that a failure is told to one reader only.
 int take_wmf_file_error();
 
-// The metafile of the primitives on a window of the given extent.
+// The metafile of the primitives on a window of the given extent; the
+// records stop where the file would pass 256 MiB.
 std::string wmf_bytes(const PrimitiveList& primitives, Point limits);
 
 }  // namespace kit::graphics

@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "numerics/column_field.h"
+#include "pictures/drawing/plan_helpers.h"
 #include "pictures/drawing/primitives.h"
 #include "task/input_check_run.h"
 #include "task/task_data/task_model.h"
@@ -53,15 +54,11 @@ void share_among_rows(std::int32_t n, std::int32_t rows, Table<std::int32_t, max
   }
 }
 
-// The whole part of v, no more than cap (a huge or not finite v would not
-// fit an integer).
-std::int32_t whole_part_at_most(float v, std::int32_t cap) {
-  if (!(v > 0.0f)) return 0;
-  if (v >= static_cast<float>(cap)) return cap;
-  return static_cast<std::int32_t>(v);
+// A column off every plan (from a field or diameter no check admits) is left
+// out.
+void draw_column(float x, float y, float d, std::int32_t colour) {
+  if (on_any_plan(x, y) && plan_length(d)) draw_circle(x, y, d / 2.0f, colour, colour, 1);
 }
-
-void draw_column(float x, float y, float d, std::int32_t colour) { draw_circle(x, y, d / 2.0f, colour, colour, 1); }
 
 void draw_rect_columns(std::int32_t a, std::int32_t colour) {
   const RectColumnRows rows = layout_rect_column_rows(a);
@@ -102,6 +99,12 @@ void draw_circ_columns(std::int32_t c, const CircColumnRings& rings, std::int32_
 }
 
 }  // namespace
+
+std::int32_t whole_part_at_most(float v, std::int32_t cap) {
+  if (!(v > 0.0f)) return 0;
+  if (v >= static_cast<float>(cap)) return cap;
+  return static_cast<std::int32_t>(v);
+}
 
 RectColumnRows layout_rect_column_rows(std::int32_t a) {
   RectColumnRows rows;

@@ -13,6 +13,10 @@ inline constexpr std::int32_t max_drawn_field_columns = 50;
 // A circular field that needs more rings than this is refused.
 inline constexpr std::int32_t max_column_rings = 200;
 
+// The whole part of v, no more than cap; 0 for v not above 0 (a huge or not
+// finite v would not fit an integer).
+std::int32_t whole_part_at_most(float v, std::int32_t cap);
+
 // The rows of a rectangular column field. The rows run along its longer
 // side; column j of row i stands at
 //   corner + across (i - 1/2) / row_count + along (j - 1/2) / row_columns[i].

@@ -51,11 +51,29 @@ bool names_task_profile(std::int32_t p) {
   return p >= 1 && p <= table_count(task_model.profile_count, max_profiles);
 }
 
+bool profile_on_plan(std::int32_t p) { return on_any_plan(task_model.profile_x[p], task_model.profile_y[p]); }
+
 }  // namespace
 
+bool on_any_plan(float x, float y) {
+  return std::fabs(x) <= max_plan_coordinate && std::fabs(y) <= max_plan_coordinate;
+}
+
+bool plan_length(float d) { return std::fabs(d) <= max_plan_coordinate; }
+
 bool find_profile_box(float& xmin, float& xmax, float& ymin, float& ymax) {
-  if (table_count(task_model.profile_count, max_profiles) < 1) return false;
-  const PlanExtent e = compute_profile_extent();
+  const TaskModel& m = task_model;
+  PlanExtent e;
+  bool any = false;
+  for (std::int32_t p = 1; p <= table_count(m.profile_count, max_profiles); ++p) {
+    if (!profile_on_plan(p)) continue;
+    any = true;
+    e.x_min = std::min(e.x_min, m.profile_x[p]);
+    e.x_max = std::max(e.x_max, m.profile_x[p]);
+    e.y_min = std::min(e.y_min, m.profile_y[p]);
+    e.y_max = std::max(e.y_max, m.profile_y[p]);
+  }
+  if (!any) return false;
   xmin = e.x_min;
   xmax = e.x_max;
   ymin = e.y_min;
@@ -126,7 +144,7 @@ void draw_profile_markers(const std::int32_t& marker_colour, const std::int32_t&
   for (std::int32_t p = 1; p <= count; ++p) {
     const float x = m.profile_x[p];
     const float y = m.profile_y[p];
-    if (p > 1 && x == m.profile_x[p - 1] && y == m.profile_y[p - 1]) continue;
+    if (!profile_on_plan(p) || (p > 1 && x == m.profile_x[p - 1] && y == m.profile_y[p - 1])) continue;
     const std::int32_t colour = p == program_state.selected_item ? highlight : marker_colour;
     set_current_point(x - h, y - h);
     const float corners[][2] = {{x + h, y - h}, {x + h, y + h}, {x - h, y + h}, {x - h, y - h},
@@ -148,7 +166,7 @@ void draw_calc_point_crosses(const std::int32_t& n, const Table<float, point_slo
                              const std::int32_t& number_colour) {
   const std::int32_t count = table_count(n, max_points);
   for (std::int32_t i = 1; i <= count; ++i) {
-    if (x[i] == 0.0f && y[i] == 0.0f) continue;
+    if ((x[i] == 0.0f && y[i] == 0.0f) || !on_any_plan(x[i], y[i])) continue;
     draw_segment(x[i] - s, y[i] - s, x[i] + s, y[i] + s, cross_colour);
     draw_segment(x[i] + s, y[i] - s, x[i] - s, y[i] + s, cross_colour);
     const std::int32_t colour = i == program_state.selected_item ? highlight : number_colour;
@@ -156,14 +174,33 @@ void draw_calc_point_crosses(const std::int32_t& n, const Table<float, point_slo
   }
 }
 
+namespace {
+
+bool rect_on_plan(std::int32_t a) {
+  const TaskModel& m = task_model;
+  for (std::int32_t c = 1; c <= 4; ++c)
+    if (!on_any_plan(m.rect_corner_x[c][a], m.rect_corner_y[c][a])) return false;
+  return true;
+}
+
+bool circle_on_plan(float x, float y, float r) { return on_any_plan(x, y) && plan_length(r); }
+
+bool circ_on_plan(std::int32_t c) {
+  const TaskModel& m = task_model;
+  return circle_on_plan(m.circ_center_x[c], m.circ_center_y[c], m.circ_radius[c]);
+}
+
+}  // namespace
+
 void draw_load_area_outlines(const std::int32_t& colour) {
   const TaskModel& m = task_model;
   for (std::int32_t a = 1; a <= table_count(m.rect_area_count, max_rect_input); ++a) {
+    if (!rect_on_plan(a)) continue;
     set_current_point(m.rect_corner_x[1][a], m.rect_corner_y[1][a]);
     for (const std::int32_t c : {2, 3, 4, 1}) draw_line_world(m.rect_corner_x[c][a], m.rect_corner_y[c][a], colour);
   }
   for (std::int32_t c = 1; c <= table_count(m.circ_area_count, max_circles); ++c)
-    draw_circle(m.circ_center_x[c], m.circ_center_y[c], m.circ_radius[c], colour, 0, 0);
+    if (circ_on_plan(c)) draw_circle(m.circ_center_x[c], m.circ_center_y[c], m.circ_radius[c], colour, 0, 0);
 }
 
 namespace {
@@ -175,7 +212,7 @@ bool load_triangle(std::int32_t t) {
   const std::int32_t corners[] = {m.triangle_profile_1[t], m.triangle_profile_2[t], m.triangle_profile_3[t]};
   for (std::int32_t i = 1; i <= 3; ++i) {
     const std::int32_t p = corners[i - 1];
-    if (!names_task_profile(p)) return false;
+    if (!names_task_profile(p) || !profile_on_plan(p)) return false;
     wm.poly_x[i] = m.profile_x[p];
     wm.poly_y[i] = m.profile_y[p];
   }
@@ -202,7 +239,8 @@ void draw_triangle_mesh(const std::int32_t& line_colour, const std::int32_t& fil
 
 void label_triangle_number(const std::int32_t& number, const std::int32_t& p1, const std::int32_t& p2,
                            const std::int32_t& p3, const std::int32_t& colour) {
-  if (!names_task_profile(p1) || !names_task_profile(p2) || !names_task_profile(p3)) return;
+  for (const std::int32_t p : {p1, p2, p3})
+    if (!names_task_profile(p) || !profile_on_plan(p)) return;
   const TaskModel& m = task_model;
   const float x = (m.profile_x[p1] + m.profile_x[p2] + m.profile_x[p3]) / 3.0f;
   const float y = (m.profile_y[p1] + m.profile_y[p2] + m.profile_y[p3]) / 3.0f;
@@ -216,10 +254,12 @@ void label_rect_area_number(const std::int32_t& number, const Table2<float, corn
     x += corner_x[c][number];
     y += corner_y[c][number];
   }
+  if (!on_any_plan(x * 0.25f, y * 0.25f)) return;
   draw_world_text(x * 0.25f, y * 0.25f, number_label(number, true), colour, 1);
 }
 
 void label_circ_area_number(const std::int32_t& number, const float& x, const float& y, const std::int32_t& colour) {
+  if (!on_any_plan(x, y)) return;
   draw_world_text(x, y, number_label(number, true), colour, 1);
 }
 
@@ -229,6 +269,7 @@ namespace {
 // steps they share are drawn once, in draw_load_areas.
 struct LoadAreaKind {
   std::int32_t count;
+  bool (*on_plan)(std::int32_t a);
   std::int32_t selected;  // the area outlined and divided in colour 12, 0 none
   // The area selected_item names, also while it names an isoline setting:
   // its column field, hatch and corner numbers are marked.
@@ -264,6 +305,8 @@ void set_buffer_corners(const Table2<float, corner_slots, rect_slots>& x,
 
 void draw_rect_field(std::int32_t a, std::int32_t outline_colour) {
   build_column_field_outline(a);
+  for (std::int32_t c = 1; c <= 4; ++c)
+    if (!on_any_plan(calc_work.column_field_x[c][a], calc_work.column_field_y[c][a])) return;
   set_buffer_corners(calc_work.column_field_x, calc_work.column_field_y, a);
   const std::int32_t four = 4;
   draw_polygon_world(four, outline_colour, area_fill, 2);
@@ -287,7 +330,7 @@ void draw_rect_corner_numbers(std::int32_t a, std::int32_t colour) {
 // dividing the side from corner 1 to corner `step_corner` into n parts.
 void draw_division_family(std::int32_t a, std::int32_t n, std::int32_t step_corner, std::int32_t to,
                           std::int32_t colour) {
-  if (n <= 0) return;
+  if (n <= 0 || n > max_grid_divisions) return;
   const float sx = (m.rect_corner_x[step_corner][a] - m.rect_corner_x[1][a]) / static_cast<float>(n);
   const float sy = (m.rect_corner_y[step_corner][a] - m.rect_corner_y[1][a]) / static_cast<float>(n);
   for (std::int32_t k = 1; k <= n - 1; ++k) {
@@ -308,6 +351,7 @@ void label_rect_area(std::int32_t a, std::int32_t colour) {
 
 void draw_circ_field(std::int32_t c, std::int32_t outline_colour) {
   build_column_field_outline(-c);
+  if (!circle_on_plan(m.circ_center_x[c], m.circ_center_y[c], calc_work.column_field_radius[c])) return;
   draw_circle(m.circ_center_x[c], m.circ_center_y[c], calc_work.column_field_radius[c], outline_colour, area_fill, 2);
 }
 
@@ -318,10 +362,11 @@ void draw_circ_area(std::int32_t c, std::int32_t outline_colour, std::int32_t fi
 void draw_circ_divisions(std::int32_t c, std::int32_t colour) {
   const float xc = m.circ_center_x[c], yc = m.circ_center_y[c], r = m.circ_radius[c];
   const std::int32_t rings = m.circ_divisions_radial[c];
-  for (std::int32_t k = 1; k <= rings - 1; ++k)
-    draw_circle(xc, yc, r * static_cast<float>(k) / static_cast<float>(rings), colour, 0, 0);
+  if (rings <= max_grid_divisions)
+    for (std::int32_t k = 1; k <= rings - 1; ++k)
+      draw_circle(xc, yc, r * static_cast<float>(k) / static_cast<float>(rings), colour, 0, 0);
   const std::int32_t rays = m.circ_divisions_around[c];
-  if (rays <= 0) return;
+  if (rays <= 0 || rays > max_grid_divisions) return;
   const float step = 3.141593f * 2.0f / static_cast<float>(rays);
   for (std::int32_t k = 0; k < rays; ++k) {
     const float angle = static_cast<float>(k) * step;
@@ -350,6 +395,7 @@ void draw_load_areas(const LoadAreaKind& kind, std::int32_t outline_colour, std:
   const bool setting_chosen = isoline_flag == 1 && setting >= 1 && setting <= max_isolines;
   const std::int32_t maxcol = largest_column_count();
   for (std::int32_t a = 1; a <= kind.count; ++a) {
+    if (!kind.on_plan(a)) continue;
     const bool selected = a == kind.selected;
     const bool marked = a == kind.marked;
     const std::int32_t c0 = selected ? highlight : outline_colour;
@@ -385,6 +431,7 @@ void draw_rect_load_areas(const std::int32_t& outline_colour, const std::int32_t
                           const std::int32_t& /*third_colour*/, const std::int32_t& isoline_flag) {
   const LoadAreaKind rect{
       table_count(m.rect_area_count, max_rect_input),
+      rect_on_plan,
       isoline_flag == 0 ? program_state.selected_item : 0,
       program_state.selected_item,
       [](std::int32_t a) { return m.rect_improved[a] == 2; },
@@ -406,6 +453,7 @@ void draw_circ_load_areas(const std::int32_t& outline_colour, const std::int32_t
                           const std::int32_t& /*third_colour*/, const std::int32_t& isoline_flag) {
   const LoadAreaKind circ{
       table_count(m.circ_area_count, max_circles),
+      circ_on_plan,
       -program_state.selected_item,
       -program_state.selected_item,
       [](std::int32_t c) { return m.circ_improved[c] == 2; },

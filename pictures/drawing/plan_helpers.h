@@ -8,9 +8,21 @@
 
 #include "task/task_data/limits.h"
 
-// Least and greatest position of the task's profiles; a box of no width or
-// no height is widened by 1 m on each side. False for a task without
-// profiles: the limits are then left as they were.
+// No plan a task describes reaches this far from the origin (metres; even
+// survey coordinates with a zone prefix stay two orders below it). A
+// position beyond it, or one that is not finite, comes from a damaged task
+// file or a value the check refuses.
+inline constexpr float max_plan_coordinate = 1.0e9f;
+// The position lies on a plan: finite and within max_plan_coordinate.
+bool on_any_plan(float x, float y);
+// A length (a radius, a diameter) that fits on a plan: finite and no longer
+// than max_plan_coordinate.
+bool plan_length(float d);
+
+// Least and greatest position of the task's profiles on a plan; a box of no
+// width or no height is widened by 1 m on each side. A profile off every
+// plan does not widen the box. False for a task without such profiles: the
+// limits are then left as they were.
 bool find_profile_box(float& xmin, float& xmax, float& ymin, float& ymax);
 
 // True when the device takes up more than three quarters of the main
@@ -34,17 +46,19 @@ void draw_plan_axes(const std::int32_t& caption, const std::int32_t& colour);
 // vertical axis ending a top_share-th of the window's height below its top.
 void draw_window_axes(const float& dx, float& dy, const float& top_share, const std::int32_t& colour);
 
-// Every profile as a square with both diagonals and its label: label mode 1
-// its name, otherwise its number; a label colour of 0 draws no labels.
+// Every profile on a plan as a square with both diagonals and its label:
+// label mode 1 its name, otherwise its number; a label colour of 0 draws no
+// labels.
 void draw_profile_markers(const std::int32_t& marker_colour, const std::int32_t& label_colour,
                           const std::int32_t& label_mode);
 // Points 1 to n as diagonal crosses of half size s with their numbers; a
-// point at (0, 0) is an empty row of the point table and is left out.
+// point at (0, 0) is an empty row of the point table and is left out, as is
+// a point off every plan.
 void draw_calc_point_crosses(const std::int32_t& n, const Table<float, point_slots>& x,
                              const Table<float, point_slots>& y, const float& s, const std::int32_t& cross_colour,
                              const std::int32_t& number_colour);
-// Every load area as its outline alone: rectangles from corner 1 round to
-// 1, circles unfilled.
+// Every load area on a plan as its outline alone: rectangles from corner 1
+// round to 1, circles unfilled.
 void draw_load_area_outlines(const std::int32_t& colour);
 // Every mesh triangle filled (not for a fill colour of 0) with its number;
 // the selected triangle hatched in colour 12 on top.
@@ -54,7 +68,9 @@ void label_triangle_number(const std::int32_t& number, const std::int32_t& p1, c
                            const std::int32_t& p3, const std::int32_t& colour);
 // Every load area of the kind with its column field, columns, grid
 // divisions and number. The third colour is not read. With the isoline
-// flag 1 the areas of isoline setting selected_item are filled.
+// flag 1 the areas of isoline setting selected_item are filled. An area
+// with a corner, centre or radius off every plan is left out, and so are
+// divisions beyond max_grid_divisions (no picture could show them apart).
 void draw_rect_load_areas(const std::int32_t& outline_colour, const std::int32_t& detail_colour,
                           const std::int32_t& third_colour, const std::int32_t& isoline_flag);
 void draw_circ_load_areas(const std::int32_t& outline_colour, const std::int32_t& detail_colour,

@@ -9,6 +9,7 @@
 #include "numerics/column_field.h"
 #include "numerics/ground_model.h"
 #include "pictures/drawing/picture_texts.h"
+#include "pictures/drawing/plan_helpers.h"
 #include "pictures/drawing/primitives.h"
 #include "pictures/drawing/section_helpers.h"
 #include "pictures/drawing/world_mapping.h"
@@ -43,14 +44,19 @@ void set_layer_colour_values() {
 SectionDataBox find_section_data_box() {
   if (task.profile_count < 1) return {0.0f, 0.0f, 0.0f, 0.0f};
   SectionDataBox box{1e11f, -1e11f, 1e11f, -1e11f};
+  // A profile off every plan, or a level deeper than any plan reaches, does
+  // not take the window.
   for (std::int32_t p = 1; p <= task.profile_count; ++p) {
+    if (!on_any_plan(task.profile_x[p], task.profile_y[p])) continue;
     box.xmin = std::min(box.xmin, task.profile_x[p]);
     box.xmax = std::max(box.xmax, task.profile_x[p]);
     for (std::int32_t k = 0; k <= task.layer_count; ++k) {
+      if (!plan_length(task.profile_level[p][k])) continue;
       box.zmin = std::min(box.zmin, task.profile_level[p][k]);
       box.zmax = std::max(box.zmax, task.profile_level[p][k]);
     }
   }
+  if (box.xmin > box.xmax || box.zmin > box.zmax) return {0.0f, 0.0f, 0.0f, 0.0f};
   return box;
 }
 

@@ -35,7 +35,8 @@ struct SectionDataBox {
 // of the largest modulus (all 0 when no layer has a modulus).
 void set_layer_colour_values();
 
-// The data box of the task's profiles (a point at 0, 0 without profiles).
+// The data box of the task's profiles on a plan (a point at 0, 0 without
+// such profiles); levels off every plan are left out.
 SectionDataBox find_section_data_box();
 
 // The data box (returned, for the sampling) as heights y = -depth, widened

@@ -9,7 +9,9 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "numerics/ground_model.h"
+#include "pictures/drawing/column_grid.h"
 #include "pictures/drawing/picture_texts.h"
+#include "pictures/drawing/plan_helpers.h"
 #include "pictures/drawing/primitives.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
@@ -23,6 +25,9 @@ constexpr std::int32_t colour_selected = 4;
 constexpr std::int32_t colour_column = 7;
 constexpr std::int32_t colour_block = 8;
 constexpr std::int32_t colour_excavation = 16;
+// Column slots of one cut: a few thousand are more than any section shows
+// apart, and far more than an area of a plan holds.
+constexpr std::int32_t max_cut_column_slots = 5000;
 
 bool cut_quadrilateral(std::int32_t kind, float c, std::int32_t a, const AreaCornerTable& corner_x,
                        const AreaCornerTable& corner_y, float& s1, float& s2) {
@@ -140,14 +145,16 @@ struct AreaView {
 };
 
 // Calls f for every rectangular area, then every circle, that the section
-// line cuts, with its cut.
+// line cuts, with its cut; a cut reaching off every plan is passed over.
 template <class F>
 void for_each_cut_area(std::int32_t kind, float c, const AreaCornerTable& corner_x, const AreaCornerTable& corner_y,
                        const AreaRadiusTable& radius, F f) {
   const auto visit = [&](std::int32_t a) {
     float s1 = 0.0f;
     float s2 = 0.0f;
-    if (cut_area_with_section(kind, c, a, corner_x, corner_y, radius, s1, s2)) f(AreaView{a}, s1, s2);
+    if (cut_area_with_section(kind, c, a, corner_x, corner_y, radius, s1, s2) && plan_length(s1) &&
+        plan_length(s2))
+      f(AreaView{a}, s1, s2);
   };
   for (std::int32_t i = 1; i <= task.rect_area_count; ++i) visit(i);
   for (std::int32_t i = 1; i <= task.circ_area_count; ++i) visit(-i);
@@ -184,7 +191,7 @@ void draw_improvement_zones(const AreaView& v, float s1, float s2, std::int32_t 
   }
   if (v.has_columns()) {
     // Slots of about 1.8 m, each column filling its middle third.
-    const std::int32_t count = std::max(static_cast<std::int32_t>(w / 1.8f + 0.5f), 1);
+    const std::int32_t count = std::max(whole_part_at_most(w / 1.8f + 0.5f, max_cut_column_slots), 1);
     const float slot = w / static_cast<float>(count);
     const float top = z0 - v.column_top();
     const float bottom = z0 - v.column_bottom();

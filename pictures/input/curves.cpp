@@ -144,12 +144,19 @@ void draw_profile_elevation() {
   const auto v_of = [&](std::int32_t p) { return -task.profile_x[p] * sa + task.profile_y[p] * sa; };
   float umin = 1e11f, umax = -1e11f, vmin = 1e11f, vmax = -1e11f;
   float zmax = -1e11f;
+  // A profile off every plan neither takes the window nor stands in it.
+  const auto on_plan = [](std::int32_t p) { return on_any_plan(task.profile_x[p], task.profile_y[p]); };
   for (std::int32_t p = 1; p <= profiles; ++p) {
+    if (!on_plan(p)) continue;
     umin = std::min(umin, u_of(p));
     umax = std::max(umax, u_of(p));
     vmin = std::min(vmin, v_of(p));
     vmax = std::max(vmax, v_of(p));
     zmax = std::max(zmax, task.profile_level[p][layers]);
+  }
+  if (umin > umax) {
+    draw_picture_title(5100);
+    return;
   }
   widen_empty_box(umin, umax, vmin, vmax);
   // Room below the positions for the columns hanging from them.
@@ -162,6 +169,7 @@ void draw_profile_elevation() {
 
   const float s = zmax > 0.0f ? h / zmax : 0.0f;
   for (std::int32_t p = 1; p <= profiles; ++p) {
+    if (!on_plan(p)) continue;
     // Four pixels wide whatever the scale.
     const std::int32_t d = static_cast<std::int32_t>(std::lround(screen_map_x(u_of(p))));
     const float x1 = device_to_world_x(d - 2);

@@ -93,6 +93,7 @@ void draw_export_section(Build build) {
   build(s.boundary_point_count, s.boundary_x, s.boundary_height, s.groundwater_point_count, s.groundwater_x,
         s.groundwater_height, s.section_origin_x, s.section_origin_y, s.section_back_x, s.section_back_y,
         s.section_base_depth, s.section_x_shift, s.widening_front, s.widening_back);
+  if (!on_any_plan(s.section_origin_x, s.section_origin_y) || !on_any_plan(s.section_back_x, s.section_back_y)) return;
   set_current_point(s.section_origin_x, s.section_origin_y);
   draw_line_to(s.section_back_x, s.section_back_y, broken, export_line_colour);
 }
@@ -112,7 +113,8 @@ void draw_export_overlay() {
 
 // The sections along one axis as broken lines across the window: along x
 // at the height of each coordinate, else at its x. Those at the coordinate
-// of section `selected` (0 for none of this axis) are highlighted.
+// of section `selected` (0 for none of this axis) are highlighted; one off
+// every plan is left out.
 void draw_section_lines(std::int32_t count, const Table<float, section_slots>& coord, std::int32_t selected,
                         bool along_x, const PlanLimits& w) {
   const std::int32_t n = table_count(count, max_sections);
@@ -121,6 +123,7 @@ void draw_section_lines(std::int32_t count, const Table<float, section_slots>& c
   const float dy = (w.ymax - w.ymin) / 40.0f;
   for (std::int32_t i = 1; i <= n; ++i) {
     const float c = coord[i];
+    if (!(along_x ? on_any_plan(w.xmin, c) : on_any_plan(c, w.ymin))) continue;
     const std::int32_t colour = any && coord[selected] == c ? highlight : ps.colour_improvement;
     if (along_x) {
       set_current_point(w.xmin + dx, c);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "kit/graphics/device.h"
 #include "kit/graphics/frames.h"
@@ -217,6 +219,46 @@ TEST(Hatch, LinesAreCutToTheInside) {
   EXPECT_TRUE(hatch_segments({{0, 0}, {NAN, 1}, {2, 2}}, Hatch{1.0f, 0.0f, 0.0f, false}).empty());
   EXPECT_TRUE(hatch_segments({{0, 0}, {1, 1}}, Hatch{1.0f, 0.0f, 0.0f, false}).empty());
   EXPECT_LE(hatch_segments(square, Hatch{1e-7f, 45.0f, 0.0f, false}).size(), 10001u);
+}
+
+// Whatever the corners, a hatch ends with a bounded number of segments:
+// at most 10001 lines per direction, lines at least a device unit apart,
+// and 100000 segments in all.
+TEST(Hatch, HostilePolygonsGiveABoundedNumberOfSegments) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // A comb of 1000 corners: each line across its teeth cuts 500 segments.
+  std::vector<Point> comb;
+  for (int i = 0; i < 500; ++i) {
+    comb.push_back({static_cast<float>(2 * i), 0});
+    comb.push_back({static_cast<float>(2 * i + 1), 20000});
+  }
+  comb.push_back({1000, -1});
+  comb.push_back({0, -1});
+  const struct {
+    const char* name;
+    std::vector<Point> polygon;
+    Hatch hatch;
+    std::size_t most;
+  } cases[] = {
+      {"a corner at 1e30", {{0, 0}, {100, 0}, {1e30f, 100}, {0, 100}}, {2, 45, 0, true}, 2 * 10001},
+      {"every corner near 1e30", {{1e30f, 1e30f}, {1.0001e30f, 1e30f}, {1.0001e30f, 1.0001e30f}}, {2, 30, 0, true},
+       2 * 10001},
+      {"a corner at -1e30 and one at 1e30", {{-1e30f, 0}, {1e30f, 1}, {0, 1e30f}}, {1, 0, 0.5f, false}, 10001},
+      {"an infinite corner", {{0, 0}, {inf, 0}, {10, 10}}, {2, 0, 0, true}, 0},
+      {"a corner not a number", {{0, 0}, {10, 0}, {nan, 10}}, {2, 0, 0, true}, 0},
+      {"an offset of 1e30", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {2, 0, 1e30f, false}, 6},
+      {"spacing below a device unit", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0.01f, 0, 0, true}, 2 * 11},
+      {"all corners on one point", {{5, 5}, {5, 5}, {5, 5}, {5, 5}}, {2, 0, 0, true}, 0},
+      {"corners on one line", {{0, 0}, {5, 5}, {10, 10}}, {1, 0, 0, true}, 2 * 11},
+      {"a comb of 1000 corners", comb, {1, 0, 0, true}, 100000},
+  };
+  for (const auto& c : cases) {
+    const auto segments = hatch_segments(c.polygon, c.hatch);
+    EXPECT_LE(segments.size(), c.most) << c.name;
+  }
+  // The comb is still hatched across, up to the bound.
+  EXPECT_EQ(hatch_segments(comb, Hatch{1, 0, 0, false}).size(), 100000u);
 }
 
 TEST(Hatch, DashesRunOnAcrossCorners) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "kit/graphics/device.h"
 #include "kit/graphics/graphics.h"
@@ -223,6 +224,40 @@ TEST(WmfDevice, FarCoordinatesAreCutAndNonFiniteShapesLeftOut) {
   ASSERT_TRUE(p.sound()) << p.error;
   ASSERT_EQ(p.shapes.size(), 1u);
   EXPECT_EQ(p.shapes[0].points, (std::vector<WmfPoint>{{0, 276}, {32767, 32767}}));
+}
+
+// Damaged data makes no endless or boundless picture: a broken hatch over a
+// polygon reaching 1e30, a broken line of 1e30 and a polyline of more
+// points than a record counts. The surface of 400 x 276 holds 100000
+// dashes of a primitive.
+TEST(WmfDevice, HostileShapesGiveABoundedSoundFile) {
+  begin(400, 276);
+  GDEFINEBROKENLINESTYLE(32, BrokenLineStyle{1, 4.0f, 2.0f, 0.0f});
+  GSETBROKENLINE(32);
+  HatchStyle hatch;
+  hatch.spacing = 2.0f;
+  hatch.angle = 45.0f;
+  GDEFINEHATCHSTYLE(32, hatch);
+  GMOVETO2D(0, 0);
+  const Point far[] = {{100, 0}, {1e30f, 100}, {0, 100}};
+  GFILLPOLYGONTO2D_1(32, 0, 0, 3, far);
+  GMOVETO2D(0, 0);
+  GDRAWLINETO2D(1e30f, 1e30f);
+  GSETBROKENLINE(0);
+  std::vector<Point> many(max_primitive_points + 1, Point{5, 5});
+  GMOVETO2D(0, 0);
+  GDRAWPOLYLINETO2D(static_cast<std::int32_t>(many.size()), many.data());
+  GMOVETO2D(1, 1);
+  GDRAWLINETO2D(2, 2);
+  GGUIWIN();
+
+  const WmfPicture p = read_wmf(file_bytes(kit::host_path(preview)));
+  ASSERT_TRUE(p.sound()) << p.error;
+  // the hatch's dashes, one more for each of its 10001 lines, the line's
+  // dashes and the last line
+  EXPECT_LE(p.shapes.size(), 100000u + 10001u + 100001u + 1u);
+  ASSERT_FALSE(p.shapes.empty());
+  EXPECT_EQ(p.shapes.back().points, (std::vector<WmfPoint>{{1, 275}, {2, 274}}));
 }
 
 TEST(WmfReader, FindsEveryDamage) {

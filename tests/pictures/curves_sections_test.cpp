@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,22 @@ TEST_F(ProfileElevation, TheDetailColumnIsATenthOfTheWindowWideBesideItsLayerNam
   }
   EXPECT_TRUE(shows("Kies"));
   EXPECT_TRUE(shows("Ton"));
+}
+
+// A profile off every plan neither takes the window nor gets a column: the
+// others are drawn as without it.
+TEST_F(ProfileElevation, AProfileOffEveryPlanIsLeftOut) {
+  program_state.selected_item = 3;
+  draw_profile_elevation();
+  const PrimitiveList sound = drawn();
+  for (const float far : {1e30f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(far);
+    task.profile_count = 5;
+    task.profile_x[5] = far;
+    task.profile_y[5] = 0.0f;
+    draw_profile_elevation();
+    EXPECT_EQ(drawn(), sound);
+  }
 }
 
 TEST_F(ProfileElevation, GroundwaterLevelsAreBrokenLinesWithAnArrowOnlyWhenTheyDiffer) {

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -512,3 +516,126 @@ TEST_F(PlanHelpers, PlanFrameMovesOnlyTheLowerLimitsWithHalfMarginsOnAFullWindow
 }
 
 }  // namespace
+
+// A value no check admits draws nothing of itself and never more than the
+// sound picture: divisions beyond the bound draw no lines (the area stays),
+// an area reaching off every plan is left out whole. Area 2 of each kind is
+// spoilt beside a sound area 1; every point stays near the 400 x 300 device.
+TEST_F(PlanHelpers, RefusedAreaValuesDrawNothingOfThemselves) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  const auto sound_task = [] {
+    m.soil_improvement = 1;
+    for (std::int32_t a = 1; a <= 2; ++a) {
+      set_rect(a, 2.0f + 18.0f * static_cast<float>(a - 1), 2, 12.0f + 18.0f * static_cast<float>(a - 1), 8);
+      m.rect_divisions_12[a] = 4;
+      m.rect_divisions_14[a] = 3;
+      set_circle(a, 10.0f + 18.0f * static_cast<float>(a - 1), 20, 4);
+      m.circ_divisions_radial[a] = 2;
+      m.circ_divisions_around[a] = 8;
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    bool area_left_out;
+  };
+  const Case cases[] = {
+      {"1e7 divisions along side 1-2", [] { m.rect_divisions_12[2] = 10000000; }, false},
+      {"the largest integer along side 1-4", [] { m.rect_divisions_14[2] = std::numeric_limits<std::int32_t>::max(); },
+       false},
+      {"one division beyond the bound", [] { m.rect_divisions_12[2] = max_grid_divisions + 1; }, false},
+      {"1.2e9 rays", [] { m.circ_divisions_around[2] = 1200000000; }, false},
+      {"1e7 rings", [] { m.circ_divisions_radial[2] = 10000000; }, false},
+      {"a corner at 1e30", [] { m.rect_corner_x[3][2] = 1e30f; }, true},
+      {"a corner at minus infinity", [] { m.rect_corner_y[1][2] = -inf; }, true},
+      {"a corner not a number", [] { m.rect_corner_x[4][2] = nan; }, true},
+      {"a radius of 1e30", [] { m.circ_radius[2] = 1e30f; }, true},
+      {"a centre at infinity", [] { m.circ_center_x[2] = inf; }, true},
+      {"a column field widened by 1e30",
+       [] {
+         improve_rect(2, 10, 0.5f);
+         m.rect_widening_12[2] = 1e30f;
+       },
+       false},
+      {"a circle's field widened by 1e30",
+       [] {
+         improve_circle(2, 10, 0.5f);
+         m.circ_widening[2] = 1e30f;
+       },
+       false},
+      {"columns 1e30 thick", [] { improve_rect(2, 10, 1e30f); }, false},
+  };
+  const std::int32_t flag = 0;
+  const auto draw = [&] {
+    rec_->clear();
+    draw_rect_load_areas(13, 14, 0, flag);
+    draw_circ_load_areas(13, 14, 0, flag);
+    draw_load_area_outlines(13);
+  };
+  sound_task();
+  draw();
+  const std::size_t sound = rec_->primitives().size();
+  ASSERT_GT(sound, 40u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskModel kept = m;
+    sound_task();
+    c.spoil();
+    draw();
+    EXPECT_LE(rec_->primitives().size(), sound);
+    for (const Primitive& p : rec_->primitives())
+      for (const kit::graphics::Point& q : p.points) {
+        EXPECT_TRUE(std::fabs(q.x) <= 4000.0f && std::fabs(q.y) <= 3000.0f) << q.x << " " << q.y;
+        if (!(std::fabs(q.x) <= 4000.0f && std::fabs(q.y) <= 3000.0f)) break;
+      }
+    const auto shown = texts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), " 1"), 2) << "both sound areas keep their numbers";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), " 2"), c.area_left_out ? 1 : 2);
+    m = kept;
+  }
+}
+
+// Profiles, points and triangles off every plan neither draw nor frame the
+// plan's window.
+TEST_F(PlanHelpers, PositionsOffEveryPlanNeitherFrameNorDraw) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  set_profiles({{0, 0}, {40, 0}, {40, 30}, {1e30f, 5}, {nan, 5}, {5, -inf}, {2e9f, -2e9f}});
+  float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
+  ASSERT_TRUE(find_profile_box(xmin, xmax, ymin, ymax));
+  EXPECT_EQ((std::vector<float>{xmin, xmax, ymin, ymax}), (std::vector<float>{0, 40, 0, 30}));
+  set_profiles({{1e30f, 1e30f}, {nan, 0}});
+  EXPECT_FALSE(find_profile_box(xmin, xmax, ymin, ymax));
+
+  set_profiles({{10, 10}, {1e30f, 10}, {20, nan}});
+  draw_profile_markers(10, 14, 2);
+  EXPECT_EQ(texts(), std::vector<std::string>{"1"});
+  EXPECT_EQ(polylines(kit_colour(10)), 7u);
+
+  rec_->clear();
+  m.point_count = 3;
+  m.point_x[1] = 5.0f;
+  m.point_y[1] = 5.0f;
+  m.point_x[2] = 1e30f;
+  m.point_y[2] = 5.0f;
+  m.point_x[3] = nan;
+  m.point_y[3] = nan;
+  draw_calc_point_crosses(m.point_count, m.point_x, m.point_y, 0.5f, 15, 14);
+  EXPECT_EQ(texts(), std::vector<std::string>{"1"});
+  EXPECT_EQ(polylines(kit_colour(15)), 2u);
+
+  rec_->clear();
+  set_profiles({{0, 0}, {10, 0}, {10, 10}, {1e30f, 0}});
+  m.triangle_count = 2;
+  const std::int32_t corners[2][3] = {{1, 2, 3}, {1, 2, 4}};
+  for (std::int32_t t = 1; t <= 2; ++t) {
+    m.triangle_profile_1[t] = corners[t - 1][0];
+    m.triangle_profile_2[t] = corners[t - 1][1];
+    m.triangle_profile_3[t] = corners[t - 1][2];
+  }
+  draw_triangle_mesh(9, 7, 2);
+  EXPECT_EQ(polygons(brown()).size(), 1u);
+  EXPECT_TRUE(polygons(highlight()).empty());
+  EXPECT_EQ(texts(), std::vector<std::string>{"1"});
+}

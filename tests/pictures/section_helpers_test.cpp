@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "common/text_utils.h"
 #include "kit/graphics/graphics.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/section_ground.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 #include "tests/pictures/drawing_fixture.h"
@@ -133,6 +135,17 @@ void expect_points(const Shape& s, std::vector<P> want) {
 kit::graphics::Rgb text_colour(std::int32_t c) {
   const auto& row = basic_colour_table.rows[static_cast<std::size_t>(kit_colour(c))];
   return {row[0], row[1], row[2]};
+}
+
+// Area 1 improved with 12 columns from 1 to 6 m and a fill from 0.5 to 1 m.
+void improve_area_1() {
+  task.rect_improved[1] = 2;
+  task.rect_column_count[1] = 12;
+  task.rect_column_top[1] = 1.0f;
+  task.rect_column_bottom[1] = 6.0f;
+  task.rect_fill_present[1] = 1;
+  task.rect_fill_top[1] = 0.5f;
+  task.rect_fill_bottom[1] = 1.0f;
 }
 
 const float no_line[] = {0.0f};
@@ -255,13 +268,7 @@ TEST_F(SectionHelpers, ColumnFieldsGetFillZonesAndColumnsInTheMiddleThirdOfTheir
   calc_work.column_field_x[2][1] = calc_work.column_field_x[3][1] = 15.0f;  // 5 m wide
   calc_work.column_field_y[1][1] = calc_work.column_field_y[2][1] = -5.0f;
   calc_work.column_field_y[3][1] = calc_work.column_field_y[4][1] = 5.0f;
-  task.rect_improved[1] = 2;
-  task.rect_column_count[1] = 12;
-  task.rect_column_top[1] = 1.0f;
-  task.rect_column_bottom[1] = 6.0f;
-  task.rect_fill_present[1] = 1;
-  task.rect_fill_top[1] = 0.5f;
-  task.rect_fill_bottom[1] = 1.0f;
+  improve_area_1();
   const float z0 = 2.0f;
   draw_section_improvement(1, 1, 1, 0.0f, 0.0f, z0, 0, no_line, no_line);
   const auto s = shapes();
@@ -504,4 +511,56 @@ TEST_F(SectionHelpers, ImprovementZonesOfTheResultSectionsByCopy) {
     EXPECT_NEAR(texts()[0].at.y, -3.0f, 1e-4f);
     EXPECT_NEAR(texts()[1].at.y, -1.0f, 1e-4f);
   }
+}
+
+// A column field from values no check admits: a cut 1e8 m wide gets a
+// bounded row of column slots, a cut reaching 1e30 or infinity none at all.
+TEST_F(SectionHelpers, AFieldReachingFarOutGetsABoundedRowOfColumns) {
+  const struct {
+    float far_x;
+    std::size_t most;
+  } cases[] = {
+      {1e8f, 1u + 5000u},  // the fill zone and the column slots
+      {1e30f, 0u},
+      {std::numeric_limits<float>::infinity(), 0u},
+  };
+  task.rect_area_count = 1;
+  improve_area_1();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.far_x);
+    rec_->clear();
+    calc_work.column_field_x[1][1] = calc_work.column_field_x[4][1] = 10.0f;
+    calc_work.column_field_x[2][1] = calc_work.column_field_x[3][1] = c.far_x;
+    calc_work.column_field_y[1][1] = calc_work.column_field_y[2][1] = -5.0f;
+    calc_work.column_field_y[3][1] = calc_work.column_field_y[4][1] = 5.0f;
+    draw_section_improvement(1, 1, 1, 0.0f, 0.0f, 2.0f, 0, no_line, no_line);
+    const auto s = shapes();
+    EXPECT_LE(s.size(), c.most);
+    if (c.most > 0) EXPECT_GT(s.size(), 1000u) << "a far field still shows its columns";
+  }
+}
+
+// Profiles off every plan and levels deeper than any plan reaches do not
+// take the window of a section; a task with none left frames a point.
+TEST_F(SectionHelpers, TheSectionWindowLeavesOutProfilesAndLevelsOffEveryPlan) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float x, y, top, bottom;
+  } profiles[] = {{0, 0, 0, 10}, {50, 5, 1, 12}, {1e30f, 5, 0, 99}, {20, -inf, 0, 99}, {30, 5, 2, 1e30f}};
+  task.layer_count = 1;
+  task.profile_count = 5;
+  for (std::int32_t p = 1; p <= 5; ++p) {
+    const auto& v = profiles[p - 1];
+    task.profile_x[p] = v.x;
+    task.profile_y[p] = v.y;
+    task.profile_level[p][0] = v.top;
+    task.profile_level[p][1] = v.bottom;
+  }
+  const SectionDataBox box = find_section_data_box();
+  EXPECT_EQ((std::vector<float>{box.xmin, box.xmax, box.zmin, box.zmax}), (std::vector<float>{0, 50, 0, 12}));
+
+  task.profile_count = 1;
+  task.profile_x[1] = std::numeric_limits<float>::quiet_NaN();
+  const SectionDataBox none = find_section_data_box();
+  EXPECT_EQ((std::vector<float>{none.xmin, none.xmax, none.zmin, none.zmax}), (std::vector<float>{0, 0, 0, 0}));
 }

@@ -34,7 +34,11 @@ inline Lines operator+(Lines a, const Lines& b) {
 }
 
 // Both report files on fresh temporary files; closing leaves none open.
-inline void open_report_files() { report_files = {std::tmpfile(), std::tmpfile()}; }
+inline void open_report_files() {
+  report_files = {};
+  report_files.report = std::tmpfile();
+  report_files.preview = std::tmpfile();
+}
 inline void close_report_files() {
   if (report_files.report != nullptr) std::fclose(report_files.report);
   if (report_files.preview != nullptr) std::fclose(report_files.preview);

@@ -422,21 +422,26 @@ TEST_F(BatchEndToEnd, ATaskWithoutLoadStepEndsWithItsErrorsReported) {
   EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
-// Task files whose values the calculation could not finish with: a layer
-// modulus of a denormal float, an area load of 1e30 kN/m², and isoline
-// settings naming no load step while the isoline pictures are off. Each is
-// refused by the check before the calculation, with its numbered error in
-// the report beside the task.
-TEST_F(BatchEndToEnd, TasksTheCalculationCouldNotFinishEndWithTheirInputErrorsReported) {
-  // A line of the error's text as the report writes it.
+// Task files with values the calculation could not finish with (a layer
+// modulus of a denormal float, an area load of 1e30 kN/m², isoline settings
+// naming no load step while the isoline pictures are off), and values that
+// the input pictures of the error report once drew in full (ten million
+// grid lines, a hatch reaching 1e30, a circle of 1.2e9 rays). Each is
+// refused by the check before the calculation: the run ends at once with
+// the whole report of errors beside the task, its input pictures drawn
+// without the refused values.
+TEST_F(BatchEndToEnd, RefusedValuesEndWithTheWholeErrorReport) {
   const struct {
     const char* fixture;
-    const char* error_text;
+    const char* error_text;  // a line of the error's text as the report writes it
   } cases[] = {
       {"layer_modulus_denormal.qvd", "Ent- und Wiederbelastung) ist kleiner als 0,000001 kN/m"},
       {"area_load_1e30.qvd", "(vertikal, horizontal oder dreieckf\\'f6rmig) dem Betrag nach"},
       {"isoline_step_0_pictures_off.qvd", "nennt keinen vorhandenen Lastschritt."},
       {"isoline_step_9_pictures_off.qvd", "nennt keinen vorhandenen Lastschritt."},
+      {"divisions_1e7.qvd", "Rasterteilung der Rechteckfl"},
+      {"circle_rays_1e9.qvd", "Teilung der Kreisfl"},
+      {"corner_1e30.qvd", "Eckpunkt einer Rechteckfl"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -446,14 +451,14 @@ TEST_F(BatchEndToEnd, TasksTheCalculationCouldNotFinishEndWithTheirInputErrorsRe
     const ChildRun run = calculate(task, QStringLiteral("-c"));
     EXPECT_EQ(run.status, 3) << run.errors;
     EXPECT_EQ(run.errors.find("jt4900"), std::string::npos) << run.errors;
-    fs::path report = task;
-    report.replace_extension(".rtf");
+    const fs::path report = fs::path(task).replace_extension(".rtf");
     ASSERT_TRUE(fs::exists(report));
     const std::string rtf = file_bytes(report);
     EXPECT_NE(rtf.find(c.error_text), std::string::npos);
+    EXPECT_NE(rtf.find("\\pict"), std::string::npos) << "the input pictures";
     EXPECT_EQ(rtf_check::problems(rtf), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
   }
-  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
 TEST_F(BatchEndToEnd, AMissingTaskIsNamedAndNothingIsWritten) {
