@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "task/input_check.h"
+#include "task/task_data/limits.h"
 
 struct PlanExtent {
   float x_min = 1e11f;
@@ -46,7 +47,6 @@ inline constexpr float min_modulus = 1e-6f;          // kN/m²
 inline constexpr float max_modulus = 1e9f;           // kN/m², below the 1e11 the calculation refuses
 inline constexpr float max_load = 1e7f;              // kN/m², of one area in one step
 inline constexpr float max_unit_weight = 1e3f;       // kN/m³
-inline constexpr float max_plan_coordinate = 1e7f;   // m, plan positions and lengths in plan
 inline constexpr float max_depth = 1e5f;             // m, levels, depths and thicknesses
 inline constexpr float max_curve_stress = 1e9f;      // kN/m², a point of a compression curve
 inline constexpr float max_curve_strain = 100.0f;    // %

@@ -8,11 +8,8 @@
 
 #include "task/task_data/limits.h"
 
-// No plan a task describes reaches this far from the origin (metres; even
-// survey coordinates with a zone prefix stay two orders below it). A
-// position beyond it, or one that is not finite, comes from a damaged task
-// file or a value the check refuses.
-inline constexpr float max_plan_coordinate = 1.0e9f;
+// A position beyond max_plan_coordinate, or one that is not finite, comes
+// from a damaged task file or a value the check refuses.
 // The position lies on a plan: finite and within max_plan_coordinate.
 bool on_any_plan(float x, float y);
 // A length (a radius, a diameter) that fits on a plan: finite and no longer

@@ -57,6 +57,12 @@ inline constexpr std::int32_t max_report_headings = 500;
 // Programs of the family whose last folder the settings keep.
 inline constexpr std::int32_t family_program_count = 13;
 
+// No plan a task describes reaches this far from the origin (metres; even
+// survey coordinates with a zone prefix, some 3e7 m, stay below it). The
+// check refuses plan positions and lengths beyond it, and the plans draw
+// nothing there.
+inline constexpr float max_plan_coordinate = 1e8f;
+
 // Divisions of a load area's result grid along one side (rings or rays of
 // a circle): the report's input table prints them in three columns.
 inline constexpr std::int32_t max_grid_divisions = 999;

@@ -536,7 +536,9 @@ TEST_F(SectionHelpers, AFieldReachingFarOutGetsABoundedRowOfColumns) {
     draw_section_improvement(1, 1, 1, 0.0f, 0.0f, 2.0f, 0, no_line, no_line);
     const auto s = shapes();
     EXPECT_LE(s.size(), c.most);
-    if (c.most > 0) EXPECT_GT(s.size(), 1000u) << "a far field still shows its columns";
+    if (c.most > 0) {
+      EXPECT_GT(s.size(), 1000u) << "a far field still shows its columns";
+    }
   }
 }
 

@@ -679,7 +679,7 @@ std::vector<BoundRow> bound_rows() {
        {nan, inf, -1.01e5f, 2e5f}, {1e5f, -1e5f}},
       {"groundwater depth after the change", [](float v) { t().profile_gw_after[1] = v; }, profiles, E(5287, 1),
        {nan, -inf}, {1e5f}},
-      {"profile position", [](float v) { t().profile_x[3] = v; }, profiles, E(5287, 3), {nan, inf, 1e30f}, {}},
+      {"profile position", [](float v) { t().profile_x[3] = v; }, profiles, E(5287, 3), {nan, inf, 1e30f, 1.01e8f}, {}},
       {"layer boundary", [](float v) { t().profile_level[4][2] = v; }, profiles, E(5287, 4), {nan, inf, 1e30f},
        {}},
       {"rectangle level", [](float v) { t().rect_level[2] = v; }, areas, E(5288, 2), {nan, inf, 1e30f}, {1e5f}},
