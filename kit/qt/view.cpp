@@ -571,6 +571,7 @@ void View::Impl::create(std::int32_t h) {
         const int width = to_screen(std::max(right - left, 10));
         label->setMinimumWidth(std::min(width, to_screen(40)));
         label->setMaximumWidth(width);
+        label->setProperty("bound_width", width);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         bar->addWidget(label, std::max(right - left, 1));
         n.fields.push_back(label);
@@ -908,8 +909,17 @@ void View::Impl::update(std::int32_t h) {
       break;
     }
     case Flavour::status_bar:
-      for (std::size_t i = 0; i < n.fields.size(); ++i)
-        n.fields[i]->setText(i < w.status_fields.size() ? qs(w.status_fields[i]) : QString());
+      for (std::size_t i = 0; i < n.fields.size(); ++i) {
+        QLabel* field = n.fields[i];
+        field->setText(i < w.status_fields.size() ? qs(w.status_fields[i]) : QString());
+        // A field keeps room for its whole text, up to a third of the
+        // screen, and gives that room back when the text is shorter again.
+        const int bound = field->property("bound_width").toInt();
+        const int text = field->text().isEmpty() ? 0 : field->fontMetrics().horizontalAdvance(field->text()) + 12;
+        const int room = std::min(text, to_screen(600));
+        field->setMinimumWidth(std::max(std::min(bound, to_screen(40)), room));
+        field->setMaximumWidth(std::max(bound, room));
+      }
       apply_common(w, n);
       break;
     case Flavour::menu_entry:
