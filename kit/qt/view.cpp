@@ -31,9 +31,13 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,11 +53,31 @@
 #include "kit/qt/rtf_document.h"
 #include "kit/qt/table_view.h"
 #include "kit/qt/view_scale.h"
+#include "kit/system/files.h"
 
 namespace kit::qt {
 
 using kit::gui::Widget;
 
+
+std::filesystem::path image_file(std::string_view image) {
+  std::string name(image);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // Names that show the drawing of another: the large and the small
+  // information sign, the converter's window and its button, the program's
+  // sign in the about box and on its windows, the font-size window and the
+  // font window.
+  static const std::pair<std::string_view, std::string_view> same_as[] = {
+      {"mbig1069", "msml1069"}, {"e_es", "e_es2"}, {"vaxo", "aqvd"}, {"msml1037", "font"}};
+  for (const auto& [alias, drawing] : same_as)
+    if (name == alias) name = drawing;
+  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
+    return {};
+  std::error_code ec;
+  const std::filesystem::path file = kit::program_folder() / "icons" / (name + ".svg");
+  return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
+}
 
 namespace {
 
@@ -87,30 +111,19 @@ QColor kit_colour(std::int32_t n) {
 
 QColor rgb_colour(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-// A small picture for a button whose image the kit has no file of: the
-// freedesktop icon of the same meaning where the theme has one, otherwise
-// the first letters of the image name.
+// The picture of an image name (tool buttons, icons, window icons): its
+// drawing in the program folder's "icons" folder; null when there is none.
 QIcon image_icon(const std::string& image) {
-  static const std::pair<const char*, const char*> themed[] = {
-      {"mstd1001", "document-new"},  {"mstd1002", "document-open"}, {"save", "document-save"},
-      {"saveu", "document-save-as"}, {"mstd1007", "document-print"}, {"undo", "edit-undo"},
-      {"mstd1004", "edit-cut"},      {"mstd1005", "edit-copy"},     {"mstd1006", "edit-paste"},
-      {"mstd1008", "help-contents"}, {"MSML1069", "help-about"},    {"fdel", "edit-delete"}};
-  for (const auto& [name, theme] : themed)
-    if (image == name && QIcon::hasThemeIcon(QLatin1String(theme))) return QIcon::fromTheme(QLatin1String(theme));
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(0xE8, 0xEE, 0xF6));
-  p.setPen(QColor(0x44, 0x5C, 0x88));
-  p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
-  QFont f = p.font();
-  f.setPixelSize(9);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, qs(image).left(4));
-  return QIcon(pm);
+  const std::filesystem::path file = image_file(image);
+  return file.empty() ? QIcon() : QIcon(QString::fromStdString(file.string()));
+}
+
+// A window shows its own image; one without keeps what Qt gives it. The
+// image name is kept on the window, so that the file is read once.
+void set_window_icon(QWidget* window, const std::string& image) {
+  if (image.empty() || window->property("kit_image").toString() == qs(image)) return;
+  window->setProperty("kit_image", qs(image));
+  window->setWindowIcon(image_icon(image));
 }
 
 // How a model widget is shown; a widget whose look changes class (a label
@@ -623,7 +636,9 @@ void View::Impl::create(std::int32_t h) {
     case Flavour::tool_button: {
       auto* tb = parent ? qobject_cast<QToolBar*>(parent->widget.data()) : nullptr;
       if (!tb) break;
-      QAction* a = tb->addAction(image_icon(w.image), qs(w.tooltip.empty() ? w.image : w.tooltip));
+      // The tooltip is the button's text too, so that a button without one
+      // shows none rather than its image name.
+      QAction* a = tb->addAction(image_icon(w.image), qs(w.tooltip));
       QObject::connect(a, &QAction::triggered, [handle] { kit::gui::click(handle); });
       n.action = a;
       break;
@@ -861,6 +876,7 @@ void View::Impl::update(std::int32_t h) {
       if (!mw) break;
       mw->syncing = true;
       mw->setWindowTitle(qs(w.text));
+      set_window_icon(mw, w.image);
       if (w.window_state == info_state_maximised) {
         // Where no window manager maximises it (a bare X server), the window
         // still fills the screen rather than keeping Qt's first small size.
@@ -888,7 +904,7 @@ void View::Impl::update(std::int32_t h) {
       if (!d) break;
       d->syncing = true;
       d->setWindowTitle(qs(w.text));
-      if (!w.image.empty() && d->windowIcon().isNull()) d->setWindowIcon(image_icon(w.image));
+      set_window_icon(d, w.image);
       const QSize size(to_screen(w.width), to_screen(w.height));
       // A window of frame kind -1 may be resized by the user; the others keep their size.
       if (w.frame_kind == frame_resizable) {
@@ -1026,7 +1042,12 @@ void View::Impl::update(std::int32_t h) {
       apply_common(w, n);
       break;
     case Flavour::icon:
-      if (auto* b = qobject_cast<QToolButton*>(n.widget.data())) b->setAutoRaise(w.icon_type != icon_display_only);
+      if (auto* b = qobject_cast<QToolButton*>(n.widget.data())) {
+        b->setAutoRaise(w.icon_type != icon_display_only);
+        // The drawing fills the icon's square, less a small frame for the button.
+        const int side = std::max(to_screen(16), to_screen(std::min(w.width, w.height)) - to_screen(8));
+        b->setIconSize(QSize(side, side));
+      }
       apply_common(w, n);
       break;
     case Flavour::tree:

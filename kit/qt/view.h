@@ -6,13 +6,20 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "kit/gui/model.h"
 
 class QMainWindow;
 
 namespace kit::qt {
+
+// The drawing that shows an image name of the program (any case) on tool
+// buttons, icons and windows: an SVG file of the installed data folder;
+// empty when the kit has none for that name.
+std::filesystem::path image_file(std::string_view image);
 
 class View final : public kit::gui::EventSource {
  public:

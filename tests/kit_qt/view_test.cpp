@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/qt/view.h"
+#include "kit/system/files.h"
 
 namespace gui = kit::gui;
 
@@ -296,6 +298,34 @@ TEST_F(Screen, ARichTextFileThatCannotBeReadShowsAMessage) {
   view->sync();
   EXPECT_EQ(text_of(browser->toPlainText()).rfind("Bericht", 0), 0u) << text_of(browser->toPlainText());
   EXPECT_EQ(text_of(browser->toPlainText()).find("gelesen"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An image name finds its drawing in the data folder in any case; a few
+// names share another's drawing; a name that is no plain file name, or that
+// the kit has no drawing of, finds none.
+TEST(ImageFile, NamesFindTheirDrawingInTheDataFolder) {
+  const std::filesystem::path icons = kit::program_folder() / "icons";
+  const struct {
+    const char* image;
+    const char* file;  // empty: none
+  } cases[] = {
+      {"save", "save.svg"},         {"SAVE", "save.svg"},         {"E_Es2", "e_es2.svg"},
+      {"E_Es", "e_es2.svg"},        {"MBIG1069", "msml1069.svg"}, {"MSML1069", "msml1069.svg"},
+      {"mstd1001", "mstd1001.svg"}, {"vaxo", "aqvd.svg"},        {"", ""},
+      {"nonesuch", ""},             {"../icons/save", ""},       {"save.svg", ""},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path found = kit::qt::image_file(c.image);
+    if (*c.file == 0) {
+      EXPECT_TRUE(found.empty()) << c.image;
+    } else {
+      EXPECT_EQ(found, icons / c.file) << c.image;
+    }
+  }
 }
 
 }  // namespace

@@ -2,23 +2,32 @@
 // driven through its Qt widgets as a user would.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "common/program_state/program_settings.h"
+#include "forms/about_box_widgets.h"
 #include "common/program_state/program_state.h"
 #include "kit/graphics/frames.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "kit/qt/view.h"
+#include "kit/system/files.h"
 #include "shell/event_loop.h"
 #include "shell/gui_colours.h"
 #include "shell/start_up_windows.h"
@@ -82,6 +91,82 @@ TEST_F(MainWindowView, EveryNotebookPageIsRenderedForALook) {
   EXPECT_EQ(gui::find_widget(notebook)->chosen_page, box->children[2]);
   EXPECT_EQ(gui::action_state().value, box->children[2]);
   EXPECT_FALSE(gui::pending_callbacks().empty());
+}
+
+// Some pixels of a small rendering of the icon are drawn.
+bool shows_a_picture(const QIcon& icon) {
+  const QImage image = icon.pixmap(16, 16).toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+  return false;
+}
+
+// Every tool button of the four toolbars, every icon of the dialogs (the
+// graphic editor's among them) and every window shows a drawing installed
+// with the data folder; no button shows its image name, and a button shows
+// the tooltip the program gave it, or none.
+TEST_F(MainWindowView, EveryButtonIconAndWindowShowsADrawingOfItsOwn) {
+  for (const std::int32_t h : gui::widget_handles())
+    if (gui::find_widget(h)->kind == WidgetKind::dialog) GMDRAWWINDOW(h);
+  view->sync();
+  QCoreApplication::processEvents();
+
+  int buttons = 0, icons = 0, windows = 0;
+  std::map<std::string, std::string> drawing_of_button;  // image -> file
+  for (const std::int32_t h : gui::widget_handles()) {
+    const gui::Widget& w = *gui::find_widget(h);
+    if (w.image.empty()) continue;
+    const std::filesystem::path file = kit::qt::image_file(w.image);
+    EXPECT_FALSE(file.empty()) << "no drawing for " << w.image;
+    if (file.empty()) continue;
+    EXPECT_EQ(file.parent_path().parent_path(), kit::program_folder()) << w.image;
+    if (w.kind == WidgetKind::tool_button) drawing_of_button[w.image] = file.string();
+    if (w.kind == WidgetKind::icon) {
+      ++icons;
+      auto* b = qobject_cast<QToolButton*>(view->qt_widget(h));
+      ASSERT_NE(b, nullptr) << w.image;
+      EXPECT_TRUE(shows_a_picture(b->icon())) << w.image;
+      EXPECT_TRUE(b->text().isEmpty()) << w.image;
+      EXPECT_EQ(b->toolTip(), QString::fromStdString(w.tooltip)) << w.image;
+    }
+    if (w.kind == WidgetKind::dialog || w.kind == WidgetKind::master_window) {
+      ++windows;
+      QWidget* window = w.kind == WidgetKind::dialog ? view->qt_widget(h) : view->master_window();
+      ASSERT_NE(window, nullptr) << w.image;
+      EXPECT_TRUE(shows_a_picture(window->windowIcon())) << w.image;
+    }
+  }
+  for (const std::int32_t h : gui::widget_handles()) {
+    const gui::Widget& bar = *gui::find_widget(h);
+    if (bar.kind != WidgetKind::toolbar) continue;
+    auto* tb = qobject_cast<QToolBar*>(view->qt_widget(h));
+    ASSERT_NE(tb, nullptr);
+    const QList<QAction*> actions = tb->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(bar.children.size()));
+    for (std::size_t i = 0; i < bar.children.size(); ++i) {
+      const gui::Widget& w = *gui::find_widget(bar.children[i]);
+      QAction* a = actions[static_cast<qsizetype>(i)];
+      ++buttons;
+      EXPECT_TRUE(shows_a_picture(a->icon())) << w.image;
+      EXPECT_EQ(a->toolTip(), QString::fromStdString(w.tooltip)) << w.image;
+      EXPECT_NE(a->text(), QString::fromStdString(w.image));
+      auto* b = qobject_cast<QToolButton*>(tb->widgetForAction(a));
+      ASSERT_NE(b, nullptr) << w.image;
+      EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << w.image;
+    }
+  }
+  EXPECT_EQ(buttons, 28);
+  EXPECT_GE(icons, 15);  // the editor's eight, the font dialog's two, the about box's three, the prompts' two
+  EXPECT_GE(windows, 10);
+  // The buttons of different commands show different drawings.
+  std::set<std::string> files;
+  for (const auto& [image, file] : drawing_of_button) files.insert(file);
+  EXPECT_EQ(files.size(), drawing_of_button.size());
+  EXPECT_EQ(drawing_of_button.size(), 28u);
+  QWidget* about = view->qt_widget(about_box_widgets.about_dialog);
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->grab().save(QString::fromStdString((screens_folder() / "about_box.png").string())));
 }
 
 // Nothing in the window asks for more room than a 1366 x 768 screen has.
