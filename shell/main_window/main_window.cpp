@@ -223,6 +223,7 @@ void build_main_window() {
 
 void create_help_text_entry() {
   MainWindowWidgets& w = main_window_widgets;
+  // Below the panel's heading, as the side pictures lie below theirs.
   w.help_text_entry =
-      GMCREATETEXTENTRY(w.help_panel, 10, 10, 630, 190, "", 32768, text_display_only, {}, plain_text_colour, 1);
+      GMCREATETEXTENTRY(w.help_panel, 10, 30, 630, 170, "", 32768, text_display_only, {}, plain_text_colour, 1);
 }

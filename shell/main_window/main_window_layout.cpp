@@ -148,7 +148,8 @@ void layout_help_text(const Room& r, int32_t panel, int32_t entry) {
   set_box(panel, p);
   if (panel > 0) GMDRAWWIDGET(panel);
   p = box_of(panel);
-  set_box(entry, {10, 10, p.width - 20, p.height - 40});
+  // The text starts below the panel's heading and keeps its room at the foot.
+  set_box(entry, {10, 30, p.width - 20, p.height - 40});
   if (entry > 0) GMDRAWWIDGET(entry);
 }
 

@@ -134,7 +134,7 @@ TEST(InstalledData, EveryShownHelpKeyIsInTheHelpFile) {
     static const std::set<std::string> meant = {"rtf",     "ansi", "ansicpg", "deff", "fonttbl", "f",
                                                 "fswiss",  "fcharset", "colortbl", "red", "green", "blue",
                                                 "viewkind", "uc",  "pard",    "fs",   "b",       "cf",
-                                                "par"};
+                                                "par",     "v"};
     static const std::regex word(R"(\\(\\|[a-z]+))");  // "\\" is a backslash of the text
     for (std::sregex_iterator it(section->begin(), section->end(), word), end; it != end; ++it) {
       const std::string name = (*it)[1].str();

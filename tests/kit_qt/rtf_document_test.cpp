@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -140,8 +141,9 @@ TEST_F(RtfDocumentReport, ShowsTheWorkCopyOfACalculatedTask) {
   EXPECT_TRUE(fixed_row);
 }
 
-// A help page as the main window shows it: the title bold, the text plain,
-// the umlauts of the file as they are meant.
+// A help page as the main window shows it: the heading first, bold, the
+// key that finds the section nowhere, the text plain, the umlauts of the
+// file as they are meant.
 TEST(RtfDocument, ShowsAHelpPageFormatted) {
   std::ifstream file(kit::program_folder() / "vaxo.rtf", std::ios::binary);
   ASSERT_TRUE(file);
@@ -150,16 +152,39 @@ TEST(RtfDocument, ShowsAHelpPageFormatted) {
   QTextDocument doc;
   const RtfDocumentResult result = read_rtf_document(kit::cp1252_to_utf8(*section), doc);
   EXPECT_TRUE(result.ok) << result.error;
-  bool title = false, body = false;
-  for (const QTextBlock& b : blocks_of(doc)) {
-    const std::string t = b.text().toStdString();
-    if (t == "Schichtkennwerte") title = b.begin().fragment().charFormat().fontWeight() == QFont::Bold;
-    if (t.starts_with("Wichte über und unter Wasser in kN/m³."))
-      body = b.begin().fragment().charFormat().fontWeight() == QFont::Normal;
-  }
-  EXPECT_TRUE(title);
-  EXPECT_TRUE(body);
+  std::vector<QTextBlock> shown;
+  for (const QTextBlock& b : blocks_of(doc))
+    if (!b.text().trimmed().isEmpty()) shown.push_back(b);
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text().toStdString(), "Wichte und Wichte unter Auftrieb");
+  EXPECT_EQ(shown[0].begin().fragment().charFormat().fontWeight(), QFont::Bold);
+  EXPECT_TRUE(shown[1].text().startsWith(QStringLiteral("Wichte (Gam) und Wichte unter Auftrieb (Gamb)")));
+  EXPECT_EQ(shown[1].begin().fragment().charFormat().fontWeight(), QFont::Normal);
   EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Überlagerungsspannung")));
+}
+
+// No page of the help file shows its key: each begins with its heading.
+TEST(RtfDocument, HelpPagesBeginWithTheirHeading) {
+  std::ifstream whole(kit::program_folder() / "vaxo.rtf", std::ios::binary);
+  ASSERT_TRUE(whole);
+  const std::string text((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+  std::vector<std::string> keys;
+  for (std::size_t at = text.find("[HELP "); at != std::string::npos; at = text.find("[HELP ", at + 1))
+    keys.push_back(text.substr(at, text.find(']', at) + 1 - at));
+  ASSERT_GT(keys.size(), 60u);
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    std::ifstream file(kit::program_folder() / "vaxo.rtf", std::ios::binary);
+    const std::optional<std::string> section = extract_help_section(file, key);
+    ASSERT_TRUE(section.has_value());
+    QTextDocument doc;
+    EXPECT_TRUE(read_rtf_document(kit::cp1252_to_utf8(*section), doc).ok);
+    EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("[HELP")));
+    EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("]")));
+    const QTextBlock first = doc.begin();
+    EXPECT_FALSE(first.text().trimmed().isEmpty());
+    EXPECT_EQ(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+  }
 }
 
 // The footer lines as their window shows them: one block a line.

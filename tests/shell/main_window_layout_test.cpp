@@ -111,7 +111,11 @@ TEST_F(MainWindowLayout, NotebookAndHelpTextShareTheHeight) {
     EXPECT_EQ(box(x.insert_line_button), (Box{80, 40 + table_height + 10, 180, 30}));
     EXPECT_EQ(box(x.delete_line_button), (Box{370, 40 + table_height + 10, 180, 30}));
     EXPECT_EQ(box(w.help_panel), (Box{10, c.help_y, 650, c.help_height}));
-    EXPECT_EQ(box(w.help_text_entry), (Box{10, 10, 630, c.help_height - 40}));
+    EXPECT_EQ(box(w.help_text_entry), (Box{10, 30, 630, c.help_height - 40}));
+    // The panel's heading stays in view above the text, and the text inside the panel.
+    const Box caption = box(w.help_caption);
+    EXPECT_GE(box(w.help_text_entry)[1], caption[1] + caption[3]);
+    EXPECT_LE(box(w.help_text_entry)[1] + box(w.help_text_entry)[3], c.help_height);
   }
 }
 

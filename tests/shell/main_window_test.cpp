@@ -485,7 +485,7 @@ TEST_F(MainWindow, PanelsAndFrames) {
   } panels[] = {
       {"master", w.master_panel, 1, 0, 0, 885, 435},
       {"help", w.help_panel, w.master_panel, 10, 400, 650, 210},
-      {"help text", w.help_text_entry, w.help_panel, 10, 10, 630, 190},
+      {"help text", w.help_text_entry, w.help_panel, 10, 30, 630, 170},
       {"graphic help", w.graphic_help_panel, w.master_panel, 670, 320, 340, 290},
       {"graphic help frame", w.graphic_help_frame, w.graphic_help_panel, 10, 30, 320, 250},
       {"geometry", w.geometry_panel, w.master_panel, 670, 20, 340, 290},

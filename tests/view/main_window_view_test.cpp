@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -32,7 +33,9 @@
 #include "shell/gui_colours.h"
 #include "shell/start_up_windows.h"
 #include "task/task_commands.h"
+#include "forms/layer_page_widgets.h"
 #include "shell/main_window/input_notebook_widgets.h"
+#include "shell/main_window/method_page_widgets.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/main_window_layout.h"
 #include "shell/main_window/main_window_widgets.h"
@@ -217,6 +220,56 @@ TEST(MainWindowOnScreen, APageChosenOnItsTabShowsItsHelpPictureAndPlan) {
   EXPECT_TRUE(answers.boxes().empty());
   EXPECT_TRUE(view->master_window()->grab().save(
       QString::fromStdString((screens_folder() / "main_window_mesh_page_in_use.png").string())));
+  view.reset();
+  program_state.input_modified = 0;
+  end_program();
+}
+
+// The help box as a user reads it on a small screen: for each field the
+// heading of its own section on the first line, no key, and the panel's
+// caption above the box, not under it. The pictures are for a person.
+TEST(MainWindowOnScreen, TheHelpBoxBeginsWithTheFieldsHeadingBelowThePanelsCaption) {
+  gui::ScriptedResponder answers;
+  gui::ResponderScope scope(answers);
+  ASSERT_TRUE(test_env::start_program_afresh(""));
+  enable_task_widgets();
+  auto view = std::make_unique<kit::qt::View>();
+  const auto take_events = [&view] {
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(program_state.current_action));
+    view->sync();
+    QCoreApplication::processEvents();
+  };
+  take_events();
+  ASSERT_TRUE(gui::resize_window(main_window_widgets.master_window, 1366, 740));
+  take_events();
+
+  const struct {
+    const char* picture;
+    std::int32_t field;
+    const char* heading;
+  } fields[] = {
+      {"help_box_stress_ratio.png", method_page_widgets.stress_ratio_entry,
+       "Grenzspannungsverhältnis und Streifenbreite"},
+      {"help_box_improvement.png", method_page_widgets.improvement_combo, "Bodenverbesserungen und ihre Beschreibung"},
+      {"help_box_stiffness.png", layer_page_widgets.stiffness_kind_combo[1], "Steifigkeit der Schicht"},
+  };
+  const MainWindowWidgets& w = main_window_widgets;
+  auto* box = qobject_cast<QTextEdit*>(view->qt_widget(w.help_text_entry));
+  QWidget* caption = view->qt_widget(w.help_caption);
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(caption, nullptr);
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.heading);
+    ASSERT_TRUE(gui::focus(f.field));
+    take_events();
+    const QString shown = box->toPlainText().trimmed();
+    EXPECT_EQ(shown.section(QLatin1Char('\n'), 0, 0).toStdString(), f.heading);
+    EXPECT_FALSE(shown.contains(QStringLiteral("[HELP")));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->geometry().intersects(caption->geometry()));
+    EXPECT_TRUE(view->master_window()->grab().save(QString::fromStdString((screens_folder() / f.picture).string())));
+  }
+  EXPECT_TRUE(answers.boxes().empty());
   view.reset();
   program_state.input_modified = 0;
   end_program();
