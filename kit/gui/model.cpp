@@ -273,11 +273,20 @@ bool parse_number(std::string_view text, double& value) {
   for (char c : t) {
     if (c >= '0' && c <= '9')
       digit = true;
-    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E')
+    else if (c != '+' && c != '-' && c != '.' && c != ',' && c != 'e' && c != 'E')
       return false;
   }
   if (!digit) return false;
-  const std::string copy(t);
+  std::string copy(t);
+  // A decimal comma, as German users type it: one comma between digits, in
+  // a number without a dot ("12,5", "-0,75", "1,5e3").
+  if (const std::size_t comma = copy.find(','); comma != std::string::npos) {
+    const auto digit_at = [&copy](std::size_t i) { return i < copy.size() && copy[i] >= '0' && copy[i] <= '9'; };
+    if (copy.find_first_of(",.", comma + 1) != std::string::npos || copy.find('.') != std::string::npos ||
+        comma == 0 || !digit_at(comma - 1) || !digit_at(comma + 1))
+      return false;
+    copy[comma] = '.';
+  }
   char* end = nullptr;
   const double v = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return false;

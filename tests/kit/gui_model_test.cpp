@@ -106,7 +106,7 @@ TEST(GuiModel, CellsShowTheirDecimalsAndGiveBackTheNumberAsSet) {
   GMENQCELLSETTING_REAL(table, 2, 1, shown, huge);
   EXPECT_TRUE(std::isinf(huge) && huge < 0.0f);
   // Only a text that is no number counts as one.
-  ASSERT_TRUE(gui::type_cell(table, 2, 2, "1,5"));
+  ASSERT_TRUE(gui::type_cell(table, 2, 2, "1,5,0"));
   EXPECT_TRUE(kit::cell_holds_non_number(table, 2, 2));
   ASSERT_TRUE(gui::type_cell(table, 2, 2, "1.5"));
   EXPECT_FALSE(kit::cell_holds_non_number(table, 2, 2));
@@ -259,6 +259,43 @@ TEST(GuiModel, ANumberTypedIntoAValueCellIsShownAtItsDecimalsAndHeldAsTyped) {
       EXPECT_EQ(cell.value, std::strtod(c.typed, nullptr));
     }
   }
+}
+
+TEST(GuiModel, ADecimalCommaReadsAsTheDecimalPointInEntriesAndCells) {
+  Window w;
+  const std::int32_t entry = GMCREATEVALUEENTRY_REAL(w.panel, 0, 0, 80, 25, 7.0, 12, 3, 0.0, 0.0);
+  const std::int32_t values = GMCREATEVALUEARRAY(w.panel, 0, 30, 300, 200, 1, 3, 25, 25, "a", "*");
+  const std::int32_t texts = GMCREATETEXTARRAY(w.panel, 0, 240, 300, 200, 1, 3, 25, 25, "a", "*");
+  const struct {
+    const char* typed;
+    bool read;
+    double value;
+  } cases[] = {
+      {"12,5", true, 12.5},    {"-0,75", true, -0.75},  {"1,5e3", true, 1500.0}, {"12.5", true, 12.5},
+      {" 12,5 ", true, 12.5},  {"+3,25", true, 3.25},   {"1,2,3", false, 0.0},   {"12,5.3", false, 0.0},
+      {"1.2,3", false, 0.0},   {",5", false, 0.0},      {"5,", false, 0.0},      {"-,5", false, 0.0},
+      {"1,e3", false, 0.0},    {"12, 5", false, 0.0},   {",", false, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    GMSETVALUESETTING_REAL(entry, 7.0);
+    EXPECT_EQ(gui::type_value(entry, c.typed), c.read);
+    double held = 0.0;
+    GMENQVALUESETTING(entry, held);
+    EXPECT_EQ(held, c.read ? c.value : 7.0);  // a refused text leaves the value
+
+    for (const std::int32_t table : {values, texts}) {
+      ASSERT_TRUE(gui::type_cell(table, 1, 2, c.typed));
+      FixedText<40> shown;
+      float cell_value = -1.0f;
+      GMENQCELLSETTING_REAL(table, 1, 2, shown, cell_value);
+      EXPECT_EQ(cell_value, c.read ? static_cast<float>(c.value) : 0.0f);
+      EXPECT_EQ(kit::cell_holds_non_number(table, 1, 2), !c.read);
+    }
+  }
+  EXPECT_EQ(gui::cell_text(values, 1, 2), ",");  // what cannot be read stays as typed
+  ASSERT_TRUE(gui::type_cell(values, 1, 2, "-0,75"));
+  EXPECT_EQ(gui::cell_text(values, 1, 2), "-0.750");
 }
 
 TEST(GuiModel, CheckAndFlushWorkOnTheQueueAndCloseEndsTheEvents) {
