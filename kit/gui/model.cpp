@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -662,6 +663,46 @@ bool press_key(std::int32_t key_code) {
   s.action = st;
   queue_callback(it->second, st);
   return true;
+}
+
+namespace {
+const Widget* window_holding(std::int32_t handle) {
+  for (const Widget* p = widget(handle); p; p = widget(p->parent))
+    if (is_window(*p)) return p;
+  return nullptr;
+}
+
+// The letter of the shortcut that a menu entry's label names ("Undo
+// Strg/Z": 'Z'), 0 for none.
+char named_shortcut(std::string_view label) {
+  const std::size_t at = label.rfind("Strg/");
+  if (at == std::string_view::npos || at + 5 >= label.size()) return 0;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(label[at + 5])));
+  const bool ends = at + 6 == label.size() || label[at + 6] == ' ';
+  return ends && letter >= 'A' && letter <= 'Z' ? letter : 0;
+}
+}  // namespace
+
+bool press_menu_shortcut(std::int32_t key_code) {
+  if (key_code < 1 || key_code > 26) return false;
+  const Store& s = store();
+  // The menus of the window the user works in; a dialog without menus
+  // keeps the keys to itself.
+  const Widget* window = window_holding(s.focus);
+  if (!window || !window->visible) {
+    window = nullptr;
+    for (std::size_t h = 1; h < s.widgets.size() && !window; ++h)
+      if (s.widgets[h] && s.widgets[h]->kind == WidgetKind::master_window) window = s.widgets[h].get();
+  }
+  if (!window) return false;
+  const char letter = static_cast<char>('A' + key_code - 1);
+  for (std::size_t h = 1; h < s.widgets.size(); ++h) {
+    const Widget* w = s.widgets[h].get();
+    if (w && w->kind == WidgetKind::menu_entry && named_shortcut(w->text) == letter &&
+        window_holding(w->handle) == window)
+      return click(w->handle);
+  }
+  return false;
 }
 
 bool resize_window(std::int32_t window, std::int32_t width, std::int32_t height,

@@ -690,6 +690,47 @@ TEST(GuiModel, ClicksTogglesKeysAndWindowEvents) {
   EXPECT_FALSE(gui::master_window_closed());
 }
 
+TEST(GuiModel, ACtrlKeyThatAMenuEntryNamesActsAsThatEntry) {
+  Window w;
+  const std::int32_t menu_bar = GMCREATEMENUBAR(w.master);
+  const std::int32_t title = GMCREATEMENUENTRY(menu_bar, "Bearbeiten", 'B');
+  const std::int32_t pull_down = GMCREATEPULLDOWNMENU(title);
+  const std::int32_t undo = GMCREATEMENUENTRY(pull_down, "Undo Strg/Z", 'U');
+  const std::int32_t paste = GMCREATEMENUENTRY(pull_down, "Einf\xFCgen Strg/V", 'E');
+  GMCREATEMENUENTRY(pull_down, "Strg/Zeile", 'S');  // names no key
+  const std::int32_t entry = GMCREATETEXTENTRY(w.panel, 0, 0, 80, 25, "", 20, text_editable);
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 0, 0, 300, 200, "Fu\xDFzeilen");
+  const std::int32_t dialog_entry = GMCREATETEXTENTRY(dialog, 0, 0, 80, 25, "", 20, text_editable);
+  GMDRAWWINDOW(dialog);
+  const auto key = [](char letter) { return static_cast<std::int32_t>(letter - 'A' + 1); };
+
+  ASSERT_TRUE(gui::focus(entry));
+  GMFLUSHCALLBACKQUEUE();
+  EXPECT_TRUE(gui::press_menu_shortcut(key('Z')));
+  EXPECT_TRUE(gui::press_menu_shortcut(key('V')));
+  EXPECT_FALSE(gui::press_menu_shortcut(key('X')));  // no entry names it
+  EXPECT_FALSE(gui::press_menu_shortcut(0));
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<std::int32_t>{undo, paste}));
+  GMFLUSHCALLBACKQUEUE();
+
+  // A greyed entry takes no key, nor does an entry of a greyed menu.
+  GMSETWIDGETSTATUS(undo, status_greyed);
+  EXPECT_FALSE(gui::press_menu_shortcut(key('Z')));
+  GMSETWIDGETSTATUS(undo, status_active);
+  GMSETWIDGETSTATUS(title, status_greyed);
+  EXPECT_FALSE(gui::press_menu_shortcut(key('V')));
+  GMSETWIDGETSTATUS(title, status_active);
+
+  // In a dialog shown over the window the master window's menus do not act.
+  ASSERT_TRUE(gui::type_text(dialog_entry, "a"));
+  GMFLUSHCALLBACKQUEUE();
+  EXPECT_FALSE(gui::press_menu_shortcut(key('Z')));
+  // Once the dialog is gone they act again.
+  GMREMOVEWINDOW(dialog);
+  EXPECT_TRUE(gui::press_menu_shortcut(key('Z')));
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<std::int32_t>{undo}));
+}
+
 TEST(GuiModel, RunningOutOfHandlesIsAClearFatalError) {
   Window w;
   std::int32_t last = 0;
