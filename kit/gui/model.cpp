@@ -530,8 +530,10 @@ bool type_cell(std::int32_t table, std::int32_t column, std::int32_t row, std::s
   c.numeric = false;
   c.value = 0.0;
   // A value cell takes a typed number as a number, so that it shows it as
-  // one set by the program.
-  if (double v = 0.0; t->kind == WidgetKind::value_array && parse_number(c.text, v)) {
+  // one set by the program. A text with a comma stays as typed: the cell may
+  // hold a list of areas ("1,3"); read as a number it has a decimal comma.
+  if (double v = 0.0; t->kind == WidgetKind::value_array && c.text.find(',') == std::string::npos &&
+                      parse_number(c.text, v)) {
     c.text.clear();
     c.numeric = true;
     c.value = v;

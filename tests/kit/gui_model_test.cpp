@@ -293,9 +293,12 @@ TEST(GuiModel, ADecimalCommaReadsAsTheDecimalPointInEntriesAndCells) {
       EXPECT_EQ(kit::cell_holds_non_number(table, 1, 2), !c.read);
     }
   }
-  EXPECT_EQ(gui::cell_text(values, 1, 2), ",");  // what cannot be read stays as typed
-  ASSERT_TRUE(gui::type_cell(values, 1, 2, "-0,75"));
-  EXPECT_EQ(gui::cell_text(values, 1, 2), "-0.750");
+  // A comma text stays as typed in a value cell too: there it may be a
+  // list of areas, which a number would lose.
+  for (const char* typed : {"-0,75", "1,3", "1-5,7"}) {
+    ASSERT_TRUE(gui::type_cell(values, 1, 2, typed));
+    EXPECT_EQ(gui::cell_text(values, 1, 2), typed);
+  }
 }
 
 TEST(GuiModel, CheckAndFlushWorkOnTheQueueAndCloseEndsTheEvents) {
