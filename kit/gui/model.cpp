@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -273,11 +274,20 @@ bool parse_number(std::string_view text, double& value) {
   for (char c : t) {
     if (c >= '0' && c <= '9')
       digit = true;
-    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E')
+    else if (c != '+' && c != '-' && c != '.' && c != ',' && c != 'e' && c != 'E')
       return false;
   }
   if (!digit) return false;
-  const std::string copy(t);
+  std::string copy(t);
+  // A decimal comma, as German users type it: one comma between digits, in
+  // a number without a dot ("12,5", "-0,75", "1,5e3").
+  if (const std::size_t comma = copy.find(','); comma != std::string::npos) {
+    const auto digit_at = [&copy](std::size_t i) { return i < copy.size() && copy[i] >= '0' && copy[i] <= '9'; };
+    if (copy.find_first_of(",.", comma + 1) != std::string::npos || copy.find('.') != std::string::npos ||
+        comma == 0 || !digit_at(comma - 1) || !digit_at(comma + 1))
+      return false;
+    copy[comma] = '.';
+  }
   char* end = nullptr;
   const double v = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return false;
@@ -520,8 +530,10 @@ bool type_cell(std::int32_t table, std::int32_t column, std::int32_t row, std::s
   c.numeric = false;
   c.value = 0.0;
   // A value cell takes a typed number as a number, so that it shows it as
-  // one set by the program.
-  if (double v = 0.0; t->kind == WidgetKind::value_array && parse_number(c.text, v)) {
+  // one set by the program. A text with a comma stays as typed: the cell may
+  // hold a list of areas ("1,3"); read as a number it has a decimal comma.
+  if (double v = 0.0; t->kind == WidgetKind::value_array && c.text.find(',') == std::string::npos &&
+                      parse_number(c.text, v)) {
     c.text.clear();
     c.numeric = true;
     c.value = v;
@@ -653,6 +665,46 @@ bool press_key(std::int32_t key_code) {
   s.action = st;
   queue_callback(it->second, st);
   return true;
+}
+
+namespace {
+const Widget* window_holding(std::int32_t handle) {
+  for (const Widget* p = widget(handle); p; p = widget(p->parent))
+    if (is_window(*p)) return p;
+  return nullptr;
+}
+
+// The letter of the shortcut that a menu entry's label names ("Undo
+// Strg/Z": 'Z'), 0 for none.
+char named_shortcut(std::string_view label) {
+  const std::size_t at = label.rfind("Strg/");
+  if (at == std::string_view::npos || at + 5 >= label.size()) return 0;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(label[at + 5])));
+  const bool ends = at + 6 == label.size() || label[at + 6] == ' ';
+  return ends && letter >= 'A' && letter <= 'Z' ? letter : 0;
+}
+}  // namespace
+
+bool press_menu_shortcut(std::int32_t key_code) {
+  if (key_code < 1 || key_code > 26) return false;
+  const Store& s = store();
+  // The menus of the window the user works in; a dialog without menus
+  // keeps the keys to itself.
+  const Widget* window = window_holding(s.focus);
+  if (!window || !window->visible) {
+    window = nullptr;
+    for (std::size_t h = 1; h < s.widgets.size() && !window; ++h)
+      if (s.widgets[h] && s.widgets[h]->kind == WidgetKind::master_window) window = s.widgets[h].get();
+  }
+  if (!window) return false;
+  const char letter = static_cast<char>('A' + key_code - 1);
+  for (std::size_t h = 1; h < s.widgets.size(); ++h) {
+    const Widget* w = s.widgets[h].get();
+    if (w && w->kind == WidgetKind::menu_entry && named_shortcut(w->text) == letter &&
+        window_holding(w->handle) == window)
+      return click(w->handle);
+  }
+  return false;
 }
 
 bool resize_window(std::int32_t window, std::int32_t width, std::int32_t height,

@@ -222,6 +222,11 @@ bool pointer_move(std::int32_t frame, float x, float y);
 bool pointer_release(std::int32_t frame, float x, float y);
 // A key with a key callback.
 bool press_key(std::int32_t key_code);
+// Ctrl with a letter (key code 1 for A to 26 for Z) that a menu entry of the
+// window holding the focus names in its label ("Undo Strg/Z"): the entry's
+// callbacks, as a click on it gives them. False when no entry names it or
+// the entry is greyed or hidden.
+bool press_menu_shortcut(std::int32_t key_code);
 // The user resizes a window: its callback with the value 1. A state of
 // info_state_maximised or info_state_normal also tells whether the window
 // is maximised now; 0 leaves that as it is.

@@ -80,7 +80,8 @@ double cell_held_value(const Cell& c);
 // program rounds its own values, so that an unchanged value compares equal.
 float round_to_decimals(double value, std::int32_t decimals);
 std::string format_number(double value, std::int32_t decimals);
-// A plain decimal or exponent number, blanks around it allowed.
+// A plain decimal or exponent number, with a decimal point or one decimal
+// comma, blanks around it allowed.
 bool parse_number(std::string_view text, double& value);
 
 // Characters (code points) of a UTF-8 text.

@@ -311,7 +311,9 @@ class CompactTabs : public QProxyStyle {
 
 // Keys the program asks for (GMDEFINEKEYCALLBACK) come as their control
 // characters: Tab 9, Ctrl+C 3, Ctrl+V 22, Ctrl+F 6. The key still does what
-// it does in the widget (Tab moves on).
+// it does in the widget (Tab moves on). A Ctrl key that a menu entry names
+// instead ("Undo Strg/Z") acts as that entry and only as it: the entry's
+// undo is the program's, not the entry field's own.
 class KeyFilter : public QObject {
  public:
   using QObject::QObject;
@@ -326,8 +328,8 @@ class KeyFilter : public QObject {
       code = 9;
     else if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
       code = k->key() - Qt::Key_A + 1;
-    if (code != 0) kit::gui::press_key(code);
-    return false;
+    if (code == 0 || kit::gui::press_key(code)) return false;
+    return k->modifiers() == Qt::ControlModifier && kit::gui::press_menu_shortcut(code);
   }
 };
 

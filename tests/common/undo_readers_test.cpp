@@ -125,7 +125,7 @@ TEST(UndoReaders, ANumberItsFieldCannotHoldKeepsTheValueAndIsToldOncePerRead) {
     char reader;  // r real cell, i integer cell, v value entry, w whole-number entry
   };
   const Case cases[] = {
-      {"decimal comma", "1,5", 'r'},          {"beyond the float range", "1e40", 'r'},
+      {"two decimal commas", "1,5,0", 'r'}, {"beyond the float range", "1e40", 'r'},
       {"text in a whole-number cell", "x", 'i'}, {"beyond four bytes", "1e12", 'i'},
       {"entry beyond the float range", "-1e40", 'v'}, {"whole number beyond four bytes", "3e9", 'w'},
   };

@@ -106,7 +106,7 @@ TEST(GuiModel, CellsShowTheirDecimalsAndGiveBackTheNumberAsSet) {
   GMENQCELLSETTING_REAL(table, 2, 1, shown, huge);
   EXPECT_TRUE(std::isinf(huge) && huge < 0.0f);
   // Only a text that is no number counts as one.
-  ASSERT_TRUE(gui::type_cell(table, 2, 2, "1,5"));
+  ASSERT_TRUE(gui::type_cell(table, 2, 2, "1,5,0"));
   EXPECT_TRUE(kit::cell_holds_non_number(table, 2, 2));
   ASSERT_TRUE(gui::type_cell(table, 2, 2, "1.5"));
   EXPECT_FALSE(kit::cell_holds_non_number(table, 2, 2));
@@ -258,6 +258,46 @@ TEST(GuiModel, ANumberTypedIntoAValueCellIsShownAtItsDecimalsAndHeldAsTyped) {
     if (c.numeric) {
       EXPECT_EQ(cell.value, std::strtod(c.typed, nullptr));
     }
+  }
+}
+
+TEST(GuiModel, ADecimalCommaReadsAsTheDecimalPointInEntriesAndCells) {
+  Window w;
+  const std::int32_t entry = GMCREATEVALUEENTRY_REAL(w.panel, 0, 0, 80, 25, 7.0, 12, 3, 0.0, 0.0);
+  const std::int32_t values = GMCREATEVALUEARRAY(w.panel, 0, 30, 300, 200, 1, 3, 25, 25, "a", "*");
+  const std::int32_t texts = GMCREATETEXTARRAY(w.panel, 0, 240, 300, 200, 1, 3, 25, 25, "a", "*");
+  const struct {
+    const char* typed;
+    bool read;
+    double value;
+  } cases[] = {
+      {"12,5", true, 12.5},    {"-0,75", true, -0.75},  {"1,5e3", true, 1500.0}, {"12.5", true, 12.5},
+      {" 12,5 ", true, 12.5},  {"+3,25", true, 3.25},   {"1,2,3", false, 0.0},   {"12,5.3", false, 0.0},
+      {"1.2,3", false, 0.0},   {",5", false, 0.0},      {"5,", false, 0.0},      {"-,5", false, 0.0},
+      {"1,e3", false, 0.0},    {"12, 5", false, 0.0},   {",", false, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    GMSETVALUESETTING_REAL(entry, 7.0);
+    EXPECT_EQ(gui::type_value(entry, c.typed), c.read);
+    double held = 0.0;
+    GMENQVALUESETTING(entry, held);
+    EXPECT_EQ(held, c.read ? c.value : 7.0);  // a refused text leaves the value
+
+    for (const std::int32_t table : {values, texts}) {
+      ASSERT_TRUE(gui::type_cell(table, 1, 2, c.typed));
+      FixedText<40> shown;
+      float cell_value = -1.0f;
+      GMENQCELLSETTING_REAL(table, 1, 2, shown, cell_value);
+      EXPECT_EQ(cell_value, c.read ? static_cast<float>(c.value) : 0.0f);
+      EXPECT_EQ(kit::cell_holds_non_number(table, 1, 2), !c.read);
+    }
+  }
+  // A comma text stays as typed in a value cell too: there it may be a
+  // list of areas, which a number would lose.
+  for (const char* typed : {"-0,75", "1,3", "1-5,7"}) {
+    ASSERT_TRUE(gui::type_cell(values, 1, 2, typed));
+    EXPECT_EQ(gui::cell_text(values, 1, 2), typed);
   }
 }
 
@@ -651,6 +691,47 @@ TEST(GuiModel, ClicksTogglesKeysAndWindowEvents) {
   EXPECT_EQ(st.value, 2);
   EXPECT_FALSE(gui::find_widget(results)->visible);
   EXPECT_FALSE(gui::master_window_closed());
+}
+
+TEST(GuiModel, ACtrlKeyThatAMenuEntryNamesActsAsThatEntry) {
+  Window w;
+  const std::int32_t menu_bar = GMCREATEMENUBAR(w.master);
+  const std::int32_t title = GMCREATEMENUENTRY(menu_bar, "Bearbeiten", 'B');
+  const std::int32_t pull_down = GMCREATEPULLDOWNMENU(title);
+  const std::int32_t undo = GMCREATEMENUENTRY(pull_down, "Undo Strg/Z", 'U');
+  const std::int32_t paste = GMCREATEMENUENTRY(pull_down, "Einf\xFCgen Strg/V", 'E');
+  GMCREATEMENUENTRY(pull_down, "Strg/Zeile", 'S');  // names no key
+  const std::int32_t entry = GMCREATETEXTENTRY(w.panel, 0, 0, 80, 25, "", 20, text_editable);
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 0, 0, 300, 200, "Fu\xDFzeilen");
+  const std::int32_t dialog_entry = GMCREATETEXTENTRY(dialog, 0, 0, 80, 25, "", 20, text_editable);
+  GMDRAWWINDOW(dialog);
+  const auto key = [](char letter) { return static_cast<std::int32_t>(letter - 'A' + 1); };
+
+  ASSERT_TRUE(gui::focus(entry));
+  GMFLUSHCALLBACKQUEUE();
+  EXPECT_TRUE(gui::press_menu_shortcut(key('Z')));
+  EXPECT_TRUE(gui::press_menu_shortcut(key('V')));
+  EXPECT_FALSE(gui::press_menu_shortcut(key('X')));  // no entry names it
+  EXPECT_FALSE(gui::press_menu_shortcut(0));
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<std::int32_t>{undo, paste}));
+  GMFLUSHCALLBACKQUEUE();
+
+  // A greyed entry takes no key, nor does an entry of a greyed menu.
+  GMSETWIDGETSTATUS(undo, status_greyed);
+  EXPECT_FALSE(gui::press_menu_shortcut(key('Z')));
+  GMSETWIDGETSTATUS(undo, status_active);
+  GMSETWIDGETSTATUS(title, status_greyed);
+  EXPECT_FALSE(gui::press_menu_shortcut(key('V')));
+  GMSETWIDGETSTATUS(title, status_active);
+
+  // In a dialog shown over the window the master window's menus do not act.
+  ASSERT_TRUE(gui::type_text(dialog_entry, "a"));
+  GMFLUSHCALLBACKQUEUE();
+  EXPECT_FALSE(gui::press_menu_shortcut(key('Z')));
+  // Once the dialog is gone they act again.
+  GMREMOVEWINDOW(dialog);
+  EXPECT_TRUE(gui::press_menu_shortcut(key('Z')));
+  EXPECT_EQ(gui::pending_callbacks(), (std::vector<std::int32_t>{undo}));
 }
 
 TEST(GuiModel, RunningOutOfHandlesIsAClearFatalError) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -12,11 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "kit/gui/records.h"
+#include "kit/qt/application.h"
 #include "tests/kit_qt/qt_test_app.h"
 #include "tests/support/test_env.h"
 
@@ -151,6 +156,55 @@ gui::BoxRequest browser(std::int32_t mode, const std::filesystem::path& folder, 
   return r;
 }
 
+bool have_german_texts() {
+  return std::filesystem::exists(std::filesystem::path(kit::qt::system_translations_folder().toStdString()) /
+                                 "qtbase_de.qm");
+}
+
+// The buttons' texts of the box the responder shows, without the marks of
+// their access letters; Escape closes it.
+std::map<QMessageBox::StandardButton, QString> shown_buttons(std::int32_t buttons) {
+  std::map<QMessageBox::StandardButton, QString> texts;
+  qt_test::when_modal([&texts](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+      modal->close();
+      FAIL() << "no message box";
+    }
+    for (QAbstractButton* b : box->buttons()) texts[box->standardButton(b)] = b->text().remove(QLatin1Char('&'));
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  kit::qt::QtResponder().respond(message(icon_question, buttons));
+  return texts;
+}
+
+// The user's locale as a shell without a language has it (LANG=C), for
+// the test's time; the system's texts are loaded again afterwards.
+class PlainLocale {
+ public:
+  PlainLocale() {
+    for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+      const char* v = std::getenv(name);
+      saved_[name] = v ? std::optional<std::string>(v) : std::nullopt;
+      setenv(name, "C", 1);
+    }
+    QLocale::setDefault(QLocale::c());
+  }
+  ~PlainLocale() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    QLocale::setDefault(QLocale::system());
+    kit::qt::load_standard_dialog_texts(kit::qt::system_translations_folder());
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
 }  // namespace
 
 TEST(QtResponder, EachBoxAnswersWithTheButtonTheUserTook) {
@@ -274,4 +328,24 @@ TEST(QtResponder, FileBrowserFiltersComeFromTheKitsText) {
     browse(browser(browse_existing_file, folder, "", c.kit), QString(), seen);
     EXPECT_EQ(seen.name_filters, c.qt) << c.kit;
   }
+}
+
+TEST(StandardDialogTexts, MessageBoxButtonsAreGermanUnderThePlainLocale) {
+  if (!have_german_texts()) GTEST_SKIP() << "Qt's German translations (Debian package qt6-translations-l10n) are not installed";
+  PlainLocale plain;
+  ASSERT_TRUE(kit::qt::load_standard_dialog_texts(kit::qt::system_translations_folder()));
+  using B = QMessageBox;
+  const std::map<B::StandardButton, QString> yes_no{{B::Yes, "Ja"}, {B::No, "Nein"}};
+  const std::map<B::StandardButton, QString> ok_cancel{{B::Ok, "OK"}, {B::Cancel, "Abbrechen"}};
+  EXPECT_EQ(shown_buttons(buttons_yes_no), yes_no);
+  EXPECT_EQ(shown_buttons(buttons_ok_cancel), ok_cancel);
+}
+
+TEST(StandardDialogTexts, WithoutTheTranslationFileTheBoxesKeepQtsEnglishTexts) {
+  PlainLocale plain;
+  const std::filesystem::path empty = test_env::fresh_folder("no_translations");
+  EXPECT_FALSE(kit::qt::load_standard_dialog_texts(QString::fromStdString(empty.string())));
+  using B = QMessageBox;
+  const std::map<B::StandardButton, QString> yes_no{{B::Yes, "Yes"}, {B::No, "No"}};
+  EXPECT_EQ(shown_buttons(buttons_yes_no), yes_no);
 }

@@ -178,6 +178,44 @@ TEST_F(Screen, KeysWithACallbackArriveAsTheirControlCharacters) {
             (std::vector<std::int32_t>{key_event_base + 3, key_event_base + 9, value + select_id_offset}));
 }
 
+TEST_F(Screen, ACtrlKeyThatAMenuEntryNamesActsAsThatEntryAndOnlyAsIt) {
+  GMDEFINEKEYCALLBACK(3, key_event_base + 3);
+  const std::int32_t undo = GMCREATEMENUENTRY(file_menu, "Undo Strg/Z", 'U');
+  GMCREATEMENUENTRY(file_menu, "Kopieren Strg/C", 'K');
+  view->sync();
+  QLineEdit* e = qt<QLineEdit>(entry);
+  view->master_window()->activateWindow();
+  e->setFocus();
+  QApplication::processEvents();
+  e->insert(QStringLiteral("Sohle"));
+  GMFLUSHCALLBACKQUEUE();
+  QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+  // The program's undo, not the entry's own: the typed text stays.
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{undo}));
+  EXPECT_EQ(text_of(e->text()), "Sohle");
+  // A key with a callback of its own gives that callback, not the entry's.
+  QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(take_all(), (std::vector<std::int32_t>{key_event_base + 3}));
+  // Other modifiers name another key.
+  QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(take_all().empty());
+  GMSETWIDGETSTATUS(undo, status_greyed);
+  view->sync();
+  QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(take_all().empty());
+}
+
+TEST_F(Screen, ANumberTypedWithADecimalCommaReadsAsWithAPoint) {
+  QLineEdit* e = qt<QLineEdit>(value);
+  e->setFocus();
+  QApplication::processEvents();
+  e->selectAll();
+  QTest::keyClicks(e, "12,5");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(gui::find_widget(value)->value, 12.5);
+  EXPECT_EQ(text_of(e->text()), "12.50");
+}
+
 TEST_F(Screen, AGreyedWidgetTakesNoInput) {
   GMSETWIDGETSTATUS(button, status_greyed);
   GMSETWIDGETSTATUS(panel, status_greyed);  // greys the entries inside too

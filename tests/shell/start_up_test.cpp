@@ -107,6 +107,48 @@ TEST_F(StartUp, KeysReportTheirCallbacks) {
             (std::vector<int32_t>{master_window_event, master_window_event, 900009, 900003, 900022, 900006}));
 }
 
+// A Ctrl key that a menu entry names reaches its command as the view
+// delivers keys: the key's own callback where the program registered one,
+// else the entry. Ctrl+Z undoes the last input.
+TEST_F(StartUp, EveryShortcutTheMenusNameReachesItsCommand) {
+  const std::filesystem::path file = test_env::fresh_folder("shortcuts") / "aufgabe.qvd";
+  ASSERT_TRUE(test_env::start_program_afresh(""));
+  task_paths.task_path.assign(kit::program_path_of(file.string(), 512).path);
+  write_task_file();
+  end_program();
+  ASSERT_TRUE(test_env::start_program_afresh(file.string()));
+  const auto take_events = [] {
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(program_state.current_action));
+  };
+  take_events();
+  const int32_t title = texts_page_widgets.project_title_entry;
+  const std::string before = gui::shown_text(title);
+  ASSERT_TRUE(gui::type_text(title, "Setzung Neubau"));
+  take_events();
+  ASSERT_EQ(gui::shown_text(title), "Setzung Neubau");
+
+  std::vector<std::string> named;
+  for (const int32_t h : gui::widget_handles()) {
+    const gui::Widget* w = gui::find_widget(h);
+    const std::size_t at = w->text.find("Strg/");
+    if (w->kind != WidgetKind::menu_entry || at == std::string::npos) continue;
+    named.push_back(w->text);
+    const int32_t code = w->text[at + 5] - 'A' + 1;
+    ASSERT_TRUE(code >= 1 && code <= 26) << w->text;
+    ASSERT_TRUE(gui::focus(title));
+    GMFLUSHCALLBACKQUEUE();
+    EXPECT_TRUE(gui::press_key(code) || gui::press_menu_shortcut(code)) << w->text;
+    const std::vector<int32_t> queued = gui::pending_callbacks();
+    ASSERT_EQ(queued.size(), 1u) << w->text;
+    EXPECT_TRUE(queued[0] == h || queued[0] == key_event_base + code) << w->text;
+    take_events();
+    if (code == 'Z' - 'A' + 1) {
+      EXPECT_EQ(gui::shown_text(title), before);
+    }
+  }
+  EXPECT_EQ(named, (std::vector<std::string>{"Undo Strg/Z", "Kopieren Strg/C", "Einf\xC3\xBCgen Strg/V"}));
+}
+
 TEST_F(StartUp, AFailureOfTheDefaultsEndsWithoutWindowOrQuestion) {
   // A routine of the defaults that fails has shown its own box and left
   // error_state above 0: the program closes the kits and ends, before the

@@ -314,7 +314,7 @@ TEST(AreaTables, RefusedCellsKeepTheirValueAndAreToldOncePerRead) {
     type_row(table, 2, c.row);
     read();
     ASSERT_TRUE(tables.error_boxes().empty());
-    ASSERT_TRUE(gui::type_cell(table, c.column, 1, "1,5"));
+    ASSERT_TRUE(gui::type_cell(table, c.column, 1, "1,5,0"));
     ASSERT_TRUE(gui::type_cell(table, c.column, 2, "1e39"));
     read();
     const std::vector<std::string> boxes = tables.error_boxes();

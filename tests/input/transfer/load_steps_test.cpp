@@ -277,7 +277,7 @@ TEST(StepLoads, ANumberTheFieldCannotHoldKeepsTheStoredLoad) {
   p.choose_kinds({1});
   p.type_load(1, 1, "10", "0", "", "");
   p.read(2);
-  p.type(pages.rect_load_table[1], 1, 1, "1,5");
+  p.type(pages.rect_load_table[1], 1, 1, "1,5,0");
   p.read(2);
   EXPECT_EQ(task_model.rect_load_v[1][1], 10.0f);
   EXPECT_EQ(gui::cell_value(pages.rect_load_table[1], 1, 1), 10.0);

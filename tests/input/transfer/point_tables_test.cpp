@@ -170,7 +170,7 @@ TEST(PointTable, ANumberTheFieldCannotHoldKeepsThePoint) {
   Evaluation p;
   p.type_point(1, "4", "5");
   p.read(1);
-  p.type(page.point_table, 1, 1, "1,5");
+  p.type(page.point_table, 1, 1, "1,5,0");
   p.read(1);
   EXPECT_EQ(task_model.point_x[1], 4.0f);
   EXPECT_EQ(task_model.point_count, 1);

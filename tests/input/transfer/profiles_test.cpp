@@ -137,7 +137,7 @@ TEST(ProfileReading, CellsThatHoldNoNumberKeepTheirValuesWithOneBoxPerRead) {
   transfer_fixture::Program program;
   new_task_with_one_layer();
   type_profile(1, {"B1", "10", "20", {"0", "2", "3", "5"}});
-  EXPECT_TRUE(gui::type_cell(pages().level_table[1], 1, 1, "1,5"));
+  EXPECT_TRUE(gui::type_cell(pages().level_table[1], 1, 1, "1,5,0"));
   EXPECT_TRUE(gui::type_cell(pages().level_table[1], 1, 4, "x"));
   read_all_profiles();
   std::int32_t boxes = 0;

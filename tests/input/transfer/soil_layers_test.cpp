@@ -164,7 +164,7 @@ TEST(SoilLayerReading, CellsThatHoldNoNumberKeepTheirValuesWithOneBoxPerRead) {
   transfer_fixture::Program program;
   new_task();
   type_layer(1, {"Torf", "11", 2, "", {{"0", "0"}, {"100", "1"}, {"200", "2"}}});
-  EXPECT_TRUE(gui::type_cell(pages().load_curve_table[1], 1, 2, "1,5"));
+  EXPECT_TRUE(gui::type_cell(pages().load_curve_table[1], 1, 2, "1,5,0"));
   EXPECT_TRUE(gui::type_cell(pages().unload_curve_table[1], 1, 1, "x"));
   read_soil_layers();
   EXPECT_EQ(error_boxes(program), 1);
