@@ -21,11 +21,11 @@ constexpr const char* plain_paragraph = "\\pard\\plain\\s15\\nowidctlpar\\widctl
 
 ReportState& rs = program_state;
 
-std::FILE* file_of(ReportTarget which) {
+std::FILE*& file_of(ReportTarget which) {
   return which == ReportTarget::report_only ? report_files.report : report_files.preview;
 }
 
-bool failed(ReportTarget which) {
+bool& failed(ReportTarget which) {
   return which == ReportTarget::report_only ? report_files.report_failed : report_files.preview_failed;
 }
 
@@ -129,7 +129,7 @@ std::string rtf_path(std::string_view program_path) {
 
 bool close_report_file(ReportTarget which, bool brace) {
   const bool report = which == ReportTarget::report_only;
-  std::FILE*& file = report ? report_files.report : report_files.preview;
+  std::FILE*& file = file_of(which);
   if (file == nullptr) return false;
   if (brace) write_one(which, "}");
   bool named = true;
@@ -147,7 +147,7 @@ bool close_report_file(ReportTarget which, bool brace) {
 
 void fail_report_file(ReportTarget which, std::string_view path, int error, bool reading) {
   const bool report = which == ReportTarget::report_only;
-  (report ? report_files.report_failed : report_files.preview_failed) = true;
+  failed(which) = true;
   if (!report_files.fault_path.empty()) return;
   report_files.fault_path = path.empty() ? std::string(report ? task_paths.result_report_path.trimmed()
                                                               : task_paths.work_report_path.trimmed())

@@ -60,7 +60,7 @@ inline bool extreme_modulus(float e) { return !(e <= 0.0f) && !within(e, min_mod
 inline bool extreme_weight(float w) { return !(w <= max_unit_weight); }
 inline bool extreme_load(float q) { return !within(q, -max_load, max_load); }
 inline bool extreme_depth(float z) { return !within(z, -max_depth, max_depth); }
-inline bool extreme_plan_value(float x) { return !within(x, -max_plan_coordinate, max_plan_coordinate); }
+inline bool extreme_plan_value(float x) { return !within_plan(x); }
 
 // Sections of load areas, load steps and evaluation, after the soil layers.
 void check_load_area_counts(const InputCheckRun& run);

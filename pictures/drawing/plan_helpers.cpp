@@ -55,11 +55,9 @@ bool profile_on_plan(std::int32_t p) { return on_any_plan(task_model.profile_x[p
 
 }  // namespace
 
-bool on_any_plan(float x, float y) {
-  return std::fabs(x) <= max_plan_coordinate && std::fabs(y) <= max_plan_coordinate;
-}
+bool on_any_plan(float x, float y) { return within_plan(x) && within_plan(y); }
 
-bool plan_length(float d) { return std::fabs(d) <= max_plan_coordinate; }
+bool plan_length(float d) { return within_plan(d); }
 
 bool find_profile_box(float& xmin, float& xmax, float& ymin, float& ymax) {
   const TaskModel& m = task_model;

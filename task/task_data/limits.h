@@ -62,6 +62,8 @@ inline constexpr std::int32_t family_program_count = 13;
 // check refuses plan positions and lengths beyond it, and the plans draw
 // nothing there.
 inline constexpr float max_plan_coordinate = 1e8f;
+// A plan position or length within that bound; never one that is not a number.
+inline bool within_plan(float v) { return v >= -max_plan_coordinate && v <= max_plan_coordinate; }
 
 // Divisions of a load area's result grid along one side (rings or rays of
 // a circle): the report's input table prints them in three columns.
