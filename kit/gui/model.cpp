@@ -283,7 +283,7 @@ bool parse_number(std::string_view text, double& value) {
   // a number without a dot ("12,5", "-0,75", "1,5e3").
   if (const std::size_t comma = copy.find(','); comma != std::string::npos) {
     const auto digit_at = [&copy](std::size_t i) { return i < copy.size() && copy[i] >= '0' && copy[i] <= '9'; };
-    if (copy.find_first_of(",.", comma + 1) != std::string::npos || copy.find('.') != std::string::npos ||
+    if (copy.find(',', comma + 1) != std::string::npos || copy.find('.') != std::string::npos ||
         comma == 0 || !digit_at(comma - 1) || !digit_at(comma + 1))
       return false;
     copy[comma] = '.';
