@@ -69,19 +69,26 @@ unset DISPLAY WAYLAND_DISPLAY KOLVANE_INSTALL
 mkdir -p "$KOLVANE_DATA" "$scratch/Aufgaben"
 task="$scratch/Aufgaben/beispiel.qvd"
 cp -- "$data/beispiel.qvd" "$task"
-run() { (cd "$scratch/Aufgaben" && timeout --kill-after=10 300 "$prefix/bin/vaxo" "$task" -c) >"$scratch/run.out" 2>&1; }
-run
-status=$?
-[ "$status" -eq 0 ] || fail "the batch run ended with $status"
 report="$scratch/Aufgaben/beispiel.rtf"
-[ -s "$report" ] || fail "no report $report"
-head -c 5 "$report" | grep -q '^{\\rtf' || fail "the report is no RTF file"
+run() { (cd "$scratch/Aufgaben" && timeout --kill-after=10 300 "$1" "$task" -c) >"$scratch/run.out" 2>&1; }
+# Started by its full path, as the menu entry does, and through a link of
+# the user's own elsewhere: either way its data folder is the installation's.
+mkdir -p "$scratch/bin"
+ln -s "$prefix/bin/vaxo" "$scratch/bin/vaxo"
+for program in "$prefix/bin/vaxo" "$scratch/bin/vaxo"; do
+  rm -f -- "$report"
+  run "$program"
+  status=$?
+  [ "$status" -eq 0 ] || fail "the batch run of $program ended with $status"
+  [ -s "$report" ] || fail "$program wrote no report $report"
+  head -c 5 "$report" | grep -q '^{\\rtf' || fail "the report is no RTF file"
+done
 
 # Its data is that of the installation, not of the build tree: without the
 # installed data folder the run fails and writes no report.
 rm -f -- "$report"
 mv -- "$data" "$data.weg"
-run
+run "$prefix/bin/vaxo"
 status=$?
 [ "$status" -ne 0 ] && [ "$status" -lt 124 ] || fail "without its data folder the run ended with $status"
 [ ! -e "$report" ] || fail "without its data folder the run wrote a report"
