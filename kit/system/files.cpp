@@ -14,8 +14,8 @@
 #include "kit/codepage.h"
 #include "kit/system/text_length.h"
 
-#ifndef KOLVANE_BUILD_DATA_DIR
-#define KOLVANE_BUILD_DATA_DIR ""
+#ifndef KOLVANE_INSTALL_FOLDER
+#define KOLVANE_INSTALL_FOLDER "share/vaxo"
 #endif
 
 namespace kit {
@@ -72,13 +72,13 @@ std::filesystem::path shared_data_folder() {
 
 std::filesystem::path program_folder() {
   if (const char* install = environment("KOLVANE_INSTALL")) return std::filesystem::path(install) / "data";
+  // The kernel's link names the executable itself, whatever link the program
+  // was started through. Without it the folder is one that does not exist,
+  // so that the missing files are reported rather than others read.
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const auto installed = exe.parent_path().parent_path() / "data";
-    if (std::filesystem::is_directory(installed, ec)) return installed;
-  }
-  return std::filesystem::path(KOLVANE_BUILD_DATA_DIR);
+  const std::filesystem::path prefix = ec ? std::filesystem::path("/nonexistent") : exe.parent_path().parent_path();
+  return prefix / KOLVANE_INSTALL_FOLDER / "data";
 }
 
 namespace {

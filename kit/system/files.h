@@ -76,10 +76,11 @@ ProgramPath program_path_of(std::string_view path, std::size_t max_bytes);
 // created when missing.
 std::filesystem::path shared_data_folder();
 
-// The installed data folder: <folder of the executable>/../data when it
-// exists, else the data folder of the build tree. Tests install elsewhere
-// by setting KOLVANE_INSTALL to an install folder: its "data" folder is then
-// the program folder. The program itself never sets it.
+// The installed data folder: <folder of the executable>/../share/vaxo/data,
+// the same rule for the build tree (build/bin beside build/share/vaxo) and an
+// installation under any prefix. Tests install elsewhere by setting
+// KOLVANE_INSTALL to an install folder: its "data" folder is then the
+// program folder. The program itself never sets it.
 std::filesystem::path program_folder();
 
 // fopen by program path; nullptr when the file cannot be opened (a folder, a

@@ -14,7 +14,7 @@ if [ "${1:-}" != --on-display ]; then
   trap 'rm -rf "$scratch"' EXIT
   export KOLVANE_DATA="$scratch/data" KOLVANE_REGISTRY="$scratch/registry.ini" SCRATCH="$scratch"
   mkdir -p "$KOLVANE_DATA"
-  cp -- "$BUILD/data/beispiel.qvd" "$scratch/beispiel.qvd"
+  cp -- "$BUILD/share/vaxo/data/beispiel.qvd" "$scratch/beispiel.qvd"
   unset QT_QPA_PLATFORM
   exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --on-display
 fi

@@ -115,7 +115,7 @@ TEST(Files, SharedFolderFallsBackToXdgAndIsCreated) {
 
 TEST(Files, ProgramFolderIsTheInstalledDataFolder) {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe");
-  EXPECT_EQ(kit::program_folder(), exe.parent_path().parent_path() / "data");
+  EXPECT_EQ(kit::program_folder(), exe.parent_path().parent_path() / "share" / "vaxo" / "data");
   EXPECT_TRUE(std::filesystem::is_directory(kit::program_folder()));
   // Installed elsewhere, under a name that no program path could hold.
   const auto install = test_env::fresh_folder("Установка");
