@@ -2,6 +2,7 @@
 # does (CMakeLists.txt: KOLVANE_INSTALL_FOLDER) and joins it to the desktop:
 #   P/bin/vaxo                                     the program
 #   P/share/vaxo/data/                             its data folder
+#   P/share/vaxo/Doku/vaxo.htm                     the user manual, with its pictures
 #   P/share/applications/vaxo.desktop              the menu entry, opening *.qvd
 #   P/share/mime/packages/vaxo-task.xml            the file type of *.qvd
 #   P/share/icons/hicolor/scalable/apps/vaxo.svg   the program's icon
@@ -13,6 +14,12 @@ foreach(f IN LISTS kolvane_data_files)
   file(RELATIVE_PATH rel ${KOLVANE_DATA_DIR} ${f})
   get_filename_component(rel_dir ${rel} DIRECTORY)
   install(FILES ${f} DESTINATION ${KOLVANE_INSTALL_FOLDER}/data/${rel_dir})
+endforeach()
+
+foreach(f IN LISTS kolvane_doc_files)
+  file(RELATIVE_PATH rel ${kolvane_doc_dir} ${f})
+  get_filename_component(rel_dir ${rel} DIRECTORY)
+  install(FILES ${f} DESTINATION ${KOLVANE_INSTALL_FOLDER}/Doku/${rel_dir})
 endforeach()
 
 install(FILES ${kolvane_desktop_sources}/vaxo-task.xml DESTINATION share/mime/packages)

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ std::string absolute_argument(std::string_view path) {
   return kit::absolute_host_path(path);
 }
 
-bool is_batch_switch(std::string_view word) { return word == "-c" || word == "-C"; }
+bool is_batch_switch(std::string_view word) {
+  return std::find(batch_switches.begin(), batch_switches.end(), word) != batch_switches.end();
+}
 
 void refuse_command_line(const std::string& text) {
   GMDISPLAYERRORBOX(cp1252("Befehlszeile"), cp1252(text));

@@ -1,11 +1,17 @@
 #pragma once
 // The task named on the command line: opened, and with "-c" or "-C"
 // calculated, on the first master-window event.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation/run_calculation.h"
 #include "shell/program_end.h"
+
+// The switches that may follow the task: "-c" calculates the task and ends
+// the program, "-C" calculates it and leaves the program open.
+inline constexpr std::array<std::string_view, 2> batch_switches = {"-c", "-C"};
 
 // Takes the program's arguments (UTF-8, as the system hands them over): the
 // task, and as a separate last argument the switch "-c" or "-C". False,

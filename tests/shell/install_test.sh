@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # cmake --install into a prefix of the user's choosing (with a blank in its
-# name): the program, its data folder, the menu entry, the file type of
+# name): the program, its data folder and manual, the menu entry, the file type of
 # *.qvd and the icon land in their desktop places; the installed program
 # calculates the installed example task from its own data folder alone.
 set -uo pipefail
@@ -35,6 +35,10 @@ done
 while IFS= read -r -d '' f; do
   cmp -s -- "$f" "$BUILD/share/vaxo/data/${f#"$data/"}" || fail "$f is not the build's file"
 done < <(find "$data" -type f -print0)
+# The user manual beside the data folder, with its pictures.
+doku="$share/vaxo/Doku"
+[ -s "$doku/vaxo.htm" ] || fail "missing $doku/vaxo.htm"
+diff -r -- "$doku" "$BUILD/share/vaxo/Doku" >/dev/null || fail "$doku is not the build's manual"
 
 # The menu entry.
 if command -v desktop-file-validate >/dev/null; then
