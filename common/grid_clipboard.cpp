@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "common/text_utils.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/number_text.h"
 
 namespace {
 
@@ -47,20 +47,14 @@ std::string general_number_text(float value) {
   return format_exponent(value, 15, 7);
 }
 
-// A number in free format: blanks around it, a decimal or exponent
-// notation (E or D). False when the text holds no such number.
+// A number in free format, read as a typed one is (decimal point or
+// comma, blanks around it), with the exponent also written as D. False when
+// the text holds no such number.
 bool read_free_number(std::string_view text, double& value) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  std::string s(text.substr(first, text.find_last_not_of(' ') - first + 1));
-  if (!s.empty() && s.front() == '+') s.erase(0, 1);
+  std::string s(text);
   for (char& c : s)
     if (c == 'd' || c == 'D') c = 'E';
-  double parsed = 0.0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(parsed)) return false;
-  value = parsed;
-  return true;
+  return kit::parse_number(s, value);
 }
 
 void copy_table_block(int32_t table, int32_t& first_column, int32_t& first_row, int32_t& columns,

@@ -1,6 +1,7 @@
 #include "shell/side_window.h"
 
 #include "common/program_state/program_state.h"
+#include "forms/results_window.h"
 #include "kit/gui/gui_kit.h"
 
 void place_side_window(std::int32_t window) {
@@ -20,4 +21,7 @@ void place_side_window(std::int32_t window) {
   info.y = 70;
   GMSETWIDGETINFO(window, info);
   GMFLUSHCALLBACKQUEUE();
+  // The window reports its new size as after a resize by the user, so that
+  // its contents follow it once the caller has filled them.
+  GMPOSTCALLBACK(window, results_window_placed);
 }

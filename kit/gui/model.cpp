@@ -263,38 +263,6 @@ std::string format_number(double value, std::int32_t decimals) {
   return out;
 }
 
-bool parse_number(std::string_view text, double& value) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t' || text[e - 1] == '\0')) --e;
-  if (b == e) return false;
-  const std::string_view t = text.substr(b, e - b);
-  // Only plain notation: strtod alone would also take "inf", "nan" and hex.
-  bool digit = false;
-  for (char c : t) {
-    if (c >= '0' && c <= '9')
-      digit = true;
-    else if (c != '+' && c != '-' && c != '.' && c != ',' && c != 'e' && c != 'E')
-      return false;
-  }
-  if (!digit) return false;
-  std::string copy(t);
-  // A decimal comma, as German users type it: one comma between digits, in
-  // a number without a dot ("12,5", "-0,75", "1,5e3").
-  if (const std::size_t comma = copy.find(','); comma != std::string::npos) {
-    const auto digit_at = [&copy](std::size_t i) { return i < copy.size() && copy[i] >= '0' && copy[i] <= '9'; };
-    if (copy.find(',', comma + 1) != std::string::npos || copy.find('.') != std::string::npos ||
-        comma == 0 || !digit_at(comma - 1) || !digit_at(comma + 1))
-      return false;
-    copy[comma] = '.';
-  }
-  char* end = nullptr;
-  const double v = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
-
 std::size_t utf8_char_count(std::string_view utf8) {
   std::size_t n = 0;
   for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/gui/model.h"
+#include "kit/number_text.h"
 
 namespace kit::gui::detail {
 
@@ -80,9 +81,7 @@ double cell_held_value(const Cell& c);
 // program rounds its own values, so that an unchanged value compares equal.
 float round_to_decimals(double value, std::int32_t decimals);
 std::string format_number(double value, std::int32_t decimals);
-// A plain decimal or exponent number, with a decimal point or one decimal
-// comma, blanks around it allowed.
-bool parse_number(std::string_view text, double& value);
+using kit::parse_number;
 
 // Characters (code points) of a UTF-8 text.
 std::size_t utf8_char_count(std::string_view utf8);

@@ -35,7 +35,11 @@ void move_to_text_position(std::int32_t ix, std::int32_t iy, float x, float y, s
   }
 }
 
-void set_text_size(std::int32_t size) {
+// The character width and height of text size `size` on the current device.
+struct CharacterSize {
+  float width, height;
+};
+CharacterSize character_size(std::int32_t size) {
   float h = static_cast<float>(ps.device_height) / 40.0f * 1.5f;
   if (ps.device_height > 400) h = 15.0f;
   if (h > 1.0f) {
@@ -48,11 +52,15 @@ void set_text_size(std::int32_t size) {
   if (on_wmf()) {
     h = h * 1.2f;
     if (ps.report_picture == 1) h = h * 0.5f;
-    GSETCHARSIZE(0.8f * h, h);
-  } else {
-    h = h / 1.2f;
-    GSETCHARSIZE(0.6f * h, h);
+    return {0.8f * h, h};
   }
+  h = h / 1.2f;
+  return {0.6f * h, h};
+}
+
+void set_text_size(std::int32_t size) {
+  const CharacterSize c = character_size(size);
+  GSETCHARSIZE(c.width, c.height);
 }
 
 void set_text_angle(std::int32_t direction) {
@@ -96,6 +104,14 @@ void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, c
   std::fill(copy.begin() + n, copy.end(), ' ');
   decimal_comma(copy.data(), length);
   GDISPLAYSTR(copy.data(), length);
+}
+
+float character_width_in_world(const std::int32_t& size) {
+  const float device_per_world = on_wmf() ? static_cast<float>(ps.device_width) / (wm.world_xmax - wm.world_xmin)
+                                 : ps.mapping_mode == 1 ? wm.map_scale_x
+                                                        : wm.map_scale;
+  if (!(device_per_world > 0.0f) || !std::isfinite(device_per_world)) return 0.0f;
+  return character_size(size).width / device_per_world;
 }
 
 std::string picture_caption(const std::int32_t& plain, const std::int32_t& to_scale) {

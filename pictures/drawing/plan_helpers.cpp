@@ -150,8 +150,10 @@ void draw_profile_markers(const std::int32_t& marker_colour, const std::int32_t&
     for (const auto& c : corners) draw_line_world(c[0], c[1], colour);
 
     std::string label = label_mode == 1 ? m.profile_name[p].str() : number_label(p, false);
-    // A long name near the right edge loses characters from its end.
-    while (label.size() > 2 && x + a + a * static_cast<float>(label.size()) > wm.world_xmax) {
+    // A long name near the right edge loses characters from its end, so
+    // that what is left ends inside the window.
+    const float character = std::max(a, character_width_in_world(1));
+    while (label.size() > 2 && x + a + character * static_cast<float>(label.size()) > wm.world_xmax) {
       label.pop_back();
       label.erase(label.find_last_not_of(' ') + 1);
     }

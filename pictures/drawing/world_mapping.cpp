@@ -109,10 +109,16 @@ void setup_picture_mapping() {
     wm.offset_x = 0.0f;
     wm.offset_y = (vh - (wm.world_ymax - wm.world_ymin) * wm.map_scale) * 0.5f;
   } else {
+    // The picture is centred across the viewport, and the window is what
+    // the viewport shows: it grows by the same on either side, so that
+    // whatever runs to the window's edges (axes, captions, the legend)
+    // ends at the frame's edges and the pointer maps back to the same point.
     wm.map_scale = vh / wh;
     wm.map_scale_x = wm.map_scale;
     wm.offset_y = 0.0f;
-    wm.offset_x = (vw - ww * wm.map_scale) * 0.5f;
+    wm.offset_x = 0.0f;
+    const float widening = (ww * av / aw - ww) * 0.5f;
+    wm.world_xmin = wm.world_xmin - widening;
     wm.world_xmax = wm.world_xmin + ww * av / aw;
   }
 }

@@ -115,8 +115,11 @@ void draw_compression_curves() {
   z_mode = kept_z_mode;
 
   draw_picture_title(5103);
-  draw_caption(386, wm.world_xmin + ddx, -2.0f * ddy, ps.colour_title);
-  draw_caption(405, -5.0f * ddx, wm.world_ymin + ddy, ps.colour_title);
+  // The stress caption under the strain origin's line, right of the y axis
+  // and clear of the scales' labels; the strain caption beside the top of
+  // the y axis, under the title.
+  draw_caption(386, ddx, -3.0f * ddy, ps.colour_title);
+  draw_caption(405, ddx, data_ymax - 2.0f * ddy, ps.colour_title);
 
   draw_segment(0.0f, 0.0f, data_xmax, 0.0f, ps.colour_title);
   draw_segment(0.0f, 0.0f, 0.0f, data_ymax, ps.colour_title);

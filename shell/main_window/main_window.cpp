@@ -100,7 +100,7 @@ ToolbarWidgets& t = toolbar_widgets;
 const ToolItem task_buttons[] = {
     {&t.new_task_button, "mstd1001", "Neue Aufgabe anlegen"},
     {&t.open_task_button, "mstd1002", "Vorhandene Aufgabe modifizieren"},
-    {&t.recent_tasks_button, "zulver", ""},
+    {&t.recent_tasks_button, "zulver", "Aufgaben zuletzt verwendet"},
     {&t.calculate_button, "bere", "Aufgabe berechnen"},
     {&t.save_button, "save", "Aufgabe speichern"},
     {&t.save_as_button, "saveu", "Aufgabe unter neuem Namen speichern"},
@@ -113,7 +113,7 @@ const ToolItem task_buttons[] = {
 
 const ToolItem edit_buttons[] = {
     {&t.undo_button, "undo", "Undo der letzten Eingabe"},
-    {&t.copy_button, "mstd1005", ""},
+    {&t.copy_button, "mstd1005", "Kopieren Strg/C"},
     {&t.paste_button, "mstd1006", "Von der Zwischenablage einfügen"},
     {&t.clear_button, "MSML1086", "Markierungen löschen"},
     {&t.cut_button, "mstd1004", "Markierungen ausschneiden"},

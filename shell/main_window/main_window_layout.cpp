@@ -12,6 +12,7 @@
 #include "forms/load_step_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "forms/recent_tasks_panel_widgets.h"
+#include "forms/results_window.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/registry.h"
 #include "pictures/current_picture.h"
@@ -274,13 +275,7 @@ void layout(int32_t kind, int32_t window, int32_t w1, int32_t w2, int32_t w3, in
       }
       break;
     }
-    case 7: {
-      set_box(w1, {box_of(w1).x, box_of(w1).y, r.width - 250, r.height - 40});
-      set_height(w2, r.height - 40);
-      for (int32_t w : {w1, w2})
-        if (w > 0) GMDRAWWIDGET(w);
-      break;
-    }
+    case 7: lay_out_results_window(window, w1, w2); break;
     case 8: layout_editor_window(window, w1, w2, w3, w4); break;
     case 13: {
       layout_tab_box(r, w1, w2);

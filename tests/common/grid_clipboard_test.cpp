@@ -159,7 +159,10 @@ TEST(GridClipboard, ValueEntryReadsFreeFormatAndIgnoresTextThatIsNoNumber) {
     const char* text;
     double shown;
   };
-  const Case cases[] = {{" 1.5E2 ", 150.0}, {"+0.25", 0.25}, {"3D1", 30.0}, {"abc", 30.0}, {"", 30.0}, {"1.5x", 30.0}};
+  // A refused text leaves the value of the row before.
+  const Case cases[] = {{" 1.5E2 ", 150.0}, {"+0.25", 0.25}, {"3D1", 30.0},  {"abc", 30.0},    {"", 30.0},
+                        {"1.5x", 30.0},     {"12,5", 12.5},  {"-0,75", -0.75}, {"1,5D2", 150.0}, {"1,2,3", 150.0},
+                        {"1.2,3", 150.0},   {",5", 150.0},   {"+-1", 150.0},  {"nan", 150.0}};
   for (const Case& c : cases) {
     grid_clipboard.clipboard_cells[1].assign(c.text);
     paste_selection(1, 1);

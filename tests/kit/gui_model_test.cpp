@@ -274,7 +274,8 @@ TEST(GuiModel, ADecimalCommaReadsAsTheDecimalPointInEntriesAndCells) {
       {"12,5", true, 12.5},    {"-0,75", true, -0.75},  {"1,5e3", true, 1500.0}, {"12.5", true, 12.5},
       {" 12,5 ", true, 12.5},  {"+3,25", true, 3.25},   {"1,2,3", false, 0.0},   {"12,5.3", false, 0.0},
       {"1.2,3", false, 0.0},   {",5", false, 0.0},      {"5,", false, 0.0},      {"-,5", false, 0.0},
-      {"1,e3", false, 0.0},    {"12, 5", false, 0.0},   {",", false, 0.0},
+      {"1,e3", false, 0.0},    {"12, 5", false, 0.0},   {",", false, 0.0},       {"+-1", false, 0.0},
+      {"-+1", false, 0.0},     {"inf", false, 0.0},     {"0x1A", false, 0.0},    {"1e999", false, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -204,6 +204,62 @@ TEST_F(CompressionCurves, OnePointBranchIsLeftOutAndTheAxisLinesEndAtTheDataMaxi
   EXPECT_EQ(curve[1]->points[1], (kit::graphics::Point{screen_map_x(200.0f), screen_map_y(1.5f)}));
 }
 
+TEST_F(CompressionCurves, StressIsCaptionedUnderTheXAxisAndStrainBesideTheYAxisClearOfEveryLabel) {
+  struct Case {
+    const char* name;
+    std::int32_t frame_width, frame_height;  // in a main window of 1000 x 800
+  };
+  const Case cases[] = {
+      {"the side picture", 400, 300},
+      {"a frame of most of the window: narrower margins", 900, 700},
+      {"a small frame", 320, 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame_ = drawing_test::make_picture_frame(1000, 800, c.frame_width, c.frame_height);
+    set_branches({{0, 0}, {100, 1}, {200, 1.5f}, {300, 2.5f}}, {{300, 2.5f}, {150, 2.3f}, {0, 2.0f}});
+    draw_compression_curves();
+    const Primitive* stress = nullptr;
+    const Primitive* strain = nullptr;
+    for (const Primitive& p : drawn()) {
+      if (p.kind != PrimitiveKind::text) continue;
+      if (trimmed(p.text) == "Spannung in kN/m²") stress = &p;
+      if (trimmed(p.text) == "Dehnung in %") strain = &p;
+    }
+    ASSERT_NE(stress, nullptr);
+    ASSERT_NE(strain, nullptr);
+    const float x0 = screen_map_x(0.0f), y0 = screen_map_y(0.0f);
+    const float x_end = screen_map_x(300.0f), y_end = screen_map_y(2.5f);
+    const drawing_test::Extent s = drawing_test::extent_of(*stress);
+    const drawing_test::Extent e = drawing_test::extent_of(*strain);
+    // Stress: under the stress axis, right of the strain axis, within its length.
+    EXPECT_LT(s.ymax, y0);
+    EXPECT_GE(s.xmin, x0);
+    EXPECT_LE(s.xmax, x_end);
+    // Strain: just right of the strain axis, along its upper part.
+    EXPECT_GE(e.xmin, x0);
+    EXPECT_LE(e.xmin, x0 + 0.05f * static_cast<float>(c.frame_width));
+    EXPECT_GT(e.ymin, (y0 + y_end) / 2.0f);
+    EXPECT_LE(e.ymax, y_end);
+    // Neither touches a scale's label, the title or the other caption, and
+    // both stay in the frame.
+    for (const Primitive& p : drawn()) {
+      if (p.kind != PrimitiveKind::text || &p == stress) continue;
+      SCOPED_TRACE(p.text);
+      EXPECT_FALSE(s.overlaps(drawing_test::extent_of(p)));
+      if (&p != strain) {
+        EXPECT_FALSE(e.overlaps(drawing_test::extent_of(p)));
+      }
+    }
+    for (const drawing_test::Extent& x : {s, e}) {
+      EXPECT_GE(x.xmin, 0.0f);
+      EXPECT_LE(x.xmax, static_cast<float>(c.frame_width));
+      EXPECT_GE(x.ymin, 0.0f);
+      EXPECT_LE(x.ymax, static_cast<float>(c.frame_height));
+    }
+  }
+}
+
 TEST_F(CompressionCurves, StrainsAreLabelledAsStrainsWhenLevelsAreElevations) {
   set_branches({{0, 0}, {100, 1}, {200, 1.5f}}, {{200, 1.5f}, {0, 1.2f}});
   task.ground_elevation = 100.0f;

@@ -1,10 +1,15 @@
 #pragma once
 // A recording device standing for a frame or a WMF picture of fixed size.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "common/program_state/program_state.h"
 #include "kit/graphics/device.h"
+#include "kit/graphics/primitives.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/records.h"
@@ -51,6 +56,36 @@ inline std::int32_t make_picture_frame(std::int32_t width = 400, std::int32_t he
   program_state.view_mode = 0;
   world_mapping.zoom_factor = 1.0f;
   return program_state.picture_frame;
+}
+
+// Where a primitive reaches on the device: the points of a line or area;
+// for a text the box of its characters at the kit's character size, turned
+// by its angle about the start of its base line (descenders a third below).
+struct Extent {
+  float xmin = 1e30f, xmax = -1e30f, ymin = 1e30f, ymax = -1e30f;
+  bool overlaps(const Extent& o) const { return xmin < o.xmax && o.xmin < xmax && ymin < o.ymax && o.ymin < ymax; }
+  void take(float x, float y) {
+    xmin = std::min(xmin, x);
+    xmax = std::max(xmax, x);
+    ymin = std::min(ymin, y);
+    ymax = std::max(ymax, y);
+  }
+};
+inline Extent extent_of(const kit::graphics::Primitive& p) {
+  Extent e;
+  if (p.kind != kit::graphics::PrimitiveKind::text) {
+    for (const auto& q : p.points) e.take(q.x, q.y);
+    return e;
+  }
+  if (p.points.empty()) return e;
+  std::string t = p.text;
+  t.erase(t.find_last_not_of(' ') + 1);
+  const float chars = static_cast<float>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  const float length = chars * p.char_width, h = p.char_height;
+  const float a = p.angle * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+  for (const auto& [u, v] : {std::pair{0.0f, -h / 3.0f}, {length, -h / 3.0f}, {0.0f, h}, {length, h}})
+    e.take(p.points[0].x + u * c - v * s, p.points[0].y + u * s + v * c);
+  return e;
 }
 
 }  // namespace drawing_test

@@ -131,7 +131,8 @@ TEST_F(InputPlans, PlansFrameTheProfilesWithRoomForAxesAndTitle) {
   // The frame is 0.75 as high as wide and fills the main window, so that
   // the lower margins of the frame's axes are half as wide: xmin moves by
   // a sixteenth of the width and ymin by an eighth of the height; then the
-  // window grows on its upper side to the frame's shape.
+  // window grows to the frame's shape: on its upper side, or by the same on
+  // its left and right, so that it is what the frame shows.
   struct Case {
     const char* name;
     std::vector<std::pair<float, float>> profiles;
@@ -140,12 +141,12 @@ TEST_F(InputPlans, PlansFrameTheProfilesWithRoomForAxesAndTitle) {
   };
   const Case cases[] = {
       // a 2 m box about (5, 5): 2.2 m high, 2.2 / 0.75 wide
-      {"one profile, profile plan", {{5, 5}}, 0, 2.55333f, 6.51333f, 3.45f, 6.42f},
+      {"one profile, profile plan", {{5, 5}}, 0, 2.44333f, 6.40333f, 3.45f, 6.42f},
       // the y limits 4 and 6: 10 m wide, 7.5 m high
-      {"profiles along x, profile plan", {{0, 5}, {10, 5}}, 0, -1.75f, 11.75f, 2.125f, 12.25f},
+      {"profiles along x, profile plan", {{0, 5}, {10, 5}}, 0, -2.125f, 11.375f, 2.125f, 12.25f},
       {"profiles along x, load-area plan", {{0, 5}, {10, 5}}, 1, -1.75f, 11.0f, 2.828125f, 12.390625f},
       {"profiles along x, section plan", {{0, 5}, {10, 5}}, 3, -1.75f, 11.0f, 2.828125f, 12.390625f},
-      {"profiles along x, overview plan", {{0, 5}, {10, 5}}, 4, -1.75f, 11.75f, 2.125f, 12.25f},
+      {"profiles along x, overview plan", {{0, 5}, {10, 5}}, 4, -2.125f, 11.375f, 2.125f, 12.25f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,6 +164,40 @@ TEST_F(InputPlans, PlansFrameTheProfilesWithRoomForAxesAndTitle) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->colour, text_colour(1));
     EXPECT_NE(text("Koordinaten in m"), nullptr);
+  }
+}
+
+TEST_F(InputPlans, EveryPlanCentredAcrossItsFrameStaysInsideIt) {
+  // A side frame that takes more of the window's height than of its width,
+  // as beside the input pages: every plan is then centred across it. A
+  // rectangle and a circle reach the rightmost profiles, which carry long
+  // names, as do a calculation point and a section there.
+  const std::int32_t width = 400, height = 300;
+  frame_ = drawing_test::make_picture_frame(1600, 800, width, height);
+  set_profiles({{0, 0}, {60, 0}, {60, 40}, {0, 40}});
+  m.profile_name[2].assign("Bohrung rechts unten 12");
+  m.profile_name[3].assign("Bohrung rechts oben 13");
+  calc_test::set_rect(1, 30, 10, 60, 40);
+  calc_test::set_circle(1, 55, 5, 5);
+  m.point_count = 1;
+  m.point_x[1] = 60;
+  m.point_y[1] = 20;
+  m.section_y_count = 1;
+  m.section_y_coord[1] = 60;
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.title);
+    p.draw();
+    ASSERT_NE(text(p.title), nullptr);
+    ASSERT_NE(text("Koordinaten in m"), nullptr);
+    for (const Primitive& q : drawn()) {
+      if (q.kind == PrimitiveKind::clear) continue;
+      const drawing_test::Extent e = drawing_test::extent_of(q);
+      SCOPED_TRACE(q.kind == PrimitiveKind::text ? q.text : "line or area");
+      EXPECT_GE(e.xmin, -0.5f);
+      EXPECT_LE(e.xmax, static_cast<float>(width) + 0.5f);
+      EXPECT_GE(e.ymin, -0.5f);
+      EXPECT_LE(e.ymax, static_cast<float>(height) + 0.5f);
+    }
   }
 }
 
@@ -192,7 +227,8 @@ TEST_F(InputPlans, EveryPlanGivesBackTheSelectionAndTheLevelConvention) {
 }
 
 TEST_F(InputPlans, ProfilePlanHighlightsTheSelectedProfileAndDrawsItsNameAsText) {
-  set_profiles({{0, 0}, {20, 0}, {20, 10}});
+  // Profile 2 on the left, where its name has room to the frame's edge.
+  set_profiles({{20, 0}, {0, 0}, {20, 10}});
   const std::string name = "<&\"%s\\{}ü";
   m.profile_name[2].assign(cp1252(name));
   program_state.selected_item = 2;

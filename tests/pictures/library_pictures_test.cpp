@@ -200,10 +200,10 @@ TEST_F(LibraryPictures, AspectGivesTheWorldWindowAndTheEditorsZoomStays) {
     program_state.last_library_picture = 0;
     show(path, 17, 0);
     EXPECT_FLOAT_EQ(world_mapping.picture_aspect, std::stof(c.aspect));
-    EXPECT_FLOAT_EQ(world_mapping.world_xmin, 0.0f);
     EXPECT_FLOAT_EQ(world_mapping.world_ymin, 0.0f);
     EXPECT_NEAR(world_mapping.world_ymax, c.ymax, 1e-3f) << c.aspect;
     EXPECT_FLOAT_EQ(world_mapping.map_scale, c.scale) << c.aspect;
+    EXPECT_FLOAT_EQ(library_map_x(0.0f), c.offset_x);
     EXPECT_FLOAT_EQ(library_map_x(100.0f), c.offset_x + 100.0f * c.scale);
     EXPECT_FLOAT_EQ(library_map_y(0.0f), 250.0f) << "the picture starts at the top";
   }

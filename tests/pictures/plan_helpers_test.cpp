@@ -330,14 +330,15 @@ TEST_F(PlanHelpers, ProfileMarkersSkipARepeatedPositionAndShortenLongNamesAtTheE
   EXPECT_TRUE(texts().empty());
 
   // Near the right edge of 40 m names lose their last characters, never
-  // below two.
+  // below two: what is left ends inside the window at the characters' width
+  // (1.08 m each on this picture).
   struct Case {
     float x;
     const char* name;
     const char* shown;
   };
   const Case cases[] = {
-      {10, "Bohrung 7", "Bohrung 7"}, {38, "Bohrung 7", "Boh"}, {39.5f, "Bohrung 7", "Bo"}, {39.9f, "B", "B"},
+      {10, "Bohrung 7", "Bohrung 7"}, {35, "Bohrung 7", "Bohr"}, {38, "Bohrung 7", "Bo"}, {39.5f, "Bohrung 7", "Bo"}, {39.9f, "B", "B"},
   };
   m.profile_count = 1;
   for (const Case& c : cases) {

@@ -39,7 +39,7 @@ TEST(WorldMapping, WindowsMapOntoAFrameOf400By200) {
   };
   const Case cases[] = {
       {"wider: widened upward, fills the height", 0, {0, 100, 0, 20}, {0, 100, 0, 50}, 0, 0, 100, 50, 400, 200},
-      {"narrower: centred across", 0, {0, 10, 0, 10}, {0, 20, 0, 10}, 100, 0, 10, 10, 300, 200},
+      {"narrower: centred across", 0, {0, 10, 0, 10}, {-5, 15, 0, 10}, 0, 0, 10, 10, 300, 200},
       {"the frame's own shape: unchanged", 0, {0, 40, 0, 20}, {0, 40, 0, 20}, 0, 0, 20, 10, 200, 100},
       {"separate scales fill the frame", 1, {0, 10, 0, 100}, {0, 10, 0, 100}, 0, 0, 5, 100, 200, 200},
       {"no width: widened by 1 each side", 0, {5, 5, 0, 1}, {4, 6, 0, 1}, 0, 0, 6, 0.5f, 400, 100},
@@ -57,9 +57,18 @@ TEST(WorldMapping, WindowsMapOntoAFrameOf400By200) {
     EXPECT_FLOAT_EQ(world_mapping.offset_y, c.offset_y);
     EXPECT_FLOAT_EQ(map_x(c.x), c.px);
     EXPECT_FLOAT_EQ(map_y(c.y), c.py);
-    // a pixel counted from the top edge comes back to the world
-    std::int32_t top = 0;
-    EXPECT_FLOAT_EQ(device_to_world_y(top), world_mapping.world_ymax);
+    // The stored window is what the frame shows: its edges land on the
+    // frame's edges, and a frame pixel comes back to the world point there.
+    const WorldMapping& w = world_mapping;
+    EXPECT_FLOAT_EQ(map_x(w.world_xmin), 0.0f);
+    EXPECT_FLOAT_EQ(map_x(w.world_xmax), 400.0f);
+    EXPECT_FLOAT_EQ(map_y(w.world_ymin), 0.0f);
+    EXPECT_FLOAT_EQ(map_y(w.world_ymax), 200.0f);
+    std::int32_t top = 0, left = 0, right = 400;
+    EXPECT_FLOAT_EQ(device_to_world_y(top), w.world_ymax);
+    EXPECT_FLOAT_EQ(device_to_world_x(left), w.world_xmin);
+    EXPECT_FLOAT_EQ(device_to_world_x(right), w.world_xmax);
+    EXPECT_FLOAT_EQ(screen_to_world_x(map_x(c.x)), c.x);
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using std::int32_t;
 
-TEST(SideWindow, GoesToTheRightEdgeAndDropsQueuedCallbacks) {
+TEST(SideWindow, GoesToTheRightEdgeAndDropsQueuedCallbacksButItsOwnResize) {
   const struct {
     int32_t screen_width, screen_height, master_width, master_height;
     int32_t x, height;
@@ -36,7 +36,8 @@ TEST(SideWindow, GoesToTheRightEdgeAndDropsQueuedCallbacks) {
     const kit::gui::Widget* w = kit::gui::find_widget(results);
     EXPECT_EQ(std::vector<int32_t>({w->x, w->y, w->width, w->height}),
               std::vector<int32_t>({c.x, 70, 1000, c.height}));
-    EXPECT_TRUE(kit::gui::pending_callbacks().empty());
+    // Only the window's own resize is left, for its contents to follow.
+    EXPECT_EQ(kit::gui::pending_callbacks(), std::vector<int32_t>{w->activate_id});
     EXPECT_FALSE(w->visible);  // showing it is the caller's step
   }
 }

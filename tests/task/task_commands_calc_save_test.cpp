@@ -27,6 +27,7 @@
 #include "kit/system/clock.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "shell/event_loop.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/calculation_page_widgets.h"
@@ -197,6 +198,10 @@ TEST_F(TaskCommands, CalculateRunsInTheCalculatingStateAndEndsIdleWhateverTheOut
     gui::set_event_source(&watcher);
     handle_calculate_task();
     gui::set_event_source(nullptr);
+    // What the run queued for the program itself (the results window's
+    // layout) goes to its handler, as the event loop does before the next
+    // command.
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
 
     EXPECT_EQ(last_calc_run_outcome, c.outcome);
     EXPECT_EQ(fs::exists(folder_ / "haus.rtf") && ps.report_available == 1, c.report);
