@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -256,10 +257,13 @@ float round_to_decimals(double value, std::int32_t decimals) {
 std::string format_number(double value, std::int32_t decimals) {
   const std::int32_t d = std::clamp(decimals, 0, 9);
   const double shown = round_to_decimals(value, d);
-  const int n = std::snprintf(nullptr, 0, "%.*f", static_cast<int>(d), shown);
-  std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
-  std::snprintf(out.data(), out.size() + 1, "%.*f", static_cast<int>(d), shown);
-  if (out.starts_with("-") && std::strtod(out.c_str(), nullptr) == 0.0) out.erase(0, 1);
+  // to_chars writes a decimal point whatever the process's locale says (Qt
+  // takes the user's locale on start-up, where printf would write a comma).
+  char buffer[400];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, d);
+  std::string out = written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string();
+  // A value that rounds to zero shows no sign.
+  if (out.starts_with("-") && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
   return out;
 }
 

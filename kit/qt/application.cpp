@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <clocale>
 #include <memory>
 
 #include "kit/fatal_error.h"
@@ -37,6 +38,10 @@ QApplication& ensure_application() {
   // Never destroyed: at the program's end the other static objects of Qt
   // may be gone before it, and the system takes the rest back anyway.
   static QApplication* app = new QApplication(argc, argv);
+  // Qt takes the user's locale for the whole process; the program reads and
+  // writes its numbers with a decimal point wherever the C library formats
+  // or reads them, so that a task calculates and shows alike on every desk.
+  std::setlocale(LC_NUMERIC, "C");
   load_standard_dialog_texts(system_translations_folder());
   return *app;
 }

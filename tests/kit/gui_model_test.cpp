@@ -1,6 +1,7 @@
 // The GUI kit model driven as the program and a user would drive it.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -258,6 +259,38 @@ TEST(GuiModel, ANumberTypedIntoAValueCellIsShownAtItsDecimalsAndHeldAsTyped) {
     if (c.numeric) {
       EXPECT_EQ(cell.value, std::strtod(c.typed, nullptr));
     }
+  }
+}
+
+// Qt gives the program the desktop's locale; with a German one the C
+// library writes and reads a decimal comma. What the windows show and read
+// must not follow it.
+TEST(GuiModel, NumbersShowAndReadWithTheDecimalPointWhateverTheLocale) {
+  if (!test_env::use_german_number_locale()) GTEST_SKIP() << "no German locale to be had (package locales)";
+  struct Restore {
+    ~Restore() { std::setlocale(LC_NUMERIC, "C"); }
+  } restore;
+  Window w;
+  const std::int32_t entry = GMCREATEVALUEENTRY_REAL(w.panel, 0, 0, 80, 25, 1.2, 8, 3, 0.0, 0.0);
+  const std::int32_t table = GMCREATEVALUEARRAY(w.panel, 0, 30, 300, 200, 1, 4, 25, 25, "a", "*");
+  EXPECT_EQ(gui::shown_text(entry), "1.200");
+  const struct {
+    double value;
+    const char* shown;
+  } cells[] = {{1.23456, "1.235"}, {-2.5, "-2.500"}, {-0.0001, "0.000"}, {1e9, "1000000000.000"}};
+  std::int32_t row = 0;
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.shown);
+    GMSETCELLSETTING(table, 1, ++row, c.value);
+    EXPECT_EQ(gui::cell_text(table, 1, row), c.shown);
+  }
+  for (const char* typed : {"12.5", "12,5"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(gui::type_value(entry, typed));
+    double held = 0.0;
+    GMENQVALUESETTING(entry, held);
+    EXPECT_EQ(held, 12.5);
+    EXPECT_EQ(gui::shown_text(entry), "12.500");
   }
 }
 

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdlib>
 
 #include <QProcess>
@@ -88,6 +89,23 @@ int pdf_to_pngs(const std::filesystem::path& pdf, const std::filesystem::path& p
 
 int pdf_to_text(const std::filesystem::path& pdf, const std::filesystem::path& text) {
   return run_converter("pdftotext", {file_argument(pdf), file_argument(text)});
+}
+
+}  // namespace test_env
+
+namespace test_env {
+
+bool use_german_number_locale() {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"})
+    if (std::setlocale(LC_NUMERIC, name)) return true;
+  if (!have("localedef")) return false;
+  const std::filesystem::path folder = scratch_folder() / "locales";
+  std::filesystem::create_directories(folder);
+  run_converter("localedef", {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                              QStringLiteral("UTF-8"), file_argument(folder / "de_DE.UTF-8")});
+  // The C library looks for locales under LOCPATH at every setlocale.
+  setenv("LOCPATH", folder.c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
 }
 
 }  // namespace test_env

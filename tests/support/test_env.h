@@ -83,3 +83,12 @@ namespace test_env {
 // a line; its exit status.
 int pdf_to_text(const std::filesystem::path& pdf, const std::filesystem::path& text);
 }  // namespace test_env
+
+namespace test_env {
+// Switches the C library's number formatting to German (a decimal comma), as
+// a desktop with a German locale gives the program: the system's own
+// de_DE.UTF-8 where it is installed, else one made by localedef (package
+// locales) into a folder of the test's. False when neither is to be had;
+// the caller then skips. The test sets LC_NUMERIC back to "C" itself.
+bool use_german_number_locale();
+}  // namespace test_env
