@@ -99,9 +99,11 @@ void edit_template(std::string_view path, std::string_view name) {
 
 }  // namespace
 
+namespace {
 std::string_view trimmed_path(std::string_view path) {
   return path.substr(0, static_cast<std::size_t>(trimmed_length(path.data(), static_cast<std::int32_t>(path.size()))));
 }
+}  // namespace
 
 std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string_view association) {
   const std::string_view file = trimmed_path(path);

@@ -29,9 +29,6 @@ bool rtf_user_commands_chosen();
 // The program associated with ".rtf", as a command line.
 std::string rtf_association_text();
 
-// The path without its trailing blanks.
-std::string_view trimmed_path(std::string_view path);
-
 // A file of a box about an outside program, as the host names it
 // (Windows-1252), the same whatever form the program holds it in.
 std::string host_file_text(std::string_view program_path);

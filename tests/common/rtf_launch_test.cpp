@@ -109,12 +109,14 @@ TEST(RtfViewer, AMissingProgramOfTheUsersCommandIsNamed) {
   program_settings.prog_root.assign("c:\\Program Files\\Kolvane\\data\\");  // the installed message file
   put("RtfCommand", "1");
   put("RtfOpen", "\"/nonexistent/Bau viewer\" \"%1\"");
+  const std::int32_t listed = error_list.error_count;
+  const std::int32_t state = program_state.error_state;
   open_rtf_in_viewer(report);
   ASSERT_EQ(responder.boxes().size(), 1u);
   EXPECT_EQ(responder.boxes()[0].title, "Programm nicht gestartet");
   EXPECT_NE(responder.boxes()[0].text.find("|/nonexistent/Bau viewer|"), std::string::npos) << responder.boxes()[0].text;
-  EXPECT_EQ(error_list.error_count, 0);
-  EXPECT_EQ(program_state.error_state, 0);
+  EXPECT_EQ(error_list.error_count, listed);
+  EXPECT_EQ(program_state.error_state, state);
 }
 
 }  // namespace
