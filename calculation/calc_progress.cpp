@@ -5,6 +5,7 @@
 #include "shell/pages/calculation_page_widgets.h"
 
 bool poll_calculation_cancel(std::int32_t cancel_callback) {
+  const kit::PacedRedraw paced;
   if (GMCHECKCALLBACK(cancel_callback) == 1) {
     const std::int32_t next = GMACTION(program_state.current_action);
     if (next == cancel_callback) {
@@ -22,6 +23,7 @@ void show_point_total(std::int32_t total) {
 }
 
 void show_point_progress(std::int32_t i, std::int32_t total) {
+  const kit::PacedRedraw paced;
   // 64-bit product: a large task must not wrap the percentage
   const std::int64_t percent = total > 0 ? static_cast<std::int64_t>(i) * 100 / total : 0;
   show_calculation_progress(static_cast<std::int32_t>(percent));

@@ -1,6 +1,8 @@
 #pragma once
 // What a calculation shows on its page while it runs, and the cancel poll
-// between two points.
+// between two points. Both run once per point: the screen follows them at a
+// pace that does not slow the run (kit::PacedRedraw), while the values and
+// the callback queue are up to date at every point.
 #include <cstdint>
 
 // Between two points: when the cancel button's callback waits, the next

@@ -93,18 +93,19 @@ constexpr std::string_view text_placeholder = "$(A)";
 
 // Shows and lists one message; value_kind 1 fills its placeholders with
 // value. A file message (file_message) shows `file` in place of "$(A)" and
-// is shown in a box whatever the output device.
+// is shown in a box whatever the output device. One not `listed` leaves the
+// error list and error_state alone.
 void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t value, bool file_message = false,
-                   std::string_view file = {}) {
+                   std::string_view file = {}, bool listed = true) {
   Message message;
   switch (look_up_message(code, message)) {
     case Lookup::cannot_open:
       show_unreadable_file_box();
-      list_as_error(code, value_kind, value);
+      if (listed) list_as_error(code, value_kind, value);
       return;
     case Lookup::not_found:
       GMDISPLAYERRORBOX("Fehler in Fehlerdatei", "Unbekannte Fehlernummer. (" + four_digits(code) + ")");
-      list_as_error(code, value_kind, value);
+      if (listed) list_as_error(code, value_kind, value);
       return;
     case Lookup::found:
       break;
@@ -129,7 +130,7 @@ void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t valu
       GMDISPLAYINFOBOX(trimmed(message.title), text);
     }
   }
-  add_error_list_entry(program_state.error_state, warning ? -code : code, value_kind, value, 0.0f);
+  if (listed) add_error_list_entry(program_state.error_state, warning ? -code : code, value_kind, value, 0.0f);
 }
 
 // Records the message as reported; false when it was reported before.
@@ -165,6 +166,10 @@ void show_error_message_value(std::int32_t code, std::int32_t value) {
 }
 
 void show_error_message_text(std::int32_t code, std::string_view file) { raise_message(code, 0, 0, true, file); }
+
+void show_error_message_box(std::int32_t code, std::string_view text) {
+  raise_message(code, 0, 0, true, text, false);
+}
 
 void add_error_list_entry(std::int32_t& result, std::int32_t code, std::int32_t value_kind, std::int32_t ivalue,
                           float rvalue) {

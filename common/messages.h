@@ -53,6 +53,10 @@ void show_error_message_value(std::int32_t code, std::int32_t value);
 // switch and the output device say, since the box is the only notice of the
 // loss; listed like any other message.
 void show_error_message_text(std::int32_t code, std::string_view file);
+// The same box for a command of the menus that could not do its work (an
+// outside program missing): not listed, since it says nothing about the
+// task, and error_state stays as the last run or check left it.
+void show_error_message_box(std::int32_t code, std::string_view text);
 
 // Appends one entry and recomputes result (error_state) from the list:
 // 1 for an error, for a warning behind an error and for a full list; -1 for

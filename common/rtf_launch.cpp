@@ -1,8 +1,10 @@
 #include "common/rtf_launch.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/fixed_text.h"
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
@@ -77,9 +79,17 @@ std::string rtf_association_text() {
   return association.str();
 }
 
+void provide_report_template(std::string_view path, std::string_view name) {
+  if (kit::file_exists(path)) return;
+  std::error_code ec;
+  std::filesystem::copy_file(kit::host_path(program_settings.prog_root.str() + std::string(name)), kit::host_path(path),
+                             std::filesystem::copy_options::none, ec);
+}
+
 namespace {
 
-void edit_template(std::string_view path) {
+void edit_template(std::string_view path, std::string_view name) {
+  provide_report_template(path, name);
   if (kit::file_size(wordpad) >= 1) {
     kit::run_program_and_wait(wordpad, path);
   } else {
@@ -89,8 +99,14 @@ void edit_template(std::string_view path) {
 
 }  // namespace
 
+namespace {
+std::string_view trimmed_path(std::string_view path) {
+  return path.substr(0, static_cast<std::size_t>(trimmed_length(path.data(), static_cast<std::int32_t>(path.size()))));
+}
+}  // namespace
+
 std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string_view association) {
-  const std::string_view file = path.substr(0, static_cast<std::size_t>(trimmed_length(path.data(), static_cast<std::int32_t>(path.size()))));
+  const std::string_view file = trimmed_path(path);
   std::vector<std::string> args;
   if (rtf_user_commands_chosen() || !rtf_association_arguments(association, file, args)) {
     args = rtf_user_command_arguments("RtfOpen", program_settings.rtf_open_command, file);
@@ -101,14 +117,38 @@ std::vector<std::string> rtf_viewer_arguments(std::string_view path, std::string
   return args;
 }
 
-void open_rtf_in_viewer(std::string_view path) {
-  const std::vector<std::string> args = rtf_viewer_arguments(path, rtf_association_text());
-  // A start that fails is not reported: the user sees no window and can try again.
-  if (!args.empty()) kit::start_program(args);
+std::string host_file_text(std::string_view program_path) { return cp1252(kit::host_path(program_path).string()); }
+
+void show_program_not_started(std::string_view program) {
+  show_error_message_box(5314, cp1252(kit::host_program(program)));
 }
 
-void edit_report_header_template() { edit_template(header_template); }
-void edit_report_footer_template() { edit_template(footer_template); }
+OutsideStart start_outside_program(const std::vector<std::string>& args, bool wait) {
+  if (args.empty() || !kit::program_found(args.front())) return OutsideStart::not_found;
+  const bool started = wait ? kit::run_and_wait(args) != -1 : kit::start_program(args);
+  if (started) return OutsideStart::started;
+  show_program_not_started(args.front());
+  return OutsideStart::failed;
+}
+
+void open_rtf_in_viewer(std::string_view path) {
+  const std::string association = rtf_association_text();
+  const std::vector<std::string> args = rtf_viewer_arguments(path, association);
+  // A WordView association without its quote gives nothing to start.
+  if (args.empty()) return;
+  if (start_outside_program(args, false) != OutsideStart::not_found) return;
+  // The association's own program missing means there is none for RTF files
+  // on this machine; a program the user named is reported by its name.
+  const std::vector<std::string> associated = kit::split_command_line(association);
+  if (!associated.empty() && args.front() == associated.front()) {
+    show_error_message_box(5310, host_file_text(trimmed_path(path)));
+  } else {
+    show_program_not_started(args.front());
+  }
+}
+
+void edit_report_header_template() { edit_template(header_template, "kolhead.rtf"); }
+void edit_report_footer_template() { edit_template(footer_template, "kolfoot.rtf"); }
 
 std::string documentation_path(std::string_view name) {
   const std::string_view root = program_settings.help_root.trimmed();
@@ -119,6 +159,14 @@ std::string documentation_path(std::string_view name) {
   return path;
 }
 
-void open_documentation(std::string_view name) { kit::start_program({"explorer", documentation_path(name)}); }
+void open_documentation(std::string_view name) {
+  const std::string path = documentation_path(name);
+  if (!kit::file_exists(path)) {
+    show_error_message_box(5313, host_file_text(path));
+    return;
+  }
+  if (start_outside_program({"explorer", path}, false) == OutsideStart::not_found)
+    show_error_message_box(5312, host_file_text(path));
+}
 
 void open_documentation_e1(std::string_view name) { open_documentation(name); }

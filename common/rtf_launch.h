@@ -9,7 +9,8 @@
 #include "common/program_state/program_settings.h"
 
 // Opens the RTF file with the user's command ("RtfCommand" 1 and "RtfOpen")
-// or with the program associated with ".rtf".
+// or with the program associated with ".rtf"; a box says when there is no
+// such program or it does not start.
 void open_rtf_in_viewer(std::string_view path);
 // The argument list open_rtf_in_viewer starts for the association text of
 // ".rtf"; empty when there is nothing to start.
@@ -28,12 +29,36 @@ bool rtf_user_commands_chosen();
 // The program associated with ".rtf", as a command line.
 std::string rtf_association_text();
 
-// Open the report templates of the shared data folder for editing.
+// A file of a box about an outside program, as the host names it
+// (Windows-1252), the same whatever form the program holds it in.
+std::string host_file_text(std::string_view program_path);
+
+// The box of a program that was not found or could not be started, naming
+// it as the host runs it.
+void show_program_not_started(std::string_view program);
+
+// How an outside program started: found and started, not found (nothing
+// to start, or no such program on this machine: the caller's box says what
+// is missing), or found but it could not be started (show_program_not_started
+// said so).
+enum class OutsideStart { started, not_found, failed };
+// Starts the program of the argument list without waiting, or runs it and
+// waits until it has ended when `wait`.
+OutsideStart start_outside_program(const std::vector<std::string>& args, bool wait);
+
+// A report template that the shared data folder lacks (path, a program
+// path there) is copied from the program folder (name); a copy already
+// there is the user's and stays.
+void provide_report_template(std::string_view path, std::string_view name);
+
+// Open the report templates of the shared data folder for editing, each
+// provided first, so that the one the report uses is edited.
 void edit_report_header_template();
 void edit_report_footer_template();
 
 // Opens help_root with its last four characters replaced by "Doku", then
-// "\" name ".htm" (name: 4 characters).
+// "\" name ".htm" (name: 4 characters), in the browser; a box says when the
+// file or the program to show it is missing.
 void open_documentation(std::string_view name);
 void open_documentation_e1(std::string_view name);
 // The documentation file that open_documentation opens.

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/rtf_launch.h"
 #include "common/program_state/program_settings.h"
 #include "common/text_utils.h"
 #include "kit/codepage.h"
@@ -79,15 +80,6 @@ class TemplateReader {
  private:
   std::FILE* file_;
 };
-
-// A template that the shared data folder lacks comes from the program
-// folder; a copy already there is the user's and stays.
-void provide_template(const std::string& path, std::string_view name) {
-  if (kit::file_exists(path)) return;
-  std::error_code ec;
-  std::filesystem::copy_file(kit::host_path(program_settings.prog_root.str() + std::string(name)), kit::host_path(path),
-                             std::filesystem::copy_options::none, ec);
-}
 
 // The first fragment's lines go to the disk at once, so that a report that
 // cannot be written fails at its head: the report is then not written
@@ -221,7 +213,7 @@ void write_report_head(std::int32_t& version_widget, const FixedText<name_length
   const std::vector<Placeholder> values = placeholders(version_widget, project_name);
   for (const Template& t : templates) {
     const std::string path = std::string(shared_folder) + std::string(t.name);
-    provide_template(path, t.name);
+    provide_report_template(path, t.name);
     std::FILE* file = kit::open_file(path, "rb");
     // Not even the program folder's copy: the head cannot be written.
     if (file == nullptr) throw FatalError("Dateifehler", std::string(t.missing) + kit::cp1252_to_utf8(path));

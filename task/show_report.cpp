@@ -2,6 +2,7 @@
 
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/messages.h"
 #include "common/rtf_launch.h"
 #include "common/text_utils.h"
 #include "kit/gui/gui_kit.h"
@@ -91,10 +92,16 @@ void print_report(FilterText& /*filter*/, ExtensionText& /*extension*/, Extensio
   if (c.by_hand)
     GMDISPLAYINFOBOX("Drucken mit Wordviewer",
                      "Die Datei muss im Wordviewer ausgedruckt werden (Datei, drucken bzw. File, print).");
-  if (c.arguments.empty()) return;
-  if (c.wait) {
-    kit::run_and_wait(c.arguments);
-  } else {
-    kit::start_program(c.arguments);
+  std::vector<std::string> args = c.arguments;
+  if (args.empty() && !c.by_hand) {
+    // No program of the user's prints: LibreOffice prints on the default printer.
+    const std::string office = kit::first_program_found(kit::office_programs);
+    if (office.empty()) {
+      show_error_message_box(5311, host_file_text(report));
+      return;
+    }
+    args = {office, "-p", report};
   }
+  if (start_outside_program(args, c.wait) == OutsideStart::not_found && !args.empty())
+    show_program_not_started(args.front());
 }

@@ -294,6 +294,22 @@ bool cell_holds_non_number(std::int32_t table, std::int32_t column, std::int32_t
 // Whether a dialog or the master window is on the screen: shown by
 // GMDRAWWINDOW and neither removed nor closed by the user since.
 bool window_shown(std::int32_t window);
+
+// While one lives (the steps of a long loop that polls and redraws between
+// two of its items), the screen is brought up to date, and the user's input
+// taken, at most every paced_redraw_milliseconds: polling and redrawing the
+// screen at every item would cost more than the items. The model changes at
+// every call as always, and the callback queue is searched at every call.
+inline constexpr std::int64_t paced_redraw_milliseconds = 50;
+class PacedRedraw {
+ public:
+  PacedRedraw();
+  ~PacedRedraw();
+  PacedRedraw(const PacedRedraw&) = delete;
+  PacedRedraw& operator=(const PacedRedraw&) = delete;
+};
+// Whether a PacedRedraw lives.
+bool redraw_paced();
 }  // namespace kit
 
 // ---- Input pages ----

@@ -9,6 +9,7 @@
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
 #include "kit/graphics/frames.h"
+#include "kit/gui/gui_kit.h"
 #include "kit/gui/store.h"
 
 namespace kit::gui::detail {
@@ -397,6 +398,10 @@ void set_font_faces(std::vector<std::string> utf8_faces) {
 
 const std::vector<std::string>& font_faces() { return offered_faces(); }
 
+namespace {
+int paced_scopes = 0;
+}  // namespace
+
 void set_event_source(EventSource* source) { store().source = source; }
 EventSource* event_source() { return store().source; }
 
@@ -732,3 +737,9 @@ void post_identifier(std::int32_t identifier, std::int32_t widget) {
 void post_action(std::int32_t identifier, const ActionStateRecord& state) { queue_callback(identifier, state); }
 
 }  // namespace kit::gui
+
+namespace kit {
+PacedRedraw::PacedRedraw() { ++gui::paced_scopes; }
+PacedRedraw::~PacedRedraw() { --gui::paced_scopes; }
+bool redraw_paced() { return gui::paced_scopes > 0; }
+}  // namespace kit

@@ -44,6 +44,7 @@
 #include "kit/fatal_error.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/frames.h"
+#include "kit/gui/gui_kit.h"
 #include "kit/gui/records.h"
 #include "kit/gui/responder.h"
 #include "kit/qt/application.h"
@@ -53,6 +54,7 @@
 #include "kit/qt/rtf_document.h"
 #include "kit/qt/table_view.h"
 #include "kit/qt/view_scale.h"
+#include "kit/system/clock.h"
 #include "kit/system/files.h"
 
 namespace kit::qt {
@@ -365,6 +367,18 @@ struct View::Impl {
   std::int64_t made = 0;
   int syncing = 0;
   std::int32_t last_focus = 0;
+  // When the screen was last brought up to date by poll or show_now.
+  std::optional<std::int64_t> last_shown;
+
+  // Inside a PacedRedraw, true when the screen was brought up to date less
+  // than paced_redraw_milliseconds ago; otherwise the time is taken as now.
+  bool shown_just_now() {
+    const std::int64_t now = kit::monotonic_milliseconds();
+    if (kit::redraw_paced() && last_shown && now >= *last_shown && now - *last_shown < kit::paced_redraw_milliseconds)
+      return true;
+    last_shown = now;
+    return false;
+  }
 
   Node* node(std::int32_t h) {
     if (h <= 0 || h >= static_cast<std::int32_t>(nodes.size())) return nullptr;
@@ -1063,7 +1077,12 @@ void View::Impl::update(std::int32_t h) {
       }
       break;
     case Flavour::progress:
-      if (auto* p = qobject_cast<QProgressBar*>(n.widget.data())) p->setValue(w.progress);
+      if (auto* p = qobject_cast<QProgressBar*>(n.widget.data())) {
+        // A bar higher than wide fills from the bottom up; drawn across its
+        // narrow side it would show almost nothing until it is full.
+        p->setOrientation(w.height > w.width ? Qt::Vertical : Qt::Horizontal);
+        p->setValue(w.progress);
+      }
       apply_common(w, n);
       break;
     case Flavour::frame:
@@ -1140,6 +1159,7 @@ QMainWindow* View::master_window() const { return d_->master.data(); }
 std::int64_t View::widgets_made() const { return d_->made; }
 
 void View::poll() {
+  if (d_->shown_just_now()) return;
   sync();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -1156,6 +1176,7 @@ bool View::wait() {
 }
 
 void View::show_now() {
+  if (d_->shown_just_now()) return;
   sync();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -44,6 +44,15 @@ ClockReading read_clock() {
   return {static_cast<std::int64_t>(tv.tv_sec), static_cast<std::int32_t>(tv.tv_usec)};
 }
 
+std::int64_t monotonic_milliseconds() {
+  if (clock_source()) {
+    const ClockReading now = clock_source()();
+    return now.seconds * 1000 + now.microseconds / 1000;
+  }
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 DateTime current_date_time() {
   const ClockReading now = read_clock();
   const std::time_t t = static_cast<std::time_t>(now.seconds);

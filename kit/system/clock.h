@@ -27,6 +27,11 @@ DateTime current_date_time();
 // (hours x 3600 + minutes x 60 + seconds) x 100 + hundredths, local time.
 std::int32_t time_of_day_hundredths();
 
+// Milliseconds of a clock that never goes back (its start is arbitrary), for
+// measuring how long something took. While the clock is replaced it follows
+// read_clock(), so a test sets the time that passes.
+std::int64_t monotonic_milliseconds();
+
 // Replaces the system clock (an empty function restores it).
 void set_clock_source(std::function<ClockReading()> source);
 

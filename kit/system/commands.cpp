@@ -1,6 +1,8 @@
 #include "kit/system/commands.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,28 @@ bool prepare(const std::vector<std::string>& arguments, QString& program, QStrin
 }
 
 }  // namespace
+
+std::string host_program(std::string_view program) {
+  QString name;
+  QStringList rest;
+  if (!prepare({std::string(program)}, name, rest)) return {};
+  return name.toStdString();
+}
+
+bool program_found(std::string_view program) {
+  QString name;
+  QStringList rest;
+  if (!prepare({std::string(program)}, name, rest)) return false;
+  if (!name.contains(QLatin1Char('/'))) return !QStandardPaths::findExecutable(name).isEmpty();
+  const QFileInfo file(name);
+  return file.isFile() && file.isExecutable();
+}
+
+std::string first_program_found(std::span<const std::string_view> programs) {
+  for (std::string_view p : programs)
+    if (program_found(p)) return std::string(p);
+  return {};
+}
 
 std::vector<std::string> split_command_line(std::string_view command) {
   std::vector<std::string> out;
@@ -111,7 +135,12 @@ void GEXECUTESYSCOMMAND(std::string_view command, std::int32_t /*option1*/, std:
 }
 
 void GGETFILEASSOCIATION(std::string_view /*extension*/, std::int32_t /*kind*/, char* text, std::int32_t length) {
-  constexpr std::string_view association = "xdg-open \"%1\"";
+  std::string program = "xdg-open";
+  if (!kit::program_found(program)) {
+    const std::string office = kit::first_program_found(kit::office_programs);
+    if (!office.empty()) program = office;
+  }
+  const std::string association = program + " \"%1\"";
   for (std::int32_t i = 0; i < length; ++i)
     text[i] = static_cast<std::size_t>(i) < association.size() ? association[static_cast<std::size_t>(i)] : ' ';
 }

@@ -3,6 +3,7 @@
 // list, never through a shell, so nothing in a file name can change what is
 // run. Texts are Windows-1252 bytes on the program side.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,21 @@ std::vector<std::string> split_command_line(std::string_view command);
 // argument, so the file stays one argument whatever it holds. Without "%1"
 // the file becomes the last argument.
 std::vector<std::string> command_with_file(std::string_view command, std::string_view file);
+
+// The program of an argument list as the host runs it (UTF-8), for telling
+// the user which one: "explorer" stands for xdg-open, a program path is
+// mapped like every file.
+std::string host_program(std::string_view program);
+
+// Whether the program (the first argument of a list, mapped as
+// start_program maps it) is an executable file: a bare name is looked up
+// on PATH.
+bool program_found(std::string_view program);
+// The first of the programs that program_found finds; empty when none is.
+std::string first_program_found(std::span<const std::string_view> programs);
+
+// LibreOffice's names for its program on PATH, in the order tried.
+inline constexpr std::string_view office_programs[] = {"soffice", "libreoffice"};
 
 // Starts arguments[0] with the rest as its arguments and does not wait.
 // Program paths and arguments that name files of the program's folders are
@@ -40,8 +56,10 @@ std::int32_t run_program_and_wait(std::string_view program, std::string_view arg
 // two options are accepted as the program passes them and change nothing.
 void GEXECUTESYSCOMMAND(std::string_view command, std::int32_t option1, std::int32_t option2);
 
-// The command that opens files of the extension: xdg-open with "%1" for the
-// file, put into text[0 .. length), blank-filled.
+// The command that opens files of the extension, with "%1" for the file,
+// put into text[0 .. length), blank-filled: xdg-open, or LibreOffice where
+// xdg-open is missing and LibreOffice is found (xdg-open when neither is).
+// The kind is accepted as the program passes it and changes nothing.
 void GGETFILEASSOCIATION(std::string_view extension, std::int32_t kind, char* text, std::int32_t length);
 
 template <class Text>

@@ -216,6 +216,42 @@ TEST_F(RunCalculation, CancelAfterTheFirstPointWritesNoReport) {
   EXPECT_TRUE(in.at_end());
 }
 
+// What the screen is given while the points are calculated: at each poll
+// the counter and the bar as the program left them, so the display follows
+// the run point by point and does not jump from empty to full at its end.
+TEST_F(RunCalculation, TheCounterAndTheBarFollowEveryPointWhileTheRunPolls) {
+  set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f, 12, 12);
+  struct Shown {
+    double point;
+    std::int32_t percent;
+    bool operator==(const Shown&) const = default;
+  };
+  struct Watch : kit::gui::EventSource {
+    std::vector<Shown> seen;
+    void poll() override {
+      const CalculationPageWidgets& c = calculation_page_widgets;
+      const Shown now{kit::gui::find_widget(c.point_number_entry)->value,
+                      kit::gui::find_widget(c.progress_bar)->progress};
+      if (seen.empty() || !(seen.back() == now)) seen.push_back(now);
+    }
+    bool wait() override { return false; }
+  } watch;
+  kit::gui::set_event_source(&watch);
+  run();
+  ASSERT_EQ(program_state.error_state, 0);
+  const auto total = static_cast<std::int32_t>(kit::gui::find_widget(calculation_page_widgets.point_total_entry)->value);
+  ASSERT_GT(total, 150);
+  // Each point from the first to the one before the last was seen with its
+  // share, in order, before the next point was calculated.
+  std::vector<Shown> points;
+  for (const Shown& s : watch.seen)
+    if (s.point >= 1 && s.point < total && (points.empty() || s.point > points.back().point)) points.push_back(s);
+  ASSERT_EQ(points.size(), static_cast<std::size_t>(total - 1));
+  for (std::int32_t i = 1; i < total; ++i)
+    EXPECT_EQ(points[static_cast<std::size_t>(i - 1)], (Shown{static_cast<double>(i), i * 100 / total})) << i;
+  EXPECT_EQ(kit::gui::find_widget(calculation_page_widgets.progress_bar)->progress, 100);
+}
+
 // A cancel in batch mode keeps the batch steps of the end: picture 11 with
 // the summary line of what the results file holds whole, then with "-c" the
 // wait. Cancelled before the characteristic points, the file cannot give

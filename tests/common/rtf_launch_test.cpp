@@ -5,8 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
 #include "common/settings.h"
+#include "kit/gui/responder.h"
 #include "kit/system/registry.h"
 #include "tests/support/test_env.h"
 
@@ -96,6 +99,24 @@ TEST(RtfViewer, PathReachesTheViewerAsOneUnchangedArgument) {
   std::stringstream got;
   got << in.rdbuf();
   EXPECT_EQ(got.str(), path + "\n");
+}
+
+// A program of the user's own command that is not there is named in a box;
+// the error list and the state of the last run are left alone.
+TEST(RtfViewer, AMissingProgramOfTheUsersCommandIsNamed) {
+  kit::gui::ScriptedResponder responder;
+  kit::gui::ResponderScope scope(responder);
+  program_settings.prog_root.assign("c:\\Program Files\\Kolvane\\data\\");  // the installed message file
+  put("RtfCommand", "1");
+  put("RtfOpen", "\"/nonexistent/Bau viewer\" \"%1\"");
+  const std::int32_t listed = error_list.error_count;
+  const std::int32_t state = program_state.error_state;
+  open_rtf_in_viewer(report);
+  ASSERT_EQ(responder.boxes().size(), 1u);
+  EXPECT_EQ(responder.boxes()[0].title, "Programm nicht gestartet");
+  EXPECT_NE(responder.boxes()[0].text.find("|/nonexistent/Bau viewer|"), std::string::npos) << responder.boxes()[0].text;
+  EXPECT_EQ(error_list.error_count, listed);
+  EXPECT_EQ(program_state.error_state, state);
 }
 
 }  // namespace

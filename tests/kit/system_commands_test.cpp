@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -105,9 +106,29 @@ TEST(Programs, SystemCommandStartsWithoutAShell) {
   EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }
 
-TEST(Programs, RtfAssociationIsXdgOpen) {
-  FixedText<512> association("zzz");
-  GGETFILEASSOCIATION("rtf", 32742, association);
-  EXPECT_EQ(association.str(), "xdg-open \"%1\"");
-  EXPECT_EQ(kit::command_with_file(association.view(), "/tmp/a b.rtf"), (Args{"xdg-open", "/tmp/a b.rtf"}));
+// The association is xdg-open, or LibreOffice on a machine without it.
+TEST(Programs, RtfAssociationIsXdgOpenElseLibreOffice) {
+  const std::string path_before = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const struct {
+    std::vector<std::string> on_path;
+    const char* program;
+  } cases[] = {
+      {{"xdg-open", "soffice"}, "xdg-open"},
+      {{"soffice", "libreoffice"}, "soffice"},
+      {{"libreoffice"}, "libreoffice"},
+      {{}, "xdg-open"},  // nothing there: the start will say so
+  };
+  for (const auto& c : cases) {
+    const auto bin = test_env::fresh_folder("association");
+    for (const std::string& p : c.on_path) {
+      std::ofstream(bin / p) << "#!/bin/sh\n";
+      ::chmod((bin / p).c_str(), 0755);
+    }
+    setenv("PATH", bin.c_str(), 1);
+    FixedText<512> association("zzz");
+    GGETFILEASSOCIATION("rtf", 32742, association);
+    EXPECT_EQ(association.str(), std::string(c.program) + " \"%1\"");
+    EXPECT_EQ(kit::command_with_file(association.view(), "/tmp/a b.rtf"), (Args{c.program, "/tmp/a b.rtf"}));
+  }
+  setenv("PATH", path_before.c_str(), 1);
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -28,6 +29,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/qt/view.h"
+#include "kit/system/clock.h"
 #include "kit/system/files.h"
 
 namespace gui = kit::gui;
@@ -288,6 +290,69 @@ TEST_F(Screen, ARunningCalculationShowsItsProgressAndSeesTheCancelClick) {
     if (GMCHECKCALLBACK(button) == 1) cancelled_at = point;
   }
   EXPECT_EQ(cancelled_at, 1);
+}
+
+// The bar is drawn along its long side: half done, the half where it
+// starts is filled and the other is not.
+TEST_F(Screen, AProgressBarFillsAlongItsLongSide) {
+  const struct {
+    const char* name;
+    std::int32_t width, height;
+    QPoint done, open;  // in eighths of the bar's size
+  } cases[] = {
+      {"higher than wide, from the bottom", 10, 200, {4, 7}, {4, 1}},
+      {"wider than high, from the left", 200, 10, {1, 4}, {7, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t bar = GMCREATEPROGRESSBAR(panel, 300, 10, c.width, c.height);
+    GMSETPROGRESSVALUE(bar, 50);
+    GMDRAWWIDGET(bar);
+    auto* q = qt<QProgressBar>(bar);
+    ASSERT_NE(q, nullptr);
+    const QImage image = q->grab().toImage();
+    const auto at = [&](QPoint eighths) {
+      return image.pixelColor(eighths.x() * image.width() / 8, eighths.y() * image.height() / 8);
+    };
+    EXPECT_NE(at(c.done), at(c.open));
+    GMERASEWIDGET(bar);
+  }
+}
+
+// Inside a paced loop the screen follows the model only as often as the
+// clock allows: a clock that stands still keeps the first picture until the
+// loop is over, one that moves on by more than the pace shows every item.
+TEST_F(Screen, APacedLoopRedrawsTheScreenAtItsPaceOnly) {
+  const std::int32_t bar = GMCREATEPROGRESSBAR(panel, 200, 200, 200, 20);
+  const struct {
+    const char* name;
+    std::int64_t step_ms;  // by how much the clock moves on per reading
+    bool follows;
+  } cases[] = {
+      {"clock standing still", 0, false},
+      {"clock moving on by more than the pace", 2 * kit::paced_redraw_milliseconds, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int64_t ms = 1'800'000'000'000;
+    kit::set_clock_source([&] {
+      ms += c.step_ms;
+      return kit::ClockReading{ms / 1000, static_cast<std::int32_t>(ms % 1000) * 1000};
+    });
+    GMSETPROGRESSVALUE(bar, 0);
+    GMDRAWWIDGET(bar);
+    for (int point = 1; point <= 50; ++point) {
+      const kit::PacedRedraw paced;
+      GMCHECKCALLBACK(button);
+      GMSETPROGRESSVALUE(bar, point * 2);
+      GMDRAWWIDGET(bar);
+      EXPECT_EQ(qt<QProgressBar>(bar)->value(), c.follows ? point * 2 : 0) << point;
+    }
+    // Outside the loop each redraw shows at once.
+    GMDRAWWIDGET(bar);
+    EXPECT_EQ(qt<QProgressBar>(bar)->value(), 100);
+    kit::set_clock_source({});
+  }
 }
 
 TEST_F(Screen, TreeEntriesShowUnderTheirParentsAndAnswerClicks) {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 
 #include "common/program_state/program_settings.h"
 #include "forms/about_box_widgets.h"
+#include "forms/results_window_widgets.h"
 #include "common/program_state/program_state.h"
 #include "kit/graphics/frames.h"
 #include "kit/gui/gui_kit.h"
@@ -41,6 +43,13 @@
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_program.h"
 #include "tests/support/program_start.h"
+#include "tests/support/test_env.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_data/task_model.h"
+#include "task/task_defaults.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "calculation/run_calculation.h"
+#include "kit/system/clock.h"
 
 namespace gui = kit::gui;
 
@@ -270,6 +279,70 @@ TEST(MainWindowOnScreen, TheHelpBoxBeginsWithTheFieldsHeadingBelowThePanelsCapti
     EXPECT_TRUE(view->master_window()->grab().save(QString::fromStdString((screens_folder() / f.picture).string())));
   }
   EXPECT_TRUE(answers.boxes().empty());
+  view.reset();
+  program_state.input_modified = 0;
+  end_program();
+}
+
+}  // namespace
+
+namespace {
+
+// Records the value of the progress bar each time it is painted.
+class PaintedValues : public QObject {
+ public:
+  std::vector<int> values;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      if (auto* bar = qobject_cast<QProgressBar*>(object)) values.push_back(bar->value());
+    return false;
+  }
+};
+
+// A run of many points as the user watches it: the bar on the screen is
+// painted with the share done while the points are calculated, not only
+// full at the end, and it fills along its length. The clock moves on by more than the screen's pace at
+// each reading, so that every point may be shown.
+TEST(MainWindowOnScreen, TheProgressBarMovesWhileTheRunCalculatesItsPoints) {
+  gui::ScriptedResponder answers;
+  gui::ResponderScope scope(answers);
+  ASSERT_TRUE(test_env::start_program_afresh(""));
+  std::int32_t mode = 1;
+  init_task_defaults(mode);
+  task_model.rect_divisions_12[1] = 30;
+  task_model.rect_divisions_14[1] = 30;
+  const std::filesystem::path folder = test_env::fresh_folder("progress_on_screen");
+  task_paths.task_path.assign((folder / "gross.qvd").string());
+  program_settings.data_root.assign(folder.string());
+  enable_task_widgets();
+  auto view = std::make_unique<kit::qt::View>();
+  GMSETWIDGETSTATUS(input_notebook_widgets.calculation_page, status_chosen);
+  view->sync();
+  QCoreApplication::processEvents();
+  auto* bar = qobject_cast<QProgressBar*>(view->qt_widget(calculation_page_widgets.progress_bar));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  PaintedValues painted;
+  bar->installEventFilter(&painted);
+  std::int64_t ms = 1'800'000'000'000;
+  kit::set_clock_source([&ms] {
+    ms += 2 * kit::paced_redraw_milliseconds;
+    return kit::ClockReading{ms / 1000, static_cast<std::int32_t>(ms % 1000) * 1000};
+  });
+  std::int32_t cancel = calculation_page_widgets.start_button;
+  ResultsWindowWidgets& r = results_window_widgets;
+  run_calculation(cancel, r.results_window, r.report_text, r.section_tree);
+  kit::set_clock_source({});
+  bar->removeEventFilter(&painted);
+  EXPECT_EQ(program_state.error_state, 0);
+  std::set<int> between;
+  for (const int v : painted.values)
+    if (v > 0 && v < 100) between.insert(v);
+  EXPECT_GE(between.size(), 10u);
+  // The page's bar is a narrow upright one: it fills from the bottom.
+  EXPECT_EQ(bar->orientation(), Qt::Vertical);
   view.reset();
   program_state.input_modified = 0;
   end_program();
