@@ -1019,9 +1019,20 @@ void View::Impl::update(std::int32_t h) {
       d->syncing = true;
       d->setWindowTitle(qs(w.text));
       set_window_icon(d, w.image);
-      const QSize size(to_screen(w.width, n.fit.across), to_screen(w.height, n.fit.down));
+      QSize size(to_screen(w.width, n.fit.across), to_screen(w.height, n.fit.down));
       // A window of frame kind -1 may be resized by the user; the others keep their size.
       if (w.frame_kind == frame_resizable) {
+        // Grown beyond the screen, it takes the screen's room, and the
+        // program lays it out for that size.
+        if (const QScreen* screen = d->screen()) {
+          const QSize frame = d->isVisible() ? d->frameGeometry().size() - d->size() : QSize();
+          const QSize room = screen->availableGeometry().size() - frame;
+          if (const QSize bounded = size.boundedTo(room); bounded != size) {
+            size = bounded;
+            kit::gui::resize_window(h, to_model(size.width(), n.fit.across), to_model(size.height(), n.fit.down),
+                                    info_state_normal);
+          }
+        }
         if (d->size() != size) d->resize(size);
       } else if (d->size() != size) {
         d->setFixedSize(size);
