@@ -20,6 +20,8 @@ class FrameView : public QWidget {
   // How much more than the screen's own scale the picture grows, the same
   // across and down (its window's fit for pictures).
   void set_fit(double factor);
+  // Screen pixels per model pixel of the frame's picture.
+  double scale() const;
 
  private:
   void paintEvent(QPaintEvent* event) override;
@@ -34,8 +36,6 @@ class FrameView : public QWidget {
   // frame_revision at the last paint (0 before the first).
   std::uint64_t painted_revision_ = 0;
   double fit_ = 1.0;
-  // Model pixels to screen pixels.
-  double scale() const;
 };
 
 }  // namespace kit::qt

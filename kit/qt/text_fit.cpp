@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "kit/gui/records.h"
 #include "kit/qt/view_scale.h"
@@ -116,8 +118,37 @@ double ratio(int need, std::int32_t model_px) {
   return need / (model_px * view_scale());
 }
 
+// What a widget's room was measured from: the room is measured again only
+// when one of these changed. A window is fitted at every change of a text
+// in it (a running calculation counts its points in one), and measuring
+// all its texts each time would slow the run.
+struct Measured {
+  std::uint64_t serial = 0;
+  WidgetKind kind = WidgetKind::none;
+  std::int32_t look = 0;  // panel kind, text mode and rich text together
+  std::string text;
+  std::vector<std::string> entries;
+  FontAttribs font;
+  QSize room;
+  static std::int32_t look_of(const Widget& w) { return w.panel_kind * 10000 + w.text_mode * 10 + w.rich_text; }
+  bool same_as(const Widget& w) const {
+    return serial == w.serial && kind == w.kind && look == look_of(w) && text == w.text && entries == w.entries && font.size == w.font.size &&
+           font.bold == w.font.bold && font.italic == w.font.italic && font.underline == w.font.underline &&
+           font.emphasised == w.font.emphasised && font.face == w.font.face;
+  }
+};
+
+QSize measured_room(const Widget& w) {
+  // A notebook's room comes from its pages: measured each time, and cheap.
+  if (w.kind == WidgetKind::tab_box) return text_room(w);
+  static std::unordered_map<std::int32_t, Measured> measured;
+  Measured& m = measured[w.handle];
+  if (!m.same_as(w)) m = Measured{w.serial, w.kind, Measured::look_of(w), w.text, w.entries, w.font, text_room(w)};
+  return m.room;
+}
+
 void widen_for(const Widget& w, Fit& fit) {
-  const QSize room = text_room(w);
+  const QSize room = measured_room(w);
   fit.across = std::max(fit.across, ratio(room.width(), w.width));
   fit.down = std::max(fit.down, ratio(room.height(), w.height));
   // Widgets shown in table cells take the cell's size.
@@ -143,23 +174,23 @@ QFont widget_font(const Widget& w) {
 }
 
 QSize text_room(const Widget& w) {
-  const QFont font = widget_font(w);
   switch (w.kind) {
     case WidgetKind::text_entry:
       if (w.rich_text != 0 || w.text_mode != text_display_only || w.text.empty()) return {};
-      return label_room(font, qs(w.text));
+      return label_room(widget_font(w), qs(w.text));
     case WidgetKind::push_button:
       if (w.text.empty()) return {};
-      return button_room(QStyle::CT_PushButton, font, qs(w.text));
+      return button_room(QStyle::CT_PushButton, widget_font(w), qs(w.text));
     case WidgetKind::toggle:
       if (w.text.empty()) return {};
-      return button_room(QStyle::CT_CheckBox, font, qs(w.text));
+      return button_room(QStyle::CT_CheckBox, widget_font(w), qs(w.text));
     case WidgetKind::combo_box:
-      return combo_room(font, w);
+      if (w.entries.size() <= 1) return {};
+      return combo_room(widget_font(w), w);
     case WidgetKind::panel:
-      if (w.panel_kind != panel_group) return {};
+      if (w.panel_kind != panel_group || w.text.empty()) return {};
       if (const Widget* p = kit::gui::find_widget(w.parent); p && p->kind == WidgetKind::tab_box) return {};
-      return group_room(font, qs(w.text));
+      return group_room(widget_font(w), qs(w.text));
     case WidgetKind::tab_box:
       return tabs_room(w);
     default:

@@ -217,33 +217,23 @@ void place_window(QWidget& window, Placement& placed, const Widget& w, bool size
   }
 }
 
-class MasterWindow : public QMainWindow {
+// A window's contents: as large as the window shows them, or as large as
+// the program laid them out where that is more than the screen has (a
+// large font on a small screen); then they scroll.
+class ContentArea : public QScrollArea {
  public:
-  explicit MasterWindow(std::int32_t handle) : handle_(handle) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    area_ = new QScrollArea(this);
-    area_->setFrameShape(QFrame::NoFrame);
-    area_->setWidgetResizable(false);
-    content_ = new QWidget;
-    area_->setWidget(content_);
-    setCentralWidget(area_);
+  explicit ContentArea(QWidget* parent) : QScrollArea(parent), content_(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setWidget(content_);
   }
-  bool syncing = false;
-  Placement placed;
-  Fit fit;
-  // Where the window's panels go.
+  // Where the window's widgets go.
   QWidget* content() const { return content_; }
 
-  // The contents are as large as the window shows them, or as large as the
-  // program laid them out where that is more (a large font on a small
-  // screen): then they scroll.
-  void fit_content() {
-    const Widget* w = kit::gui::find_widget(handle_);
-    if (!w) return;
-    const QSize chrome = size() - area_->size();
-    const QSize wanted(to_screen(w->width, fit.across) - chrome.width(), to_screen(w->height, fit.down) - chrome.height());
-    const QSize room = area_->maximumViewportSize();
-    const int bar = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
+  // The contents need wanted screen pixels.
+  void show_whole(QSize wanted) {
+    const QSize room = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // A few pixels of rounding are no reason to scroll.
     constexpr int slack = 2;
     bool across = wanted.width() > room.width() + slack;
@@ -253,6 +243,31 @@ class MasterWindow : public QMainWindow {
     const QSize inner(across ? wanted.width() : room.width() - (down ? bar : 0),
                       down ? wanted.height() : room.height() - (across ? bar : 0));
     if (content_->size() != inner) content_->resize(inner);
+  }
+
+ private:
+  QWidget* content_;
+};
+
+class MasterWindow : public QMainWindow {
+ public:
+  explicit MasterWindow(std::int32_t handle) : handle_(handle), area_(new ContentArea(this)) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCentralWidget(area_);
+  }
+  bool syncing = false;
+  Placement placed;
+  Fit fit;
+  QWidget* content() const { return area_->content(); }
+
+  // The program lays the contents out for the window less its menu and
+  // tool bars and its status bar.
+  void fit_content() {
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (!w) return;
+    const QSize chrome = size() - area_->size();
+    area_->show_whole(
+        QSize(to_screen(w->width, fit.across) - chrome.width(), to_screen(w->height, fit.down) - chrome.height()));
   }
 
  protected:
@@ -296,16 +311,33 @@ class MasterWindow : public QMainWindow {
     kit::gui::resize_window(handle_, width, height, state);
   }
   std::int32_t handle_;
-  QScrollArea* area_ = nullptr;
-  QWidget* content_ = nullptr;
+  ContentArea* area_;
 };
 
 class DialogWindow : public QWidget {
  public:
-  DialogWindow(std::int32_t handle, QWidget* parent) : QWidget(parent, Qt::Dialog), handle_(handle) {}
+  DialogWindow(std::int32_t handle, QWidget* parent)
+      : QWidget(parent, Qt::Dialog), handle_(handle), area_(new ContentArea(this)) {}
   bool syncing = false;
   Placement placed;  // the position only: the size follows the frame kind
   Fit fit;
+  QWidget* content() const { return area_->content(); }
+
+  // Its size: the model's grown by the fit, but no larger than the screen;
+  // what lies beyond scrolls.
+  QSize fitted_size() const {
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (!w) return size();
+    const QSize wanted(to_screen(w->width, fit.across), to_screen(w->height, fit.down));
+    const QScreen* on = screen();
+    if (!on) return wanted;
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    return wanted.boundedTo(on->availableGeometry().size() - frame);
+  }
+  void fit_content() {
+    if (const Widget* w = kit::gui::find_widget(handle_))
+      area_->show_whole(QSize(to_screen(w->width, fit.across), to_screen(w->height, fit.down)));
+  }
 
  protected:
   bool event(QEvent* e) override {
@@ -325,6 +357,8 @@ class DialogWindow : public QWidget {
   // reports the resize to the program.
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
+    area_->setGeometry(rect());
+    fit_content();
     if (syncing || !isVisible()) return;
     const Widget* w = kit::gui::find_widget(handle_);
     if (!w || w->frame_kind != frame_resizable) return;
@@ -334,6 +368,7 @@ class DialogWindow : public QWidget {
 
  private:
   std::int32_t handle_;
+  ContentArea* area_;
 };
 
 // The input notebook holds its eleven tabs in the width a Windows screen
@@ -682,7 +717,7 @@ void View::Impl::create(std::int32_t h) {
       auto* d = new DialogWindow(h, owner);
       d->fit = n.fit;
       n.widget = d;
-      n.content = d;
+      n.content = d->content();
       break;
     }
     case Flavour::status_bar: {
@@ -1019,26 +1054,22 @@ void View::Impl::update(std::int32_t h) {
       d->syncing = true;
       d->setWindowTitle(qs(w.text));
       set_window_icon(d, w.image);
-      QSize size(to_screen(w.width, n.fit.across), to_screen(w.height, n.fit.down));
       // A window of frame kind -1 may be resized by the user; the others keep their size.
-      if (w.frame_kind == frame_resizable) {
-        // Grown beyond the screen, it takes the screen's room, and the
-        // program lays it out for that size.
-        if (const QScreen* screen = d->screen()) {
-          const QSize frame = d->isVisible() ? d->frameGeometry().size() - d->size() : QSize();
-          const QSize room = screen->availableGeometry().size() - frame;
-          if (const QSize bounded = size.boundedTo(room); bounded != size) {
-            size = bounded;
-            kit::gui::resize_window(h, to_model(size.width(), n.fit.across), to_model(size.height(), n.fit.down),
-                                    info_state_normal);
-          }
+      const auto give_size = [d, &w] {
+        const QSize size = d->fitted_size();
+        if (w.frame_kind == frame_resizable) {
+          if (d->size() != size) d->resize(size);
+        } else if (d->size() != size) {
+          d->setFixedSize(size);
         }
-        if (d->size() != size) d->resize(size);
-      } else if (d->size() != size) {
-        d->setFixedSize(size);
-      }
+      };
+      give_size();
+      d->fit_content();
       place_window(*d, d->placed, w, false, n.fit);
-      if (w.visible && !d->isVisible()) d->show();
+      if (w.visible && !d->isVisible()) {
+        d->show();
+        give_size();  // its frame is known now
+      }
       if (!w.visible && d->isVisible()) d->hide();
       if (w.visible && w.draw_count != n.draw_count) {
         d->raise();

@@ -38,11 +38,14 @@
 #include <string>
 #include <vector>
 
+#include "common/program_state/program_state.h"
+#include "forms/results_window_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/qt/application.h"
 #include "kit/system/files.h"
 #include "shell/main_program.h"
+#include "shell/widget_fonts.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -462,7 +465,7 @@ int tab_titled(QTabWidget* tabs, const QString& title) {
 // task uses: unnamed layer and profile pages are alike) and every dialog of
 // the program is left as a picture named by the screen's size, the window
 // and the page. At the program's own font size every page fits the screen:
-// the main window needs no scroll bars.
+// the main window needs no scroll bars; at the largest its contents scroll.
 TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
   const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
@@ -568,11 +571,30 @@ TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
          check(save_picture(shown, name), "no picture " + name);
          ++pictures;
          check(shown->frameGeometry().width() <= screen.width() && shown->frameGeometry().height() <= screen.height(),
-               "dialog " + text_of(title) + " is larger than the screen");
+               "dialog " + text_of(title) + " is larger than the screen: " + std::to_string(shown->frameGeometry().width()) +
+                   "x" + std::to_string(shown->frameGeometry().height()));
          GMREMOVEWINDOW(dialogs.front());
          dialogs.erase(dialogs.begin());
          dialog_shown = false;
          return false;
+       }},
+      {"the largest font size: the window keeps the program's layout and scrolls",
+       [&] {
+         if (!kit::gui::waiting_for_user()) return false;
+         if (program_state.font_size != 32) {
+           std::int32_t step = 32 - program_state.font_size;
+           apply_font_to_widgets(graphics_window_widgets.graphics_panel, step);
+           return false;
+         }
+         QMainWindow* m = main_window();
+         const kit::gui::Widget* w = kit::gui::find_widget(1);
+         check(m->isMaximized() && w->window_state == info_state_maximised, "the window is no longer maximised");
+         // The program lays the window out no narrower than its panels need.
+         check(w->width >= std::min(860, screen.width()), "laid out for " + std::to_string(w->width) + " px");
+         auto* area = qobject_cast<QScrollArea*>(m->centralWidget());
+         check(area && area->horizontalScrollBar()->isVisible(), "the window does not scroll");
+         check(save_picture(m, size + "_page_Texte_font_32.png"), "no picture at font size 32");
+         return true;
        }},
       {"the main window is closed",
        [&] {

@@ -17,6 +17,7 @@
 #include "common/undo_buffer.h"
 #include "kit/graphics/frames.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/qt/frame_view.h"
 #include "kit/qt/view.h"
 #include "kit/qt/view_scale.h"
 #include "task/task_data/task_model.h"
@@ -55,10 +56,12 @@ struct EditorOnScreen : EditorUser {
   }
 
   QWidget* frame_view() const { return view->qt_widget(ge.edit_frame); }
+  // The frame's picture grows with its window's texts, as its window does.
+  double frame_scale() const { return dynamic_cast<kit::qt::FrameView&>(*frame_view()).scale(); }
 
   // The Qt pixel of the frame nearest to a device position of the model.
   QPoint screen_point(float device_x, float device_y) const {
-    const double scale = kit::qt::view_scale();
+    const double scale = frame_scale();
     const double surface = kit::graphics::frame_size(ge.edit_frame).height * scale;
     return {static_cast<int>(std::lround(device_x * scale)),
             static_cast<int>(std::lround(surface - device_y * scale))};
@@ -117,7 +120,7 @@ TEST_F(EditorOnScreen, ADragOnTheFrameReachesTheEditorAsPressDragAndRelease) {
   ASSERT_NE(frame, nullptr);
   const gui::Widget* model_frame = gui::find_widget(ge.edit_frame);
   ASSERT_NE(model_frame, nullptr);
-  const double scale = kit::qt::view_scale();
+  const double scale = frame_scale();
   const float corner_x = task_model.rect_corner_x[1][1];
   const float corner_y = task_model.rect_corner_y[1][1];
   const float width = world_mapping.world_xmax - world_mapping.world_xmin;
