@@ -19,6 +19,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/qt/frame_view.h"
 #include "kit/qt/view.h"
+#include "kit/qt/text_fit.h"
 #include "kit/qt/view_scale.h"
 #include "task/task_data/task_model.h"
 #include "tests/editor/editor_fixture.h"
@@ -94,7 +95,9 @@ TEST_F(EditorOnScreen, AWindowTheUserResizesIsLaidOutForItsNewSize) {
   QWidget* window = view->qt_widget(ge.edit_window);
   ASSERT_NE(window, nullptr);
   GMFLUSHCALLBACKQUEUE();
-  window->resize(kit::qt::to_screen(1100), kit::qt::to_screen(700));
+  // The window's pixels grow as much as its texts need.
+  const kit::qt::Fit fit = kit::qt::needed_fit(ge.edit_window);
+  window->resize(kit::qt::to_screen(1100, fit.across), kit::qt::to_screen(700, fit.down));
   QCoreApplication::processEvents();
   ASSERT_EQ(gui::pending_callbacks(), std::vector<std::int32_t>{ge.edit_window});
   EXPECT_EQ(gui::action_state().value, 1);
@@ -106,7 +109,7 @@ TEST_F(EditorOnScreen, AWindowTheUserResizesIsLaidOutForItsNewSize) {
   EXPECT_EQ(gui::find_widget(ge.edit_cancel_button)->x, 890);
   EXPECT_EQ(gui::find_widget(ge.edit_ok_button)->x, 1010);
   show();
-  EXPECT_EQ(view->qt_widget(ge.edit_frame_panel)->width(), kit::qt::to_screen(900));
+  EXPECT_EQ(view->qt_widget(ge.edit_frame_panel)->width(), kit::qt::to_screen(900, fit.across));
   // The program's own placement is no resize by the user.
   EXPECT_TRUE(gui::pending_callbacks().empty());
 }
