@@ -1,11 +1,11 @@
 #pragma once
 // The model lays its windows out in pixels for a small screen font. The
 // view shows the real font, which may need more room: each window grows by
-// one factor, the same across and down, just enough that every text of the
+// one factor across and one down, each just enough that every text of the
 // window shows whole (its labels, buttons, check boxes, group captions,
-// choices and the tabs of its notebooks, on hidden pages too). The one
-// factor keeps the window's arrangement as the program made it and its
-// pictures true to scale.
+// choices and the tabs of its notebooks, on hidden pages too). Positions and
+// sizes grow alike, so the window keeps the arrangement the program made;
+// its pictures grow by the smaller factor, so they stay true to scale.
 #include <QFont>
 #include <QSize>
 #include <QString>

@@ -48,7 +48,12 @@ namespace gui = kit::gui;
 namespace {
 
 std::string text_of(const QString& s) { return s.toUtf8().toStdString(); }
-QString plain(QString s) { return s.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
+// A button's text as shown: the access letter's mark gone, "&&" one "&".
+QString plain(QString s) {
+  return s.replace(QLatin1String("&&"), QLatin1String("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
 
 bool inside_notebook(const gui::Widget& w) {
   for (const gui::Widget* p = gui::find_widget(w.parent); p; p = gui::find_widget(p->parent))
