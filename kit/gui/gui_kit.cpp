@@ -910,11 +910,15 @@ void GMDEFINEKEYCALLBACK(std::int32_t key_code, std::int32_t identifier) {
 
 std::int32_t GMACTION(std::int32_t& current_action) {
   Store& s = store();
-  while (!s.closed && s.queue.empty())
-    if (!s.source || !s.source->wait()) {
+  while (!s.closed && s.queue.empty()) {
+    s.waiting = true;
+    const bool woken = s.source && s.source->wait();
+    s.waiting = false;
+    if (!woken) {
       current_action = -1;
       return -1;
     }
+  }
   if (s.closed) {
     current_action = -1;
     return -1;

@@ -370,6 +370,8 @@ bool is_reachable(std::int32_t handle) {
 
 ActionStateRecord action_state() { return store().action; }
 
+bool waiting_for_user() { return store().waiting; }
+
 std::vector<std::int32_t> pending_callbacks() {
   std::vector<std::int32_t> out;
   for (const QueuedCallback& q : store().queue) out.push_back(q.close ? -1 : q.id);

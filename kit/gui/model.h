@@ -164,6 +164,9 @@ bool is_reachable(std::int32_t handle);
 ActionStateRecord action_state();
 // Identifiers waiting in the queue, oldest first.
 std::vector<std::int32_t> pending_callbacks();
+// The program has done all it had to and waits for the user in the event
+// call: what the windows show now is complete.
+bool waiting_for_user();
 // The widget that has the focus (0 none).
 std::int32_t focus_widget();
 // The frame last activated (0 none).

@@ -35,6 +35,7 @@ struct Store {
   bool close_requested = false;
   bool closed = false;
   EventSource* source = nullptr;
+  bool waiting = false;  // the event call waits for the user
   // The screen a maximised master window fills; 0 unknown.
   std::int32_t screen_width = 0;
   std::int32_t screen_height = 0;

@@ -19,9 +19,17 @@ FrameView::FrameView(std::int32_t handle, QWidget* parent) : QWidget(parent), ha
   sync();
 }
 
+double FrameView::scale() const { return view_scale() * fit_; }
+
+void FrameView::set_fit(double factor) {
+  if (factor == fit_ || factor <= 0.0) return;
+  fit_ = factor;
+  update();
+}
+
 void FrameView::sync() {
   const auto size = kit::graphics::frame_size(handle_);
-  const QSize shown(to_screen(size.width), to_screen(size.height));
+  const QSize shown(to_screen(size.width, fit_), to_screen(size.height, fit_));
   if (this->size() != shown) resize(shown);
   if (kit::graphics::frame_revision(handle_) != painted_revision_) update();
   const kit::gui::Widget* w = kit::gui::find_widget(handle_);
@@ -35,19 +43,19 @@ void FrameView::paintEvent(QPaintEvent*) {
   painted_revision_ = kit::graphics::frame_revision(handle_);
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  painter.scale(view_scale(), view_scale());
+  painter.scale(scale(), scale());
   paint_primitives(painter, kit::graphics::frame_primitives(handle_), kit::graphics::frame_size(handle_).height);
 }
 
 float FrameView::model_x(const QMouseEvent* event) const {
-  return static_cast<float>(event->position().x() / view_scale());
+  return static_cast<float>(event->position().x() / scale());
 }
 
 float FrameView::model_y(const QMouseEvent* event) const {
   // The exact inverse of the painting: y 0 at the frame's lower edge.
   const std::int32_t frame_height = kit::graphics::frame_size(handle_).height;
-  const double surface = frame_height > 0 ? frame_height * view_scale() : height();
-  return static_cast<float>((surface - event->position().y()) / view_scale());
+  const double surface = frame_height > 0 ? frame_height * scale() : height();
+  return static_cast<float>((surface - event->position().y()) / scale());
 }
 
 void FrameView::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,11 @@ class FrameView : public QWidget {
   // Repaints when the frame's primitives or size changed since the last
   // paint; takes the cursor and whether the pointer is followed.
   void sync();
+  // How much more than the screen's own scale the picture grows, the same
+  // across and down (its window's fit for pictures).
+  void set_fit(double factor);
+  // Screen pixels per model pixel of the frame's picture.
+  double scale() const;
 
  private:
   void paintEvent(QPaintEvent* event) override;
@@ -30,6 +35,7 @@ class FrameView : public QWidget {
   std::int32_t handle_;
   // frame_revision at the last paint (0 before the first).
   std::uint64_t painted_revision_ = 0;
+  double fit_ = 1.0;
 };
 
 }  // namespace kit::qt

@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 #include <string>
 
 #include "kit/gui/model.h"
 #include "kit/gui/store.h"
-#include "kit/qt/view_scale.h"
+#include "kit/qt/text_fit.h"
 
 namespace kit::qt {
 
@@ -112,6 +113,7 @@ void TableView::sync() {
   sync_headers(t);
   for (std::int32_t r = 1; r <= t.rows; ++r)
     for (std::int32_t c = 1; c <= t.columns; ++c) sync_cell(t, c, r);
+  fit_columns(t);
   sync_current(t);
 }
 
@@ -126,22 +128,44 @@ void TableView::sync_headers(const gui::Table& t) {
     if (QTableWidgetItem* h = horizontalHeaderItem(c - 1))
       if (h->text() != text) h->setText(text);
     if (!horizontalHeaderItem(c - 1)) setHorizontalHeaderItem(c - 1, new QTableWidgetItem(text));
-    const int width = to_screen(t.column_widths[static_cast<std::size_t>(c)]);
-    if (columnWidth(c - 1) != width) setColumnWidth(c - 1, width);
   }
   for (std::int32_t r = 1; r <= t.rows; ++r) {
     const QString text = title(t.row_titles, r);
     if (QTableWidgetItem* h = verticalHeaderItem(r - 1))
       if (h->text() != text) h->setText(text);
     if (!verticalHeaderItem(r - 1)) setVerticalHeaderItem(r - 1, new QTableWidgetItem(text));
-    const int height = to_screen(t.row_heights[static_cast<std::size_t>(r)]);
+    const int height = to_screen(t.row_heights[static_cast<std::size_t>(r)], fit_.down);
     if (rowHeight(r - 1) != height) setRowHeight(r - 1, height);
   }
   // A title size of 0 means the table has no such titles.
   horizontalHeader()->setVisible(t.title_row_height > 0);
-  if (t.title_row_height > 0) horizontalHeader()->setFixedHeight(to_screen(t.title_row_height));
+  if (t.title_row_height > 0) horizontalHeader()->setFixedHeight(to_screen(t.title_row_height, fit_.down));
   verticalHeader()->setVisible(t.title_column_width > 0);
-  if (t.title_column_width > 0) verticalHeader()->setFixedWidth(to_screen(t.title_column_width));
+}
+
+void TableView::fit_columns(const gui::Table& t) {
+  for (std::int32_t c = 1; c <= t.columns; ++c) {
+    const std::int32_t model = t.column_widths[static_cast<std::size_t>(c)];
+    int width = to_screen(model, fit_.across);
+    // A column the program gave no width stays closed.
+    if (model > 0) {
+      if (t.title_row_height > 0) width = std::max(width, horizontalHeader()->sectionSizeHint(c - 1));
+      for (std::int32_t r = 1; r <= t.rows; ++r) {
+        if (const QTableWidgetItem* it = item(r - 1, c - 1)) width = std::max(width, cell_room(font(), it->text()));
+        if (const auto placed = placed_.find({r - 1, c - 1}); placed != placed_.end() && placed->second.widget)
+          width = std::max(width, placed->second.widget->sizeHint().width());
+      }
+    }
+    if (columnWidth(c - 1) != width) setColumnWidth(c - 1, width);
+  }
+  if (t.title_column_width <= 0) return;
+  int width = to_screen(t.title_column_width, fit_.across);
+  const QFontMetrics fm = verticalHeader()->fontMetrics();
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader()) + 2;
+  for (std::int32_t r = 1; r <= t.rows; ++r)
+    if (const QTableWidgetItem* h = verticalHeaderItem(r - 1))
+      width = std::max(width, fm.horizontalAdvance(h->text()) + margin);
+  if (verticalHeader()->width() != width) verticalHeader()->setFixedWidth(width);
 }
 
 void TableView::sync_cell(const gui::Table& t, std::int32_t column, std::int32_t row) {
@@ -280,6 +304,9 @@ void TableView::place_cell_widget(std::int32_t column, std::int32_t row, QWidget
   widget->show();
   setCellWidget(key.first, key.second, container);
   placed_[key] = Placed{container, widget};
+  // The column is as wide as the widget it shows.
+  if (columnWidth(key.second) > 0 && columnWidth(key.second) < widget->sizeHint().width())
+    setColumnWidth(key.second, widget->sizeHint().width());
 }
 
 void TableView::take_out(std::map<CellKey, Placed>::iterator at) {

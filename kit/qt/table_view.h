@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "kit/qt/view_scale.h"
+
 namespace kit::gui {
 struct Table;
 }
@@ -23,6 +25,9 @@ class TableView : public QTableWidget {
   // widths and row heights, every cell's text (numbers at their decimals),
   // colour and lock, the current cell and the marked block.
   void sync();
+  // How much the table's window grows its model pixels. A column is at
+  // least that much wider than the model's, and as wide as its widest text.
+  void set_fit(Fit fit) { fit_ = fit; }
   // Shows a widget in a cell; nullptr takes the cell's widget out again.
   // The widget stays the caller's: it is never deleted here.
   void place_cell_widget(std::int32_t column, std::int32_t row, QWidget* widget);
@@ -47,6 +52,9 @@ class TableView : public QTableWidget {
   void sync_headers(const kit::gui::Table& t);
   void sync_cell(const kit::gui::Table& t, std::int32_t column, std::int32_t row);
   void sync_current(const kit::gui::Table& t);
+  // Column widths: the model's grown by the fit, widened for every cell's
+  // and the title's whole text; the title column for the row titles.
+  void fit_columns(const kit::gui::Table& t);
   void take_out(std::map<CellKey, Placed>::iterator at);
   // The marked block as Qt holds it; exact is false when the selection is
   // no plain rectangle.
@@ -64,6 +72,7 @@ class TableView : public QTableWidget {
   bool keying_ = false;         // inside a key press: report once it is done
   bool mouse_marking_ = false;  // between press and release: report at release
   std::map<CellKey, Placed> placed_;
+  Fit fit_;
 };
 
 }  // namespace kit::qt

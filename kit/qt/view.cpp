@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -53,6 +55,7 @@
 #include "kit/qt/qt_responder.h"
 #include "kit/qt/rtf_document.h"
 #include "kit/qt/table_view.h"
+#include "kit/qt/text_fit.h"
 #include "kit/qt/view_scale.h"
 #include "kit/system/clock.h"
 #include "kit/system/files.h"
@@ -203,9 +206,10 @@ void report_move(const QWidget& window, std::int32_t handle, const Placement& pl
 // Gives a window the model's position (and size, when sized), unless the
 // model has not changed it since the view last did: the view never fights
 // the platform's own answer.
-void place_window(QWidget& window, Placement& placed, const Widget& w, bool sized) {
+void place_window(QWidget& window, Placement& placed, const Widget& w, bool sized, Fit fit) {
   const bool again = !window.isVisible();
-  if (const QSize size(to_screen(w.width), to_screen(w.height)); sized && (again || placed.size != size)) {
+  if (const QSize size(to_screen(w.width, fit.across), to_screen(w.height, fit.down));
+      sized && (again || placed.size != size)) {
     placed.size = size;
     if (window.size() != size) window.resize(size);
   }
@@ -215,13 +219,58 @@ void place_window(QWidget& window, Placement& placed, const Widget& w, bool size
   }
 }
 
+// A window's contents: as large as the window shows them, or as large as
+// the program laid them out where that is more than the screen has (a
+// large font on a small screen); then they scroll.
+class ContentArea : public QScrollArea {
+ public:
+  explicit ContentArea(QWidget* parent) : QScrollArea(parent), content_(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setWidget(content_);
+  }
+  // Where the window's widgets go.
+  QWidget* content() const { return content_; }
+
+  // The contents need wanted screen pixels.
+  void show_whole(QSize wanted) {
+    const QSize room = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // A few pixels of rounding are no reason to scroll.
+    constexpr int slack = 2;
+    bool across = wanted.width() > room.width() + slack;
+    bool down = wanted.height() > room.height() + slack;
+    down = down || (across && wanted.height() > room.height() - bar + slack);
+    across = across || (down && wanted.width() > room.width() - bar + slack);
+    const QSize inner(across ? wanted.width() : room.width() - (down ? bar : 0),
+                      down ? wanted.height() : room.height() - (across ? bar : 0));
+    if (content_->size() != inner) content_->resize(inner);
+  }
+
+ private:
+  QWidget* content_;
+};
+
 class MasterWindow : public QMainWindow {
  public:
-  explicit MasterWindow(std::int32_t handle) : handle_(handle) {
+  explicit MasterWindow(std::int32_t handle) : handle_(handle), area_(new ContentArea(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setCentralWidget(area_);
   }
   bool syncing = false;
   Placement placed;
+  Fit fit;
+  QWidget* content() const { return area_->content(); }
+
+  // The program lays the contents out for the window less its menu and
+  // tool bars and its status bar.
+  void fit_content() {
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (!w) return;
+    const QSize chrome = size() - area_->size();
+    area_->show_whole(
+        QSize(to_screen(w->width, fit.across) - chrome.width(), to_screen(w->height, fit.down) - chrome.height()));
+  }
 
  protected:
   bool event(QEvent* e) override {
@@ -235,6 +284,7 @@ class MasterWindow : public QMainWindow {
   }
   void resizeEvent(QResizeEvent* e) override {
     QMainWindow::resizeEvent(e);
+    fit_content();
     report_size();
   }
   void moveEvent(QMoveEvent* e) override {
@@ -253,7 +303,7 @@ class MasterWindow : public QMainWindow {
     if (!w) return;
     const bool maximised = isMaximized();
     const std::int32_t state = maximised ? info_state_maximised : info_state_normal;
-    const std::int32_t width = to_model(this->width()), height = to_model(this->height());
+    const std::int32_t width = to_model(this->width(), fit.across), height = to_model(this->height(), fit.down);
     if (state == w->window_state) {
       // Maximised by the program, the window has the size the platform gives
       // it; the model keeps the program's geometry to go back to.
@@ -263,13 +313,33 @@ class MasterWindow : public QMainWindow {
     kit::gui::resize_window(handle_, width, height, state);
   }
   std::int32_t handle_;
+  ContentArea* area_;
 };
 
 class DialogWindow : public QWidget {
  public:
-  DialogWindow(std::int32_t handle, QWidget* parent) : QWidget(parent, Qt::Dialog), handle_(handle) {}
+  DialogWindow(std::int32_t handle, QWidget* parent)
+      : QWidget(parent, Qt::Dialog), handle_(handle), area_(new ContentArea(this)) {}
   bool syncing = false;
   Placement placed;  // the position only: the size follows the frame kind
+  Fit fit;
+  QWidget* content() const { return area_->content(); }
+
+  // Its size: the model's grown by the fit, but no larger than the screen;
+  // what lies beyond scrolls.
+  QSize fitted_size() const {
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (!w) return size();
+    const QSize wanted(to_screen(w->width, fit.across), to_screen(w->height, fit.down));
+    const QScreen* on = screen();
+    if (!on) return wanted;
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    return wanted.boundedTo(on->availableGeometry().size() - frame);
+  }
+  void fit_content() {
+    if (const Widget* w = kit::gui::find_widget(handle_))
+      area_->show_whole(QSize(to_screen(w->width, fit.across), to_screen(w->height, fit.down)));
+  }
 
  protected:
   bool event(QEvent* e) override {
@@ -289,15 +359,18 @@ class DialogWindow : public QWidget {
   // reports the resize to the program.
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
+    area_->setGeometry(rect());
+    fit_content();
     if (syncing || !isVisible()) return;
     const Widget* w = kit::gui::find_widget(handle_);
     if (!w || w->frame_kind != frame_resizable) return;
-    const std::int32_t width = to_model(this->width()), height = to_model(this->height());
+    const std::int32_t width = to_model(this->width(), fit.across), height = to_model(this->height(), fit.down);
     if (width != w->width || height != w->height) kit::gui::resize_window(handle_, width, height, info_state_normal);
   }
 
  private:
   std::int32_t handle_;
+  ContentArea* area_;
 };
 
 // The input notebook holds its eleven tabs in the width a Windows screen
@@ -356,9 +429,16 @@ struct View::Impl {
     // Where an embedded widget is shown (0: in no cell).
     std::int32_t cell_table = 0, cell_column = 0, cell_row = 0;
     std::int32_t draw_count = 0;
+    std::int32_t window = 0;  // the window the widget is shown in
+    Fit fit;                  // windows: how much their model pixels grow
   };
 
   std::vector<Node> nodes;
+  // How much the widget's window grows its model pixels.
+  Fit fit_of(const Node& n) {
+    const Node* window = node(n.window);
+    return window ? window->fit : Fit{};
+  }
   std::vector<std::int32_t> frames;  // handles with a FrameView
   QPointer<MasterWindow> master;
   QtResponder responder;
@@ -452,10 +532,76 @@ struct View::Impl {
   }
   void place_in_cell(const Widget& w, Node& n);
 
+  // The window a model widget is shown in (0: none).
+  static std::int32_t model_window(std::int32_t h) {
+    for (const Widget* w = kit::gui::find_widget(h); w; w = kit::gui::find_widget(w->parent))
+      if (w->kind == WidgetKind::master_window || w->kind == WidgetKind::dialog) return w->handle;
+    return 0;
+  }
+
+  // Tells the model the size of the screen in the master window's grown
+  // pixels: the program lays a maximised window out for that size. Below
+  // the size its layout needs, it gets that size, and the window scrolls.
+  static void offer_screen_size(Fit fit) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Narrower than 850 the program even gives the window its stored size;
+    // a screen that is smaller still is the program's as it is.
+    constexpr std::int32_t least_width = 860, least_height = 560;
+    const QSize available = screen->availableGeometry().size();
+    const auto side = [](int screen_px, double factor, std::int32_t least) {
+      return std::max(to_model(screen_px, factor), std::min(to_model(screen_px), least));
+    };
+    kit::gui::set_screen_size(side(available.width(), fit.across, least_width),
+                              side(available.height(), fit.down, least_height));
+  }
+
+  // The window's texts need another fit: every widget of it takes its new
+  // geometry, and a maximised master window is laid out for it again.
+  void refit(std::int32_t h) {
+    Node* n = node(h);
+    if (!n || !is_window_flavour(n->flavour)) return;
+    const Fit fit = needed_fit(h);
+    if (fit == n->fit) return;
+    n->fit = fit;
+    if (auto* mw = dynamic_cast<MasterWindow*>(n->widget.data())) {
+      mw->fit = fit;
+      if (h == 1) {
+        offer_screen_size(fit);
+        if (const Widget* w = kit::gui::find_widget(h); w && w->window_state == info_state_maximised)
+          kit::gui::resize_window(h, w->width, w->height, info_state_maximised);
+      }
+    }
+    if (auto* d = dynamic_cast<DialogWindow*>(n->widget.data())) d->fit = fit;
+    for (std::size_t k = 1; k < nodes.size(); ++k)
+      if (nodes[k].serial != 0 && nodes[k].window == h) update(static_cast<std::int32_t>(k));
+  }
+
+  // Widgets whose text or font changes what their window needs.
+  static bool carries_text(Flavour f) {
+    switch (f) {
+      case Flavour::label:
+      case Flavour::push_button:
+      case Flavour::toggle:
+      case Flavour::combo:
+      case Flavour::group_panel:
+      case Flavour::tab_page:
+      case Flavour::tab_box:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   void sync_all() {
     ++syncing;
+    std::vector<std::int32_t> to_refit;
     for (std::int32_t h : kit::gui::take_changes()) {
       const Widget* w = kit::gui::find_widget(h);
+      if (w && carries_text(flavour_of(*w)))
+        if (const std::int32_t window = model_window(h);
+            window != 0 && std::find(to_refit.begin(), to_refit.end(), window) == to_refit.end())
+          to_refit.push_back(window);
       Node* n = node(h);
       if (n && (!w || w->serial != n->serial || flavour_of(*w) != n->flavour)) {
         destroy(h);
@@ -473,6 +619,7 @@ struct View::Impl {
       }
       update(h);
     }
+    for (const std::int32_t window : to_refit) refit(window);
     for (std::int32_t f : frames)
       if (Node* n = node(f))
         if (auto* fv = dynamic_cast<FrameView*>(n->widget.data())) fv->sync();
@@ -552,6 +699,8 @@ void View::Impl::create(std::int32_t h) {
   n.serial = w.serial;
   n.flavour = f;
   n.parent = w.parent;
+  n.window = is_window_flavour(f) ? h : parent ? parent->window : 0;
+  if (is_window_flavour(f)) n.fit = needed_fit(h);
   if (parent) parent->kids.push_back(h);
   const std::int32_t handle = h;
   if (lives_in_table(w.parent)) {
@@ -562,8 +711,7 @@ void View::Impl::create(std::int32_t h) {
   switch (f) {
     case Flavour::master: {
       auto* mw = new MasterWindow(h);
-      auto* central = new QWidget(mw);
-      mw->setCentralWidget(central);
+      mw->fit = n.fit;
       // Menu bar and toolbars share one row: the program lays out the
       // window's contents for all but about 50 pixels of its height.
       auto* row = new QWidget(mw);
@@ -574,15 +722,16 @@ void View::Impl::create(std::int32_t h) {
       mw->setMenuWidget(row);
       n.bar_row = row;
       n.widget = mw;
-      n.content = central;
+      n.content = mw->content();
       if (h == 1) master = mw;
       break;
     }
     case Flavour::dialog: {
       QWidget* owner = parent && parent->widget ? parent->widget->window() : nullptr;
       auto* d = new DialogWindow(h, owner);
+      d->fit = n.fit;
       n.widget = d;
-      n.content = d;
+      n.content = d->content();
       break;
     }
     case Flavour::status_bar: {
@@ -803,15 +952,8 @@ void View::Impl::apply_common(const Widget& w, Node& n) {
   if (!q) return;
   q->setEnabled(w.status != status_greyed);
   if (!w.tooltip.empty() || !q->toolTip().isEmpty()) q->setToolTip(qs(w.tooltip));
-  if (w.font.size > 0) {
-    QFont font = QApplication::font();
-    if (!w.font.face.empty()) font.setFamily(qs(w.font.face));
-    font.setPointSize(w.font.size);
-    font.setBold(w.font.bold != 0 || w.font.emphasised != 0);
-    font.setItalic(w.font.italic != 0);
-    font.setUnderline(w.font.underline != 0);
-    if (q->font() != font) q->setFont(font);
-  }
+  if (w.font.size > 0)
+    if (const QFont font = widget_font(w); q->font() != font) q->setFont(font);
   // Colours: a kit colour for the text, a kit colour or a record colour for
   // the ground; the defaults leave the style's own.
   const bool own_text = w.text_colour != 1 && w.text_colour > 0;
@@ -835,20 +977,24 @@ void View::Impl::apply_common(const Widget& w, Node& n) {
                                n.cell_table == 0 && !is_window_flavour(n.flavour);
   const bool in_table = lives_in_table(n.parent);
   if (placed_geometry && !in_table) {
-    int height = to_screen(w.height);
+    const Fit fit = fit_of(n);
+    // A picture keeps its proportions; it grows no wider than it may.
+    const double across = n.flavour == Flavour::frame ? fit.picture() : fit.across;
+    const double down = n.flavour == Flavour::frame ? fit.picture() : fit.down;
+    int height = to_screen(w.height, down);
     // A combo box's height is that of its drop-down list; the box itself
     // keeps its own height.
     if (n.flavour == Flavour::combo) height = std::min(height, q->sizeHint().height());
-    int width = to_screen(w.width);
+    int width = to_screen(w.width, across);
     // A panel that carries a window's contents grows with the window: the
     // program places its side panels by the window's size, beyond the
     // panel's own, and a Qt child would be cut at its parent's edge.
     if (Node* p = node(n.parent); p && is_window_flavour(p->flavour) && p->content &&
                                   (n.flavour == Flavour::plain_panel || n.flavour == Flavour::group_panel)) {
-      width = std::max(width, p->content->width() - to_screen(w.x));
-      height = std::max(height, p->content->height() - to_screen(w.y));
+      width = std::max(width, p->content->width() - to_screen(w.x, fit.across));
+      height = std::max(height, p->content->height() - to_screen(w.y, fit.down));
     }
-    const QRect r(to_screen(w.x), to_screen(w.y), width, height);
+    const QRect r(to_screen(w.x, fit.across), to_screen(w.y, fit.down), width, height);
     if (q->geometry() != r) q->setGeometry(r);
   }
   if (!is_window_flavour(n.flavour) && n.flavour != Flavour::tab_page && n.flavour != Flavour::menu_bar &&
@@ -906,11 +1052,12 @@ void View::Impl::update(std::int32_t h) {
           mw->showNormal();
           mw->placed = {};
         }
-        place_window(*mw, mw->placed, w, true);
+        place_window(*mw, mw->placed, w, true, n.fit);
       }
       if (w.visible && !mw->isVisible()) mw->show();
       if (!w.visible && mw->isVisible()) mw->hide();
       mw->setEnabled(w.status != status_greyed);
+      mw->fit_content();
       mw->syncing = false;
       update_content_panels(n);
       break;
@@ -921,15 +1068,22 @@ void View::Impl::update(std::int32_t h) {
       d->syncing = true;
       d->setWindowTitle(qs(w.text));
       set_window_icon(d, w.image);
-      const QSize size(to_screen(w.width), to_screen(w.height));
       // A window of frame kind -1 may be resized by the user; the others keep their size.
-      if (w.frame_kind == frame_resizable) {
-        if (d->size() != size) d->resize(size);
-      } else if (d->size() != size) {
-        d->setFixedSize(size);
+      const auto give_size = [d, &w] {
+        const QSize size = d->fitted_size();
+        if (w.frame_kind == frame_resizable) {
+          if (d->size() != size) d->resize(size);
+        } else if (d->size() != size) {
+          d->setFixedSize(size);
+        }
+      };
+      give_size();
+      d->fit_content();
+      place_window(*d, d->placed, w, false, n.fit);
+      if (w.visible && !d->isVisible()) {
+        d->show();
+        give_size();  // its frame is known now
       }
-      place_window(*d, d->placed, w, false);
-      if (w.visible && !d->isVisible()) d->show();
       if (!w.visible && d->isVisible()) d->hide();
       if (w.visible && w.draw_count != n.draw_count) {
         d->raise();
@@ -1061,7 +1215,8 @@ void View::Impl::update(std::int32_t h) {
       if (auto* b = qobject_cast<QToolButton*>(n.widget.data())) {
         b->setAutoRaise(w.icon_type != icon_display_only);
         // The drawing fills the icon's square, less a small frame for the button.
-        const int side = std::max(to_screen(16), to_screen(std::min(w.width, w.height)) - to_screen(8));
+        const int side =
+            std::max(to_screen(16), to_screen(std::min(w.width, w.height), fit_of(n).picture()) - to_screen(8));
         b->setIconSize(QSize(side, side));
       }
       apply_common(w, n);
@@ -1087,11 +1242,17 @@ void View::Impl::update(std::int32_t h) {
       break;
     case Flavour::frame:
       apply_common(w, n);
-      if (auto* f = dynamic_cast<FrameView*>(n.widget.data())) f->sync();
+      if (auto* f = dynamic_cast<FrameView*>(n.widget.data())) {
+        f->set_fit(fit_of(n).picture());
+        f->sync();
+      }
       break;
     case Flavour::table:
       apply_common(w, n);
-      if (auto* t = dynamic_cast<TableView*>(n.widget.data())) t->sync();
+      if (auto* t = dynamic_cast<TableView*>(n.widget.data())) {
+        t->set_fit(fit_of(n));
+        t->sync();
+      }
       break;
     case Flavour::menu_bar:
     case Flavour::toolbar:
@@ -1124,8 +1285,7 @@ View::View() : d_(std::make_unique<Impl>()) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     set_view_scale(std::max(1.0, screen->logicalDotsPerInch() / 96.0));
     // The program lays out a maximised window for the screen it is on.
-    const QSize available = screen->availableGeometry().size();
-    kit::gui::set_screen_size(to_model(available.width()), to_model(available.height()));
+    Impl::offer_screen_size(needed_fit(1));
   }
   running_view = this;
   d_->previous_responder = &kit::gui::responder();

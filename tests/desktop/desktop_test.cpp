@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -27,17 +28,24 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/program_state/program_state.h"
+#include "forms/results_window_widgets.h"
+#include "kit/gui/gui_kit.h"
+#include "kit/gui/model.h"
 #include "kit/qt/application.h"
 #include "kit/system/files.h"
 #include "shell/main_program.h"
+#include "shell/widget_fonts.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -422,6 +430,191 @@ TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
   EXPECT_TRUE(fs::exists(report)) << report;
   EXPECT_TRUE(fs::exists(saved)) << saved;
   EXPECT_TRUE(run.finished());
+}
+
+
+// A name for a picture file: letters and digits, the rest as "_".
+std::string file_name_part(const QString& text) {
+  std::string out;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    out += u < 128 && std::isalnum(static_cast<unsigned char>(u)) ? static_cast<char>(u) : '_';
+  }
+  return out.empty() ? std::string("_") : out;
+}
+
+// The tab widgets on a page, not those on pages of theirs.
+std::vector<QTabWidget*> notebooks_on(QWidget* page) {
+  std::vector<QTabWidget*> found;
+  for (QTabWidget* t : page->findChildren<QTabWidget*>()) {
+    bool nested = false;
+    for (QWidget* p = t->parentWidget(); p && p != page; p = p->parentWidget())
+      nested = nested || qobject_cast<QTabWidget*>(p) != nullptr;
+    if (!nested && t->isVisible()) found.push_back(t);
+  }
+  return found;
+}
+
+int tab_titled(QTabWidget* tabs, const QString& title) {
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->isTabVisible(i) && without_access_marks(tabs->tabText(i)) == title) return i;
+  return -1;
+}
+
+// On the screen this run has, every page of every notebook (each page the
+// task uses: unnamed layer and profile pages are alike) and every dialog of
+// the program is left as a picture named by the screen's size, the window
+// and the page. At the program's own font size every page fits the screen:
+// the main window needs no scroll bars; at the largest its contents scroll.
+TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+  Script* script = nullptr;
+  const auto check = [&](bool ok, const std::string& why) {
+    if (!ok) script->fail(why);
+    return ok;
+  };
+  // The pages still to picture, each as the tab titles from the notebook of
+  // the main window down.
+  std::deque<std::vector<QString>> pages;
+  int pictures = 0;
+  std::vector<std::int32_t> dialogs;
+  bool dialogs_listed = false, dialog_shown = false;
+
+  const auto notebook = [] {
+    return visible_child<QTabWidget>(main_window(), [](QTabWidget* t) { return tab_titled(t, "Texte") >= 0; });
+  };
+  // Brings the page of path to the front, a tab at a time, as a user clicks
+  // through; true once it is there.
+  const auto bring_to_front = [&](const std::vector<QString>& path) {
+    QTabWidget* tabs = notebook();
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      if (!check(tabs != nullptr, "no notebook for page " + text_of(path[i]))) return false;
+      const int index = tab_titled(tabs, path[i]);
+      if (!check(index >= 0, "no tab " + text_of(path[i]))) return false;
+      if (tabs->currentIndex() != index) {
+        tabs->setCurrentIndex(index);
+        return false;
+      }
+      if (i + 1 < path.size()) {
+        const std::vector<QTabWidget*> inner = notebooks_on(tabs->currentWidget());
+        tabs = nullptr;
+        for (QTabWidget* t : inner)
+          if (tab_titled(t, path[i + 1]) >= 0) tabs = t;
+      }
+    }
+    return true;
+  };
+
+  std::vector<Script::Step> steps = {
+      {"the main window comes up with the task",
+       [&] {
+         QMainWindow* m = main_window();
+         if (!m || QApplication::activeModalWidget() || !m->windowTitle().contains(QStringLiteral("beispiel.qvd")) ||
+             !notebook())
+           return false;
+         QTabWidget* tabs = notebook();
+         for (int i = 0; i < tabs->count(); ++i)
+           if (tabs->isTabVisible(i)) pages.push_back({without_access_marks(tabs->tabText(i))});
+         return true;
+       }},
+      {"every page is pictured",
+       [&] {
+         if (QApplication::activeModalWidget()) {
+           script->fail("a box came up: " + text_of(QApplication::activeModalWidget()->windowTitle()));
+           return true;
+         }
+         if (pages.empty()) return true;
+         const std::vector<QString> path = pages.front();
+         // The page is pictured once the program has drawn what it shows.
+         if (!bring_to_front(path) || !kit::gui::waiting_for_user()) return false;
+         pages.pop_front();
+         std::string name = size + "_page";
+         for (const QString& title : path) name += "_" + file_name_part(title);
+         QMainWindow* m = main_window();
+         check(save_picture(m, name + ".png"), "no picture " + name);
+         ++pictures;
+         if (auto* area = qobject_cast<QScrollArea*>(m->centralWidget()))
+           check(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible(),
+                 "page " + name + " does not fit the screen");
+         // The pages of its notebooks come next.
+         // Only the pages of the main notebook hold notebooks.
+         if (QTabWidget* tabs = notebook(); tabs && path.size() == 1) {
+           std::vector<std::vector<QString>> inner;
+           for (QTabWidget* t : notebooks_on(tabs->currentWidget()))
+             for (int i = 0; i < t->count(); ++i)
+               if (t->isTabVisible(i) && !t->tabText(i).trimmed().isEmpty())
+                 inner.push_back({path[0], without_access_marks(t->tabText(i))});
+           pages.insert(pages.begin(), inner.begin(), inner.end());
+         }
+         return false;
+       }},
+      {"every dialog is pictured",
+       [&] {
+         if (!dialogs_listed) {
+           dialogs_listed = true;
+           for (const std::int32_t h : kit::gui::widget_handles())
+             if (kit::gui::find_widget(h)->kind == WidgetKind::dialog) dialogs.push_back(h);
+           check(dialogs.size() >= 10, "only " + std::to_string(dialogs.size()) + " dialogs");
+         }
+         if (dialogs.empty()) return true;
+         const kit::gui::Widget* d = kit::gui::find_widget(dialogs.front());
+         const QString title = QString::fromUtf8(d->text.c_str());
+         if (!dialog_shown) {
+           GMDRAWWINDOW(dialogs.front());
+           dialog_shown = true;
+           return false;
+         }
+         QWidget* shown = window_titled(title);
+         if (!shown || !kit::gui::waiting_for_user()) return false;
+         const std::string name = size + "_dialog_" + file_name_part(title) + ".png";
+         check(save_picture(shown, name), "no picture " + name);
+         ++pictures;
+         check(shown->frameGeometry().width() <= screen.width() && shown->frameGeometry().height() <= screen.height(),
+               "dialog " + text_of(title) + " is larger than the screen: " + std::to_string(shown->frameGeometry().width()) +
+                   "x" + std::to_string(shown->frameGeometry().height()));
+         GMREMOVEWINDOW(dialogs.front());
+         dialogs.erase(dialogs.begin());
+         dialog_shown = false;
+         return false;
+       }},
+      {"the largest font size: the window keeps the program's layout and scrolls",
+       [&] {
+         if (!kit::gui::waiting_for_user()) return false;
+         if (program_state.font_size != 32) {
+           std::int32_t step = 32 - program_state.font_size;
+           apply_font_to_widgets(graphics_window_widgets.graphics_panel, step);
+           return false;
+         }
+         QMainWindow* m = main_window();
+         const kit::gui::Widget* w = kit::gui::find_widget(1);
+         check(m->isMaximized() && w->window_state == info_state_maximised, "the window is no longer maximised");
+         // The program lays the window out no narrower than its panels need.
+         check(w->width >= std::min(860, screen.width()), "laid out for " + std::to_string(w->width) + " px");
+         auto* area = qobject_cast<QScrollArea*>(m->centralWidget());
+         check(area && area->horizontalScrollBar()->isVisible(), "the window does not scroll");
+         check(save_picture(m, size + "_page_Texte_font_32.png"), "no picture at font size 32");
+         return true;
+       }},
+      {"the main window is closed",
+       [&] {
+         if (QApplication::activeModalWidget()) return false;
+         main_window()->close();
+         return true;
+       }},
+      {"the program ends",
+       [&] {
+         if (QMessageBox* box = box_titled(QStringLiteral("Daten speichern"))) box->button(QMessageBox::No)->click();
+         return false;  // main_program returns
+       }},
+  };
+  Script run(std::move(steps));
+  script = &run;
+  const ExitStatus status = main_program({task.string()});
+  for (const std::string& f : run.failures()) ADD_FAILURE() << f;
+  EXPECT_EQ(static_cast<int>(status), static_cast<int>(ExitStatus::ok));
+  EXPECT_TRUE(run.finished());
+  EXPECT_GE(pictures, 30);
 }
 
 }  // namespace

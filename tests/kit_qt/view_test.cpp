@@ -57,7 +57,7 @@ struct Screen : ::testing::Test {
     toolbar = GMCREATETOOLBAR(master, "ToolBar 1");
     tool = GMCREATETOOLBUTTON(toolbar, "save", "Aufgabe speichern");
     panel = GMCREATEPANEL(master, 0, 0, 500, 250, panel_plain);
-    label = GMCREATETEXTENTRY(panel, 10, 10, 200, 20, cp("Flächenlast|zweite Zeile"), 255, text_display_only);
+    label = GMCREATETEXTENTRY(panel, 10, 5, 200, 34, cp("Flächenlast|zweite Zeile"), 255, text_display_only);
     entry = GMCREATETEXTENTRY(panel, 10, 40, 200, 22, "", 40, text_editable);
     value = GMCREATEVALUEENTRY_REAL(panel, 10, 70, 80, 22, 1.25, 10, 2, 0.0, 100.0);
     GMDEFINESELECTCALLBACK(value, value + select_id_offset);

@@ -17,7 +17,9 @@
 #include "common/undo_buffer.h"
 #include "kit/graphics/frames.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/qt/frame_view.h"
 #include "kit/qt/view.h"
+#include "kit/qt/text_fit.h"
 #include "kit/qt/view_scale.h"
 #include "task/task_data/task_model.h"
 #include "tests/editor/editor_fixture.h"
@@ -55,10 +57,12 @@ struct EditorOnScreen : EditorUser {
   }
 
   QWidget* frame_view() const { return view->qt_widget(ge.edit_frame); }
+  // The frame's picture grows with its window's texts, as its window does.
+  double frame_scale() const { return dynamic_cast<kit::qt::FrameView&>(*frame_view()).scale(); }
 
   // The Qt pixel of the frame nearest to a device position of the model.
   QPoint screen_point(float device_x, float device_y) const {
-    const double scale = kit::qt::view_scale();
+    const double scale = frame_scale();
     const double surface = kit::graphics::frame_size(ge.edit_frame).height * scale;
     return {static_cast<int>(std::lround(device_x * scale)),
             static_cast<int>(std::lround(surface - device_y * scale))};
@@ -91,7 +95,9 @@ TEST_F(EditorOnScreen, AWindowTheUserResizesIsLaidOutForItsNewSize) {
   QWidget* window = view->qt_widget(ge.edit_window);
   ASSERT_NE(window, nullptr);
   GMFLUSHCALLBACKQUEUE();
-  window->resize(kit::qt::to_screen(1100), kit::qt::to_screen(700));
+  // The window's pixels grow as much as its texts need.
+  const kit::qt::Fit fit = kit::qt::needed_fit(ge.edit_window);
+  window->resize(kit::qt::to_screen(1100, fit.across), kit::qt::to_screen(700, fit.down));
   QCoreApplication::processEvents();
   ASSERT_EQ(gui::pending_callbacks(), std::vector<std::int32_t>{ge.edit_window});
   EXPECT_EQ(gui::action_state().value, 1);
@@ -103,7 +109,7 @@ TEST_F(EditorOnScreen, AWindowTheUserResizesIsLaidOutForItsNewSize) {
   EXPECT_EQ(gui::find_widget(ge.edit_cancel_button)->x, 890);
   EXPECT_EQ(gui::find_widget(ge.edit_ok_button)->x, 1010);
   show();
-  EXPECT_EQ(view->qt_widget(ge.edit_frame_panel)->width(), kit::qt::to_screen(900));
+  EXPECT_EQ(view->qt_widget(ge.edit_frame_panel)->width(), kit::qt::to_screen(900, fit.across));
   // The program's own placement is no resize by the user.
   EXPECT_TRUE(gui::pending_callbacks().empty());
 }
@@ -117,7 +123,7 @@ TEST_F(EditorOnScreen, ADragOnTheFrameReachesTheEditorAsPressDragAndRelease) {
   ASSERT_NE(frame, nullptr);
   const gui::Widget* model_frame = gui::find_widget(ge.edit_frame);
   ASSERT_NE(model_frame, nullptr);
-  const double scale = kit::qt::view_scale();
+  const double scale = frame_scale();
   const float corner_x = task_model.rect_corner_x[1][1];
   const float corner_y = task_model.rect_corner_y[1][1];
   const float width = world_mapping.world_xmax - world_mapping.world_xmin;

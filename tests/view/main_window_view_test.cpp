@@ -29,6 +29,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
+#include "kit/qt/text_fit.h"
 #include "kit/qt/view.h"
 #include "kit/system/files.h"
 #include "shell/event_loop.h"
@@ -190,7 +191,9 @@ TEST_F(MainWindowView, TheWindowFitsASmallScreen) {
   GMSETWIDGETPROP(1, 0, 0, 1366, 740);
   relayout_main_window();
   view->sync();
-  EXPECT_EQ(window->size(), QSize(1366, 740));
+  // The window's pixels grow as much as its texts need.
+  const kit::qt::Fit fit = kit::qt::needed_fit(1);
+  EXPECT_EQ(window->size(), QSize(kit::qt::to_screen(1366, fit.across), kit::qt::to_screen(740, fit.down)));
   // The side pictures lie beyond the master panel's own size; they are shown whole.
   for (const std::int32_t frame : {main_window_widgets.geometry_frame, main_window_widgets.graphic_help_frame}) {
     QWidget* f = view->qt_widget(frame);
