@@ -98,7 +98,8 @@ void read_font_size() {
   std::int32_t size = 0;
   if ((n == 1 || n == 2) && read_whole_number(text.view().substr(0, static_cast<std::size_t>(n)), size))
     program_state.font_size = size;
-  if (program_state.font_size < 4 || program_state.font_size > 32) program_state.font_size = 8;
+  if (program_state.font_size < smallest_font_size || program_state.font_size > largest_font_size)
+    program_state.font_size = 8;
 }
 
 // " 1920 X 1080": the width between the first character and the one before

@@ -161,8 +161,8 @@ void font_dialog_event(int32_t event, int32_t dialog_window, int32_t font_list, 
     return;
   }
   if (event == font_list || event == larger_icon || event == smaller_icon) {
-    if (event == larger_icon) program_state.font_size += 1;
-    if (event == smaller_icon) program_state.font_size -= 1;
+    if (event == larger_icon) step_mask_font_size(1);
+    if (event == smaller_icon) step_mask_font_size(-1);
     take_chosen_font(font_list);
     GMSETVALUESETTING_REAL(sample_value_entry, font_sample_value);
     set_widget_font(sample_text);
@@ -198,8 +198,8 @@ void font_size_dialog_event(int32_t event, int32_t main_window, int32_t help_ent
   } else if (event == ok_button) {
     int32_t chosen = 0;
     GMENQLISTSTATUS(size_combo, chosen);
-    if (chosen == 1) program_state.font_size -= 1;
-    if (chosen == 2) program_state.font_size += 1;
+    if (chosen == 1) step_mask_font_size(-1);
+    if (chosen == 2) step_mask_font_size(1);
     for (int32_t widget = 1; widget <= font_size_widget_limit; ++widget) {
       FontAttribs font;
       GMENQFONTATTRIBS(widget, font);

@@ -43,9 +43,10 @@ ProgramState& ps = program_state;
 // The windows come on a screen only where there is one; without it (and on
 // the offscreen platform) the model runs alone and boxes answer themselves.
 bool display_available() {
+  // The platform's name comes before its options ("offscreen:size=...").
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && (std::string_view(platform) == "offscreen" || std::string_view(platform) == "minimal"))
-    return false;
+  const std::string_view name = platform ? std::string_view(platform).substr(0, std::string_view(platform).find(':')) : "";
+  if (name == "offscreen" || name == "minimal") return false;
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 

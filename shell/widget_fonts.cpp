@@ -5,7 +5,7 @@
 #include "kit/gui/gui_kit.h"
 
 void apply_font_to_widgets(std::int32_t&, std::int32_t& step) {
-  program_state.font_size += step;
+  step_mask_font_size(step);
   // Every handle up to the highest in use: freed handles are reused, so a
   // new probe widget could get a number below widgets that exist.
   std::int32_t highest = 0;

@@ -96,6 +96,12 @@ struct InputState {
   std::int32_t pause_after_graphics;  // toggle "nach Graphiken unterbrechen": 1 on, 2 off
 };
 
+// The font sizes the masks take: the settings keep a size in this range, and
+// the font buttons and dialogs step within it (a size of 0 would leave the
+// widgets without a font that a later step could find again).
+inline constexpr std::int32_t smallest_font_size = 4;
+inline constexpr std::int32_t largest_font_size = 32;
+
 // Window geometry and font, kept with the registry settings.
 struct WindowState {
   std::int32_t font_size;  // 12 after start-up, kept in 4..32
@@ -123,3 +129,10 @@ struct ProgramState : PictureState, PictureColours, LibraryPictureState, ReportS
 };
 
 inline ProgramState program_state;
+
+// Adds a step to the masks' font size, kept within the sizes they take.
+inline void step_mask_font_size(std::int32_t step) {
+  const std::int64_t size = std::int64_t{program_state.font_size} + step;
+  program_state.font_size = static_cast<std::int32_t>(
+      size < smallest_font_size ? smallest_font_size : size > largest_font_size ? largest_font_size : size);
+}

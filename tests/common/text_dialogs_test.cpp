@@ -187,6 +187,37 @@ TEST(TextDialogs, FontSizeDialogChangesTheSizeByOne) {
   EXPECT_FALSE(gui::find_widget(dialog)->visible);
 }
 
+// Stepping past the smallest or largest size keeps the masks at that size:
+// a font size of 0 would leave every widget without a font that the next
+// step could find again.
+TEST(TextDialogs, FontSizeStepsStopAtTheSmallestAndLargestSize) {
+  input_fixture::Window w;
+  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 10, 10, 300, 200, "Schriftgröße");
+  const std::int32_t combo = GMCREATECOMBOBOX(dialog, 10, 10, 100, 60);
+  GMSETLISTENTRY(combo, list_append, 0, "kleiner");
+  GMSETLISTENTRY(combo, list_append, 0, cp1252("größer"));
+  const std::int32_t ok = GMCREATEPUSHBUTTON(dialog, 10, 100, 60, 25, "OK");
+  const std::int32_t cancel = GMCREATEPUSHBUTTON(dialog, 100, 100, 60, 25, "abbrechen");
+  const std::int32_t label = GMCREATETEXTENTRY(w.panel, 0, 0, 100, 25, "Text", 0, text_display_only);
+  const struct {
+    std::int32_t from;
+    std::int32_t choice;  // 1 "kleiner", 2 "größer"
+    std::int32_t times;
+    std::int32_t size;
+  } cases[] = {{5, 1, 3, 4}, {4, 1, 1, 4}, {31, 2, 3, 32}, {32, 2, 1, 32}, {4, 2, 1, 5}, {32, 1, 1, 31}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " choice " << c.choice << " x" << c.times);
+    program_state.font_size = c.from;
+    for (std::int32_t i = 0; i < c.times; ++i) {
+      GMDRAWWINDOW(dialog);
+      ASSERT_TRUE(gui::choose_entry(combo, c.choice));
+      font_size_dialog_event(ok, w.master, 0, "[HELP Schrift]", dialog, combo, ok, cancel, 14);
+    }
+    EXPECT_EQ(program_state.font_size, c.size);
+    EXPECT_EQ(gui::find_widget(label)->font.size, c.size);
+  }
+}
+
 TEST(TextDialogs, GridStepDialogAndZoomReset) {
   input_fixture::Window w;
   const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 10, 10, 300, 200, "Raster");

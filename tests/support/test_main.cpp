@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -99,7 +101,15 @@ int main(int argc, char** argv) {
   setenv("KOLVANE_REGISTRY", (scratch / "registry.ini").c_str(), 1);
   setenv("KOLVANE_DATA", (scratch / "shared").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
-  if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The windows are tested on a screen of an engineer's desk (1920x1080),
+  // not on the 800x600 that the offscreen platform has by itself.
+  const char* platform = getenv("QT_QPA_PLATFORM");
+  if (!platform || std::string_view(platform) == "offscreen") {
+    const auto screens = scratch / "screens.json";
+    std::ofstream(screens) << R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                              R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+  }
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
   test_env::start_following_view();
   int rc = RUN_ALL_TESTS();

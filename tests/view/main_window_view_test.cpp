@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -327,6 +328,11 @@ TEST(MainWindowOnScreen, TheProgressBarMovesWhileTheRunCalculatesItsPoints) {
   auto* bar = qobject_cast<QProgressBar*>(view->qt_widget(calculation_page_widgets.progress_bar));
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->isVisible());
+  // The test's screen is smaller than the window's layout, which then
+  // scrolls: the user watching the run has the bar in view.
+  for (QWidget* w = bar->parentWidget(); w; w = w->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(bar);
+  QCoreApplication::processEvents();
   PaintedValues painted;
   bar->installEventFilter(&painted);
   std::int64_t ms = 1'800'000'000'000;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
@@ -149,8 +150,10 @@ TEST_F(ResultsWindowView, TheTreeShowsEveryHeadingWholeAndTheReportTakesTheRestA
     expect_every_heading_whole();
     expect_report_beside_the_tree();
 
-    // The user makes the window wider and lower.
-    const QSize larger(window()->width() + 300, window()->height() - 200);
+    // The user makes the window wider and lower, as far as the screen has
+    // room for it.
+    const int room = window()->screen()->availableGeometry().width() - window()->x();
+    const QSize larger(std::min(window()->width() + 300, room), window()->height() - 200);
     window()->resize(larger);
     settle();
     EXPECT_EQ(window()->size(), larger);
