@@ -166,22 +166,33 @@ TEST(TextDialogs, FontTakenOverFromTheList) {
   EXPECT_FALSE(gui::find_widget(d.dialog)->visible);
 }
 
-TEST(TextDialogs, FontSizeDialogChangesTheSizeByOne) {
+// The font-size dialog's widgets and a label of the mask that follows it.
+struct FontSizeDialog {
   input_fixture::Window w;
-  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 10, 10, 300, 200, "Schriftgröße");
-  const std::int32_t combo = GMCREATECOMBOBOX(dialog, 10, 10, 100, 60);
-  GMSETLISTENTRY(combo, list_append, 0, "kleiner");
-  GMSETLISTENTRY(combo, list_append, 0, cp1252("größer"));
-  const std::int32_t ok = GMCREATEPUSHBUTTON(dialog, 10, 100, 60, 25, "OK");
-  const std::int32_t cancel = GMCREATEPUSHBUTTON(dialog, 100, 100, 60, 25, "abbrechen");
-  const std::int32_t label = GMCREATETEXTENTRY(w.panel, 0, 0, 100, 25, "Text", 0, text_display_only);
+  std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 10, 10, 300, 200, "Schriftgröße");
+  std::int32_t combo = GMCREATECOMBOBOX(dialog, 10, 10, 100, 60);
+  std::int32_t ok = GMCREATEPUSHBUTTON(dialog, 10, 100, 60, 25, "OK");
+  std::int32_t cancel = GMCREATEPUSHBUTTON(dialog, 100, 100, 60, 25, "abbrechen");
+  std::int32_t label = GMCREATETEXTENTRY(w.panel, 0, 0, 100, 25, "Text", 0, text_display_only);
+  FontSizeDialog() {
+    GMSETLISTENTRY(combo, list_append, 0, "kleiner");
+    GMSETLISTENTRY(combo, list_append, 0, cp1252("größer"));
+  }
+  void event(std::int32_t widget) const {
+    font_size_dialog_event(widget, w.master, 0, "[HELP Schrift]", dialog, combo, ok, cancel, 14);
+  }
+};
+
+TEST(TextDialogs, FontSizeDialogChangesTheSizeByOne) {
+  const FontSizeDialog d;
+  const std::int32_t dialog = d.dialog, combo = d.combo, ok = d.ok, label = d.label;
   GMDRAWWINDOW(dialog);
   program_state.font_size = 12;
   for (std::int32_t choice : {1, 2, 1, 2}) {
     ASSERT_TRUE(gui::choose_entry(combo, choice));
-    font_size_dialog_event(combo, w.master, 0, "[HELP Schrift]", dialog, combo, ok, cancel, 14);
+    d.event(combo);
   }
-  font_size_dialog_event(ok, w.master, 0, "[HELP Schrift]", dialog, combo, ok, cancel, 14);
+  d.event(ok);
   EXPECT_EQ(program_state.font_size, 13);
   EXPECT_EQ(gui::find_widget(label)->font.size, 13);
   EXPECT_FALSE(gui::find_widget(dialog)->visible);
@@ -191,14 +202,8 @@ TEST(TextDialogs, FontSizeDialogChangesTheSizeByOne) {
 // a font size of 0 would leave every widget without a font that the next
 // step could find again.
 TEST(TextDialogs, FontSizeStepsStopAtTheSmallestAndLargestSize) {
-  input_fixture::Window w;
-  const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 10, 10, 300, 200, "Schriftgröße");
-  const std::int32_t combo = GMCREATECOMBOBOX(dialog, 10, 10, 100, 60);
-  GMSETLISTENTRY(combo, list_append, 0, "kleiner");
-  GMSETLISTENTRY(combo, list_append, 0, cp1252("größer"));
-  const std::int32_t ok = GMCREATEPUSHBUTTON(dialog, 10, 100, 60, 25, "OK");
-  const std::int32_t cancel = GMCREATEPUSHBUTTON(dialog, 100, 100, 60, 25, "abbrechen");
-  const std::int32_t label = GMCREATETEXTENTRY(w.panel, 0, 0, 100, 25, "Text", 0, text_display_only);
+  const FontSizeDialog d;
+  const std::int32_t dialog = d.dialog, combo = d.combo, ok = d.ok, label = d.label;
   const struct {
     std::int32_t from;
     std::int32_t choice;  // 1 "kleiner", 2 "größer"
@@ -211,7 +216,7 @@ TEST(TextDialogs, FontSizeStepsStopAtTheSmallestAndLargestSize) {
     for (std::int32_t i = 0; i < c.times; ++i) {
       GMDRAWWINDOW(dialog);
       ASSERT_TRUE(gui::choose_entry(combo, c.choice));
-      font_size_dialog_event(ok, w.master, 0, "[HELP Schrift]", dialog, combo, ok, cancel, 14);
+      d.event(ok);
     }
     EXPECT_EQ(program_state.font_size, c.size);
     EXPECT_EQ(gui::find_widget(label)->font.size, c.size);
