@@ -59,13 +59,15 @@ void lay_out_results_window(std::int32_t window, std::int32_t viewer, std::int32
   const std::int32_t tree_needs = tree_width_needed(tree);
   const std::int32_t fixed = tree_x + gap + right_margin;
   // Just placed for showing, the window grows to the left, its right edge
-  // kept, until tree and report both have their room: a chosen size stays.
+  // kept while the screen's left edge allows, until tree and report both
+  // have their room; beyond the screen it gets the screen's size, and its
+  // contents follow that as they follow a resize. A chosen size stays.
   ActionStateRecord state;
   GMENQACTIONSTATE(state);
   if (state.widget == window && state.value == results_window_placed && width < fixed + tree_needs + report_width) {
     const std::int32_t right = x + width;
-    width = std::min(fixed + tree_needs + report_width, std::max(right, width));
-    x = right - width;
+    width = fixed + tree_needs + report_width;
+    x = std::max(right - width, 0);
     GMSETWIDGETPROP(window, x, y, width, height);
   }
   // The report keeps the width of its lines while the tree can give way;

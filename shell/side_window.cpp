@@ -18,6 +18,9 @@ void place_side_window(std::int32_t window) {
     info.x = master_width - 1030;
     info.height = master_height;
   }
+  // A screen (or master window) narrower than the window: it starts at the
+  // left edge rather than beyond it, where its left part could not be seen.
+  if (info.x < 0) info.x = 0;
   info.y = 70;
   GMSETWIDGETINFO(window, info);
   GMFLUSHCALLBACKQUEUE();

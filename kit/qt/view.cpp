@@ -1092,6 +1092,16 @@ void View::Impl::update(std::int32_t h) {
       d->setEnabled(w.status != status_greyed);
       d->syncing = false;
       update_content_panels(n);
+      // A resizable window larger than the screen is given the screen's
+      // size; the program hears of it as of a resize by the user, so that it
+      // lays its contents out for the room the window has. Once the model
+      // holds that size the window fits it, and nothing more is reported.
+      if (w.frame_kind == frame_resizable && d->isVisible()) {
+        const QSize wanted(to_screen(w.width, n.fit.across), to_screen(w.height, n.fit.down));
+        if (d->width() + 1 < wanted.width() || d->height() + 1 < wanted.height())
+          kit::gui::resize_window(h, to_model(d->width(), n.fit.across), to_model(d->height(), n.fit.down),
+                                  info_state_normal);
+      }
       break;
     }
     case Flavour::status_bar:

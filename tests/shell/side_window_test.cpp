@@ -21,6 +21,9 @@ TEST(SideWindow, GoesToTheRightEdgeAndDropsQueuedCallbacksButItsOwnResize) {
       {1600, 1200, 1500, 900, 570, 1050},  // narrow screen: the screen decides
       {1920, 1200, 1500, 900, 470, 900},   // wide screen: the master window decides
       {1650, 1000, 1400, 700, 370, 700},
+      // Narrower than the window: it keeps to the left edge, in view.
+      {875, 600, 870, 560, 0, 450},
+      {1700, 1000, 900, 700, 0, 700},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen_width);
