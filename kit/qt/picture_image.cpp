@@ -44,11 +44,61 @@ QPen pen_of(const Primitive& p) {
   return pen;
 }
 
+// Cuts the segment a-b to the rectangle (Liang-Barsky); false when no part
+// of it lies inside.
+bool cut_to(QPointF& a, QPointF& b, const QRectF& r) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const QPointF from = a;
+  a = from + t0 * QPointF(dx, dy);
+  b = from + t1 * QPointF(dx, dy);
+  return true;
+}
+
+// The painter's surface in the primitives' units, with a margin for the
+// lines' widths.
+QRectF surface_of(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  if (!device) return {};
+  const QRectF on_device(0.0, 0.0, device->width(), device->height());
+  return painter.worldTransform().inverted().mapRect(on_device).adjusted(-16.0, -16.0, 16.0, 16.0);
+}
+
+// Qt strokes a broken line over its whole length, also where it lies far
+// off the surface: a line of a plan that reaches a hundred thousand pixels
+// beyond its frame then costs seconds. Such a line is drawn as the pieces
+// of its segments that lie on the surface; a line within reach of the
+// surface is drawn whole, its dashes running on across its corners.
+void draw_line(QPainter& painter, const QPolygonF& line, const QRectF& surface) {
+  const QRectF reach = surface.adjusted(-surface.width(), -surface.height(), surface.width(), surface.height());
+  if (line.size() < 2 || reach.contains(line.boundingRect())) {
+    painter.drawPolyline(line);
+    return;
+  }
+  for (qsizetype i = 1; i < line.size(); ++i) {
+    QPointF a = line[i - 1], b = line[i];
+    if (cut_to(a, b, surface)) painter.drawLine(a, b);
+  }
+}
+
 }  // namespace
 
 void paint_primitives(QPainter& painter, const kit::graphics::PrimitiveList& primitives, int height) {
   const auto at = [height](const kit::graphics::Point& p) { return QPointF(p.x, height - p.y); };
   painter.setRenderHint(QPainter::Antialiasing, true);
+  const QRectF surface = surface_of(painter);
   for (const Primitive& p : primitives) {
     switch (p.kind) {
       case PrimitiveKind::clear:
@@ -58,13 +108,16 @@ void paint_primitives(QPainter& painter, const kit::graphics::PrimitiveList& pri
         QPolygonF line;
         for (const auto& q : p.points) line << at(q);
         painter.setPen(pen_of(p));
-        painter.drawPolyline(line);
+        draw_line(painter, line, surface);
         break;
       }
       case PrimitiveKind::polygon: {
         if (p.hatched) {
           painter.setPen(pen_of(p));
-          for (const auto& [a, b] : kit::graphics::hatch_segments(p.points, p.hatch)) painter.drawLine(at(a), at(b));
+          for (const auto& [a, b] : kit::graphics::hatch_segments(p.points, p.hatch)) {
+            QPointF from = at(a), to = at(b);
+            if (cut_to(from, to, surface)) painter.drawLine(from, to);
+          }
         } else {
           QPolygonF area;
           for (const auto& q : p.points) area << at(q);
