@@ -64,9 +64,10 @@ void lay_out_results_window(std::int32_t window, std::int32_t viewer, std::int32
   // contents follow that as they follow a resize. A chosen size stays.
   ActionStateRecord state;
   GMENQACTIONSTATE(state);
-  if (state.widget == window && state.value == results_window_placed && width < fixed + tree_needs + report_width) {
+  const std::int32_t wanted = fixed + tree_needs + report_width;
+  if (state.widget == window && state.value == results_window_placed && width < wanted) {
     const std::int32_t right = x + width;
-    width = fixed + tree_needs + report_width;
+    width = wanted;
     x = std::max(right - width, 0);
     GMSETWIDGETPROP(window, x, y, width, height);
   }

@@ -3,6 +3,7 @@
 // picture and report cells, the window geometry and the file units. Groups
 // that the subsystems name on their own are base records, so that every
 // field is reached as program_state.name.
+#include <algorithm>
 #include <cstdint>
 
 #include "common/fixed_text.h"
@@ -134,5 +135,5 @@ inline ProgramState program_state;
 inline void step_mask_font_size(std::int32_t step) {
   const std::int64_t size = std::int64_t{program_state.font_size} + step;
   program_state.font_size = static_cast<std::int32_t>(
-      size < smallest_font_size ? smallest_font_size : size > largest_font_size ? largest_font_size : size);
+      std::clamp<std::int64_t>(size, smallest_font_size, largest_font_size));
 }
