@@ -662,10 +662,14 @@ TEST_F(ResultContourPlan, ACalculatedTaskDrawnOnTheScreenAndIntoBothReportCopies
     ASSERT_TRUE(p.sound()) << p.error;
     std::size_t fills = 0;
     std::vector<std::string> texts;
+    std::size_t seamed = 0;  // fills without an outline of their own colour
     for (const auto& s : p.shapes) {
-      fills += s.kind == kit::graphics::WmfShapeKind::polygon ? 1u : 0u;
+      const bool fill = s.kind == kit::graphics::WmfShapeKind::polygon;
+      fills += fill ? 1u : 0u;
+      seamed += fill && (s.null_pen || s.pen_width < 1 || s.pen_colour != s.colour) ? 1u : 0u;
       if (s.kind == kit::graphics::WmfShapeKind::text) texts.push_back(trimmed(s.text));
     }
+    EXPECT_EQ(seamed, 0u);
     EXPECT_GT(fills, static_cast<std::size_t>(bands));
     const std::string caption = c.to_scale == 1 ? cp1252("Maßstab 1:250") : "Koordinaten in m";
     EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end());
