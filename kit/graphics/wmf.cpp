@@ -37,6 +37,8 @@ constexpr std::uint16_t ta_baseline_left = 24;
 constexpr std::uint16_t ps_solid = 0, ps_null = 5;
 constexpr std::uint16_t bs_solid = 0;
 constexpr std::size_t face_bytes = 32;
+// The outline of a fill: a unit per this many units of the picture's width.
+constexpr float seam_pen_divisor = 800.0f;
 
 // The dashes of one primitive together (a hatch of many long broken lines)
 // per dash pattern's length of the picture's surface: lines a device unit
@@ -70,7 +72,7 @@ bool finite(const Primitive& p) {
 // free slot, as a player allocates them.
 class Records {
  public:
-  explicit Records(Point limits) : width_(limits.x), height_(limits.y) {}
+  Records(Point limits, WmfLettering lettering) : width_(limits.x), height_(limits.y), lettering_(lettering) {}
 
   void record(std::uint16_t function, const std::vector<std::uint16_t>& words) {
     const std::uint32_t size = static_cast<std::uint32_t>(3 + words.size());
@@ -152,8 +154,14 @@ class Records {
       if (!hatch.empty()) lines(p, hatch);
       return;
     }
+    // Outlined in its own colour: a player that fills only the inside of
+    // each polygon, smoothing its edges, leaves a light seam between
+    // neighbours (the bands of a contour picture) without it. The pen is
+    // about half a point wide on the page, two units of a report picture.
     const std::uint32_t c = colour_ref(p.colour);
-    const std::uint16_t pen_slot = pen(p, true);
+    Primitive outline = p;
+    outline.line_width = std::max(1.0f, std::round(std::fabs(width_) / seam_pen_divisor));
+    const std::uint16_t pen_slot = pen(outline, false);
     const std::uint16_t brush_slot = create(create_brush, {bs_solid, low(c), high(c), 0});
     points(polygon_record, p.points);
     remove(brush_slot);
@@ -166,7 +174,7 @@ class Records {
     // Tenths of a degree counter-clockwise, as the screen turns it.
     const double turn = std::fmod(static_cast<double>(p.angle), 360.0);
     const auto escapement = static_cast<std::uint16_t>(clamped((turn < 0 ? turn + 360.0 : turn) * 10.0) % 3600);
-    const auto height = static_cast<std::uint16_t>(-std::max<std::int16_t>(1, clamped(p.char_height)));
+    const auto height = static_cast<std::uint16_t>(-std::max<std::int16_t>(1, clamped(lettered(p.char_height))));
     std::vector<std::uint16_t> font{height, 0, escapement, escapement, 400, 0, 0, 0, 0};
     words_of_bytes(font, "Arial", face_bytes);
     const std::uint16_t font_slot = create(create_font, font);
@@ -213,8 +221,15 @@ class Records {
     put16(high(v));
   }
 
+  float lettered(float h) const {
+    const WmfLettering& l = lettering_;
+    if (!(l.ordinary > 0.0f) || !(l.least > 0.0f)) return h;
+    return l.least * std::max(1.0f, h / l.ordinary);
+  }
+
   float width_;
   float height_;
+  WmfLettering lettering_;
   std::string body_;
   std::uint32_t largest_ = 0;
   std::vector<bool> used_;
@@ -235,15 +250,20 @@ int wmf_file_error = 0;
 void WmfDevice::leave() {
   if (file_name_.empty()) return;
   const bool written =
-      write_file_atomically(file_name_, wmf_bytes(primitives_, drawing_limits()), LinkInPlace::replaced);
+      write_file_atomically(file_name_, wmf_bytes(primitives_, drawing_limits(), lettering_), LinkInPlace::replaced);
   wmf_file_error = written ? 0 : errno;
 }
 
 int take_wmf_file_error() { return std::exchange(wmf_file_error, 0); }
 
-std::string wmf_bytes(const PrimitiveList& primitives, Point limits) {
+void set_wmf_lettering(WmfLettering lettering) {
+  if (auto* wmf = dynamic_cast<WmfDevice*>(current_device())) wmf->set_lettering(lettering);
+}
+
+std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLettering lettering) {
   if (!std::isfinite(limits.x) || !std::isfinite(limits.y)) limits = {};
-  Records r(limits);
+  if (!std::isfinite(lettering.ordinary) || !std::isfinite(lettering.least)) lettering = {};
+  Records r(limits, lettering);
   const auto extent = [](float v) { return static_cast<std::uint16_t>(std::max<std::int16_t>(clamped(v), 1)); };
   r.record(set_map_mode, {mm_anisotropic});
   r.record(set_window_org, {0, 0});

@@ -12,6 +12,15 @@
 
 namespace kit::graphics {
 
+// The printed size of the lettering: a text up to the ordinary height is
+// written at the least height, a taller one grows in proportion to it, so
+// that the sizes keep their order. Heights in device units; zero writes
+// every text at the height it was drawn.
+struct WmfLettering {
+  float ordinary = 0.0f;
+  float least = 0.0f;
+};
+
 class WmfDevice : public Device {
  public:
   WmfDevice(float width, float height) { set_drawing_limits(width, height); }
@@ -25,10 +34,12 @@ class WmfDevice : public Device {
   // outcome is kept for take_wmf_file_error.
   void leave() override;
   const PrimitiveList& primitives() const { return primitives_; }
+  void set_lettering(WmfLettering lettering) { lettering_ = lettering; }
 
  private:
   std::string file_name_;
   PrimitiveList primitives_;
+  WmfLettering lettering_;
 };
 
 // The errno value of the last WMF file a device could not write when it was
@@ -36,8 +47,12 @@ class WmfDevice : public Device {
 // call clears it, so that a failure is told to one reader only.
 int take_wmf_file_error();
 
-// The metafile of the primitives on a window of the given extent; the
-// records stop where the file would pass 256 MiB.
-std::string wmf_bytes(const PrimitiveList& primitives, Point limits);
+// The metafile of the primitives on a window of the given extent, its texts
+// lettered as given; the records stop where the file would pass 256 MiB.
+std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLettering lettering = {});
+
+// Sets the lettering of the current device when it is a WMF device; the
+// positions of the texts stay where they were drawn.
+void set_wmf_lettering(WmfLettering lettering);
 
 }  // namespace kit::graphics

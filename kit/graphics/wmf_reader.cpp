@@ -142,6 +142,7 @@ class Walker {
         s.colour = s.kind == WmfShapeKind::polygon ? brush_.colour : pen_.colour;
         s.null_pen = pen_.style == 5;
         s.pen_width = pen_.width;
+        s.pen_colour = pen_.colour;
         w_.shapes.push_back(std::move(s));
         break;
       }

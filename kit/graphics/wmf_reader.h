@@ -26,6 +26,7 @@ struct WmfShape {
   std::uint32_t colour = 0;
   bool null_pen = false;         // polygon: filled without an outline
   std::int32_t pen_width = 0;
+  std::uint32_t pen_colour = 0;  // polygon: of its outline
   std::string text;              // the bytes as written (Windows-1252)
   std::int32_t font_height = 0;  // as in the font, negative for a character height
   std::int32_t escapement = 0;   // tenths of a degree

@@ -1,6 +1,8 @@
 #include "pictures/contours/contour_bands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/fortran_format.h"
 #include "common/messages.h"
@@ -235,37 +237,58 @@ ContourBands place_band_levels(const float& vmin, const float& vmax, const float
   return b;
 }
 
-std::string band_legend_label(const float& u) {
-  std::string label = format_fixed(u, 9, 2);
+std::string band_legend_label(const float& u, LegendBound bound) {
+  const std::string number = format_fixed(u, 9, 2);
+  const std::size_t first = std::min(number.find_first_not_of(' '), number.size());
+  std::string label = (bound == LegendBound::lower ? "ab " : "bis ") + number.substr(first);
   label.resize(17, ' ');
   label[13] = '\0';
   return label;
 }
 
-void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record) {
+void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record,
+                             LegendBound bound) {
   WorldMapping& wm = world_mapping;
   const ProgramState& ps = program_state;
-  std::int32_t iy = 45;
+  struct Row {
+    std::int32_t band;
+    float value;
+  };
+  std::vector<Row> rows;
   float u = b.vmin - b.step / 2.0f;
-  std::int32_t i = 0;
-  while (advance_band_level(u, static_cast<float>(every) * b.step)) {
-    i += every;
-    if (u > b.vmax) return;
-    iy = iy + 15;
-    const std::int32_t px[4] = {10, 30, 30, 10};
-    const std::int32_t py[4] = {iy, iy, iy - 12, iy - 12};
+  for (std::int32_t i = every; advance_band_level(u, static_cast<float>(every) * b.step) && !(u > b.vmax); i += every)
+    rows.push_back({i, u});
+  if (rows.empty()) return;
+
+  // The rows hang from raster row 45 and end a letter's height and more
+  // above the caption, which stands a 40th of the window above its foot.
+  const float top = pixel_to_world_y(45);
+  const float part_pitch = top - pixel_to_world_y(60);
+  const float floor = wm.world_ymin + 3.5f * (wm.world_ymax - wm.world_ymin) / 40.0f;
+  if (!(part_pitch > 0.0f) || !(top > floor)) return;
+  const float pitch =
+      std::clamp((top - floor) / static_cast<float>(rows.size()), part_pitch * 10.5f / 15.0f, part_pitch);
+  const auto fitting = static_cast<std::size_t>((top - floor) / pitch + 0.001f);
+  const bool cut_short = rows.size() > fitting;
+  const std::size_t drawn = cut_short ? (cut_short_record != 0 && fitting > 0 ? fitting - 1 : fitting) : rows.size();
+
+  const float x0 = pixel_to_world_x(10), x1 = pixel_to_world_x(30), label_x = pixel_to_world_x(35);
+  const float box = pitch * 12.0f / 15.0f;
+  float y = top;
+  for (std::size_t r = 0; r < drawn; ++r) {
+    y -= pitch;
+    const float px[4] = {x0, x1, x1, x0};
+    const float py[4] = {y, y, y + box, y + box};
     for (std::size_t c = 0; c < 4; ++c) {
-      wm.poly_x[c + 1] = pixel_to_world_x(px[c]);
-      wm.poly_y[c + 1] = pixel_to_world_y(py[c]);
+      wm.poly_x[c + 1] = px[c];
+      wm.poly_y[c + 1] = py[c];
     }
-    set_level_colour(b.n, i);
-    draw_polygon_world(4, 0, 60 + i, 1);
-    if (pixel_to_world_y(iy) < wm.world_ymin) {
-      if (cut_short_record != 0) draw_text_by_number(10, iy, 0.0f, 0.0f, 1, cut_short_record, ps.colour_title, 1, 1);
-      return;
-    }
-    draw_text(35, iy, 0.0f, 0.0f, 1, band_legend_label(u), ps.colour_title, 1, 1);
+    set_level_colour(b.n, rows[r].band);
+    draw_polygon_world(4, 0, 60 + rows[r].band, 1);
+    draw_text(0, 0, label_x, y, 2, band_legend_label(rows[r].value, bound), ps.colour_title, 1, 1);
   }
+  if (cut_short && cut_short_record != 0 && fitting > 0)
+    draw_text_by_number(0, 0, x0, y - pitch, 2, cut_short_record, ps.colour_title, 1, 1);
 }
 
 void set_level_colour(const std::int32_t& n, const std::int32_t& i) {

@@ -62,13 +62,20 @@ float choose_band_step(const float& vmin, const float& vmax, const float& larges
 // multiple of step at or above vmin.
 ContourBands place_band_levels(const float& vmin, const float& vmax, const float& step);
 
-// A legend value: u with format F9.2 in 17 characters, the 14th a NUL.
-std::string band_legend_label(const float& u);
+// Whether a legend's values are the lower or the upper bounds of their
+// bands; the label says so ("ab", "bis").
+enum class LegendBound { lower, upper };
+
+// A legend value: the bound's word and u with format F9.2, leading blanks
+// dropped, in 17 characters, the 14th a NUL.
+std::string band_legend_label(const float& u, LegendBound bound);
 // The report's legend on the raster, a box every `every` bands from row 60
-// down in steps of 15, each labelled at its right. A box that leaves the
-// window ends the legend, with text record cut_short_record beside it
-// unless that is 0.
-void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record);
+// down in steps of 15, each labelled at its right. A legend that would
+// reach the caption draws its rows closer, down to 10.5 apart; rows that
+// still do not fit above the caption are left out, and text record
+// cut_short_record takes the last row that fits unless it is 0.
+void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record,
+                             LegendBound bound);
 
 // Defines kit colour 61 + i for band i of n (blue to red, or light to dark
 // grey).

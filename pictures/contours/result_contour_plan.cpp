@@ -316,7 +316,7 @@ void draw_legend(const Twin& t, const Bands& b) {
   const bool fifths = b.n > 25;
   const std::int32_t increment = fifths ? 5 : 1;
   if (!t.screen) {
-    draw_raster_band_legend(b, increment, 0);
+    draw_raster_band_legend(b, increment, 0, LegendBound::lower);
     return;
   }
   const float legend_step = static_cast<float>(increment) * b.step;
@@ -343,7 +343,7 @@ void draw_legend(const Twin& t, const Bands& b) {
       draw_text_by_number(0, 0, x0 + 2.0f * ex, wm.world_ymin + ey / 2.0f, 2, 378, ps.colour_title, 1, 1);
       return;
     }
-    draw_text(0, 0, x0 + 3.0f * ex, y - 2.0f / 3.0f * ey, 2, band_legend_label(u), ps.colour_title, 1, 1);
+    draw_text(0, 0, x0 + 3.0f * ex, y - 2.0f / 3.0f * ey, 2, band_legend_label(u, LegendBound::lower), ps.colour_title, 1, 1);
   }
 }
 

@@ -114,6 +114,8 @@ float character_width_in_world(const std::int32_t& size) {
   return character_size(size).width / device_per_world;
 }
 
+float character_height_on_device(const std::int32_t& size) { return character_size(size).height; }
+
 std::string picture_caption(const std::int32_t& plain, const std::int32_t& to_scale) {
   const bool scale = to_scale != 0 && ps.print_to_scale == 1 && ps.scale_denominator != 0;
   TextRecord record;

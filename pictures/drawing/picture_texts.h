@@ -19,6 +19,9 @@ void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, c
 // The width one character of text size `size` takes in world units on the
 // current device and world window (0 while no window maps to the device).
 float character_width_in_world(const std::int32_t& size);
+// The character height of text size `size` on the current device, in device
+// units.
+float character_height_on_device(const std::int32_t& size);
 // The 80 characters of caption record `plain`, or, when a report picture
 // is printed to a scale, of record `to_scale` directly followed by the
 // scale's denominator; to_scale 0 for a caption without scale.

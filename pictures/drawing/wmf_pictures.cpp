@@ -5,6 +5,8 @@
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/wmf.h"
+#include "pictures/drawing/picture_texts.h"
 #include "pictures/gino_defaults.h"
 #include "shell/gui_colours.h"
 
@@ -12,6 +14,10 @@ namespace {
 
 constexpr std::int32_t wmf_device = 2;
 constexpr std::int32_t frame_colour = 19;
+// The printed character height of the ordinary lettering (axis numbers,
+// captions, labels); titles, drawn 1.3 times as tall, print at 9.1 pt.
+constexpr float least_letter_points = 7.0f;
+constexpr float twips_per_point = 20.0f;
 
 struct WmfLayout {
   std::int32_t width, height;             // device units
@@ -36,6 +42,8 @@ WmfLayout layout_of(std::int32_t n, std::int32_t kind) {
 }
 
 }  // namespace
+
+WmfPictureGoal wmf_picture_goal(bool to_scale) { return to_scale ? WmfPictureGoal{9100, 12357} : WmfPictureGoal{7622, 5226}; }
 
 std::string wmf_picture_path(std::int32_t kind) {
   return "c:\\ProgramData\\Kolvane\\" + program_settings.program_code.str() + (kind == 1 ? "b.wmf" : ".wmf");
@@ -71,6 +79,12 @@ void begin_wmf_picture(const std::int32_t& n, const std::int32_t& kind) {
   GSETDRAWINGLIMITS(limits, units);
 
   init_gino_defaults();
+
+  // The picture's texts stay where they are drawn; only the printed height
+  // of their letters follows the size the picture has on the page.
+  const float points_per_unit =
+      static_cast<float>(wmf_picture_goal(to_scale).width) / twips_per_point / limits[0];
+  kit::graphics::set_wmf_lettering({character_height_on_device(1), least_letter_points / points_per_unit});
 
   // The frame lies on the upright drawing area, before any turn.
   const float lx = limits[0], ly = limits[1], d = l.inset;

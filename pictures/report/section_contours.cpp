@@ -227,5 +227,5 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
   }
   draw_cut_areas(kind, section, np, xs, z, height);
   draw_layer_boundaries(kind, section, np, xs, height, dy);
-  if (b.placed) draw_raster_band_legend(b, 1, 5107);
+  if (b.placed) draw_raster_band_legend(b, 1, 5107, LegendBound::upper);
 }

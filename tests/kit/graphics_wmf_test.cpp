@@ -78,7 +78,7 @@ TEST(WmfDevice, PicturesReadBackWithTheFlipColoursAndTextBytes) {
     EXPECT_EQ(p.type, 1);
     EXPECT_EQ(p.version, 0x0300);
     EXPECT_EQ(p.objects, p.peak_objects);
-    EXPECT_EQ(p.objects, 2);  // a fill's null pen and brush
+    EXPECT_EQ(p.objects, 2);  // a fill's pen and brush
     EXPECT_EQ(p.map_mode, 8);
     EXPECT_EQ(p.window_origin, (WmfPoint{0, 0}));
     EXPECT_EQ(p.window_extent, (WmfPoint{w, h}));
@@ -92,8 +92,13 @@ TEST(WmfDevice, PicturesReadBackWithTheFlipColoursAndTextBytes) {
     EXPECT_EQ(line.colour, 0x0000FFu);
     const WmfShape& fill = p.shapes[1];
     EXPECT_EQ(fill.kind, WmfShapeKind::polygon);
-    EXPECT_TRUE(fill.null_pen);
+    // Outlined in its own colour: neighbouring fills meet without a light
+    // seam.
+    EXPECT_FALSE(fill.null_pen);
+    EXPECT_GE(fill.pen_width, 1);
+    EXPECT_LE(fill.pen_width, 2);
     EXPECT_EQ(fill.colour, 0xFF8000u);
+    EXPECT_EQ(fill.pen_colour, fill.colour);
     EXPECT_EQ(fill.points, (std::vector<WmfPoint>{{0, h}, {50, h}, {50, h - 50}, {0, h - 50}}));
     const WmfShape& text = p.shapes[2];
     EXPECT_EQ(text.kind, WmfShapeKind::text);
@@ -104,6 +109,29 @@ TEST(WmfDevice, PicturesReadBackWithTheFlipColoursAndTextBytes) {
     EXPECT_EQ(text.escapement, 0);
     EXPECT_EQ(p.shapes[3].text, "<&\"%s\\{}");  // odd length: padded, not cut
     EXPECT_EQ(p.shapes[3].escapement, 900);
+  }
+}
+
+TEST(WmfDevice, LetteringPrintsAtLeastItsLeastHeightAndKeepsTheOrder) {
+  struct Case {
+    WmfLettering lettering;
+    float drawn;
+    std::int32_t written;
+  };
+  for (const Case& c : {Case{{}, 18.0f, -18}, Case{{18.0f, 30.0f}, 10.0f, -30}, Case{{18.0f, 30.0f}, 18.0f, -30},
+                        Case{{18.0f, 30.0f}, 23.4f, -39}, Case{{18.0f, 12.0f}, 36.0f, -24}}) {
+    SCOPED_TRACE(std::to_string(c.drawn));
+    Primitive text;
+    text.kind = PrimitiveKind::text;
+    text.text = "12,5";
+    text.points = {{40.0f, 30.0f}};
+    text.char_height = c.drawn;
+    text.char_width = 0.8f * c.drawn;
+    const WmfPicture p = read_wmf(wmf_bytes({text}, {400.0f, 276.0f}, c.lettering));
+    ASSERT_TRUE(p.sound()) << p.error;
+    ASSERT_EQ(p.shapes.size(), 1u);
+    EXPECT_EQ(p.shapes[0].font_height, c.written);
+    EXPECT_EQ(p.shapes[0].points, (std::vector<WmfPoint>{{40, 246}}));  // where it was drawn
   }
 }
 

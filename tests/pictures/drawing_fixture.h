@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/program_state/program_state.h"
 #include "kit/graphics/device.h"
@@ -86,6 +87,28 @@ inline Extent extent_of(const kit::graphics::Primitive& p) {
   for (const auto& [u, v] : {std::pair{0.0f, -h / 3.0f}, {length, -h / 3.0f}, {0.0f, h}, {length, h}})
     e.take(p.points[0].x + u * c - v * s, p.points[0].y + u * s + v * c);
   return e;
+}
+
+// The primitives from `first` on that reach beyond a device of the given
+// size or into the text starting with `caption`, whose letters count twice
+// as tall as drawn (a report prints them larger than the kit draws them).
+inline std::vector<std::size_t> primitives_over_edge_or_caption(const kit::graphics::PrimitiveList& list,
+                                                                std::size_t first, float width, float height,
+                                                                const std::string& caption) {
+  Extent caption_box;
+  for (const auto& p : list)
+    if (p.kind == kit::graphics::PrimitiveKind::text && p.text.starts_with(caption)) {
+      kit::graphics::Primitive tall = p;
+      tall.char_height *= 2.0f;
+      tall.char_width *= 2.0f;
+      caption_box = extent_of(tall);
+    }
+  std::vector<std::size_t> over;
+  for (std::size_t i = first; i < list.size(); ++i) {
+    const Extent e = extent_of(list[i]);
+    if (e.xmin < 0.0f || e.ymin < 0.0f || e.xmax > width || e.ymax > height || e.overlaps(caption_box)) over.push_back(i);
+  }
+  return over;
 }
 
 }  // namespace drawing_test

@@ -128,6 +128,7 @@ struct Drawn {
   std::vector<std::string> legend_texts;     // labels and notes, trimmed
   std::size_t outline_lines = 0;
   bool legend_ends_with_box = false;
+  std::size_t legend_first = 0;              // index of the legend's first primitive
 };
 
 Drawn split(const PrimitiveList& list, std::int32_t outline_colour) {
@@ -140,6 +141,7 @@ Drawn split(const PrimitiveList& list, std::int32_t outline_colour) {
       any_outline = true;
       ++d.outline_lines;
     }
+  d.legend_first = any_outline ? last_outline + 1 : list.size();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Primitive& p = list[i];
     const bool legend = any_outline && i > last_outline;
@@ -165,7 +167,7 @@ std::vector<std::string> labels(float first, float step, std::int32_t count) {
     std::string t = std::to_string(first + step * static_cast<float>(i));
     t = t.substr(0, t.find('.') + 3);
     t[t.find('.')] = ',';
-    out.push_back(t);
+    out.push_back("ab " + t);  // each box's lower bound
   }
   return out;
 }
@@ -558,9 +560,9 @@ TEST_F(ResultContourPlan, BeyondTwentyFiveBandsTheLegendShowsEveryFifth) {
   }
 }
 
-TEST_F(ResultContourPlan, ALegendLongerThanThePictureIsCutShort) {
-  // 25 bands: the screen's boxes run below the window, the report's beyond
-  // its raster of 350 after 21 boxes.
+TEST_F(ResultContourPlan, ALegendLongerThanTheScreenIsCutShortAndTheReportsRowsCloseUp) {
+  // 25 bands: the screen's boxes run below the window; the report's rows
+  // close up so that all of them stand above the caption.
   set_task(25);
   write_results(results_records(along_x(0.6f, 25.4f)));
   const Drawn screen = draw_split(true);
@@ -578,9 +580,23 @@ TEST_F(ResultContourPlan, ALegendLongerThanThePictureIsCutShort) {
             labels(1.0f, 1.0f, static_cast<std::int32_t>(shown)));
 
   const Drawn report = draw_split(false);
-  EXPECT_EQ(report.legend_colours.size(), 21u);
-  EXPECT_EQ(report.legend_texts, labels(1.0f, 1.0f, 20));
-  EXPECT_TRUE(report.legend_ends_with_box);
+  EXPECT_EQ(report.legend_colours.size(), 25u);
+  EXPECT_EQ(report.legend_texts, labels(1.0f, 1.0f, 25));
+}
+
+TEST_F(ResultContourPlan, TheReportsLegendStaysInsideThePictureAndAboveTheCaption) {
+  for (const std::int32_t bands : {8, 20, 25}) {
+    SCOPED_TRACE(bands);
+    set_task(bands);
+    write_results(results_records(along_x(0.6f, static_cast<float>(bands) + 0.4f)));
+    const Drawn d = draw_split(false);
+    ASSERT_EQ(tm.isoline_line_count[1], bands);
+    EXPECT_EQ(d.legend_colours.size(), static_cast<std::size_t>(bands));
+    EXPECT_EQ(d.legend_texts, labels(1.0f, 1.0f, bands));
+    EXPECT_EQ(drawing_test::primitives_over_edge_or_caption(rec_->primitives(), d.legend_first, 1600.0f, 1104.0f,
+                                                            "Koordinaten in m"),
+              std::vector<std::size_t>{});
+  }
 }
 
 // A calculated task: picture 9 as the calculation draws it, then the report
@@ -646,10 +662,14 @@ TEST_F(ResultContourPlan, ACalculatedTaskDrawnOnTheScreenAndIntoBothReportCopies
     ASSERT_TRUE(p.sound()) << p.error;
     std::size_t fills = 0;
     std::vector<std::string> texts;
+    std::size_t seamed = 0;  // fills without an outline of their own colour
     for (const auto& s : p.shapes) {
-      fills += s.kind == kit::graphics::WmfShapeKind::polygon ? 1u : 0u;
+      const bool fill = s.kind == kit::graphics::WmfShapeKind::polygon;
+      fills += fill ? 1u : 0u;
+      seamed += fill && (s.null_pen || s.pen_width < 1 || s.pen_colour != s.colour) ? 1u : 0u;
       if (s.kind == kit::graphics::WmfShapeKind::text) texts.push_back(trimmed(s.text));
     }
+    EXPECT_EQ(seamed, 0u);
     EXPECT_GT(fills, static_cast<std::size_t>(bands));
     const std::string caption = c.to_scale == 1 ? cp1252("Maßstab 1:250") : "Koordinaten in m";
     EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end());

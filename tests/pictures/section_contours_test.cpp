@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
@@ -78,8 +79,7 @@ class SectionContours : public ::testing::Test {
   static std::vector<std::string> labels(float first, float step, std::int32_t n) {
     std::vector<std::string> out;
     for (std::int32_t k = 0; k < n; ++k) {
-      std::string s = format_label(first + static_cast<float>(k) * step);
-      out.push_back(s);
+      out.push_back("bis " + format_label(first + static_cast<float>(k) * step));  // each box's upper bound
     }
     return out;
   }
@@ -129,6 +129,29 @@ TEST_F(SectionContours, TheStepAimsAt15BandsAndAtMost20AndTheLegendLabelsEachBan
     EXPECT_EQ(count_text(c.second_title), 1u);
     EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands) + 1)[0], "Ton");  // nothing after the last label
     EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands)), labels(c.first_label, c.step, c.bands));
+  }
+}
+
+TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCaption) {
+  // 0 to 39: step 2, 20 bands, each with its box and label
+  set_values([](std::int32_t, std::int32_t j) { return 39.0f * static_cast<float>(j - 1) / 5.0f; });
+  for (const auto& [width, height, report_picture] : {std::tuple{400, 276, 1}, std::tuple{1600, 1104, 0}}) {
+    SCOPED_TRACE(width);
+    rec_ = drawing_test::use_device(width, height, 2);
+    program_state.report_picture = report_picture;
+    draw();
+    const kit::graphics::PrimitiveList& list = rec_->primitives();
+    std::size_t legend = list.size();
+    std::size_t labels_drawn = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].kind == PrimitiveKind::text && report_copies::trimmed(list[i].text).starts_with("bis ")) {
+        legend = std::min(legend, i - 1);  // the box before the first label
+        ++labels_drawn;
+      }
+    EXPECT_EQ(labels_drawn, 20u);
+    EXPECT_EQ(drawing_test::primitives_over_edge_or_caption(list, legend, static_cast<float>(width),
+                                                            static_cast<float>(height), "Koordinaten in m"),
+              std::vector<std::size_t>{});
   }
 }
 

@@ -3,13 +3,18 @@
 // pages stay in report_out/<test>/ of the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calculation/results_file.h"
 #include "calculation/run_calculation.h"
@@ -78,6 +83,24 @@ std::size_t count_of(const std::string& text, const std::string& part) {
   return count;
 }
 
+struct WordBox {
+  std::string text;
+  double height;  // pt
+};
+
+// The words of a PDF file with the heights of their boxes.
+std::vector<WordBox> word_boxes(const fs::path& pdf) {
+  const fs::path html = pdf.string() + "_words.html";
+  EXPECT_EQ(test_env::pdf_to_word_boxes(pdf, html), 0);
+  const std::string xhtml = rtf_check::bytes_of(html);
+  static const std::regex word(
+      R"re(<word xMin="[-\d.]+" yMin="([-\d.]+)" xMax="[-\d.]+" yMax="([-\d.]+)">([^<]*)</word>)re");
+  std::vector<WordBox> words;
+  for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word); it != std::sregex_iterator(); ++it)
+    words.push_back({(*it)[3].str(), std::stod((*it)[2].str()) - std::stod((*it)[1].str())});
+  return words;
+}
+
 class ReportInLibreOffice : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,6 +140,17 @@ class ReportInLibreOffice : public ::testing::Test {
     EXPECT_TRUE(rtf_check::sound_pair(rtf_check::bytes_of(report), rtf_check::bytes_of(kit::host_path(task_paths.work_report_path.str()))));
     fs::copy_file(report, out_ / "beispiel.rtf", fs::copy_options::overwrite_existing);
     return rtf_check::bytes_of(report);
+  }
+
+  // Calculates the task loaded, its report written beside it.
+  void calculate() {
+    ps.picture_frame = main_window_widgets.geometry_frame;
+    program_settings.data_root.assign(folder_.string());
+    clear_reported_messages(1);
+    error_list.error_count = 0;
+    ps.error_state = 0;
+    std::int32_t none = 0;
+    run_calculation(none, none, results_window_widgets.report_text, results_window_widgets.section_tree);
   }
 
   fs::path convert(const fs::path& document, const std::string& filter, const fs::path& folder) {
@@ -226,13 +260,7 @@ TEST_F(ReportInLibreOffice, CalculatedReportWithResultPictures) {
   m.section_y_coord[1] = 25.0f;
   m.section_y_load_step[1] = 1;
   m.section_y_value_kind[1] = 4;
-  ps.picture_frame = main_window_widgets.geometry_frame;
-  program_settings.data_root.assign(folder_.string());
-  clear_reported_messages(1);
-  error_list.error_count = 0;
-  ps.error_state = 0;
-  std::int32_t none = 0;
-  run_calculation(none, none, results_window_widgets.report_text, results_window_widgets.section_tree);
+  calculate();
   ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
 
   const fs::path report = out_ / "berechnet.rtf";
@@ -263,6 +291,44 @@ TEST_F(ReportInLibreOffice, CalculatedReportWithResultPictures) {
     if (member.starts_with("Pictures/") && member.ends_with(".wmf")) ++images;
   EXPECT_GT(picture_groups(rtf), 6u);
   EXPECT_EQ(images, distinct_pictures(rtf));
+}
+
+// The calculated example in both report files as printed: the lettering of
+// every picture at 7 pt and more (the tables and the head are larger), the
+// titles of the result pictures at 9 pt and more.
+TEST_F(ReportInLibreOffice, PictureLetteringIsLegibleOnThePage) {
+  if (!test_env::have_pdftoppm()) GTEST_SKIP() << "poppler-utils are not installed: the PDF's words are not measured";
+  transfer_fixture::load_example_task();
+  calculate();
+  ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+
+  std::vector<std::string> title_words;
+  for (const std::int32_t record : {5095, 5104}) {
+    std::istringstream words(kit::cp1252_to_utf8(report_capture::record(record)));
+    for (std::string w; words >> w;)
+      if (w.size() >= 4) title_words.push_back(w);
+  }
+  ASSERT_FALSE(title_words.empty());
+  for (const auto& [file, copy] : {std::pair{"beispiel.rtf", "lettering_bericht.rtf"},
+                                   std::pair{"VAXO.rtf", "lettering_arbeitskopie.rtf"}}) {
+    SCOPED_TRACE(copy);
+    fs::copy_file(folder_ / file, out_ / copy, fs::copy_options::overwrite_existing);
+    const fs::path pdf = convert(out_ / copy, "pdf", out_);
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<WordBox> words = word_boxes(pdf);
+    ASSERT_FALSE(words.empty());
+    std::size_t captions = 0, titles = 0;
+    for (const WordBox& w : words) {
+      EXPECT_GE(w.height, 7.0) << w.text;
+      if (w.text == "Koordinaten") ++captions;
+      if (std::find(title_words.begin(), title_words.end(), w.text) != title_words.end()) {
+        ++titles;
+        EXPECT_GE(w.height, 9.0) << w.text;
+      }
+    }
+    EXPECT_GE(captions, 2u);  // the contour plan's and the section's caption
+    EXPECT_GE(titles, title_words.size());
+  }
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ int pdf_to_text(const std::filesystem::path& pdf, const std::filesystem::path& t
   return run_converter("pdftotext", {file_argument(pdf), file_argument(text)});
 }
 
+int pdf_to_word_boxes(const std::filesystem::path& pdf, const std::filesystem::path& html) {
+  return run_converter("pdftotext", {QStringLiteral("-bbox"), file_argument(pdf), file_argument(html)});
+}
+
 }  // namespace test_env
 
 namespace test_env {

@@ -82,6 +82,10 @@ namespace test_env {
 // The text of a PDF file by pdftotext (poppler-utils), one line of the page
 // a line; its exit status.
 int pdf_to_text(const std::filesystem::path& pdf, const std::filesystem::path& text);
+// The words of a PDF file with their boxes in pt, as pdftotext -bbox writes
+// them (XHTML: a <page> per page, a <word xMin yMin xMax yMax> per word);
+// its exit status.
+int pdf_to_word_boxes(const std::filesystem::path& pdf, const std::filesystem::path& html);
 }  // namespace test_env
 
 namespace test_env {
