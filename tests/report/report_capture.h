@@ -106,11 +106,13 @@ inline std::string shown(const std::string& line) {
     const char* end;
     const char* mark;
   };
-  static const Shape shapes[] = {{"{\\b\\f1\\fs28\\uldb\\cf2 ", "\\par }", "# "},
-                                 {"{\\b0\\f1\\ul\\fs24\\cf2 ", "}\\par", "== "},
-                                 {"{\\b0\\f1\\ul\\fs24\\cf2 ", "}", "= "},
-                                 {"{\\f1\\fs24\\cf2 ", "\\par }", "-- "},
+  static const Shape shapes[] = {{"\\keepn{\\b\\f1\\fs28\\uldb\\cf2 ", "\\par }", "# "},
+                                 {"\\keepn{\\b0\\f1\\ul\\fs24\\cf2 ", "}\\par", "== "},
+                                 {"\\keepn{\\b0\\f1\\ul\\fs24\\cf2 ", "}", "= "},
+                                 {"\\keepn{\\f1\\fs24\\cf2 ", "\\par }", "-- "},
                                  {"\\par {\\f2\\fs22 ", "}", ""},
+                                 // the first paragraph after a section heading of level 0
+                                 {"\\par\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright {\\f2\\fs22 ", "}", ""},
                                  {"{\\f2\\fs22 ", "}", ""}};
   if (line == "{\\f2\\fs22  \\par}") return "~";
   for (const Shape& s : shapes) {
@@ -235,10 +237,10 @@ inline const std::string plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\ad
 
 // Section heading of record no, the n-th heading of the report.
 inline Lines heading(std::int32_t no, std::int32_t n) {
-  return {blank, marker(n, "\\fs26"), "{\\b0\\f1\\ul\\fs24\\cf2 " + rtf_escaped(record(no)) + "}\\par", plain};
+  return {blank, marker(n, "\\fs26"), "\\keepn{\\b0\\f1\\ul\\fs24\\cf2 " + rtf_escaped(record(no)) + "}\\par", plain};
 }
 inline Lines subheading(std::int32_t no, std::int32_t n) {
-  return {blank, marker(n, "\\fs22"), "{\\f1\\fs24\\cf2 " + rtf_escaped(record(no)) + "\\par }", plain};
+  return {blank, marker(n, "\\fs22"), "\\keepn{\\f1\\fs24\\cf2 " + rtf_escaped(record(no)) + "\\par }", plain};
 }
 
 // Text records first .. first + count - 1 as a table head with the dash
