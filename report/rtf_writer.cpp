@@ -19,20 +19,25 @@ namespace {
 constexpr std::int32_t paragraph_buffer_length = 1040;
 constexpr const char* plain_paragraph = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
 // Keeps a paragraph on the page of the next one: every heading carries it,
-// so that no heading stands alone at the foot of a page.
+// so that no heading stands alone at the foot of a page. It stands before
+// the paragraph's first text (the marker, if any): a word processor may
+// take the paragraph's properties from there.
 constexpr const char* keep_with_next = "\\keepn";
+
+// The keep in front of a heading's text when no marker carries it.
+std::string keep_unless_marked(const std::string& marker) { return marker.empty() ? keep_with_next : ""; }
 
 ReportState& rs = program_state;
 
 // heading_just_written after a section heading of level 0: its paragraph
-// is ended by the next paragraph break, and the paragraph after that break
-// must drop the heading's keep again.
-constexpr std::int32_t level_0_heading_open = 2;
+// keeps with the next and is ended by the next paragraph break; the
+// paragraph after that break drops the keep again.
+constexpr std::int32_t section_heading_open = 2;
 
-// The break in front of a paragraph: "\\par", and after a heading of
-// level 0 the plain paragraph properties with it.
+// The break in front of a paragraph: "\\par", and after a section heading
+// the plain paragraph properties with it.
 std::string paragraph_break() {
-  if (rs.heading_just_written != level_0_heading_open) return "\\par";
+  if (rs.heading_just_written != section_heading_open) return "\\par";
   return std::string("\\par") + plain_paragraph;
 }
 
@@ -81,7 +86,7 @@ std::string enter_heading(std::int32_t parent, std::int32_t& entry, const char* 
   rs.heading_entries[rs.heading_count] = h;
   GMDEFINECALLBACK(h, h);
   entry = h;
-  return std::string("{\\b0\\v\\f2") + font_size + "\\cf11 [" + heading_marker(rs.heading_count) + "]}";
+  return keep_with_next + std::string("{\\b0\\v\\f2") + font_size + "\\cf11 [" + heading_marker(rs.heading_count) + "]}";
 }
 
 // as_typed: text the user typed (a description line), in the normal size
@@ -194,7 +199,7 @@ void write_chapter_heading(const std::int32_t& t, const std::int32_t& /*ignored*
   const std::int32_t n = read_heading(t);
   const std::string marker = enter_heading(rs.report_tree, rs.chapter_entry, "\\fs26");
   if (!marker.empty()) report_record(marker);
-  report_record(keep_with_next + std::string("{\\b\\f1\\fs28\\uldb\\cf2 ") + heading_text(n) + "\\par }");
+  report_record(keep_unless_marked(marker) + "{\\b\\f1\\fs28\\uldb\\cf2 " + heading_text(n) + "\\par }");
   report_record("\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright");
 }
 
@@ -203,12 +208,12 @@ void write_rtf_heading(const std::int32_t& t, const std::int32_t& level) {
   const std::string marker = enter_heading(rs.chapter_entry, rs.section_entry, "\\fs26");
   write_rtf_blank_line();
   if (!marker.empty() && !report_record(marker)) return;
-  report_record(keep_with_next + std::string("{\\b0\\f1\\ul\\fs24\\cf2 ") + heading_text(n) +
+  report_record(keep_unless_marked(marker) + "{\\b0\\f1\\ul\\fs24\\cf2 " + heading_text(n) +
                 (level != 0 ? "}\\par" : "}"));
-  // Level 0: the heading's paragraph is still open and takes its keep after
-  // the plain properties; the next break drops it.
+  // Level 0: the heading's paragraph is still open and keeps with the next
+  // one; the next break drops the keep.
   report_record(level != 0 ? std::string(plain_paragraph) : std::string(plain_paragraph) + keep_with_next);
-  rs.heading_just_written = level != 0 ? 0 : level_0_heading_open;
+  rs.heading_just_written = level != 0 ? 0 : section_heading_open;
 }
 
 void write_rtf_subheading(const std::int32_t& t, const std::int32_t& /*ignored*/) {
@@ -217,7 +222,7 @@ void write_rtf_subheading(const std::int32_t& t, const std::int32_t& /*ignored*/
   const std::string marker = enter_heading(rs.section_entry, entry, "\\fs22");
   write_rtf_blank_line();
   if (!marker.empty()) report_record(marker);
-  report_record(keep_with_next + std::string("{\\f1\\fs24\\cf2 ") + heading_text(n) + "\\par }");
+  report_record(keep_unless_marked(marker) + "{\\f1\\fs24\\cf2 " + heading_text(n) + "\\par }");
   report_record(plain_paragraph);
   rs.heading_just_written = 1;
 }
@@ -246,8 +251,8 @@ void write_rtf_small_line(const char* text, std::int32_t n, std::int32_t len) {
 
 void write_rtf_blank_line() {
   const std::string blank = std::string("{\\f2\\fs22  \\par}") +
-                            (rs.heading_just_written == level_0_heading_open ? plain_paragraph : "");
-  if (rs.heading_just_written == level_0_heading_open) rs.heading_just_written = 0;
+                            (rs.heading_just_written == section_heading_open ? plain_paragraph : "");
+  if (rs.heading_just_written == section_heading_open) rs.heading_just_written = 0;
   if (!report_record(blank, ReportTarget::work_copy_only)) return;
   if (rs.blank_skip_count > 0) {
     --rs.blank_skip_count;

@@ -106,10 +106,10 @@ inline std::string shown(const std::string& line) {
     const char* end;
     const char* mark;
   };
-  static const Shape shapes[] = {{"\\keepn{\\b\\f1\\fs28\\uldb\\cf2 ", "\\par }", "# "},
-                                 {"\\keepn{\\b0\\f1\\ul\\fs24\\cf2 ", "}\\par", "== "},
-                                 {"\\keepn{\\b0\\f1\\ul\\fs24\\cf2 ", "}", "= "},
-                                 {"\\keepn{\\f1\\fs24\\cf2 ", "\\par }", "-- "},
+  static const Shape shapes[] = {{"{\\b\\f1\\fs28\\uldb\\cf2 ", "\\par }", "# "},
+                                 {"{\\b0\\f1\\ul\\fs24\\cf2 ", "}\\par", "== "},
+                                 {"{\\b0\\f1\\ul\\fs24\\cf2 ", "}", "= "},
+                                 {"{\\f1\\fs24\\cf2 ", "\\par }", "-- "},
                                  {"\\par {\\f2\\fs22 ", "}", ""},
                                  // the first paragraph after a section heading of level 0
                                  {"\\par\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright {\\f2\\fs22 ", "}", ""},
@@ -231,16 +231,16 @@ inline const std::string blank = "{\\f2\\fs22  \\par}";
 inline std::string marker(std::int32_t n, const char* size) {
   std::string number = std::to_string(n);
   number.insert(0, 3 - number.size(), '0');
-  return std::string("{\\b0\\v\\f2") + size + "\\cf11 [HEAD" + number + "]}";
+  return std::string("\\keepn{\\b0\\v\\f2") + size + "\\cf11 [HEAD" + number + "]}";
 }
 inline const std::string plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
 
 // Section heading of record no, the n-th heading of the report.
 inline Lines heading(std::int32_t no, std::int32_t n) {
-  return {blank, marker(n, "\\fs26"), "\\keepn{\\b0\\f1\\ul\\fs24\\cf2 " + rtf_escaped(record(no)) + "}\\par", plain};
+  return {blank, marker(n, "\\fs26"), "{\\b0\\f1\\ul\\fs24\\cf2 " + rtf_escaped(record(no)) + "}\\par", plain};
 }
 inline Lines subheading(std::int32_t no, std::int32_t n) {
-  return {blank, marker(n, "\\fs22"), "\\keepn{\\f1\\fs24\\cf2 " + rtf_escaped(record(no)) + "\\par }", plain};
+  return {blank, marker(n, "\\fs22"), "{\\f1\\fs24\\cf2 " + rtf_escaped(record(no)) + "\\par }", plain};
 }
 
 // Text records first .. first + count - 1 as a table head with the dash

@@ -105,14 +105,14 @@ TEST_F(RtfPrimitives, ExactLinesOfEachKind) {
   };
   const Case cases[] = {
       {"chapter", [] { write_chapter_heading(11, 25); },
-       "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n\\keepn{\\b\\f1\\fs28\\uldb\\cf2 Kapitel\\par }\n"
+       "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b\\f1\\fs28\\uldb\\cf2 Kapitel\\par }\n"
        "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright\n"},
       {"section level 1, sign ignored", [] { write_rtf_heading(-12, 1); },
-       std::string(blank) + "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n\\keepn{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\\par\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\\par\n" + plain},
       {"section level 0", [] { write_rtf_heading(12, 0); },
-       std::string(blank) + "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n\\keepn{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\n" + plain_keep},
+       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\n" + plain_keep},
       {"sub-heading", [] { write_rtf_subheading(-13, 1); },
-       std::string(blank) + "{\\b0\\v\\f2\\fs22\\cf11 [HEAD001]}\n\\keepn{\\f1\\fs24\\cf2 Unterabschnitt\\par }\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD001]}\n{\\f1\\fs24\\cf2 Unterabschnitt\\par }\n" + plain},
       {"minor heading", [] { write_rtf_minor_heading(14, 1); },
        std::string(blank) + "\\keepn{\\b0\\f1\\fs22\\cf2 Kleine \\'dcberschrift\\par }\n" + plain},
       {"minor heading of the line buffer",
@@ -277,7 +277,7 @@ TEST_F(RtfPrimitives, GeneralTextLines) {
   for (const std::int32_t t : {12, -12}) {
     SCOPED_TRACE(t);
     write_general_text_lines(t, lines, 80);
-    EXPECT_EQ(report(), std::string(blank) + "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n\\keepn{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}" +
+    EXPECT_EQ(report(), std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}" +
                             (t > 0 ? std::string("\\par\n") + plain + "\\par {"
                                    : std::string("\n") + plain_keep + "\\par" + std::string(plain).substr(0, std::string(plain).size() - 1) + " {") +
                             "\\f2\\fs22 }\n\\par {\\f2\\fs22 }\n" +

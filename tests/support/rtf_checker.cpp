@@ -255,7 +255,9 @@ std::vector<std::string> layout_problems(std::string_view rtf) {
     if (p.fonts.contains(0)) found.push_back(where + "text in the default font");
     const bool heading = p.fonts == heading_font;
     if (heading && !p.keep && k + 1 < all.size()) found.push_back(where + "not kept with the next paragraph");
-    if (p.keep && !heading) found.push_back(where + "kept with the next paragraph");
+    // an empty paragraph (or a picture) after a kept one carries the keep on
+    const bool carried = p.text.find_first_not_of(' ') == std::string::npos && k > 0 && all[k - 1].keep;
+    if (p.keep && !heading && !carried) found.push_back(where + "kept with the next paragraph");
   }
   return found;
 }

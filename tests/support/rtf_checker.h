@@ -39,7 +39,8 @@ std::vector<Paragraph> paragraphs(std::string_view rtf);
 // What a reader of the printed pages would see amiss, first finding first:
 // body text in the document's default font (the report sets every text in
 // its own), a heading (a paragraph set in font 1 alone) not kept with the
-// next paragraph, or a keep that runs on past the heading.
+// next paragraph, or a keep that runs on past the heading (and the empty
+// paragraph after it) into text.
 std::vector<std::string> layout_problems(std::string_view rtf);
 
 // All bytes of an open file (flushed, read from its start) or of a file.
