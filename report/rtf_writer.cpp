@@ -29,9 +29,10 @@ std::string keep_unless_marked(const std::string& marker) { return marker.empty(
 
 ReportState& rs = program_state;
 
-// heading_just_written after a section heading of level 0: its paragraph
-// keeps with the next and is ended by the next paragraph break; the
-// paragraph after that break drops the keep again.
+// heading_just_written after a section heading: the paragraph open after
+// it (the heading's own at level 0, the empty one at level 1) keeps with
+// the next and is ended by the next paragraph break; the paragraph after
+// that break drops the keep again.
 constexpr std::int32_t section_heading_open = 2;
 
 // The break in front of a paragraph: "\\par", and after a section heading
@@ -210,10 +211,10 @@ void write_rtf_heading(const std::int32_t& t, const std::int32_t& level) {
   if (!marker.empty() && !report_record(marker)) return;
   report_record(keep_unless_marked(marker) + "{\\b0\\f1\\ul\\fs24\\cf2 " + heading_text(n) +
                 (level != 0 ? "}\\par" : "}"));
-  // Level 0: the heading's paragraph is still open and keeps with the next
-  // one; the next break drops the keep.
-  report_record(level != 0 ? std::string(plain_paragraph) : std::string(plain_paragraph) + keep_with_next);
-  rs.heading_just_written = level != 0 ? 0 : section_heading_open;
+  // The paragraph still open keeps with the next one: at level 0 the
+  // heading's own, at level 1 the empty one between heading and text.
+  report_record(std::string(plain_paragraph) + keep_with_next);
+  rs.heading_just_written = section_heading_open;
 }
 
 void write_rtf_subheading(const std::int32_t& t, const std::int32_t& /*ignored*/) {

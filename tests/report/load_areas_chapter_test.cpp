@@ -33,7 +33,7 @@ const std::string plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustrig
 // value table.
 Lines section(int marker, const std::string& text) {
   return {blank, "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD00" + std::to_string(marker) + "]}",
-          "{\\b0\\f1\\ul\\fs24\\cf2 " + text + "}\\par", plain};
+          "{\\b0\\f1\\ul\\fs24\\cf2 " + text + "}\\par", plain + "\\keepn"};
 }
 Lines subheading(int marker, const std::string& text) {
   return {blank, "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD00" + std::to_string(marker) + "]}",

@@ -139,8 +139,8 @@ TEST_F(ReportDriver, InputPartInOrderWithMarkersFoundInTheWorkCopy) {
                                "{\\f2\\fs22  \\par}\n{\\f2\\fs22  \\par}\n"
                                "{\\f2\\fs22  \\par}\n\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}\n"
                                "{\\b0\\f1\\ul\\fs24\\cf2 Projektbeschreibung}\\par\n"
-                               "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright\n"
-                               "\\par {\\f2\\fs22 Erste Zeile}\n{\\f2\\fs22  \\par}\n"
+                               "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright\\keepn\n"
+                               "\\par\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright {\\f2\\fs22 Erste Zeile}\n{\\f2\\fs22  \\par}\n"
                                "{\\f2\\fs22  \\par}\n\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD003]}\n"
                                "{\\b0\\f1\\ul\\fs24\\cf2 Baugrund}\\par\n";
   EXPECT_TRUE(report().starts_with(expected)) << report();

@@ -108,7 +108,7 @@ TEST_F(RtfPrimitives, ExactLinesOfEachKind) {
        "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b\\f1\\fs28\\uldb\\cf2 Kapitel\\par }\n"
        "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright\n"},
       {"section level 1, sign ignored", [] { write_rtf_heading(-12, 1); },
-       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\\par\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\\par\n" + plain_keep},
       {"section level 0", [] { write_rtf_heading(12, 0); },
        std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\n" + plain_keep},
       {"sub-heading", [] { write_rtf_subheading(-13, 1); },
@@ -197,7 +197,8 @@ TEST_F(RtfPrimitives, ParagraphBreakAfterEachKindOfHeading) {
   const Case cases[] = {
       {"sub-heading", [] { write_rtf_subheading(13, 1); }, false, "{\\f2\\fs22 eins}\n"},
       {"minor heading", [] { write_rtf_minor_heading(14, 1); }, false, "{\\f2\\fs22 eins}\n"},
-      {"section", [] { write_rtf_heading(12, 1); }, false, "\\par {\\f2\\fs22 eins}\n"},
+      {"section", [] { write_rtf_heading(12, 1); }, false,
+       "\\par\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright {\\f2\\fs22 eins}\n"},
       {"small after a sub-heading", [] { write_rtf_subheading(13, 1); }, true, "{\\f2\\fs18 eins}\n"},
   };
   for (const Case& c : cases) {
@@ -247,6 +248,8 @@ TEST_F(RtfPrimitives, HeadingsKeepWithTheNextParagraphOnly) {
       EXPECT_EQ(all[at].fonts, std::set<int>{1});
       for (std::size_t k = 0; k < all.size(); ++k) {
         if (k == at || all[k].fonts == std::set<int>{1}) continue;
+        // the empty paragraph a section heading of level 1 leaves carries its keep
+        if (k == at + 1 && all[k].text.find_first_not_of(' ') == std::string::npos) continue;
         EXPECT_FALSE(all[k].keep) << "\"" << all[k].text << "\"";
       }
       TearDown();
@@ -278,8 +281,8 @@ TEST_F(RtfPrimitives, GeneralTextLines) {
     SCOPED_TRACE(t);
     write_general_text_lines(t, lines, 80);
     EXPECT_EQ(report(), std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}" +
-                            (t > 0 ? std::string("\\par\n") + plain + "\\par {"
-                                   : std::string("\n") + plain_keep + "\\par" + std::string(plain).substr(0, std::string(plain).size() - 1) + " {") +
+                            (t > 0 ? "\\par\n" : "\n") + plain_keep + "\\par" +
+                            std::string(plain).substr(0, std::string(plain).size() - 1) + " {" +
                             "\\f2\\fs22 }\n\\par {\\f2\\fs22 }\n" +
                             "\\par {\\f2\\fs22 Zeile drei vom 12.03.2025, Achse 1.5}\n" + blank);
     TearDown();
