@@ -1,5 +1,6 @@
 #include "common/messages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -112,9 +113,8 @@ void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t valu
   }
   std::string text;
   for (MessageLine& line : message.lines) {
-    const std::int32_t len = line.length();
-    if (value_kind == 1) fill_message_placeholders(line, len, 1, value, 0.0f);
-    text.append(line.data(), static_cast<std::size_t>(len));
+    if (value_kind == 1) fill_message_placeholders(line, line.length(), 1, value, 0.0f);
+    text.append(line.data(), static_cast<std::size_t>(line.length()));
     text.push_back('|');
   }
   if (file_message)
@@ -200,31 +200,38 @@ void fill_message_placeholders(MessageLine& text, std::int32_t len, std::int32_t
   const std::int32_t size = static_cast<std::int32_t>(message_line_length);
   if (len > size) len = size;
   std::int32_t kind = value_kind == 3 ? 1 : value_kind;
+  std::string filled;
   for (std::int32_t i = 1; i <= len; ++i) {
-    if (text[i - 1] != '$') continue;
-    text[i - 1] = ' ';
-    std::string format;
-    for (std::int32_t j = i + 1; j <= len; ++j) {
-      const char c = text[j - 1];
-      text[j - 1] = ' ';
-      format.push_back(c);
-      if (c == ')') break;
+    if (text[i - 1] != '$') {
+      filled.push_back(text[i - 1]);
+      continue;
     }
-    std::string field(placeholder_format_length, ' ');
+    std::string format;
+    for (; i < len; ++i) {
+      const char c = text[i];
+      format.push_back(c);
+      if (c == ')') {
+        ++i;
+        break;
+      }
+    }
+    std::string field;
     // A format longer than the field it describes is no format of ours.
     if (format.size() <= placeholder_format_length) {
       if (kind == 1) field = format_message_field(format, ivalue);
       if (kind == 2) field = format_message_field(format, rvalue);
     }
-    std::int32_t to = i + 1;
-    for (char c : field) {
-      if (c == ' ') continue;
-      if (to > size) break;
-      text[to - 1] = c;
-      ++to;
-    }
+    // The value as the sentence reads: its digits where the placeholder
+    // stood, one blank from a word before it, the text after it right
+    // behind ("Nr. 15, die"), not the placeholder's unused columns.
+    std::erase(field, ' ');
+    if (!field.empty() && !filled.empty() && filled.back() != ' ') filled.push_back(' ');
+    filled += field;
     if (value_kind == 3 && kind == 1) kind = 2;
   }
+  if (filled.size() > message_line_length) filled.resize(message_line_length);
+  filled.resize(std::max(filled.size(), static_cast<std::size_t>(len)), ' ');
+  std::copy(filled.begin(), filled.end(), text.data());
 }
 
 void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::int32_t ivalue, float rvalue) {
@@ -243,9 +250,8 @@ void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::in
   const auto heading_len = static_cast<std::int32_t>(heading.size());
   write_rtf_bold_line(heading.c_str(), heading_len, heading_len);
   for (MessageLine& line : message.lines) {
-    const std::int32_t len = line.length();
-    fill_message_placeholders(line, len, value_kind, ivalue, rvalue);
-    write_rtf_line(line.data(), len, static_cast<std::int32_t>(message_line_length));
+    fill_message_placeholders(line, line.length(), value_kind, ivalue, rvalue);
+    write_rtf_line(line.data(), line.length(), static_cast<std::int32_t>(message_line_length));
   }
 }
 

@@ -66,7 +66,10 @@ void add_error_list_entry(std::int32_t& result, std::int32_t code, std::int32_t 
 
 // Replaces every "$(format)" in the first len characters of text by the
 // value written with that format (only I, F and E of width 1 to 10; any
-// other format blanks the placeholder). len is not changed.
+// other format leaves no value), without the field's blanks: one blank
+// parts the value from the word before it and the text after it follows
+// directly ("Nr.$(I3), die" reads "Nr. 15, die"). The rest of the line
+// moves with it, cut at the line's end.
 void fill_message_placeholders(MessageLine& text, std::int32_t len, std::int32_t value_kind, std::int32_t ivalue,
                                float rvalue);
 

@@ -29,7 +29,7 @@ void write_summary_method_text() {
     write_record_paragraph(5122);
     row().clear();
     std::copy_n(t.improvement_text.data(), name_length - 3, row().data() + 3);
-    write_row(66);
+    write_rtf_typed_line(row(), 66);
   }
   write_rtf_blank_line();
 }

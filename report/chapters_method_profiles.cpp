@@ -100,7 +100,7 @@ void write_method_chapter() {
     Line& line = program_settings.report_line;
     line.clear();
     std::copy_n(t.improvement_text.data(), 77, line.data() + 3);
-    write_rtf_line(line, 66);
+    write_rtf_typed_line(line, 66);
   }
   write_record_value(5055, t.limit_stress_ratio);
   write_record_value(5056, t.strip_width);

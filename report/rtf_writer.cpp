@@ -18,8 +18,29 @@ namespace {
 
 constexpr std::int32_t paragraph_buffer_length = 1040;
 constexpr const char* plain_paragraph = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
+// Keeps a paragraph on the page of the next one: every heading carries it,
+// so that no heading stands alone at the foot of a page. It stands before
+// the paragraph's first text (the marker, if any): a word processor may
+// take the paragraph's properties from there.
+constexpr const char* keep_with_next = "\\keepn";
+
+// The keep in front of a heading's text when no marker carries it.
+std::string keep_unless_marked(const std::string& marker) { return marker.empty() ? keep_with_next : ""; }
 
 ReportState& rs = program_state;
+
+// heading_just_written after a section heading: the paragraph open after
+// it (the heading's own at level 0, the empty one at level 1) keeps with
+// the next and is ended by the next paragraph break; the paragraph after
+// that break drops the keep again.
+constexpr std::int32_t section_heading_open = 2;
+
+// The break in front of a paragraph: "\\par", and after a section heading
+// the plain paragraph properties with it.
+std::string paragraph_break() {
+  if (rs.heading_just_written != section_heading_open) return "\\par";
+  return std::string("\\par") + plain_paragraph;
+}
 
 std::FILE*& file_of(ReportTarget which) {
   return which == ReportTarget::report_only ? report_files.report : report_files.preview;
@@ -66,21 +87,23 @@ std::string enter_heading(std::int32_t parent, std::int32_t& entry, const char* 
   rs.heading_entries[rs.heading_count] = h;
   GMDEFINECALLBACK(h, h);
   entry = h;
-  return std::string("{\\b0\\v\\f2") + font_size + "\\cf11 [" + heading_marker(rs.heading_count) + "]}";
+  return keep_with_next + std::string("{\\b0\\v\\f2") + font_size + "\\cf11 [" + heading_marker(rs.heading_count) + "]}";
 }
 
-enum class Look { normal, bold, small };
+// as_typed: text the user typed (a description line), in the normal size
+// and with its points kept: a date "12.03.2025" is no number.
+enum class Look { normal, bold, small, as_typed };
 
-// A paragraph of the first |n| characters; small paragraphs keep their
-// decimal points.
+// A paragraph of the first |n| characters; small paragraphs and the user's
+// own lines keep their decimal points.
 void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look look) {
   const bool small = look == Look::small;
   const std::int32_t m = std::min({std::abs(n), std::max(len, 0), paragraph_buffer_length});
   std::string buffer(text, static_cast<std::size_t>(m));
-  if (!small) decimal_comma(buffer.data(), m);
+  if (!small && look != Look::as_typed) decimal_comma(buffer.data(), m);
   const std::size_t kept = buffer.find_last_not_of(std::string_view(" \0", 2));
   buffer.resize(kept == std::string::npos ? 0 : kept + 1);
-  std::string line = rs.heading_just_written == 1 ? "{" : "\\par {";
+  std::string line = rs.heading_just_written == 1 ? "{" : paragraph_break() + " {";
   line += small ? "\\f2\\fs18" : "\\f2\\fs22";
   line += n < 0 ? "\\cf6 " : " ";
   rs.heading_just_written = 0;
@@ -177,7 +200,7 @@ void write_chapter_heading(const std::int32_t& t, const std::int32_t& /*ignored*
   const std::int32_t n = read_heading(t);
   const std::string marker = enter_heading(rs.report_tree, rs.chapter_entry, "\\fs26");
   if (!marker.empty()) report_record(marker);
-  report_record("{\\b\\f1\\fs28\\uldb\\cf2 " + heading_text(n) + "\\par }");
+  report_record(keep_unless_marked(marker) + "{\\b\\f1\\fs28\\uldb\\cf2 " + heading_text(n) + "\\par }");
   report_record("\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright");
 }
 
@@ -186,9 +209,12 @@ void write_rtf_heading(const std::int32_t& t, const std::int32_t& level) {
   const std::string marker = enter_heading(rs.chapter_entry, rs.section_entry, "\\fs26");
   write_rtf_blank_line();
   if (!marker.empty() && !report_record(marker)) return;
-  report_record("{\\b0\\f1\\ul\\fs24\\cf2 " + heading_text(n) + (level != 0 ? "}\\par" : "}"));
-  report_record(plain_paragraph);
-  rs.heading_just_written = 0;
+  report_record(keep_unless_marked(marker) + "{\\b0\\f1\\ul\\fs24\\cf2 " + heading_text(n) +
+                (level != 0 ? "}\\par" : "}"));
+  // The paragraph still open keeps with the next one: at level 0 the
+  // heading's own, at level 1 the empty one between heading and text.
+  report_record(std::string(plain_paragraph) + keep_with_next);
+  rs.heading_just_written = section_heading_open;
 }
 
 void write_rtf_subheading(const std::int32_t& t, const std::int32_t& /*ignored*/) {
@@ -197,7 +223,7 @@ void write_rtf_subheading(const std::int32_t& t, const std::int32_t& /*ignored*/
   const std::string marker = enter_heading(rs.section_entry, entry, "\\fs22");
   write_rtf_blank_line();
   if (!marker.empty()) report_record(marker);
-  report_record("{\\f1\\fs24\\cf2 " + heading_text(n) + "\\par }");
+  report_record(keep_unless_marked(marker) + "{\\f1\\fs24\\cf2 " + heading_text(n) + "\\par }");
   report_record(plain_paragraph);
   rs.heading_just_written = 1;
 }
@@ -205,12 +231,16 @@ void write_rtf_subheading(const std::int32_t& t, const std::int32_t& /*ignored*/
 void write_rtf_minor_heading(const std::int32_t& t, const std::int32_t& /*ignored*/) {
   const std::int32_t n = t == 0 ? program_settings.report_line.length() : read_heading(t);
   write_rtf_blank_line();
-  report_record("{\\b0\\fs22\\cf2 " + heading_text(n) + "\\par }");
+  report_record(keep_with_next + std::string("{\\b0\\f1\\fs22\\cf2 ") + heading_text(n) + "\\par }");
   report_record(plain_paragraph);
   rs.heading_just_written = 1;
 }
 
 void write_rtf_line(const char* text, std::int32_t n, std::int32_t len) { write_paragraph(text, n, len, Look::normal); }
+
+void write_rtf_typed_line(const char* text, std::int32_t n, std::int32_t len) {
+  write_paragraph(text, n, len, Look::as_typed);
+}
 
 void write_rtf_bold_line(const char* text, std::int32_t n, std::int32_t len) {
   write_paragraph(text, n, len, Look::bold);
@@ -221,7 +251,9 @@ void write_rtf_small_line(const char* text, std::int32_t n, std::int32_t len) {
 }
 
 void write_rtf_blank_line() {
-  constexpr std::string_view blank = "{\\f2\\fs22  \\par}";
+  const std::string blank = std::string("{\\f2\\fs22  \\par}") +
+                            (rs.heading_just_written == section_heading_open ? plain_paragraph : "");
+  if (rs.heading_just_written == section_heading_open) rs.heading_just_written = 0;
   if (!report_record(blank, ReportTarget::work_copy_only)) return;
   if (rs.blank_skip_count > 0) {
     --rs.blank_skip_count;
@@ -255,7 +287,7 @@ void write_general_text_lines(const std::int32_t& t, const Table<FixedText<name_
   write_rtf_heading(t, t > 0 ? 1 : 0);
   for (std::int32_t i = 1; i <= last; ++i) {
     const auto& line = lines[static_cast<std::size_t>(i)];
-    write_rtf_line(line, line.length());
+    write_rtf_typed_line(line, line.length());
   }
   write_rtf_blank_line();
 }

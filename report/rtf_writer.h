@@ -85,6 +85,14 @@ template <class Text>
 void write_rtf_line(const Text& text, std::int32_t n) {
   write_rtf_line(text.data(), n, static_cast<std::int32_t>(Text::size));
 }
+// The same for text the user typed (a description line, the soil
+// improvement's text): written as typed, decimal points kept.
+void write_rtf_typed_line(const char* text, std::int32_t n, std::int32_t len);
+template <class Text>
+  requires requires(const Text& t) { t.data(); Text::size; }
+void write_rtf_typed_line(const Text& text, std::int32_t n) {
+  write_rtf_typed_line(text.data(), n, static_cast<std::int32_t>(Text::size));
+}
 // The same with the text in bold (a message title).
 void write_rtf_bold_line(const char* text, std::int32_t n, std::int32_t len);
 // The same in the small size, decimal points kept.
@@ -96,7 +104,7 @@ void write_rtf_blank_line();
 // of dashes from the leftmost first character to the end of the longest.
 void write_text_records(const std::int32_t& first, const std::int32_t& count);
 // Section heading t (level 1 for t > 0, 0 for t < 0) and lines 1 up to the
-// last filled one of the 25 lines of 80 characters; nothing when all are
-// blank.
+// last filled one of the 25 lines of 80 characters, as the user typed them
+// (no decimal commas); nothing when all are blank.
 void write_general_text_lines(const std::int32_t& t, const Table<FixedText<name_length>, description_slots>& lines,
                               const std::int32_t& line_length);

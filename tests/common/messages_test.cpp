@@ -118,8 +118,8 @@ TEST_F(Messages, ValueMessagesAreOncePerCodeAndValue) {
   show_error_message_value(5006, 3);
   ASSERT_EQ(boxes().size(), 2u);
   // Empty lines stay empty lines; the placeholder holds the value.
-  EXPECT_EQ(boxes()[0].text, "Schicht  3    hat keine Kennwerte.||Bitte ergaenzen.|");
-  EXPECT_EQ(boxes()[1].text, "Schicht  4    hat keine Kennwerte.||Bitte ergaenzen.|");
+  EXPECT_EQ(boxes()[0].text, "Schicht 3 hat keine Kennwerte.||Bitte ergaenzen.|");
+  EXPECT_EQ(boxes()[1].text, "Schicht 4 hat keine Kennwerte.||Bitte ergaenzen.|");
   ASSERT_EQ(error_list.error_count, 2);
   EXPECT_EQ(error_list.error_value_kinds[1], 1);
   EXPECT_EQ(error_list.error_ivalues[1], 3);
@@ -142,7 +142,7 @@ TEST_F(Messages, KindLineWithBothWordsIsAWarning) {
   show_error_message_value(5011, 7);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].kind, kit::gui::BoxKind::info);
-  EXPECT_EQ(boxes()[0].text, "Text  7   |");
+  EXPECT_EQ(boxes()[0].text, "Text 7|");
   EXPECT_EQ(error_list.error_codes[1], -5011);
   EXPECT_EQ(program_state.error_state, -1);
 }
@@ -230,17 +230,21 @@ struct PlaceholderCase {
   const char* expected;
 };
 
-TEST(MessagePlaceholders, FillColumnsAsWritten) {
+// The value reads as part of the sentence: parted by one blank from the
+// word before it, the text after it right behind it.
+TEST(MessagePlaceholders, FillAsTheSentenceReads) {
   const PlaceholderCase cases[] = {
-      {"a $(I3) b", 1, 12, 0.0f, "a  12   b"},
-      {"a $(I2) b", 1, 7, 0.0f, "a  7    b"},
-      {"a $(I3) b", 0, 12, 0.0f, "a       b"},
-      {"x=$(F8.2)m", 2, 0, 3.14159f, "x= 3.14  m"},
+      {"Die Rechteckfl\xe4" "che Nr.$(I3), die es nicht gibt", 1, 15, 0.0f,
+       "Die Rechteckfl\xe4" "che Nr. 15, die es nicht gibt"},
+      {"Im Profil Nr.$(I3) liegt", 1, 7, 0.0f, "Im Profil Nr. 7 liegt"},
+      {"a $(I3) b", 1, 12, 0.0f, "a 12 b"},
+      {"a $(I3) b", 0, 12, 0.0f, "a  b"},
+      {"x=$(F8.2)m", 2, 0, 3.14159f, "x= 3.14m"},
       // kind 3: the first placeholder takes the integer, later ones the real
-      {"$(I2)/$(F5.1)/$(F5.1)", 3, 4, 2.5f, " 4   / 2.5   / 2.5"},
-      // a value longer than its placeholder runs over what follows
-      {"$(I9)abcdefgh", 1, 123456789, 0.0f, " 123456789fgh"},
-      {"$(I1)ab", 1, 12345, 0.0f, " *   ab"},
+      {"$(I2)/$(F5.1)/$(F5.1)", 3, 4, 2.5f, "4/ 2.5/ 2.5"},
+      // a value longer than its placeholder keeps what follows
+      {"$(I9)abcdefgh", 1, 123456789, 0.0f, "123456789abcdefgh"},
+      {"$(I1)ab", 1, 12345, 0.0f, "*ab"},
       // only the formats of a message field are honoured
       {"$(A3) $(I12)", 1, 5, 0.0f, ""},
   };
@@ -271,7 +275,7 @@ TEST_F(MessageChapter, WritesTitleAndFilledLines) {
   write_message_from_file(5006, 1, 12, 0.0f);
   EXPECT_EQ(written(),
             "{\\f2\\fs22 {\\b Schicht fehlt}}\n"
-            "\\par {\\f2\\fs22 Schicht  12   hat keine Kennwerte.}\n"
+            "\\par {\\f2\\fs22 Schicht 12 hat keine Kennwerte.}\n"
             "\\par {\\f2\\fs22 }\n"
             "\\par {\\f2\\fs22 Bitte ergaenzen.}\n");
   EXPECT_TRUE(boxes().empty());

@@ -258,7 +258,7 @@ TEST_F(PointDiagram, BothCopiesAreSoundPictureFiles) {
   const auto copies = report_copies::draw_both_copies("point_diagram", "point_diagram", [&] { draw(); });
   ASSERT_EQ(copies.size(), 2u);
   for (const auto& c : copies) {
-    for (const char* word : {"Fundament", "Säulen", "Schüttung", "Gesamtspannung in kN/m2"})
+    for (const char* word : {"Fundament", "Säulen", "Schüttung", "Gesamtspannung in kN/m²"})
       EXPECT_NE(std::find(c.texts.begin(), c.texts.end(), cp1252(word)), c.texts.end()) << word;
     EXPECT_GE(c.polygons, 5u);  // three curves, the foundation, a legend box
   }

@@ -116,7 +116,7 @@ TEST_F(SectionContours, TheStepAimsAt15BandsAndAtMost20AndTheLegendLabelsEachBan
   const Case cases[] = {
       // step 2 gives 21 bands, so 4 and 11 bands
       {"settlements 0 to 41", 4, 0.0f, 41.0f, "Bänder gleicher Setzung in cm", 0.0f, 4.0f, 11},
-      {"stresses 0 to 41", 2, 0.0f, 41.0f, "Bänder gleicher Spannung in kN/m2", 0.0f, 4.0f, 11},
+      {"stresses 0 to 41", 2, 0.0f, 41.0f, "Bänder gleicher Spannung in kN/m²", 0.0f, 4.0f, 11},
       // the heave of -8 is cut to -3: 13 bands of 0.5 from -3
       {"changes from 3 to -8", 5, 3.0f, -8.0f, "Bänder gleicher Setzung in cm", -3.0f, 0.5f, 13},
   };

@@ -67,8 +67,8 @@ TEST_F(InputSummaryChapter, Paragraphs) {
                                                     section_heading, table_heading},
       {"ten description lines, line 5 blank", 0, [] { description(10, 5); },
        chapter +
-           Lines{"~", "= Projektbeschreibung", "Zeile 1 1,5 m", "Zeile 2 1,5 m", "Zeile 3 1,5 m", "Zeile 4 1,5 m",
-                 "", "Zeile 6 1,5 m", "Zeile 7 1,5 m", "Zeile 8 1,5 m", "Zeile 9 1,5 m", "Zeile 10 1,5 m", "~"} +
+           Lines{"~", "= Projektbeschreibung", "Zeile 1 1.5 m", "Zeile 2 1.5 m", "Zeile 3 1.5 m", "Zeile 4 1.5 m",
+                 "", "Zeile 6 1.5 m", "Zeile 7 1.5 m", "Zeile 8 1.5 m", "Zeile 9 1.5 m", "Zeile 10 1.5 m", "~"} +
            method_1 + section_heading,
        table_heading},
       // the statement is record 5119 + soil_improvement, as in the method
@@ -87,7 +87,7 @@ TEST_F(InputSummaryChapter, Paragraphs) {
            Lines{"~", "= Berechnungsverfahren", "Verfahren: Setzungsgleichungen",
                  "Die Setzungen werden mit geschlossenen Setzungsgleichungen berechnet.",
                  "Berechnung mit Bodenverbesserung", "Art der Bodenverbesserung:",
-                 "   Rüttelstopfsäulen {d = 0,6 m} im Raster 1,5 x 1,5 m unter allen", "~"} +
+                 "   Rüttelstopfsäulen {d = 0.6 m} im Raster 1.5 x 1.5 m unter allen", "~"} +
            section_heading,
        table_heading},
       {"rows of rectangles: loads, unloading, groundwater", 0,

@@ -32,14 +32,14 @@ const std::string plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustrig
 // The report's lines of the headings and of the head and notes of a column
 // value table.
 Lines section(int marker, const std::string& text) {
-  return {blank, "{\\b0\\v\\f2\\fs26\\cf11 [HEAD00" + std::to_string(marker) + "]}",
-          "{\\b0\\f1\\ul\\fs24\\cf2 " + text + "}\\par", plain};
+  return {blank, "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD00" + std::to_string(marker) + "]}",
+          "{\\b0\\f1\\ul\\fs24\\cf2 " + text + "}\\par", plain + "\\keepn"};
 }
 Lines subheading(int marker, const std::string& text) {
-  return {blank, "{\\b0\\v\\f2\\fs22\\cf11 [HEAD00" + std::to_string(marker) + "]}",
+  return {blank, "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD00" + std::to_string(marker) + "]}",
           "{\\f1\\fs24\\cf2 " + text + "\\par }", plain};
 }
-Lines minor(const std::string& text) { return {blank, "{\\b0\\fs22\\cf2 " + text + "\\par }", plain}; }
+Lines minor(const std::string& text) { return {blank, "\\keepn{\\b0\\f1\\fs22\\cf2 " + text + "\\par }", plain}; }
 Lines column_head() {
   return {par(R"(Schicht                d   Modul   Modul Pois Wichte Wichte Reib.-)"),
           par(R"(                          Erstb.  Wiedb.  son        Auftr. winkel)"),

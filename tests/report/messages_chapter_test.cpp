@@ -114,21 +114,21 @@ TEST_F(MessagesChapter, WarningsComeFirstAndRepeatedMessagesAreWrittenOnce) {
   const Case cases[] = {
       {"two warnings and an error",
        {{-5010, 0, 0, 0.0f}, {5006, 0, 0, 0.0f}, {-5011, 1, 4, 0.0f}},
-       {blank, "Warnungen der Berechnung", "Netz leer", "Das Netz hat keine Dreiecke.", "Weiche Schicht", "Schicht  4",
+       {blank, "Warnungen der Berechnung", "Netz leer", "Das Netz hat keine Dreiecke.", "Weiche Schicht", "Schicht 4",
         blank, "Fehler der Berechnung", "Schicht fehlt", "Kennwerte fehlen."},
        1},
       {"warnings only",
        {{-5010, 0, 0, 0.0f}, {-5011, 1, 4, 0.0f}},
-       {blank, "Warnungen der Berechnung", "Netz leer", "Das Netz hat keine Dreiecke.", "Weiche Schicht", "Schicht  4"},
+       {blank, "Warnungen der Berechnung", "Netz leer", "Das Netz hat keine Dreiecke.", "Weiche Schicht", "Schicht 4"},
        0},
       {"one value thrice, the real value apart",
        {{-5011, 1, 4, 1.0f}, {-5011, 1, 4, 2.0f}, {-5011, 3, 4, 3.0f}},
-       {blank, "Warnungen der Berechnung", "Weiche Schicht", "Schicht  4"},
+       {blank, "Warnungen der Berechnung", "Weiche Schicht", "Schicht 4"},
        0},
       {"three values",
        {{-5011, 1, 4, 0.0f}, {-5011, 1, 5, 0.0f}, {-5011, 1, 6, 0.0f}},
-       {blank, "Warnungen der Berechnung", "Weiche Schicht", "Schicht  4", "Weiche Schicht", "Schicht  5",
-        "Weiche Schicht", "Schicht  6"},
+       {blank, "Warnungen der Berechnung", "Weiche Schicht", "Schicht 4", "Weiche Schicht", "Schicht 5",
+        "Weiche Schicht", "Schicht 6"},
        0},
       {"skipped entries only", {{0, 0, 0, 0.0f}}, {}, 0},
       {"empty list", {}, {}, 7},
@@ -155,7 +155,7 @@ TEST_F(MessagesChapter, OpensTheReportedListAgainAndWritesTheStoredEntriesOnly) 
   const std::vector<std::string> lines = shown(report_files.report);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Weiche Schicht"), 100);
   EXPECT_EQ(lines[1], "Warnungen zu den Eingabedaten");
-  EXPECT_EQ(lines.back(), "Schicht  100");
+  EXPECT_EQ(lines.back(), "Schicht 100");
   EXPECT_EQ(reported_messages.reported_count, 0);
   EXPECT_EQ(reported_messages.messages_enabled, 1);
 }

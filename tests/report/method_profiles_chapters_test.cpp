@@ -42,7 +42,7 @@ TEST_F(MethodProfilesChapters, MethodChapter) {
            },
            heading(5054, 1) +
                Lines{line(record(5166)), line(record(5167)), line(record(5121)), line(record(5122)),
-                     line(cp1252("   Rüttelstopfsäulen {Raster 2,0 m}, Länge 8,5 m, mit Schotter ver"))} +
+                     line(cp1252("   Rüttelstopfsäulen {Raster 2.0 m}, Länge 8.5 m, mit Schotter ver"))} +
                values + Lines{line("Die z-Koten sind nach unten positiv."), blank}},
           {"settlement equations without improvement, elevations",
            [](TaskModel& t) {

@@ -45,14 +45,21 @@ inline void close_report_files() {
   report_files = {};
 }
 
-// An open file's lines so far, each without its line end.
+// An open file's lines so far, each without its line end. The break that
+// ends a section heading's keep (the plain paragraph properties after the
+// first break behind it) is taken out: the primitives' tests check it, the
+// chapters' tests their lines.
 inline Lines lines_of(std::FILE* file) {
   const std::string text = rtf_check::bytes_of(file);
+  const std::string reset = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
   Lines lines;
   for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
     end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
+    std::string line = text.substr(start, end - start);
+    if (line.starts_with("\\par" + reset + " ")) line.erase(4, reset.size());
+    if (line == "{\\f2\\fs22  \\par}" + reset) line.resize(line.size() - reset.size());
+    lines.push_back(line);
   }
   return lines;
 }
@@ -111,6 +118,8 @@ inline std::string shown(const std::string& line) {
                                  {"{\\b0\\f1\\ul\\fs24\\cf2 ", "}", "= "},
                                  {"{\\f1\\fs24\\cf2 ", "\\par }", "-- "},
                                  {"\\par {\\f2\\fs22 ", "}", ""},
+                                 // the first paragraph after a section heading of level 0
+                                 {"\\par\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright {\\f2\\fs22 ", "}", ""},
                                  {"{\\f2\\fs22 ", "}", ""}};
   if (line == "{\\f2\\fs22  \\par}") return "~";
   for (const Shape& s : shapes) {
@@ -229,13 +238,13 @@ inline const std::string blank = "{\\f2\\fs22  \\par}";
 inline std::string marker(std::int32_t n, const char* size) {
   std::string number = std::to_string(n);
   number.insert(0, 3 - number.size(), '0');
-  return std::string("{\\b0\\v\\f2") + size + "\\cf11 [HEAD" + number + "]}";
+  return std::string("\\keepn{\\b0\\v\\f2") + size + "\\cf11 [HEAD" + number + "]}";
 }
 inline const std::string plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
 
 // Section heading of record no, the n-th heading of the report.
 inline Lines heading(std::int32_t no, std::int32_t n) {
-  return {blank, marker(n, "\\fs26"), "{\\b0\\f1\\ul\\fs24\\cf2 " + rtf_escaped(record(no)) + "}\\par", plain};
+  return {blank, marker(n, "\\fs26"), "{\\b0\\f1\\ul\\fs24\\cf2 " + rtf_escaped(record(no)) + "}\\par", plain + "\\keepn"};
 }
 inline Lines subheading(std::int32_t no, std::int32_t n) {
   return {blank, marker(n, "\\fs22"), "{\\f1\\fs24\\cf2 " + rtf_escaped(record(no)) + "\\par }", plain};

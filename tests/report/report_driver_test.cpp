@@ -134,14 +134,14 @@ TEST_F(ReportDriver, InputPartInOrderWithMarkersFoundInTheWorkCopy) {
   project_texts.description_lines[1].assign("Erste Zeile");
   write(3);
   const std::string expected = head() +
-                               "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b\\f1\\fs28\\uldb\\cf2 Eingabedaten\\par }\n"
+                               "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b\\f1\\fs28\\uldb\\cf2 Eingabedaten\\par }\n"
                                "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright\n"
                                "{\\f2\\fs22  \\par}\n{\\f2\\fs22  \\par}\n"
-                               "{\\f2\\fs22  \\par}\n{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}\n"
+                               "{\\f2\\fs22  \\par}\n\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}\n"
                                "{\\b0\\f1\\ul\\fs24\\cf2 Projektbeschreibung}\\par\n"
-                               "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright\n"
-                               "\\par {\\f2\\fs22 Erste Zeile}\n{\\f2\\fs22  \\par}\n"
-                               "{\\f2\\fs22  \\par}\n{\\b0\\v\\f2\\fs26\\cf11 [HEAD003]}\n"
+                               "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright\\keepn\n"
+                               "\\par\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright {\\f2\\fs22 Erste Zeile}\n{\\f2\\fs22  \\par}\n"
+                               "{\\f2\\fs22  \\par}\n\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD003]}\n"
                                "{\\b0\\f1\\ul\\fs24\\cf2 Baugrund}\\par\n";
   EXPECT_TRUE(report().starts_with(expected)) << report();
   EXPECT_TRUE(report().ends_with("}\n"));

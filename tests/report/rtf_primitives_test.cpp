@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "common/program_state/program_settings.h"
@@ -37,6 +38,7 @@ const std::map<std::int32_t, std::string> records = {
 
 constexpr const char* blank = "{\\f2\\fs22  \\par}\n";
 constexpr const char* plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright\n";
+constexpr const char* plain_keep = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright\\keepn\n";
 
 class RtfPrimitives : public ::testing::Test {
  protected:
@@ -103,22 +105,22 @@ TEST_F(RtfPrimitives, ExactLinesOfEachKind) {
   };
   const Case cases[] = {
       {"chapter", [] { write_chapter_heading(11, 25); },
-       "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b\\f1\\fs28\\uldb\\cf2 Kapitel\\par }\n"
+       "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b\\f1\\fs28\\uldb\\cf2 Kapitel\\par }\n"
        "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright\n"},
       {"section level 1, sign ignored", [] { write_rtf_heading(-12, 1); },
-       std::string(blank) + "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\\par\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\\par\n" + plain_keep},
       {"section level 0", [] { write_rtf_heading(12, 0); },
-       std::string(blank) + "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}\n" + plain_keep},
       {"sub-heading", [] { write_rtf_subheading(-13, 1); },
-       std::string(blank) + "{\\b0\\v\\f2\\fs22\\cf11 [HEAD001]}\n{\\f1\\fs24\\cf2 Unterabschnitt\\par }\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD001]}\n{\\f1\\fs24\\cf2 Unterabschnitt\\par }\n" + plain},
       {"minor heading", [] { write_rtf_minor_heading(14, 1); },
-       std::string(blank) + "{\\b0\\fs22\\cf2 Kleine \\'dcberschrift\\par }\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\f1\\fs22\\cf2 Kleine \\'dcberschrift\\par }\n" + plain},
       {"minor heading of the line buffer",
        [&] {
          line_buffer.assign(user);
          write_rtf_minor_heading(0, 1);
        },
-       std::string(blank) + "{\\b0\\fs22\\cf2 " + literal + " 1.5\\par }\n" + plain},
+       std::string(blank) + "\\keepn{\\b0\\f1\\fs22\\cf2 " + literal + " 1.5\\par }\n" + plain},
       {"paragraph", [&] { line(user + "   ", static_cast<std::int32_t>(user.size()) + 3); },
        "\\par {\\f2\\fs22 " + literal + " 1,5}\n"},
       {"coloured paragraph", [] { line("Stufe 2.25", -10); }, "\\par {\\f2\\fs22\\cf6 Stufe 2,25}\n"},
@@ -195,7 +197,8 @@ TEST_F(RtfPrimitives, ParagraphBreakAfterEachKindOfHeading) {
   const Case cases[] = {
       {"sub-heading", [] { write_rtf_subheading(13, 1); }, false, "{\\f2\\fs22 eins}\n"},
       {"minor heading", [] { write_rtf_minor_heading(14, 1); }, false, "{\\f2\\fs22 eins}\n"},
-      {"section", [] { write_rtf_heading(12, 1); }, false, "\\par {\\f2\\fs22 eins}\n"},
+      {"section", [] { write_rtf_heading(12, 1); }, false,
+       "\\par\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright {\\f2\\fs22 eins}\n"},
       {"small after a sub-heading", [] { write_rtf_subheading(13, 1); }, true, "{\\f2\\fs18 eins}\n"},
   };
   for (const Case& c : cases) {
@@ -208,6 +211,50 @@ TEST_F(RtfPrimitives, ParagraphBreakAfterEachKindOfHeading) {
     EXPECT_EQ(report().substr(before), c.first + std::string("\\par {\\f2\\fs22 zwei}\n"));
     TearDown();
     open_files();
+  }
+}
+
+// Laid out as a word processor reads it, every heading keeps with the
+// paragraph after it and stands in the heading font; what follows keeps
+// with nothing, so that a long table still breaks across pages.
+TEST_F(RtfPrimitives, HeadingsKeepWithTheNextParagraphOnly) {
+  struct Case {
+    const char* name;
+    std::function<void()> heading;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"chapter", [] { write_chapter_heading(11, 25); }, "Kapitel"},
+      {"section level 1", [] { write_rtf_heading(12, 1); }, "Abschnitt 1.5"},
+      {"section level 0", [] { write_rtf_heading(12, 0); }, "Abschnitt 1.5"},
+      {"sub-heading", [] { write_rtf_subheading(13, 1); }, "Unterabschnitt"},
+      {"minor heading", [] { write_rtf_minor_heading(14, 1); }, "Kleine \xdc" "berschrift"},
+  };
+  for (const Case& c : cases) {
+    for (const bool blank_first : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (blank_first ? ", blank paragraph after it" : ""));
+      line("davor", 5);
+      write_rtf_blank_line();
+      c.heading();
+      if (blank_first) write_rtf_blank_line();
+      line("eins", 4);
+      line("zwei", 4);
+      write_rtf_minor_heading(14, 1);
+      const std::vector<rtf_check::Paragraph> all = rtf_check::paragraphs(report());
+      std::size_t at = 0;
+      while (at < all.size() && all[at].text.find(c.text) == std::string::npos) ++at;
+      ASSERT_LT(at, all.size());
+      EXPECT_TRUE(all[at].keep);
+      EXPECT_EQ(all[at].fonts, std::set<int>{1});
+      for (std::size_t k = 0; k < all.size(); ++k) {
+        if (k == at || all[k].fonts == std::set<int>{1}) continue;
+        // the empty paragraph a section heading of level 1 leaves carries its keep
+        if (k == at + 1 && all[k].text.find_first_not_of(' ') == std::string::npos) continue;
+        EXPECT_FALSE(all[k].keep) << "\"" << all[k].text << "\"";
+      }
+      TearDown();
+      open_files();
+    }
   }
 }
 
@@ -228,13 +275,16 @@ TEST_F(RtfPrimitives, GeneralTextLines) {
   EXPECT_EQ(report(), "");
   EXPECT_EQ(rs.heading_count, 0);
 
-  lines[3].assign("Zeile drei");
+  // the user's own text keeps its points: a date is no number
+  lines[3].assign("Zeile drei vom 12.03.2025, Achse 1.5");
   for (const std::int32_t t : {12, -12}) {
     SCOPED_TRACE(t);
     write_general_text_lines(t, lines, 80);
-    EXPECT_EQ(report(), std::string(blank) + "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}" +
-                            (t > 0 ? "\\par\n" : "\n") + plain + "\\par {\\f2\\fs22 }\n\\par {\\f2\\fs22 }\n" +
-                            "\\par {\\f2\\fs22 Zeile drei}\n" + blank);
+    EXPECT_EQ(report(), std::string(blank) + "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}\n{\\b0\\f1\\ul\\fs24\\cf2 Abschnitt 1.5}" +
+                            (t > 0 ? "\\par\n" : "\n") + plain_keep + "\\par" +
+                            std::string(plain).substr(0, std::string(plain).size() - 1) + " {" +
+                            "\\f2\\fs22 }\n\\par {\\f2\\fs22 }\n" +
+                            "\\par {\\f2\\fs22 Zeile drei vom 12.03.2025, Achse 1.5}\n" + blank);
     TearDown();
     open_files();
   }

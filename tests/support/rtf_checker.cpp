@@ -20,7 +20,7 @@ const std::set<std::string> writer_words = {
     "s",        "nowidctlpar", "widctlpar", "adjustright", "page",   "pict",       "picprop",
     "shplid",   "sp",        "sn",        "sv",        "picscalex", "picscaley",  "piccropl",
     "piccropr", "piccropt",  "piccropb",  "picw",      "pich",      "picwgoal",   "pichgoal",
-    "wmetafile"};
+    "wmetafile", "keepn"};
 
 const char* const template_names[] = {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"};
 
@@ -147,7 +147,8 @@ std::vector<std::string> problems(std::string_view rtf) {
 
 ::testing::AssertionResult sound_pair(std::string_view report, std::string_view work_copy) {
   for (const auto& [name, text] : {std::pair{"report", report}, std::pair{"work copy", work_copy}}) {
-    const std::vector<std::string> found = problems(text);
+    std::vector<std::string> found = problems(text);
+    if (found.empty()) found = layout_problems(text);
     if (!found.empty()) return ::testing::AssertionFailure() << name << ": " << found.front();
   }
   std::vector<bool> scaled, unused;
@@ -171,6 +172,94 @@ std::vector<std::string> problems(std::string_view rtf) {
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+std::vector<Paragraph> paragraphs(std::string_view rtf) {
+  struct State {
+    bool keep = false;
+    bool hidden = false;
+    int font = 0;
+    bool skipped = false;  // a destination that is not body text
+  };
+  static const std::set<std::string> destinations = {"fonttbl", "colortbl", "stylesheet", "header", "footer",
+                                                     "info", "picprop"};
+  std::vector<Paragraph> found;
+  std::vector<State> groups(1);
+  int default_font = 0;
+  int picture_depth = 0;  // depth of the open picture group, 0 none
+  Paragraph open;
+  const auto visible = [&](char c) {
+    const State& s = groups.back();
+    if (s.skipped || s.hidden || picture_depth > 0) return;
+    open.text.push_back(c);
+    if (c != ' ') open.fonts.insert(s.font);
+  };
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '{') {
+      groups.push_back(groups.back());
+    } else if (c == '}') {
+      if (picture_depth == static_cast<int>(groups.size()) - 1) picture_depth = 0;
+      if (groups.size() > 1) groups.pop_back();
+    } else if (c == '\\') {
+      const char next = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
+      if (!is_letter(next)) {
+        if (next == '\'' && i + 3 < rtf.size()) {
+          visible(static_cast<char>(hex_value(rtf[i + 2]) * 16 + hex_value(rtf[i + 3])));
+          i += 3;
+        } else {
+          if (next == '\\' || next == '{' || next == '}') visible(next);
+          ++i;
+        }
+        continue;
+      }
+      std::size_t e = i + 1;
+      while (e < rtf.size() && is_letter(rtf[e])) ++e;
+      const std::string word(rtf.substr(i + 1, e - i - 1));
+      const std::size_t digits_at = e;
+      if (e < rtf.size() && rtf[e] == '-') ++e;
+      while (e < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[e]))) ++e;
+      const bool has_value = e > digits_at;
+      const int value = has_value ? std::stoi(std::string(rtf.substr(digits_at, e - digits_at))) : 1;
+      if (e < rtf.size() && rtf[e] == ' ') ++e;
+      i = e - 1;
+      State& s = groups.back();
+      if (destinations.contains(word)) s.skipped = true;
+      else if (word == "deff") default_font = value;
+      else if (word == "pard") s.keep = false;
+      else if (word == "keepn") s.keep = value != 0;
+      else if (word == "plain") s.hidden = false, s.font = default_font;
+      else if (word == "v") s.hidden = value != 0;
+      else if (word == "f") s.font = value;
+      else if (word == "pict") open.picture = true, picture_depth = static_cast<int>(groups.size()) - 1;
+      else if (word == "par" && !s.skipped) {
+        open.keep = s.keep;
+        found.push_back(open);
+        open = Paragraph{};
+      }
+    } else if (c != '\n' && c != '\r') {
+      visible(c);
+    }
+  }
+  if (!open.text.empty() || open.picture) found.push_back(open);
+  return found;
+}
+
+std::vector<std::string> layout_problems(std::string_view rtf) {
+  const std::vector<Paragraph> all = paragraphs(rtf);
+  std::vector<std::string> found;
+  const std::set<int> heading_font = {1};
+  for (std::size_t k = 0; k < all.size() && found.size() < 10; ++k) {
+    const Paragraph& p = all[k];
+    const std::string where = "paragraph " + std::to_string(k + 1) + " \"" + p.text + "\": ";
+    if (p.fonts.contains(0)) found.push_back(where + "text in the default font");
+    const bool heading = p.fonts == heading_font;
+    if (heading && !p.keep && k + 1 < all.size()) found.push_back(where + "not kept with the next paragraph");
+    // an empty paragraph (or a picture) after a kept one carries the keep on
+    const bool carried = p.text.find_first_not_of(' ') == std::string::npos && k > 0 && all[k - 1].keep;
+    if (p.keep && !heading && !carried) found.push_back(where + "kept with the next paragraph");
+  }
+  return found;
 }
 
 std::string bytes_of(std::FILE* file) {

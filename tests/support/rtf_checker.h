@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,28 @@ namespace rtf_check {
 // not sound.
 std::vector<std::string> problems(std::string_view rtf);
 
-// Both files sound, and the same line for line once each picture group is
+// Both files sound and laid out as meant, and the same line for line once each picture group is
 // taken out and, after a picture printed to scale (its group ends the
 // report's paragraph), the work copy's next two blank paragraphs.
 ::testing::AssertionResult sound_pair(std::string_view report, std::string_view work_copy);
+
+// A paragraph of the body as a word processor lays it out: its visible
+// text (hidden text, the head's tables, header and footer left out), the
+// fonts that text is set in, whether it is kept on the page of the next
+// paragraph (\keepn in force at its \par) and whether it holds a picture.
+struct Paragraph {
+  std::string text;
+  std::set<int> fonts;
+  bool keep = false;
+  bool picture = false;
+};
+std::vector<Paragraph> paragraphs(std::string_view rtf);
+// What a reader of the printed pages would see amiss, first finding first:
+// body text in the document's default font (the report sets every text in
+// its own), a heading (a paragraph set in font 1 alone) not kept with the
+// next paragraph, or a keep that runs on past the heading (and the empty
+// paragraph after it) into text.
+std::vector<std::string> layout_problems(std::string_view rtf);
 
 // All bytes of an open file (flushed, read from its start) or of a file.
 std::string bytes_of(std::FILE* file);
