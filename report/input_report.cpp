@@ -81,6 +81,13 @@ std::string report_path_of(std::string_view task) {
   return path;
 }
 
+void remove_report_beside(std::string_view task) {
+  // A folder or a link to no file in the report's place is no report; the
+  // report writer refuses to write there and says why.
+  const std::string report = report_path_of(task);
+  if (!report.empty() && kit::file_size(report) >= 0) kit::remove_file(report);
+}
+
 namespace {
 
 std::string work_copy_path() {

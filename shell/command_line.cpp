@@ -10,6 +10,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
 #include "pictures/wait_seconds.h"
+#include "report/input_report.h"
 #include "task/task_commands.h"
 #include "task/task_data/task_paths.h"
 
@@ -43,13 +44,15 @@ void refuse_command_line(const std::string& text) {
   batch_status = ExitStatus::task_not_read;
 }
 
-// Opens the task in task_path without a browser; false, with a box naming
-// the file, when it could not be read.
+// Opens the task in task_path without a browser; false when it could not
+// be read. A file that was read and refused has been named by the open
+// command; a box here names a task that was never read.
 bool open_named_task() {
   const std::string named = task_paths.task_path.str();
   int32_t mode = 1;
   handle_open_task(mode);
   if (ps.error_state <= 0 && !task_paths.task_path.empty()) return true;
+  if (ps.error_state == 1) return false;
   GMDISPLAYERRORBOX(cp1252("Fehler beim Datei öffnen"),
                     cp1252("Die Aufgabe der Befehlszeile|") + named +
                         cp1252("|kann nicht geöffnet werden; sie wird nicht berechnet."));
@@ -134,6 +137,7 @@ void apply_command_line_rule() {
   // A run that does not start, or a task not opened, must not pass for the
   // last run's result.
   last_calc_run_outcome = CalcRunOutcome::none;
+  remove_report_beside(path.trimmed());
   if (open_named_task()) {
     handle_calculate_task();
     batch_status = exit_status_of_run(last_calc_run_outcome);

@@ -17,6 +17,7 @@
 #include "kit/system/registry.h"
 #include "pictures/library_pictures.h"
 #include "pictures/overview_plan.h"
+#include "report/input_report.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "task/task_command_paths.h"
 #include "task/task_data/task_paths.h"
@@ -44,6 +45,7 @@ bool choose_task_file(FilterText& filter, std::int32_t status_bar) {
   // Reading the task loads the registry settings again: the folder must be
   // there first, or the former one comes back.
   store_last_task_folder(browser_folder);
+  remove_report_beside(path);
   read_task_file();
   enable_task_widgets();
   return true;

@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
 #include "task/recent_tasks.h"
 #include "task/task_command_paths.h"
 #include "task/task_command_steps.h"
@@ -27,7 +28,9 @@ BrowserText browser_folder;
 bool browser_folder_set = false;
 FilterText browser_filter;
 
-// A batch run does not go on with a task it could not read.
+// A batch run does not go on with a task it could not read. The reader's
+// box of a damaged file names it already; a name with no file behind it is
+// named here.
 void show_task_not_read(const std::string& path) {
   GMDISPLAYERRORBOX(cp1252("Aufgabe nicht gelesen"),
                     "Die Aufgabe " + path + cp1252(" konnte nicht gelesen werden und wird nicht berechnet."));
@@ -88,7 +91,7 @@ void open_task(std::int32_t& mode, FilterText& filter, FilterText& /*unused_filt
     read_task_file();
     if (ps.error_state == 1) {
       if (ps.batch_mode == 0) continue;
-      show_task_not_read(task_paths.task_path.str());
+      if (kit::file_size(task_paths.task_path.str()) < 0) show_task_not_read(task_paths.task_path.str());
       ps.batch_mode = 0;
       task_paths.task_path.clear();
       break;

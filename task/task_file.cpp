@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/help_texts.h"
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/record_io.h"
@@ -527,13 +528,18 @@ void read_footer_lines(RecordReader& in) {
   footer_lines.footer_line_count = std::min(count, max_footer_lines);
 }
 
-// Sections 14 to 21: the first end of file or damaged record ends the
-// reading; the defaults of that section and of every later one follow.
+// Sections 14 to 21: an older file ends at a record boundary somewhere in
+// them; the defaults of that section and of every later one follow. A file
+// that ends inside a record, or a record whose framing or length is wrong,
+// was cut or overwritten, not written short: it is damaged like one that
+// fails in sections 1 to 13, or a calculation would go on with a section it
+// silently dropped.
 void read_tolerant_sections(ReadIo& io) {
   int32_t section = first_tolerant_section;
   try {
     for (; section <= last_section; ++section) walk_tolerant_section(io, section);
-  } catch (const RecordError&) {
+  } catch (const RecordError& error) {
+    if (!error.end_of_file()) throw;
     for (; section <= last_section; ++section) apply_section_defaults(section);
   }
 }
@@ -553,10 +559,14 @@ ClearedTask& cleared_task() {
   return *kept;
 }
 
-void show_unreadable_file_box() {
+void show_missing_file_box() {
   GMDISPLAYERRORBOX(cp1252("Fehler beim Datei öffenen"),
                     cp1252("Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an."));
 }
+
+// A file that is there but cannot be a task: its box says so and names it.
+constexpr int32_t damaged_file_message = 5293;
+void show_damaged_file_box() { show_error_message_box(damaged_file_message, task_paths.task_path.trimmed()); }
 
 }  // namespace
 
@@ -582,7 +592,7 @@ void read_task_file() {
   // What a killed save left behind is no task, however complete it looks.
   RecordReader in;
   if (kit::is_unfinished_save(task_paths.task_path.view()) || !in.open(task_paths.task_path.view())) {
-    show_unreadable_file_box();
+    show_missing_file_box();
     program_state.error_state = 1;
     return;
   }
@@ -612,7 +622,7 @@ void read_task_file() {
     project_texts = cleared.texts;
     footer_lines = cleared.footer;
     if (footer_shown) show_footer_lines(footer_window_widgets.footer_text);
-    show_unreadable_file_box();
+    show_damaged_file_box();
     program_state.error_state = 1;
     return;
   }

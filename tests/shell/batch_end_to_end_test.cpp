@@ -470,6 +470,29 @@ TEST_F(BatchEndToEnd, AMissingTaskIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(work / "fehlt.qvd"));
 }
 
+// A task file cut inside its last record (section 21, read with defaults
+// where an older file ends) is damaged: one box says so, the report of an
+// earlier run beside it is gone, and nothing is calculated.
+TEST_F(BatchEndToEnd, ACutTaskIsRefusedAsDamagedAndLeavesNoReport) {
+  const fs::path task = example_task("schnitt.qvd");
+  const std::string bytes = file_bytes(task);
+  {
+    std::ofstream(task, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 3));
+    std::ofstream(work / "schnitt.rtf") << "{\\rtf1 Bericht eines fr\\'fcheren Laufs}";
+  }
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 2) << run.errors;
+  std::istringstream lines(run.errors);
+  int boxes = 0;
+  for (std::string line; std::getline(lines, line);) boxes += line.starts_with("[") ? 1 : 0;
+  EXPECT_EQ(boxes, 1) << run.errors;
+  EXPECT_NE(run.errors.find("Aufgabendatei besch"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("schnitt.qvd"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("nicht vorhanden"), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(work / "schnitt.rtf"));
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+}
+
 TEST_F(BatchEndToEnd, TheSwitchIsASeparateLastArgumentAndNothingElseIsTaken) {
   // A task whose name ends like the switch is no batch run, and no other
   // file is calculated for it.

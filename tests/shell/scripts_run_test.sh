@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# scripts/run as an engineer calls it without argument: the shipped example
-# task is calculated in the work folder of the build, the report path and
-# the summary line are printed, and the status is the program's.
+# scripts/run as an engineer calls it: without argument the shipped example
+# task is calculated in the work folder of the build; the build's output is
+# kept back unless the build fails; the report path and the summary's four
+# labelled values are printed, an error list is announced as such, and the
+# status is the program's.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 scratch="$(mktemp -d)"
@@ -13,18 +15,68 @@ export QT_QPA_PLATFORM=offscreen
 
 fail() { echo "FAIL: $*"; echo "--- output:"; cat "$scratch/out"; exit 1; }
 
+# A cmake in front of the real one: a build first prints 120 steps of
+# ninja's progress, and with FAKE_BUILD=fail a compiler error and fails.
+mkdir -p "$scratch/bin"
+cat >"$scratch/bin/cmake" <<FAKE
+#!/usr/bin/env bash
+if [ "\${1:-}" = "--build" ]; then
+  for i in \$(seq 1 120); do echo "[\$i/120] Building CXX object step\$i.o"; done
+  if [ "\${FAKE_BUILD:-}" = fail ]; then echo "kaputt.cpp:1:1: error: Testfehler"; exit 1; fi
+fi
+exec "$(command -v cmake)" "\$@"
+FAKE
+chmod +x "$scratch/bin/cmake"
+export PATH="$scratch/bin:$PATH"
+
+# ---- the example task: a quiet build, the report, the labelled summary
 status=0
 "$ROOT/scripts/run" >"$scratch/out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "status $status"
+grep -q 'Building\|^\[' "$scratch/out" && fail "the build's own lines are shown"
+grep -q '^Baue vaxo \.\.\.\.\.\+ fertig\.$' "$scratch/out" || fail "no line 'Baue vaxo ...' with its progress"
 
-report="$(sed -n 's/^report: //p' "$scratch/out")"
+report="$(sed -n 's/^Bericht: //p' "$scratch/out")"
 [ -n "$report" ] && [ -s "$report" ] || fail "no report named or written"
 head -c 5 "$report" | grep -q '^{\\rtf' || fail "the report is no RTF file"
 
-line="$(grep -A1 '^summary (' "$scratch/out" | tail -n 1)"
-[ "${#line}" -eq 100 ] || fail "summary line of ${#line} characters"
-r4="${line:0:7}" r6="${line:10:7}" c4="${line:20:7}" c6="${line:30:7}"
+file_line="$(tail -n 1 "$(dirname "$report")/vaxoerge.dat")"
+[ "${#file_line}" -eq 100 ] || fail "summary line of ${#file_line} characters"
+shown="$(grep '^Zusammenfassung (cm): ' "$scratch/out")" || fail "no summary"
+number='-?[0-9]+,[0-9][0-9]'
+pattern="^Zusammenfassung \(cm\): Rechteckflächen mit Bodenverbesserung ($number) \| Rechteckflächen ohne Bodenverbesserung ($number) \| Kreisflächen mit Bodenverbesserung ($number) \| Kreisflächen ohne Bodenverbesserung ($number)$"
+[[ $shown =~ $pattern ]] || fail "summary not labelled: '$shown'"
+r4="${BASH_REMATCH[1]}" r6="${BASH_REMATCH[2]}" c4="${BASH_REMATCH[3]}" c6="${BASH_REMATCH[4]}"
+# each value as the file has it, with a decimal comma
+for k in 0 1 2 3; do
+  in_file="${file_line:$((10 * k)):7}"
+  in_file="${in_file// /}"
+  shown_k=("$r4" "$r6" "$c4" "$c6")
+  [ "${shown_k[$k]}" = "${in_file/./,}" ] || fail "value $((k + 1)) '${shown_k[$k]}' is '$in_file' in the file"
+done
 [ "$r4" = "$r6" ] || fail "R4 '$r4' and R6 '$r6' differ"
-[ "$c4" = "   0.00" ] && [ "$c6" = "   0.00" ] || fail "circle values '$c4' '$c6'"
-awk -v r="$r4" 'BEGIN { exit !(r + 0 > 0.5) }' || fail "R4 '$r4' does not settle"
+[ "$c4" = "0,00" ] && [ "$c6" = "0,00" ] || fail "circle values '$c4' '$c6'"
+awk -v r="${r4/,/.}" 'BEGIN { exit !(r + 0 > 0.5) }' || fail "R4 '$r4' does not settle"
+
+# ---- a task with input errors: the error list, no summary, status 3
+mkdir -p "$scratch/fehler"
+cp "$ROOT/tests/shell/fixtures/corner_1e30.qvd" "$scratch/fehler/eingabe.qvd"
+chmod u+w "$scratch/fehler/eingabe.qvd"
+status=0
+(cd "$scratch/fehler" && "$ROOT/scripts/run" eingabe.qvd) >"$scratch/out" 2>&1 || status=$?
+[ "$status" -eq 3 ] || fail "input errors: status $status"
+grep -qx "Fehlerbericht: $scratch/fehler/eingabe.rtf" "$scratch/out" || fail "the error list is not announced"
+[ -s "$scratch/fehler/eingabe.rtf" ] || fail "no error list written"
+grep -q '^Bericht:' "$scratch/out" && fail "the error list is announced as a report"
+grep -qx 'Keine Zusammenfassung geschrieben.' "$scratch/out" || fail "a summary for input errors"
+grep -q '^Exit-Status 3: die Eingabe enthält Fehler$' "$scratch/out" || fail "the status is not told"
+
+# ---- a build that fails: its output, no run
+status=0
+FAKE_BUILD=fail "$ROOT/scripts/run" >"$scratch/out" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "a failed build ends with status 0"
+grep -q '^Der Bau ist fehlgeschlagen' "$scratch/out" || fail "the failure is not told"
+grep -q '^kaputt.cpp:1:1: error: Testfehler$' "$scratch/out" || fail "the compiler's message is not shown"
+grep -q '^\[120/120\] Building CXX object step120.o$' "$scratch/out" || fail "the build's output is not shown"
+grep -q '^Bericht:\|^Zusammenfassung' "$scratch/out" && fail "a run after a failed build"
 echo "scripts/run: report $report, summary $r4 $r6 $c4 $c6"

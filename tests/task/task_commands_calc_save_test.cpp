@@ -288,6 +288,16 @@ TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
          t.program_.responder.choose_file(t.path_of("fehlt.qvd"));
        },
        "Fehler beim Datei öffenen"},
+      // a file cut inside its last record, with the report of an earlier run
+      {"task file damaged",
+       [](TaskCommands& t) {
+         fs::copy_file(t.folder_ / "haus.qvd", t.folder_ / "kaputt.qvd");
+         fs::resize_file(t.folder_ / "kaputt.qvd", fs::file_size(t.folder_ / "haus.qvd") - 2);
+         touch(t.folder_ / "kaputt.rtf");
+         task_paths.task_path.clear();
+         t.program_.responder.choose_file(t.path_of("kaputt.qvd"));
+       },
+       "Aufgabendatei beschädigt"},
       {"report held by another program",
        [](TaskCommands& t) {
          t.open_task("haus.qvd");
@@ -308,6 +318,8 @@ TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
     EXPECT_EQ(box_titles().back(), c.box);
     expect_idle_window();
   }
+  // What stood beside the damaged task is no report of this run.
+  EXPECT_FALSE(fs::exists(folder_ / "kaputt.rtf"));
 }
 
 TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnName) {

@@ -599,7 +599,7 @@ TEST(TaskFileReader, FileCutInsideSection16KeepsTheImprovementAndDefaultsTheRest
     if (records[r] == i4(2) + i4(2) && records[r + 1].size() == 4) cut = at + 8 + records[r + 1].size();
   }
   ASSERT_GT(cut, 0u);
-  put_bytes(path, bytes.substr(0, cut + 3));  // and a torn record behind
+  put_bytes(path, bytes.substr(0, cut));
   read_from(path);
   ASSERT_EQ(program_state.error_state, 0);
   EXPECT_EQ(t.soil_improvement, 2);
@@ -622,14 +622,26 @@ TEST(TaskFileReader, FileCutInsideSection16KeepsTheImprovementAndDefaultsTheRest
 
 // ------------------------------------------------------ damaged files
 
-// After a rejected file: the box, error_state 1 and the cleared task.
-void expect_rejected(const std::string& what, const kit::gui::ScriptedResponder& boxes) {
+enum class Refusal { missing, damaged };
+
+// After a rejected file: its box, error_state 1 and the cleared task. A
+// file that is there is damaged, not missing, and its box names it.
+void expect_rejected(const std::string& what, const kit::gui::ScriptedResponder& boxes,
+                     Refusal refusal = Refusal::damaged) {
   EXPECT_EQ(program_state.error_state, 1) << what;
   ASSERT_FALSE(boxes.boxes().empty()) << what;
-  EXPECT_EQ(boxes.boxes().back().kind, kit::gui::BoxKind::error) << what;
-  EXPECT_EQ(boxes.boxes().back().title, "Fehler beim Datei öffenen") << what;
-  EXPECT_EQ(boxes.boxes().back().text, "Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an.")
-      << what;
+  const kit::gui::BoxRequest& box = boxes.boxes().back();
+  EXPECT_EQ(box.kind, kit::gui::BoxKind::error) << what;
+  if (refusal == Refusal::missing) {
+    EXPECT_EQ(box.title, "Fehler beim Datei öffenen") << what;
+    EXPECT_EQ(box.text, "Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an.") << what;
+  } else {
+    EXPECT_EQ(box.title, "Aufgabendatei beschädigt") << what;
+    EXPECT_NE(box.text.find("beschädigt"), std::string::npos) << what;
+    EXPECT_NE(box.text.find("|" + std::string(task_paths.task_path.trimmed()) + "|"), std::string::npos)
+        << what << ": " << box.text;
+    EXPECT_EQ(box.text.find("nicht vorhanden"), std::string::npos) << what;
+  }
   EXPECT_EQ(t.layer_count, 0) << what;
   EXPECT_EQ(t.profile_count, 0) << what;
   EXPECT_EQ(t.rect_area_count, 0) << what;
@@ -654,10 +666,14 @@ TEST(TaskFileReader, MissingFileShowsTheBoxAndLeavesTheClearedTask) {
   kit::gui::ScriptedResponder boxes;
   kit::gui::ResponderScope scope(boxes);
   read_from(test_env::scratch_folder() / "fehlt.qvd");
-  expect_rejected("missing file", boxes);
+  expect_rejected("missing file", boxes, Refusal::missing);
 }
 
-TEST(TaskFileReader, CutInsideSections1To13IsRejectedAndLaterCutsAreRead) {
+// Every length the example task file can be cut to: only the whole file
+// and a file that ends at a record boundary in sections 14 to 21 (an older
+// file) are read; any other cut, inside a record or in sections 1 to 13, is
+// refused as damaged with one box, and never read with a section dropped.
+TEST(TaskFileReader, EveryCutOfTheFileIsReadWholeAsAnOlderFileOrRefusedAsDamaged) {
   example_task();
   t.soil_improvement = 2;
   const auto path = task_file("schnitt.qvd");
@@ -667,23 +683,30 @@ TEST(TaskFileReader, CutInsideSections1To13IsRejectedAndLaterCutsAreRead) {
   ASSERT_EQ(section_14, 3684u);
   kit::gui::ScriptedResponder boxes;
   kit::gui::ResponderScope scope(boxes);
-  // at every record boundary, and in the middle of every record
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : bytes.size();
-    for (std::size_t cut : {starts[i], (starts[i] + end) / 2, end - 1}) {
+  std::size_t older_files = 0;
+  // A refused file leaves the task as it was prepared; only a read one
+  // needs it prepared again.
+  prepare_task_before();
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    put_bytes(path, bytes.substr(0, cut));
+    const std::size_t boxes_before = boxes.boxes().size();
+    read_from(path);
+    const std::string what = "cut at byte " + std::to_string(cut);
+    const bool at_boundary = cut == bytes.size() || std::ranges::find(starts, cut) != starts.end();
+    if (at_boundary && cut >= section_14) {
+      EXPECT_EQ(program_state.error_state, 0) << what;
+      EXPECT_EQ(boxes.boxes().size(), boxes_before) << what;
+      EXPECT_EQ(t.profile_count, 4) << what;
+      EXPECT_EQ(t.section_x_count, 1) << what;
+      if (cut == bytes.size()) EXPECT_EQ(t.soil_improvement, 2) << what;
+      ++older_files;
       prepare_task_before();
-      put_bytes(path, bytes.substr(0, cut));
-      read_from(path);
-      const std::string what = "cut at byte " + std::to_string(cut);
-      if (cut < section_14) {
-        expect_rejected(what, boxes);
-      } else {
-        EXPECT_EQ(program_state.error_state, 0) << what;
-        EXPECT_EQ(t.profile_count, 4) << what;
-        EXPECT_EQ(t.section_x_count, 1) << what;
-      }
+    } else {
+      EXPECT_EQ(boxes.boxes().size(), boxes_before + 1) << what;
+      expect_rejected(what, boxes);
     }
   }
+  EXPECT_EQ(older_files, starts.size() - 80 + 1);
 }
 
 struct Damage {
@@ -898,7 +921,7 @@ TEST(TaskFileReader, LeftoverOfAKilledSaveIsNoTask) {
   kit::gui::ResponderScope scope(boxes);
   prepare_task_before();
   read_from(leftover);
-  expect_rejected("leftover " + leftover.filename().string(), boxes);
+  expect_rejected("leftover " + leftover.filename().string(), boxes, Refusal::missing);
   // the task itself still reads
   read_from(folder / "a.qvd");
   EXPECT_EQ(program_state.error_state, 0);
