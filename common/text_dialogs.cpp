@@ -1,6 +1,7 @@
 #include "common/text_dialogs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -133,7 +134,13 @@ void fill_project_name_from_folder(FixedText<name_length>& title, int32_t title_
   if (separators.size() < 3) return;
   const std::size_t first = separators[1] + 1;
   // A folder part longer than the title keeps its first characters.
-  const std::string folder = full.substr(first, separators.back() - first);
+  std::string folder = full.substr(first, separators.back() - first);
+  // A task on this computer's own drive names its folders as the engineer
+  // sees them on Linux, with slashes; a path given in another drive's form
+  // keeps its backslashes.
+  const bool on_host = full.size() >= 2 && full[1] == ':' &&
+                       std::toupper(static_cast<unsigned char>(full[0])) == kit::host_root_drive;
+  if (on_host || full.front() == '/') std::replace(folder.begin(), folder.end(), '\\', '/');
   const std::size_t n = std::min(folder.size(), static_cast<std::size_t>(length));
   std::copy_n(folder.data(), n, title.data());
   std::fill(title.data() + n, title.data() + length, ' ');

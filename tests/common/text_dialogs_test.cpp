@@ -110,6 +110,10 @@ TEST(TextDialogs, BlankTitleIsTakenFromTheTaskFolder) {
   EXPECT_EQ(title_from("C:\\Projekte\\t1.qvd"), "");
   EXPECT_EQ(title_from("C:\\Projekte\\Halle 3\\t1.qvd", "Eigener Titel"), "Eigener Titel");
   EXPECT_EQ(title_from("/home/ing/Halle 3/t1.qvd"), "ing/Halle 3");
+  // A task on the computer's own drive names its folders with slashes, as
+  // they read on Linux, in either case of the drive.
+  EXPECT_EQ(title_from("Z:\\home\\ing\\Los 2\\Halle 3\\t1.qvd"), "ing/Los 2/Halle 3");
+  EXPECT_EQ(title_from("z:\\home\\ing\\Halle 3\\t1.qvd"), "ing/Halle 3");
   // A folder part longer than the title keeps its first 80 characters.
   EXPECT_EQ(title_from("C:\\P\\" + std::string(90, 'x') + "\\t.qvd"), std::string(80, 'x'));
 }
@@ -121,14 +125,13 @@ TEST(TextDialogs, RelativeTaskPathIsJoinedToTheCurrentDirectory) {
   EXPECT_EQ(title_from("Halle 3\\t1.qvd"), "Halle 3");
   const auto folder = test_env::fresh_folder("projekte");
   std::filesystem::current_path(folder);
-  // The current directory is joined in the program's form, on the host
-  // root's drive: its names are separated by backslashes.
-  std::string current = folder.string();
-  std::replace(current.begin(), current.end(), '/', '\\');
-  std::size_t second = current.find('\\', 1);
+  // The current directory is joined on the host root's drive, so its
+  // folders read with slashes.
+  const std::string current = folder.string();
+  std::size_t second = current.find('/', 1);
   ASSERT_NE(second, std::string::npos);
   // However deep the current directory lies, the title keeps what fits.
-  EXPECT_EQ(title_from("Halle 3\\t1.qvd"), (current.substr(second + 1) + "\\Halle 3").substr(0, 80));
+  EXPECT_EQ(title_from("Halle 3\\t1.qvd"), (current.substr(second + 1) + "/Halle 3").substr(0, 80));
   // A current folder that the program cannot name gives no title, rather
   // than one of question marks.
   std::filesystem::current_path(test_env::fresh_folder("Проекты"));
