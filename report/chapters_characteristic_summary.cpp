@@ -304,6 +304,7 @@ void write_summary_result_pictures() {
   // A results file that could not be read whole gives no picture of it.
   if (m.isoline_count <= 0 || results_read_failed()) return;
   write_rtf_heading(5095, 0);
+  keep_lines_with_picture();
   write_record_paragraph(m.load_area_stiffness == 1 ? 5193 : 5195);
 
   // "<kind>, <text of the step> <step>"

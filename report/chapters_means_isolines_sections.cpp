@@ -181,10 +181,13 @@ void write_isoline_pictures_chapter() {
   if (!output_flag_on(pic_isolines)) return;
   write_rtf_heading(5079, 1);
   const std::int32_t before = 5 + diagram_pair_count();
+  // The chapter's first lines go with its first picture.
+  keep_lines_with_picture();
   write_record_paragraph(t.load_area_stiffness == 1 ? 5193 : 5195);
   write_rtf_blank_line();
   for (std::int32_t i = 1; i <= t.isoline_count; ++i) {
     show_report_progress(before + i);
+    keep_lines_with_picture();
     describe_isoline_setting(i);
     write_report_picture(4, [i] { draw_report_result_contours(i); });
     program_state.colour_mode = 1;
@@ -205,6 +208,7 @@ void overti() {
     const std::int32_t count = kind == 1 ? t.section_x_count : t.section_y_count;
     for (std::int32_t i = 1; i <= count; ++i) {
       if (!read_section_grid(kind, i, *grid)) return;
+      keep_lines_with_picture();
       describe_section(kind, i);
       write_report_picture(5, [&] {
         draw_report_section_contours(kind, i, grid->section_positions, grid->section_depths, grid->section_values);

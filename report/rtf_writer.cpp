@@ -103,7 +103,9 @@ void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look lo
   if (!small && look != Look::as_typed) decimal_comma(buffer.data(), m);
   const std::size_t kept = buffer.find_last_not_of(std::string_view(" \0", 2));
   buffer.resize(kept == std::string::npos ? 0 : kept + 1);
-  std::string line = rs.heading_just_written == 1 ? "{" : paragraph_break() + " {";
+  std::string line = rs.heading_just_written == 1 ? "" : paragraph_break() + " ";
+  if (rs.keep_with_picture == 1) line += keep_with_next;
+  line += "{";
   line += small ? "\\f2\\fs18" : "\\f2\\fs22";
   line += n < 0 ? "\\cf6 " : " ";
   rs.heading_just_written = 0;
@@ -234,6 +236,16 @@ void write_rtf_minor_heading(const std::int32_t& t, const std::int32_t& /*ignore
   report_record(keep_with_next + std::string("{\\b0\\f1\\fs22\\cf2 ") + heading_text(n) + "\\par }");
   report_record(plain_paragraph);
   rs.heading_just_written = 1;
+}
+
+void keep_lines_with_picture() { rs.keep_with_picture = 1; }
+
+void end_lines_kept_with_picture() {
+  if (rs.keep_with_picture != 1) return;
+  rs.keep_with_picture = 0;
+  // The picture's own paragraph, opened by the last line's break, keeps no
+  // more: the paragraphs after it may go to the next page.
+  report_record(plain_paragraph);
 }
 
 void write_rtf_line(const char* text, std::int32_t n, std::int32_t len) { write_paragraph(text, n, len, Look::normal); }

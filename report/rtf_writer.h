@@ -79,6 +79,12 @@ void write_rtf_minor_heading(const std::int32_t& t, const std::int32_t& ignored)
 // One paragraph of the first |n| characters of text (len its field length),
 // decimal points between digits written as commas; a negative n prints it
 // in colour 6.
+// The paragraphs written from now on keep with the next, up to the next
+// picture (write_report_picture ends the keep): a picture's description
+// does not stand alone at the foot of a page.
+void keep_lines_with_picture();
+void end_lines_kept_with_picture();
+
 void write_rtf_line(const char* text, std::int32_t n, std::int32_t len);
 template <class Text>
   requires requires(const Text& t) { t.data(); Text::size; }

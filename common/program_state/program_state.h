@@ -73,6 +73,7 @@ struct ReportState {
   std::int32_t report_available;  // 1 while report files of the current task exist
   std::int32_t blank_skip_count;  // next blank paragraphs going to the work copy only
   std::int32_t heading_just_written;  // 1: next paragraph starts without a break
+  std::int32_t keep_with_picture;     // 1: paragraphs keep with the next up to the next picture
 };
 
 // The input pages and the cell last acted on.

@@ -20,6 +20,7 @@
 #include "report/section_grid.h"
 #include "shell/pages/calculation_page_widgets.h"
 #include "tests/report/results_report_fixture.h"
+#include "tests/support/rtf_checker.h"
 
 namespace {
 
@@ -348,6 +349,47 @@ TEST_F(MeansIsolinesSections, IsolineSettingsPrintTheCountAskedForAndBracketTheB
     }
   EXPECT_EQ(counts.size(), 2u);
   EXPECT_LT(find_line(lines, shown_record(5193)), lines.size());
+}
+
+// Each picture's description (the chapter's first lines for the first)
+// keeps with it on one page, in both files, and the picture itself keeps
+// with nothing: the next description may begin a page.
+TEST_F(MeansIsolinesSections, EachPicturesDescriptionKeepsWithThePictureAndThePictureWithNothing) {
+  calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f, 2, 2);
+  calc_test::set_isoline_setting(1, 7, false);
+  set_section(1, 10.0f, 1, 4);
+  set_section(2, 10.0f, 1, 5);
+  run();
+  set_isoline_areas(2, 5, 1, 0);
+  tm.output_flags[pic_isolines] = 1;
+  tm.output_flags[pic_vertical_sections] = 1;
+  std::string report, work_copy;
+  write_alone([&] {
+    write_isoline_pictures_chapter();
+    overti();
+    report = report_capture::report_text();
+    work_copy = report_capture::work_copy_text();
+  });
+  for (const std::string* file : {&report, &work_copy}) {
+    SCOPED_TRACE(file == &report ? "report" : "work copy");
+    const std::vector<rtf_check::Paragraph> all = rtf_check::paragraphs(*file);
+    std::size_t pictures = 0;
+    std::size_t since = 0;  // first paragraph after the last picture
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      if (!all[k].picture) continue;
+      ++pictures;
+      EXPECT_FALSE(all[k].keep) << "picture " << pictures;
+      std::size_t described = 0;
+      for (std::size_t i = since; i < k; ++i)
+        if (all[i].text.find_first_not_of(' ') != std::string::npos) {
+          ++described;
+          EXPECT_TRUE(all[i].keep) << "picture " << pictures << ": \"" << all[i].text << "\"";
+        }
+      EXPECT_GE(described, 3u) << "picture " << pictures;
+      since = k + 1;
+    }
+    EXPECT_EQ(pictures, 4u);
+  }
 }
 
 // ---- vertical sections ----

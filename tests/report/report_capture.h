@@ -106,8 +106,12 @@ inline bool unescape(const std::string& rtf, std::string& utf8) {
 // A line as shown:
 //   "# t" chapter, "== t" section (level 1), "= t" section (level 0),
 //   "-- t" sub-heading, "~" blank paragraph, plain text for a paragraph;
-// any other line stays raw.
-inline std::string shown(const std::string& line) {
+// any other line stays raw. A text line's keep with the next paragraph (the
+// lines that describe a picture) is not shown: rtf_check::layout_problems
+// judges the keeps.
+inline std::string shown(std::string line) {
+  if (const std::size_t keep = line.find("\\keepn{\\f2\\fs22 "); keep != std::string::npos && keep < 60)
+    line.erase(keep, 6);
   struct Shape {
     const char* start;
     const char* end;
@@ -210,6 +214,7 @@ class ChapterCapture : public ReportCapture<> {
     task_model = TaskModel{};
     program_state.heading_count = 0;
     program_state.heading_just_written = 0;
+    program_state.keep_with_picture = 0;
     program_state.blank_skip_count = 0;
   }
 };

@@ -257,7 +257,12 @@ std::vector<std::string> layout_problems(std::string_view rtf) {
     if (heading && !p.keep && k + 1 < all.size()) found.push_back(where + "not kept with the next paragraph");
     // an empty paragraph (or a picture) after a kept one carries the keep on
     const bool carried = p.text.find_first_not_of(' ') == std::string::npos && k > 0 && all[k - 1].keep;
-    if (p.keep && !heading && !carried) found.push_back(where + "kept with the next paragraph");
+    // the lines that describe a picture keep with it: their keeps run on
+    // unbroken up to the picture
+    std::size_t j = k;
+    while (j < all.size() && all[j].keep && !all[j].picture) ++j;
+    const bool leads_to_picture = j < all.size() && all[j].picture;
+    if (p.keep && !heading && !carried && !leads_to_picture) found.push_back(where + "kept with the next paragraph");
   }
   return found;
 }

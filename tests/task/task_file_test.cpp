@@ -698,7 +698,9 @@ TEST(TaskFileReader, EveryCutOfTheFileIsReadWholeAsAnOlderFileOrRefusedAsDamaged
       EXPECT_EQ(boxes.boxes().size(), boxes_before) << what;
       EXPECT_EQ(t.profile_count, 4) << what;
       EXPECT_EQ(t.section_x_count, 1) << what;
-      if (cut == bytes.size()) EXPECT_EQ(t.soil_improvement, 2) << what;
+      if (cut == bytes.size()) {
+        EXPECT_EQ(t.soil_improvement, 2) << what;
+      }
       ++older_files;
       prepare_task_before();
     } else {
