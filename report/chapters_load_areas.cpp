@@ -169,8 +169,10 @@ void write_column_values(std::int32_t a, const AreaImprovement& m) {
     line().clear();
     if (r == 0)
       write_formatted(line(), 1, 9, "A", {fill_name});
-    else
+    else {
       write_formatted(line(), 1, 17, "A17", {task_model.layer_name[r]});
+      keep_typed_columns(1, 17);
+    }
     write_formatted(line(), 19, 24, "F6.2", {m.col_d[r]});
     write_formatted(line(), 26, 32, "F7.1", {m.col_modulus_load[r]});
     write_formatted(line(), 34, 40, "F7.1", {m.col_modulus_unload[r]});

@@ -26,6 +26,7 @@ void write_layer_row(std::int32_t k) {
   line.clear();
   write_formatted(line, 1, 80, "(I2,1X,A20,1X,F6.2,1X,F6.2)",
                   {k, t.layer_name[at(k)], t.layer_unit_weight[at(k)], t.layer_buoyant_weight[at(k)]});
+  keep_typed_columns(4, 20);
   const std::int32_t kind = t.layer_stiffness_kind[at(k)];
   if (has_moduli(kind))
     write_formatted(line, 39, 80, "(F10.1,1X,F10.1)", {t.layer_modulus_load[at(k)], t.layer_modulus_unload[at(k)]});
@@ -53,6 +54,7 @@ void write_compression_curves(std::int32_t k) {
   Line& line = program_settings.report_line;
   read_record_into_line(5017);
   write_formatted(line, 17, 80, "(I2,3X,A20)", {k, t.layer_name[at(k)]});
+  keep_typed_columns(22, 20);
   write_rtf_line(line, 41);
   write_rtf_blank_line();
   write_curve_branch(5018, t.layer_load_curve_points[at(k)], t.layer_load_sigma[at(k)], t.layer_load_strain[at(k)]);

@@ -77,6 +77,9 @@ void write_block_slot(ProfileBlock& block, std::int32_t c, std::int32_t p) {
 // The filled rows as paragraphs and a blank one; the rows are blank again.
 void write_block(ProfileBlock& block) {
   for (std::int32_t r = 1; r <= block_rows(); ++r) {
+    // the profiles' names beside the label, a layer's name in front of its row
+    if (r == 2) keep_typed_columns(19, block_width - 18);
+    if (r > head_rows) keep_typed_columns(1, 18);
     write_rtf_line(block[at(r)], block_width);
     block[at(r)].clear();
   }

@@ -67,6 +67,7 @@ void put_layer_row_name(std::int32_t r) {
   }
   put_row_field(1, "I2", r);
   put_row_field(4, "A20", task_model.layer_name[static_cast<std::size_t>(r)]);
+  keep_typed_columns(4, 20);
 }
 
 void write_layer_moduli() {

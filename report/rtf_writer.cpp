@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
@@ -94,13 +96,24 @@ std::string enter_heading(std::int32_t parent, std::int32_t& entry, const char* 
 // and with its points kept: a date "12.03.2025" is no number.
 enum class Look { normal, bold, small, as_typed };
 
+// Columns (first, count) of the next paragraph that hold a name the user
+// typed.
+std::vector<std::pair<std::int32_t, std::int32_t>> typed_columns;
+
 // A paragraph of the first |n| characters; small paragraphs and the user's
-// own lines keep their decimal points.
+// own lines and names keep their decimal points.
 void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look look) {
   const bool small = look == Look::small;
   const std::int32_t m = std::min({std::abs(n), std::max(len, 0), paragraph_buffer_length});
   std::string buffer(text, static_cast<std::size_t>(m));
-  if (!small && look != Look::as_typed) decimal_comma(buffer.data(), m);
+  if (!small && look != Look::as_typed) {
+    decimal_comma(buffer.data(), m);
+    for (const auto& [first, count] : typed_columns) {
+      const std::int32_t from = std::clamp(first - 1, 0, m), to = std::clamp(first - 1 + count, 0, m);
+      std::copy(text + from, text + to, buffer.begin() + from);
+    }
+  }
+  typed_columns.clear();
   const std::size_t kept = buffer.find_last_not_of(std::string_view(" \0", 2));
   buffer.resize(kept == std::string::npos ? 0 : kept + 1);
   std::string line = rs.heading_just_written == 1 ? "" : paragraph_break() + " ";
@@ -237,6 +250,8 @@ void write_rtf_minor_heading(const std::int32_t& t, const std::int32_t& /*ignore
   report_record(plain_paragraph);
   rs.heading_just_written = 1;
 }
+
+void keep_typed_columns(std::int32_t first, std::int32_t count) { typed_columns.emplace_back(first, count); }
 
 void keep_lines_with_picture() { rs.keep_with_picture = 1; }
 

@@ -79,6 +79,11 @@ void write_rtf_minor_heading(const std::int32_t& t, const std::int32_t& ignored)
 // One paragraph of the first |n| characters of text (len its field length),
 // decimal points between digits written as commas; a negative n prints it
 // in colour 6.
+// Columns first..first+count-1 of the next paragraph written hold a name the
+// user typed (of a layer or a profile): they print as typed, without the
+// decimal comma that the rest of the line gets.
+void keep_typed_columns(std::int32_t first, std::int32_t count);
+
 // The paragraphs written from now on keep with the next, up to the next
 // picture (write_report_picture ends the keep): a picture's description
 // does not stand alone at the foot of a page.

@@ -24,6 +24,7 @@
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
+#include "task/task_defaults.h"
 #include "tests/report/report_capture.h"
 #include "tests/support/rtf_checker.h"
 #include "tests/support/test_env.h"
@@ -157,6 +158,28 @@ TEST_F(ReportDriver, InputPartInOrderWithMarkersFoundInTheWorkCopy) {
   const kit::gui::Widget* viewer = kit::gui::find_widget(viewer_);
   EXPECT_EQ(viewer->selection_start, ps.heading_positions[1]);
   EXPECT_EQ(viewer->selection_end, ps.heading_positions[1]);
+}
+
+// Names the user typed print as typed in the tables, where the numbers
+// beside them get the decimal comma.
+TEST_F(ReportDriver, LayerAndProfileNamesPrintAsTypedBesideDecimalCommas) {
+  std::int32_t example = 1;
+  init_task_defaults(example);
+  SetUp();  // the report's paths again
+  for (std::int32_t f = 1; f <= output_flag_count; ++f) task_model.output_flags[f] = 1;
+  task_model.layer_name[1].assign("Ton 1.5 weich");
+  task_model.profile_name[2].assign("B1.2");
+  write(1);
+  const std::string text = report();
+  EXPECT_EQ(text.find("Ton 1,5"), std::string::npos);
+  EXPECT_EQ(text.find("B1,2"), std::string::npos);
+  // the profile table, the soil values and the layer moduli name the layer
+  std::size_t names = 0;
+  for (std::size_t at = text.find("Ton 1.5 weich"); at != std::string::npos; at = text.find("Ton 1.5 weich", at + 1))
+    ++names;
+  EXPECT_GE(names, 2u);
+  EXPECT_NE(text.find("B1.2"), std::string::npos);
+  EXPECT_NE(text.find("10000,0"), std::string::npos);  // a modulus of the same table
 }
 
 TEST_F(ReportDriver, ModeTwoLeavesBothFilesOpenAndShowsWhatIsWritten) {
