@@ -224,7 +224,7 @@ TEST_F(ReportHead, MissingTemplatesComeFromProgramFolderUserCopyKept) {
   ASSERT_FALSE(head.empty());
   EXPECT_EQ(head[0], R"({\rtf1\ansi\ansicpg1252\deff0\deflang1031)");
   for (const char* line : {"}{\\footer", "Programm: Vaxo V 8.26.04", "Projekt:  Halle 3", R"(Datei:  c:\\Daten\\a.qvd)",
-                           R"(\tab Seite \chpgn\par)"})
+                           R"(\tab Seite \chpgn  von {\field{\*\fldinst NUMPAGES}{\fldrslt 1}}\par)"})
     EXPECT_EQ(std::count(head.begin(), head.end(), line), 1) << line;
   const auto has = [&](const std::string& part) {
     return std::any_of(head.begin(), head.end(), [&](const std::string& l) { return l.find(part) != l.npos; });

@@ -312,7 +312,7 @@ TEST(RtfChecker, FindsWhatAWordProcessorWouldMisread) {
       {"paragraph and picture", "{\\rtf1\\par {\\f2\\fs22 a\\'e4\\\\b\\}}\n" + picture + wmf + "\n}}\n}\n", true},
       {"group left open", "{\\rtf1\\par {\\f2 a}\n", false},
       {"group closed twice", "{\\rtf1}}\n", false},
-      {"word of user text", "{\\rtf1\\field x}\n", false},
+      {"word of user text", "{\\rtf1\\object x}\n", false},
       {"raw byte", "{\\rtf1 \xe4}\n", false},
       {"picture short of a byte", "{\\rtf1\n" + picture + wmf.substr(2) + "\n}}\n}\n", false},
       {"picture not a metafile", "{\\rtf1\n" + picture + "00" + wmf.substr(2) + "\n}}\n}\n", false},
