@@ -1,6 +1,7 @@
 #include "kit/gui/responder.h"
 
 #include <cstdio>
+#include <string>
 
 #include "kit/gui/records.h"
 
@@ -19,6 +20,15 @@ const char* kind_name(BoxKind kind) {
   }
   return "";
 }
+
+// A box's text as it reads in the terminal: each of its lines ("|" parts
+// them, as in the box) on a line of its own, indented under the title; the
+// empty lines at its end left out.
+std::string terminal_text(const std::string& text) {
+  std::string out = text.substr(0, text.find_last_not_of('|') + 1);
+  for (std::size_t at = out.find('|'); at != std::string::npos; at = out.find('|', at + 3)) out.replace(at, 1, "\n  ");
+  return out;
+}
 }  // namespace
 
 BoxAnswer default_answer(const BoxRequest& request) {
@@ -34,7 +44,7 @@ BoxAnswer StandardErrorResponder::respond(const BoxRequest& request) {
   const BoxAnswer a = default_answer(request);
   // Title and text are data, never a format.
   std::fprintf(stderr, "[%s] %s: %s", kind_name(request.kind), request.title.c_str(),
-               request.text.c_str());
+               terminal_text(request.text).c_str());
   if (request.kind == BoxKind::message) std::fprintf(stderr, " -> %d", a.code);
   if (request.kind == BoxKind::file_browser) std::fprintf(stderr, " -> abgebrochen");
   std::fputc('\n', stderr);

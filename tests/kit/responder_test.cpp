@@ -51,14 +51,15 @@ TEST(Responder, WithoutAViewEachBoxGetsItsDefaultAndGoesToStandardError) {
     EXPECT_EQ(GMDISPLAYMESSAGEBOX("Daten speichern", "%s%n|Zeile", icon_question, c.buttons), c.answer);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Daten speichern"), std::string::npos);
-    EXPECT_NE(err.find("%s%n|Zeile"), std::string::npos);  // a text is never a format
+    // a text is never a format; its lines stand on lines of their own
+    EXPECT_NE(err.find("%s%n\n  Zeile"), std::string::npos);
   }
   testing::internal::CaptureStderr();
-  GMDISPLAYERRORBOX("Fehler in Routine jt4900", "Setzungen unendlich");
+  GMDISPLAYERRORBOX("Fehler in Routine jt4900", "Setzungen unendlich||im Punkt 3||");
   FixedText<512> name("t1.qvd"), folder("/home");
   GMFILEBROWSER(name, folder, "*.qvd|Aufgaben", browse_existing_file, "Aufgabe modifizieren");
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("Setzungen unendlich"), std::string::npos);
+  EXPECT_NE(err.find("Setzungen unendlich\n  \n  im Punkt 3\n"), std::string::npos);
   EXPECT_NE(err.find("Aufgabe modifizieren"), std::string::npos);
   EXPECT_TRUE(name.empty());  // a browser nobody answers is cancelled
   EXPECT_TRUE(folder.empty());
