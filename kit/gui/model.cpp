@@ -378,6 +378,8 @@ std::vector<std::int32_t> pending_callbacks() {
   return out;
 }
 
+void drop_pending_callbacks() { store().queue.clear(); }
+
 std::int32_t focus_widget() { return store().focus; }
 std::int32_t active_frame() { return store().active_frame; }
 bool master_window_closed() { return store().closed || store().close_requested; }

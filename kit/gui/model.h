@@ -164,6 +164,8 @@ bool is_reachable(std::int32_t handle);
 ActionStateRecord action_state();
 // Identifiers waiting in the queue, oldest first.
 std::vector<std::int32_t> pending_callbacks();
+// Empties the queue: what was waiting is never delivered.
+void drop_pending_callbacks();
 // The program has done all it had to and waits for the user in the event
 // call: what the windows show now is complete.
 bool waiting_for_user();

@@ -152,9 +152,6 @@ TEST_F(PointSettlement, AreaAboveTheGroundAtAPointStopsTheLoop) {
 }
 
 TEST_F(PointSettlement, CancelBeforeAPointEndsTheLoopWithoutItsResults) {
-  // The cancel is the first callback waiting: one that an earlier run posted
-  // to itself (a results window placed) is taken away first.
-  while (!kit::gui::pending_callbacks().empty()) GMACTION(program_state.current_action);
   kit::gui::post_identifier(77);
   run_point_loop(points, 77);
   EXPECT_EQ(program_state.error_state, 1000);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/gui/model.h"
 #include "kit/system/clock.h"
 
 extern char** environ;
@@ -62,6 +63,9 @@ class FreshStart : public ::testing::EmptyTestEventListener {
     std::filesystem::remove_all(scratch / "shared", ec);
     std::filesystem::create_directories(scratch / "shared");
     kit::set_clock_source({});
+    // No test takes over a callback that an earlier one left waiting (a
+    // window a run placed posts one to itself).
+    kit::gui::drop_pending_callbacks();
     for (const auto& act : test_start_acts()) act();
   }
 
