@@ -110,8 +110,10 @@ bool open_report_files() {
   close_report_file(ReportTarget::report_only, false);
   close_report_file(ReportTarget::work_copy_only, false);
   report_files = {};
-  // A report that ended inside a picture's description leaves no keep.
+  // A report that ended inside a picture's description or a table's head
+  // leaves no keep.
   program_state.keep_with_picture = 0;
+  program_state.table_head = 0;
   const std::string path = report_path_of(task_paths.task_path.trimmed());
   if (path.empty()) {
     show_unwritable(task_paths.task_path.trimmed());

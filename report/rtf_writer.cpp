@@ -37,10 +37,24 @@ ReportState& rs = program_state;
 // that break drops the keep again.
 constexpr std::int32_t section_heading_open = 2;
 
-// The break in front of a paragraph: "\\par", and after a section heading
-// the plain paragraph properties with it.
+// table_head_open while a table's column head is written, whose lines keep
+// with the next; table_head_written after its rule: the first row ends
+// the keep.
+constexpr std::int32_t table_head_open = 1;
+constexpr std::int32_t table_head_written = 2;
+
+// True once: the paragraph about to begin drops the keep that a section
+// heading or a table's head left in force.
+bool keep_ends_here() {
+  const bool ends = rs.heading_just_written == section_heading_open || rs.table_head == table_head_written;
+  if (rs.table_head == table_head_written) rs.table_head = 0;
+  return ends;
+}
+
+// The break in front of a paragraph: "\\par", and where a keep ends the
+// plain paragraph properties with it.
 std::string paragraph_break() {
-  if (rs.heading_just_written != section_heading_open) return "\\par";
+  if (!keep_ends_here()) return "\\par";
   return std::string("\\par") + plain_paragraph;
 }
 
@@ -117,7 +131,7 @@ void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look lo
   const std::size_t kept = buffer.find_last_not_of(std::string_view(" \0", 2));
   buffer.resize(kept == std::string::npos ? 0 : kept + 1);
   std::string line = rs.heading_just_written == 1 ? "" : paragraph_break() + " ";
-  if (rs.keep_with_picture == 1) line += keep_with_next;
+  if (rs.keep_with_picture == 1 || rs.table_head == table_head_open) line += keep_with_next;
   line += "{";
   line += small ? "\\f2\\fs18" : "\\f2\\fs22";
   line += n < 0 ? "\\cf6 " : " ";
@@ -278,8 +292,11 @@ void write_rtf_small_line(const char* text, std::int32_t n, std::int32_t len) {
 }
 
 void write_rtf_blank_line() {
-  const std::string blank = std::string("{\\f2\\fs22  \\par}") +
-                            (rs.heading_just_written == section_heading_open ? plain_paragraph : "");
+  std::string blank = "{\\f2\\fs22  \\par}";
+  if (keep_ends_here()) {
+    blank += plain_paragraph;
+    if (rs.keep_with_picture == 1) blank += keep_with_next;
+  }
   if (rs.heading_just_written == section_heading_open) rs.heading_just_written = 0;
   if (!report_record(blank, ReportTarget::work_copy_only)) return;
   if (rs.blank_skip_count > 0) {
@@ -293,6 +310,8 @@ void write_text_records(const std::int32_t& first, const std::int32_t& count) {
   FixedText<name_length>& line = program_settings.report_line;
   std::int32_t longest = 0;
   std::int32_t leftmost = static_cast<std::int32_t>(name_length);
+  // The column head and its rule keep with the table's first row.
+  rs.table_head = table_head_open;
   for (std::int32_t k = 0; k < count; ++k) {
     const std::int32_t l = read_heading(first + k);
     write_rtf_line(line, l);
@@ -304,6 +323,7 @@ void write_text_records(const std::int32_t& first, const std::int32_t& count) {
   line.clear();
   for (std::int32_t c = leftmost; c <= longest; ++c) line[static_cast<std::size_t>(c - 1)] = '-';
   write_rtf_line(line, longest);
+  rs.table_head = table_head_written;
 }
 
 void write_general_text_lines(const std::int32_t& t, const Table<FixedText<name_length>, description_slots>& lines,

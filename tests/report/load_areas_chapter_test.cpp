@@ -25,6 +25,8 @@ using report_capture::Lines;
 
 // A normal paragraph as the report holds it.
 std::string par(const std::string& text) { return "\\par {\\f2\\fs22 " + text + "}"; }
+// A line of a table's column head, kept with the next.
+std::string kept(const std::string& text) { return "\\par \\keepn{\\f2\\fs22 " + text + "}"; }
 std::string small(const std::string& text) { return "\\par {\\f2\\fs18 " + text + "}"; }
 const std::string blank = "{\\f2\\fs22  \\par}";
 const std::string plain = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
@@ -41,10 +43,10 @@ Lines subheading(int marker, const std::string& text) {
 }
 Lines minor(const std::string& text) { return {blank, "\\keepn{\\b0\\f1\\fs22\\cf2 " + text + "\\par }", plain}; }
 Lines column_head() {
-  return {par(R"(Schicht                d   Modul   Modul Pois Wichte Wichte Reib.-)"),
-          par(R"(                          Erstb.  Wiedb.  son        Auftr. winkel)"),
-          par(R"(                       m   MN/m\'b2   MN/m\'b2    -  kN/m\'b3  kN/m\'b3      \'b0)"),
-          par(R"(------------------------------------------------------------------)")};
+  return {kept(R"(Schicht                d   Modul   Modul Pois Wichte Wichte Reib.-)"),
+          kept(R"(                          Erstb.  Wiedb.  son        Auftr. winkel)"),
+          kept(R"(                       m   MN/m\'b2   MN/m\'b2    -  kN/m\'b3  kN/m\'b3      \'b0)"),
+          kept(R"(------------------------------------------------------------------)")};
 }
 Lines column_notes() {
   return {small(R"(Erstb.: Erstbelastung, Wiedb.: Ent- und Wiederbelastung)"),
@@ -60,15 +62,15 @@ Lines cat(std::initializer_list<Lines> parts) {
 // The sub-heading and the head of each table of areas.
 Lines rect_head() {
   return cat({subheading(2, R"(Rechteckige Lastfl\'e4chen)"),
-              {R"({\f2\fs22  Nr.  Ecke          x        y    Niveau  n 1-2 n 1-4   Verb.})",
-               par(R"(                  [m]      [m]       [m])"),
-               par(R"( ------------------------------------------------------------)")}});
+              {R"(\keepn{\f2\fs22  Nr.  Ecke          x        y    Niveau  n 1-2 n 1-4   Verb.})",
+               kept(R"(                  [m]      [m]       [m])"),
+               kept(R"( ------------------------------------------------------------)")}});
 }
 Lines circle_head() {
   return cat({subheading(3, R"(Kreisf\'f6rmige Lastfl\'e4chen)"),
-              {R"({\f2\fs22  Nr.        xm       ym   Radius   Niveau    n rad. n umf. Verb.})",
-               par(R"(           [m]      [m]      [m]      [m])"),
-               par(R"( ---------------------------------------------------------------)")}});
+              {R"(\keepn{\f2\fs22  Nr.        xm       ym   Radius   Niveau    n rad. n umf. Verb.})",
+               kept(R"(           [m]      [m]      [m]      [m])"),
+               kept(R"( ---------------------------------------------------------------)")}});
 }
 
 // The sub-heading of the soil improvement with the heading of its first

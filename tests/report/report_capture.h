@@ -215,6 +215,7 @@ class ChapterCapture : public ReportCapture<> {
     program_state.heading_count = 0;
     program_state.heading_just_written = 0;
     program_state.keep_with_picture = 0;
+    program_state.table_head = 0;
     program_state.blank_skip_count = 0;
   }
 };
@@ -237,6 +238,8 @@ inline std::string columns(std::string text, std::size_t width) {
 
 inline std::string first_line(std::string_view text) { return "{\\f2\\fs22 " + rtf_escaped(text) + "}"; }
 inline std::string line(std::string_view text) { return "\\par " + first_line(text); }
+// A line of a table's column head, kept with the next.
+inline std::string kept_line(std::string_view text) { return "\\par \\keepn" + first_line(text); }
 inline std::string small_line(std::string_view text) { return "\\par {\\f2\\fs18 " + rtf_escaped(text) + "}"; }
 inline const std::string blank = "{\\f2\\fs22  \\par}";
 
@@ -263,11 +266,11 @@ inline Lines table_head(std::int32_t first, std::int32_t count, bool after_subhe
   std::size_t longest = 0;
   for (std::int32_t no = first; no < first + count; ++no) {
     const std::string text = record(no);
-    lines.push_back(lines.empty() && after_subheading ? first_line(text) : line(text));
+    lines.push_back(lines.empty() && after_subheading ? "\\keepn" + first_line(text) : kept_line(text));
     leftmost = std::min(leftmost, text.find_first_not_of(' '));
     longest = std::max(longest, text.size());
   }
-  lines.push_back(line(std::string(leftmost, ' ') + std::string(longest - leftmost, '-')));
+  lines.push_back(kept_line(std::string(leftmost, ' ') + std::string(longest - leftmost, '-')));
   return lines;
 }
 

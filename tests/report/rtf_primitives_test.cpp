@@ -290,10 +290,22 @@ TEST_F(RtfPrimitives, GeneralTextLines) {
   }
 }
 
+// The head and its rule keep with the table's first row, which ends the
+// keep; so does a blank line where the table has no row.
 TEST_F(RtfPrimitives, DashLineUnderTextRecords) {
+  const std::string head = "\\par \\keepn{\\f2\\fs22   ab Spalte drei}\n\\par \\keepn{\\f2\\fs22   bis Spalte vierzig reicht diese Zeile.}\n"
+                           "\\par \\keepn{\\f2\\fs22   " + std::string(38, '-') + "}\n";
+  const std::string reset = std::string(plain).substr(0, std::string(plain).size() - 1);
   write_text_records(21, 2);
-  EXPECT_EQ(report(), "\\par {\\f2\\fs22   ab Spalte drei}\n\\par {\\f2\\fs22   bis Spalte vierzig reicht diese Zeile.}\n"
-                      "\\par {\\f2\\fs22   " + std::string(38, '-') + "}\n");
+  line("1", 1);
+  line("2", 1);
+  EXPECT_EQ(report(), head + "\\par" + reset + " {\\f2\\fs22 1}\n\\par {\\f2\\fs22 2}\n");
+  TearDown();
+  open_files();
+  write_text_records(21, 2);
+  write_rtf_blank_line();
+  line("danach", 6);
+  EXPECT_EQ(report(), head + "{\\f2\\fs22  \\par}" + plain + "\\par {\\f2\\fs22 danach}\n");
 }
 
 }  // namespace

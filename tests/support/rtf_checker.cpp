@@ -257,12 +257,16 @@ std::vector<std::string> layout_problems(std::string_view rtf) {
     if (heading && !p.keep && k + 1 < all.size()) found.push_back(where + "not kept with the next paragraph");
     // an empty paragraph (or a picture) after a kept one carries the keep on
     const bool carried = p.text.find_first_not_of(' ') == std::string::npos && k > 0 && all[k - 1].keep;
-    // the lines that describe a picture keep with it: their keeps run on
-    // unbroken up to the picture
+    // the lines that describe a picture keep with it, a table's column head
+    // with its first row: the keeps run on unbroken up to the picture, or up
+    // to the head's rule of dashes
     std::size_t j = k;
     while (j < all.size() && all[j].keep && !all[j].picture) ++j;
     const bool leads_to_picture = j < all.size() && all[j].picture;
-    if (p.keep && !heading && !carried && !leads_to_picture) found.push_back(where + "kept with the next paragraph");
+    const std::string& last = all[j > k ? j - 1 : k].text;
+    const bool table_head = j > k && last.find('-') != std::string::npos && last.find_first_not_of(" -") == std::string::npos;
+    if (p.keep && !heading && !carried && !leads_to_picture && !table_head)
+      found.push_back(where + "kept with the next paragraph");
   }
   return found;
 }

@@ -41,7 +41,8 @@ std::vector<Paragraph> paragraphs(std::string_view rtf);
 // its own), a heading (a paragraph set in font 1 alone) not kept with the
 // next paragraph, or a keep that runs on past the heading (and the empty
 // paragraph after it) into text, unless the keeps run on unbroken up to a
-// picture (the lines that describe it).
+// picture (the lines that describe it) or up to a rule of dashes (a
+// table's column head, kept with its first row).
 std::vector<std::string> layout_problems(std::string_view rtf);
 
 // All bytes of an open file (flushed, read from its start) or of a file.
