@@ -7,7 +7,12 @@
 // evaluations (depth points times load steps, summed over the points) and
 // the seconds of the run. Then the report of the task is written with every
 // chapter on, as the run writes it, and its seconds per chapter and the
-// file size are printed.
+// file size are printed. This report is not quite the program's: without
+// windows it has its own head, no "Ergebnisse" heading and an empty mesh
+// picture. So before the calculation the task is saved with every chapter
+// on as bench.qvd in the data folder, through the program's task writer,
+// and scripts/bench-calc times "vaxo bench.qvd -c" on it, the run that
+// counts.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +41,7 @@
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_defaults.h"
+#include "task/task_file.h"
 
 namespace {
 
@@ -190,6 +196,15 @@ void write_report_timed() {
               results_read_failed() ? " (results not read whole)" : "");
 }
 
+// The task as a file named by task_path, with every chapter of its report
+// on; the task in memory keeps its own output flags.
+void save_task_with_every_chapter() {
+  const auto flags = task_model.output_flags;
+  for (std::int32_t f = 1; f <= output_flag_count; ++f) task_model.output_flags[f] = 1;
+  write_task_file();
+  task_model.output_flags = flags;
+}
+
 // Areas 1 to 10 on 40 plastic columns of 0.8 m from the area level down to
 // 8 m, without fill; every other area takes the overburden into account.
 void improve_first_areas() {
@@ -253,6 +268,7 @@ int main(int argc, char** argv) {
   program_state.batch_mode = 2;
   generate_large_task();
   if (improved) improve_first_areas();
+  save_task_with_every_chapter();
   // the column fields, as reading the task builds them
   for (std::int32_t i = 1; i <= task_model.rect_area_count; ++i) build_column_field_outline(i);
   for (std::int32_t i = 1; i <= task_model.circ_area_count; ++i) build_column_field_outline(-i);

@@ -22,6 +22,7 @@
 #include "forms/improvement_dialog_widgets.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/system/phase_times.h"
 #include "numerics/horizontal_stress.h"
 #include "pictures/graphics_frames.h"
 #include "pictures/result_pictures.h"
@@ -62,6 +63,7 @@ void input_report_after_failure(const char* text, std::int32_t& viewer, std::int
 // Steps after the check up to the end of the calculation proper; the
 // soil-improvement preparation is undone on every way out once it ran.
 Exit calculate(std::int32_t& cancel_callback) {
+  const kit::PhaseTime phase("calculation");
   calc_work_files.write_failed = false;
   if (!open_results_file_for_writing()) {
     show_error_message(5965);
@@ -105,6 +107,7 @@ Exit calculate(std::int32_t& cancel_callback) {
 // Result picture, report and its closing; false when the report could not
 // be written, or only without the results the work file could not give.
 bool write_report(std::int32_t& viewer, std::int32_t& tree) {
+  const kit::PhaseTime phase("report");
   const std::int32_t saved_colour = ps.colour_mode;
   ps.colour_mode = 1;
   draw_result_contour_plan();
@@ -175,7 +178,10 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
   const RunLockOutcome lock = take_run_lock(data_folder_lock, cancel_callback);
   ps.output_device = 2;
   // A run without the lock checks nothing.
-  if (lock == RunLockOutcome::taken) check_input_data(0, 0);  // the whole input, no widget
+  if (lock == RunLockOutcome::taken) {
+    const kit::PhaseTime phase("check");
+    check_input_data(0, 0);  // the whole input, no widget
+  }
   if (task_model.load_area_stiffness == 0) task_model.load_area_stiffness = 1;
   // Layers of kinds 1 and 3 settle along two-point branches derived from
   // their moduli. Saving the task derives them, but a run may start on input
@@ -240,7 +246,10 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
   // stand for results that have no report.
   if (ps.batch_mode > 0 && exit != Exit::not_started && last_calc_run_outcome != CalcRunOutcome::report_failed) {
     const std::int32_t before = ps.error_state;
-    show_max_settlements();
+    {
+      const kit::PhaseTime phase("summary");
+      show_max_settlements();
+    }
     if (exit == Exit::cancelled) {
       ps.error_state = before;  // a summary the partial file cannot give leaves the run a cancelled one
     } else if (before <= 0 && ps.error_state > 0 && last_calc_run_outcome == CalcRunOutcome::completed) {

@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
+#include "kit/system/phase_times.h"
 #include "pictures/wait_seconds.h"
 #include "report/input_report.h"
 #include "task/task_commands.h"
@@ -49,8 +50,11 @@ void refuse_command_line(const std::string& text) {
 // command; a box here names a task that was never read.
 bool open_named_task() {
   const std::string named = task_paths.task_path.str();
-  int32_t mode = 1;
-  handle_open_task(mode);
+  {
+    const kit::PhaseTime phase("task");
+    int32_t mode = 1;
+    handle_open_task(mode);
+  }
   if (ps.error_state <= 0 && !task_paths.task_path.empty()) return true;
   if (ps.error_state == 1) return false;
   GMDISPLAYERRORBOX(cp1252("Fehler beim Datei öffnen"),

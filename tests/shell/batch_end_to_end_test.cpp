@@ -95,9 +95,12 @@ struct BatchEndToEnd : ::testing::Test {
   }
 
   // Starts vaxo in `cwd` with the data folder (and the registry in it) given.
+  // With `phase_times` the run prints its phases' times to standard error.
   static void start_vaxo(QProcess& vaxo, const QStringList& arguments, const fs::path& cwd,
-                         const fs::path& data_folder) {
+                         const fs::path& data_folder, bool phase_times = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KOLVANE_PHASE_TIMES"));
+    if (phase_times) env.insert(QStringLiteral("KOLVANE_PHASE_TIMES"), QStringLiteral("1"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -123,9 +126,9 @@ struct BatchEndToEnd : ::testing::Test {
     return run;
   }
 
-  ChildRun run_vaxo(const QStringList& arguments) const {
+  ChildRun run_vaxo(const QStringList& arguments, bool phase_times = false) const {
     QProcess vaxo;
-    start_vaxo(vaxo, arguments, work, data);
+    start_vaxo(vaxo, arguments, work, data, phase_times);
     return finish_vaxo(vaxo);
   }
 
@@ -395,6 +398,38 @@ TEST_F(BatchEndToEnd, ARunWaitsForTheDataFolderAndCalculatesOnceTheOtherLetsGo) 
   EXPECT_EQ(run.errors.find(line, first + 1), std::string::npos) << run.errors;
   EXPECT_NE(file_bytes(work / "beispiel.rtf").find("\\wmetafile"), std::string::npos);
   EXPECT_EQ(lines_of(work / "vaxoerge.dat").size(), 1u);
+}
+
+// Asked for in the environment, a batch run prints the seconds of each of
+// its phases to standard error as it ends them, and nothing else changes:
+// the same report and summary line as a run that was not asked, which
+// prints no phase.
+TEST_F(BatchEndToEnd, PhaseTimesArePrintedOnlyWhenAskedAndChangeNothing) {
+  const fs::path task = example_task("beispiel.qvd");
+  const QStringList arguments = {QString::fromStdString(task.string()), QStringLiteral("-c")};
+  const ChildRun unasked = run_vaxo(arguments);
+  ASSERT_EQ(unasked.status, 0) << unasked.errors;
+  EXPECT_EQ(unasked.errors.find("phase"), std::string::npos) << unasked.errors;
+  const std::string report = file_bytes(work / "beispiel.rtf");
+  const std::vector<std::string> summary = lines_of(work / "vaxoerge.dat");
+  fs::remove(work / "vaxoerge.dat");
+
+  const ChildRun asked = run_vaxo(arguments, true);
+  ASSERT_EQ(asked.status, 0) << asked.errors;
+  std::vector<std::string> phases;
+  std::istringstream lines(asked.errors);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word, name, unit;
+    double seconds = -1.0;
+    words >> word >> name >> seconds >> unit;
+    EXPECT_TRUE(word == "phase" && seconds >= 0.0 && unit == "s" && words.eof()) << line;
+    phases.push_back(name);
+  }
+  const std::vector<std::string> expected = {"task", "check", "calculation", "report", "summary", "wait", "wait"};
+  EXPECT_EQ(phases, expected) << asked.errors;
+  EXPECT_EQ(file_bytes(work / "beispiel.rtf"), report);
+  EXPECT_EQ(lines_of(work / "vaxoerge.dat"), summary);
 }
 
 TEST_F(BatchEndToEnd, UpperCaseSwitchWritesTheRunAndTheRedraw) {
