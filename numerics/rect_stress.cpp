@@ -17,29 +17,30 @@ bool rect_corner_bracket(float a, float b, float z, float& bracket) {
   return true;
 }
 
-float rect_corner_stress(float q, std::int32_t sign, float bracket) {
-  const float load = q == 0.0f ? 0.001f : q;
-  return static_cast<float>(sign) * load * 0.5f / 3.1415925f * bracket;
-}
-
 void stress_below_rect_corner(float q, float z, std::int32_t sign, float a, float b, float& sigma) {
   float bracket = 0.0f;
   sigma = rect_corner_bracket(a, b, z, bracket) ? rect_corner_stress(q, sign, bracket) : 0.0f;
 }
 
-float kept_rect_corner_stress(RectTermSlot& slot, float q, float z, std::int32_t sign, float a,
-                              float b) {
-  const std::uint32_t ka = key_bits(a);
-  const std::uint32_t kb = key_bits(b);
-  const std::uint32_t kz = key_bits(z);
-  if (slot.a != ka || slot.b != kb || slot.z != kz) {
-    slot.a = ka;
-    slot.b = kb;
-    slot.z = kz;
-    slot.has_stress = rect_corner_bracket(a, b, z, slot.bracket);
+namespace {
+
+// rect_corner_factor of the last load asked for, with the sign fixed.
+struct KeptLoadFactor {
+  std::int32_t sign;
+  std::uint32_t load = 0;
+  float factor = rect_corner_factor(0.0f, sign);
+
+  float of(float q) {
+    const std::uint32_t key = key_bits(q);
+    if (key != load) {
+      load = key;
+      factor = rect_corner_factor(q, sign);
+    }
+    return factor;
   }
-  return slot.has_stress ? rect_corner_stress(q, sign, slot.bracket) : 0.0f;
-}
+};
+
+}  // namespace
 
 void stress_rect_by_corners(std::int32_t area, std::int32_t corner, std::int32_t step,
                             std::int32_t k, std::int32_t kc, float a, float b, float ac, float bc,
@@ -55,13 +56,18 @@ void stress_rect_by_corners(std::int32_t area, std::int32_t corner, std::int32_t
       share.soil_stiffness_share_rect_unload[area], share.column_load_share_rect[area][step]);
 
   // Every step of the point evaluates the same corner rectangles at the same
-  // slices: the brackets are kept per slice.
+  // slices: the brackets are kept per slice, and the factor of the last load
+  // (without improvement every slice takes the area's own load).
   const RectCornerSlots slots = rect_term_slots(area, corner);
+  KeptLoadFactor level_factor{area_sign};
+  KeptLoadFactor bottom_factor{column_sign};
   const auto at_level = [&](float p, float z, std::int32_t i) {
-    return kept_rect_corner_stress(slots.level[i], p, z, area_sign, a, b);
+    const RectTermSlot& kept = kept_rect_corner_slot(slots.level[i], z, a, b);
+    return kept.has_stress ? level_factor.of(p) * kept.bracket : 0.0f;
   };
   const auto at_bottom = [&](float p, float z, std::int32_t i) {
-    return kept_rect_corner_stress(slots.bottom[i], p, z, column_sign, ac, bc);
+    const RectTermSlot& kept = kept_rect_corner_slot(slots.bottom[i], z, ac, bc);
+    return kept.has_stress ? bottom_factor.of(p) * kept.bracket : 0.0f;
   };
   add_area_load_to_sets(load, at_level, at_bottom);
   // The column profile has the depths of the sets, so it meets their keys.
