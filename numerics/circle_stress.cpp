@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/messages.h"
 #include "numerics/column_load_model.h"
@@ -179,11 +182,47 @@ const OutsideRays& outside_rays(float r, float rho) {
   return c;
 }
 
-// romberg_integrate with the circle's levels over the depth part at z.
-template <class DepthPart>
-float integrate_at_depth(const CircleSamples& angle_part, float b, DepthPart depth_part) {
+// The square roots of a sample set. SSE2 takes four at a time; each lane is
+// rounded as std::sqrt rounds it, so the roots are those of the scalar code.
+void square_roots(const CircleSamples& w, CircleSamples& root) {
+  std::int32_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= circle_samples; i += 4)
+    _mm_storeu_ps(&root[i], _mm_sqrt_ps(_mm_loadu_ps(&w[i])));
+#endif
+  for (; i < circle_samples; ++i) root[i] = std::sqrt(w[i]);
+}
+
+// w = z² + the angle part of every sample and its root: the lengths of
+// inside_value and inverse_cubed_length at z, operation for operation.
+struct DepthLengths {
+  CircleSamples w;
+  CircleSamples root;
+};
+
+DepthLengths depth_lengths(float z, const CircleSamples& angle_part) {
+  DepthLengths d;
+  const float zz = z * z;
+  for (std::int32_t i = 0; i < circle_samples; ++i) d.w[i] = zz + angle_part[i];
+  square_roots(d.w, d.root);
+  return d;
+}
+
+// romberg_integrate with the circle's levels over inverse_cubed_length at z
+// and over inside_value at z, the samples computed a set at a time.
+float integrate_inverse_cubed(const CircleSamples& angle_part, float b, float z) {
+  const DepthLengths d = depth_lengths(z, angle_part);
   CircleSamples f;
-  for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = depth_part(angle_part[i]);
+  for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = 1.0f / (d.root[i] * d.w[i]);
+  return romberg_from_samples(f.data(), 0.0f, b, circle_levels);
+}
+
+float integrate_inside_value(const CircleSamples& ray_squares, float b, float z) {
+  const DepthLengths d = depth_lengths(z, ray_squares);
+  const float head = 0.33333334f / (z * z * z);
+  CircleSamples f;
+  for (std::int32_t i = 0; i < circle_samples; ++i)
+    f[i] = head - 0.33333334f / (d.root[i] * d.w[i]);
   return romberg_from_samples(f.data(), 0.0f, b, circle_levels);
 }
 
@@ -226,18 +265,15 @@ float load_free_term(CircleCase c, float z, float r, float rho) {
       return 1.0f - cos_angle * cos_angle * cos_angle;
     }
     case CircleCase::edge: {
-      const float i = integrate_at_depth(edge_rays(r).term, half_pi,
-                                         [z](float term) { return inverse_cubed_length(z, term); });
+      const float i = integrate_inverse_cubed(edge_rays(r).term, half_pi, z);
       return 0.5f - i * (z * z * z) / pi;
     }
     case CircleCase::inside:
-      return integrate_at_depth(inside_rays(r, rho).square, pi_circle,
-                                [z](float square) { return inside_value(z, square); });
+      return integrate_inside_value(inside_rays(r, rho).square, pi_circle, z);
     case CircleCase::outside: {
       const OutsideRays& rays = outside_rays(r, rho);
-      const auto at_z = [z](float term) { return inverse_cubed_length(z, term); };
-      const float near = integrate_at_depth(rays.near, rays.alpha, at_z);
-      const float far = integrate_at_depth(rays.far, rays.alpha, at_z);
+      const float near = integrate_inverse_cubed(rays.near, rays.alpha, z);
+      const float far = integrate_inverse_cubed(rays.far, rays.alpha, z);
       return near - far;
     }
     case CircleCase::undefined:
