@@ -38,30 +38,47 @@ void for_each_finest_point(float a, float b, std::int32_t last, At at) {
   at(n, b);
 }
 
-// The trapezoid sums of levels 0 .. last from the values at the finest
-// points, summed in the order of the points, and their extrapolation.
-float romberg_from_samples(const float* f, float a, float b, std::int32_t last) {
+// The step widths of levels 0 .. last over [a, b] and the extrapolation
+// factors h_k² / (h_k² - h_k+1²) between neighbouring levels: they depend on
+// the interval only, so an interval integrated again and again keeps them.
+struct RombergWeights {
+  bool empty = true;
+  std::array<float, romberg_max_level + 1> h{};
+  std::array<float, romberg_max_level + 1> factor{};
+};
+
+RombergWeights romberg_weights(float a, float b, std::int32_t last) {
+  RombergWeights w;
   // An empty interval (the outside integrals of a circle of no radius)
   // would make every extrapolation factor 0/0.
-  if (a == b) return 0.0f;
+  w.empty = a == b;
+  if (w.empty) return w;
+  for (std::int32_t k = 0; k <= last; ++k)
+    w.h[k] = (b - a) / static_cast<float>(romberg_interval_counts[k]);
+  for (std::int32_t k = 0; k < last; ++k) {
+    const float hk = w.h[k] * w.h[k];
+    const float hn = w.h[k + 1] * w.h[k + 1];
+    w.factor[k] = hk / (hk - hn);
+  }
+  return w;
+}
+
+// The trapezoid sums of levels 0 .. last from the values at the finest
+// points, summed in the order of the points, and their extrapolation.
+float romberg_from_samples(const float* f, const RombergWeights& w, std::int32_t last) {
+  if (w.empty) return 0.0f;
   const std::int32_t n_last = romberg_interval_counts[last];
-  std::array<float, romberg_max_level + 1> h{};
   std::array<std::array<float, romberg_max_level + 1>, romberg_max_level + 1> t{};
   for (std::int32_t k = 0; k <= last; ++k) {
     const std::int32_t n = romberg_interval_counts[k];
     const std::int32_t stride = n_last / n;
-    h[k] = (b - a) / static_cast<float>(n);
     float s = 0.0f;
     for (std::int32_t i = 1; i <= n - 1; ++i) s += f[i * stride];
-    t[k][0] = (s + s + f[0] + f[n_last]) * h[k] * 0.5f;
+    t[k][0] = (s + s + f[0] + f[n_last]) * w.h[k] * 0.5f;
   }
-  for (std::int32_t j = 1; j <= last; ++j) {
-    for (std::int32_t k = 0; k <= last - j; ++k) {
-      const float hk = h[k] * h[k];
-      const float hn = h[k + 1] * h[k + 1];
-      t[k][j] = t[k][j - 1] + hk / (hk - hn) * (t[k + 1][j - 1] - t[k][j - 1]);
-    }
-  }
+  for (std::int32_t j = 1; j <= last; ++j)
+    for (std::int32_t k = 0; k <= last - j; ++k)
+      t[k][j] = t[k][j - 1] + w.factor[k] * (t[k + 1][j - 1] - t[k][j - 1]);
   return t[0][last];
 }
 
@@ -137,6 +154,7 @@ struct OutsideRays {
   float r = 0.0f;
   float rho = 0.0f;
   float alpha = 0.0f;
+  RombergWeights weights;
   CircleSamples near{};
   CircleSamples far{};
 };
@@ -170,6 +188,7 @@ const OutsideRays& outside_rays(float r, float rho) {
     const float sin_alpha = r / rho;
     const float cos_alpha = std::sqrt(1.0f - sin_alpha * sin_alpha);
     c.alpha = std::atan(sin_alpha / cos_alpha);
+    c.weights = romberg_weights(0.0f, c.alpha, circle_levels);
     for_each_finest_point(0.0f, c.alpha, circle_levels, [&](std::int32_t i, float t) {
       const RayTerms rays = outside_ray_terms(t, r, rho);
       c.near[i] = rays.near;
@@ -210,20 +229,22 @@ DepthLengths depth_lengths(float z, const CircleSamples& angle_part) {
 
 // romberg_integrate with the circle's levels over inverse_cubed_length at z
 // and over inside_value at z, the samples computed a set at a time.
-float integrate_inverse_cubed(const CircleSamples& angle_part, float b, float z) {
+float integrate_inverse_cubed(const CircleSamples& angle_part, const RombergWeights& weights,
+                              float z) {
   const DepthLengths d = depth_lengths(z, angle_part);
   CircleSamples f;
   for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = 1.0f / (d.root[i] * d.w[i]);
-  return romberg_from_samples(f.data(), 0.0f, b, circle_levels);
+  return romberg_from_samples(f.data(), weights, circle_levels);
 }
 
-float integrate_inside_value(const CircleSamples& ray_squares, float b, float z) {
+float integrate_inside_value(const CircleSamples& ray_squares, const RombergWeights& weights,
+                             float z) {
   const DepthLengths d = depth_lengths(z, ray_squares);
   const float head = 0.33333334f / (z * z * z);
   CircleSamples f;
   for (std::int32_t i = 0; i < circle_samples; ++i)
     f[i] = head - 0.33333334f / (d.root[i] * d.w[i]);
-  return romberg_from_samples(f.data(), 0.0f, b, circle_levels);
+  return romberg_from_samples(f.data(), weights, circle_levels);
 }
 
 }  // namespace
@@ -235,7 +256,7 @@ float romberg_integrate(RombergIntegrand f, float a, float b, std::int32_t level
   Samples values;
   for_each_finest_point(a, b, last,
                         [&](std::int32_t i, float t) { values[i] = f(t, p1, p2, p3, p4); });
-  return romberg_from_samples(values.data(), a, b, last);
+  return romberg_from_samples(values.data(), romberg_weights(a, b, last), last);
 }
 
 float integrand_circle_inside(float t, float, float z, float r, float rho) {
@@ -265,15 +286,17 @@ float load_free_term(CircleCase c, float z, float r, float rho) {
       return 1.0f - cos_angle * cos_angle * cos_angle;
     }
     case CircleCase::edge: {
-      const float i = integrate_inverse_cubed(edge_rays(r).term, half_pi, z);
+      static const RombergWeights weights = romberg_weights(0.0f, half_pi, circle_levels);
+      const float i = integrate_inverse_cubed(edge_rays(r).term, weights, z);
       return 0.5f - i * (z * z * z) / pi;
     }
     case CircleCase::inside:
-      return integrate_inside_value(inside_rays(r, rho).square, pi_circle, z);
+      static const RombergWeights weights = romberg_weights(0.0f, pi_circle, circle_levels);
+      return integrate_inside_value(inside_rays(r, rho).square, weights, z);
     case CircleCase::outside: {
       const OutsideRays& rays = outside_rays(r, rho);
-      const float near = integrate_inverse_cubed(rays.near, rays.alpha, z);
-      const float far = integrate_inverse_cubed(rays.far, rays.alpha, z);
+      const float near = integrate_inverse_cubed(rays.near, rays.weights, z);
+      const float far = integrate_inverse_cubed(rays.far, rays.weights, z);
       return near - far;
     }
     case CircleCase::undefined:
