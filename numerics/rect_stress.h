@@ -24,26 +24,21 @@ inline float rect_corner_stress(float q, std::int32_t sign, float bracket) {
   return rect_corner_factor(q, sign) * bracket;
 }
 
-// `slot` made the entry of the key (a, b, z): kept when it matches bit for
-// bit, else the bracket computed into it.
-inline const RectTermSlot& kept_rect_corner_slot(RectTermSlot& slot, float z, float a, float b) {
-  const std::uint32_t ka = key_bits(a);
-  const std::uint32_t kb = key_bits(b);
-  const std::uint32_t kz = key_bits(z);
-  if (slot.a != ka || slot.b != kb || slot.z != kz) [[unlikely]] {
-    slot.a = ka;
-    slot.b = kb;
-    slot.z = kz;
-    slot.has_stress = rect_corner_bracket(a, b, z, slot.bracket);
-  }
-  return slot;
+// Slice i of `row` made the entry of the key (a, b, z): kept when it matches
+// bit for bit, else the bracket computed into it.
+void refresh_rect_corner_slice(RectTermRow& row, std::int32_t i, float z, float a, float b);
+
+inline bool kept_rect_corner_slice(RectTermRow& row, std::int32_t i, float z, float a, float b) {
+  if (row.a[i] != key_bits(a) || row.b[i] != key_bits(b) || row.z[i] != key_bits(z)) [[unlikely]]
+    refresh_rect_corner_slice(row, i, z, a, b);
+  return row.has_stress[i] != 0;
 }
 
-// stress_below_rect_corner with the bracket kept in `slot`.
-inline float kept_rect_corner_stress(RectTermSlot& slot, float q, float z, std::int32_t sign,
-                                     float a, float b) {
-  const RectTermSlot& kept = kept_rect_corner_slot(slot, z, a, b);
-  return kept.has_stress ? rect_corner_stress(q, sign, kept.bracket) : 0.0f;
+// stress_below_rect_corner with the bracket kept in slice i of `row`.
+inline float kept_rect_corner_stress(RectTermRow& row, std::int32_t i, float q, float z,
+                                     std::int32_t sign, float a, float b) {
+  return kept_rect_corner_slice(row, i, z, a, b) ? rect_corner_stress(q, sign, row.bracket[i])
+                                                 : 0.0f;
 }
 
 // Adds the stress of corner rectangle `corner` (1..4), of size (a, b), of
