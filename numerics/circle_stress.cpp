@@ -10,6 +10,7 @@
 #include "common/messages.h"
 #include "numerics/column_load_model.h"
 #include "numerics/column_values.h"
+#include "numerics/float_lanes.h"
 
 namespace {
 
@@ -64,21 +65,23 @@ RombergWeights romberg_weights(float a, float b, std::int32_t last) {
 }
 
 // The trapezoid sums of levels 0 .. last from the values at the finest
-// points, summed in the order of the points, and their extrapolation.
-float romberg_from_samples(const float* f, const RombergWeights& w, std::int32_t last) {
+// points, summed in the order of the points, and their extrapolation; for
+// float values or for FloatLanes, four integrals at a time.
+template <class T>
+T romberg_from_samples(const T* f, const RombergWeights& w, std::int32_t last) {
   if (w.empty) return 0.0f;
   const std::int32_t n_last = romberg_interval_counts[last];
-  std::array<std::array<float, romberg_max_level + 1>, romberg_max_level + 1> t{};
+  std::array<std::array<T, romberg_max_level + 1>, romberg_max_level + 1> t;
   for (std::int32_t k = 0; k <= last; ++k) {
     const std::int32_t n = romberg_interval_counts[k];
     const std::int32_t stride = n_last / n;
-    float s = 0.0f;
-    for (std::int32_t i = 1; i <= n - 1; ++i) s += f[i * stride];
-    t[k][0] = (s + s + f[0] + f[n_last]) * w.h[k] * 0.5f;
+    T s = 0.0f;
+    for (std::int32_t i = 1; i <= n - 1; ++i) s = s + f[i * stride];
+    t[k][0] = (s + s + f[0] + f[n_last]) * T(w.h[k]) * T(0.5f);
   }
   for (std::int32_t j = 1; j <= last; ++j)
     for (std::int32_t k = 0; k <= last - j; ++k)
-      t[k][j] = t[k][j - 1] + w.factor[k] * (t[k + 1][j - 1] - t[k][j - 1]);
+      t[k][j] = t[k][j - 1] + T(w.factor[k]) * (t[k + 1][j - 1] - t[k][j - 1]);
   return t[0][last];
 }
 
@@ -212,38 +215,46 @@ void square_roots(const CircleSamples& w, CircleSamples& root) {
   for (; i < circle_samples; ++i) root[i] = std::sqrt(w[i]);
 }
 
+void square_roots(const std::array<FloatLanes, circle_samples>& w,
+                  std::array<FloatLanes, circle_samples>& root) {
+  for (std::int32_t i = 0; i < circle_samples; ++i) root[i] = sqrt(w[i]);
+}
+
 // w = z² + the angle part of every sample and its root: the lengths of
-// inside_value and inverse_cubed_length at z, operation for operation.
+// inside_value and inverse_cubed_length at z, operation for operation; T is
+// float or FloatLanes, four depths at a time.
+template <class T>
 struct DepthLengths {
-  CircleSamples w;
-  CircleSamples root;
+  std::array<T, circle_samples> w;
+  std::array<T, circle_samples> root;
 };
 
-DepthLengths depth_lengths(float z, const CircleSamples& angle_part) {
-  DepthLengths d;
-  const float zz = z * z;
-  for (std::int32_t i = 0; i < circle_samples; ++i) d.w[i] = zz + angle_part[i];
+template <class T>
+DepthLengths<T> depth_lengths(T z, const CircleSamples& angle_part) {
+  DepthLengths<T> d;
+  const T zz = z * z;
+  for (std::int32_t i = 0; i < circle_samples; ++i) d.w[i] = zz + T(angle_part[i]);
   square_roots(d.w, d.root);
   return d;
 }
 
 // romberg_integrate with the circle's levels over inverse_cubed_length at z
 // and over inside_value at z, the samples computed a set at a time.
-float integrate_inverse_cubed(const CircleSamples& angle_part, const RombergWeights& weights,
-                              float z) {
-  const DepthLengths d = depth_lengths(z, angle_part);
-  CircleSamples f;
-  for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = 1.0f / (d.root[i] * d.w[i]);
+template <class T>
+T integrate_inverse_cubed(const CircleSamples& angle_part, const RombergWeights& weights, T z) {
+  const DepthLengths<T> d = depth_lengths(z, angle_part);
+  std::array<T, circle_samples> f;
+  for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = T(1.0f) / (d.root[i] * d.w[i]);
   return romberg_from_samples(f.data(), weights, circle_levels);
 }
 
-float integrate_inside_value(const CircleSamples& ray_squares, const RombergWeights& weights,
-                             float z) {
-  const DepthLengths d = depth_lengths(z, ray_squares);
-  const float head = 0.33333334f / (z * z * z);
-  CircleSamples f;
+template <class T>
+T integrate_inside_value(const CircleSamples& ray_squares, const RombergWeights& weights, T z) {
+  const DepthLengths<T> d = depth_lengths(z, ray_squares);
+  const T head = T(0.33333334f) / (z * z * z);
+  std::array<T, circle_samples> f;
   for (std::int32_t i = 0; i < circle_samples; ++i)
-    f[i] = head - 0.33333334f / (d.root[i] * d.w[i]);
+    f[i] = head - T(0.33333334f) / (d.root[i] * d.w[i]);
   return romberg_from_samples(f.data(), weights, circle_levels);
 }
 
@@ -277,32 +288,41 @@ float integrand_circle_outside_b(float t, float, float z, float r, float rho) {
 
 namespace {
 
-// The factors of the load on the axis and the edge, the integral inside and
-// the difference of the two integrals outside, at z > 0.
-float load_free_term(CircleCase c, float z, float r, float rho) {
+// The integral on the edge, inside and outside at z > 0, for float or for
+// FloatLanes: four depths at a time.
+template <class T>
+T integral_term(CircleCase c, T z, float r, float rho) {
   switch (c) {
-    case CircleCase::axis: {
-      const float cos_angle = std::cos(std::atan(r / z));
-      return 1.0f - cos_angle * cos_angle * cos_angle;
-    }
     case CircleCase::edge: {
       static const RombergWeights weights = romberg_weights(0.0f, half_pi, circle_levels);
-      const float i = integrate_inverse_cubed(edge_rays(r).term, weights, z);
-      return 0.5f - i * (z * z * z) / pi;
+      const T i = integrate_inverse_cubed(edge_rays(r).term, weights, z);
+      return T(0.5f) - i * (z * z * z) / T(pi);
     }
-    case CircleCase::inside:
+    case CircleCase::inside: {
       static const RombergWeights weights = romberg_weights(0.0f, pi_circle, circle_levels);
       return integrate_inside_value(inside_rays(r, rho).square, weights, z);
+    }
     case CircleCase::outside: {
       const OutsideRays& rays = outside_rays(r, rho);
-      const float near = integrate_inverse_cubed(rays.near, rays.weights, z);
-      const float far = integrate_inverse_cubed(rays.far, rays.weights, z);
+      const T near = integrate_inverse_cubed(rays.near, rays.weights, z);
+      const T far = integrate_inverse_cubed(rays.far, rays.weights, z);
       return near - far;
     }
+    case CircleCase::axis:
     case CircleCase::undefined:
       break;
   }
   return 0.0f;
+}
+
+// The factors of the load on the axis and the edge, the integral inside and
+// the difference of the two integrals outside, at z > 0.
+float load_free_term(CircleCase c, float z, float r, float rho) {
+  if (c == CircleCase::axis) {
+    const float cos_angle = std::cos(std::atan(r / z));
+    return 1.0f - cos_angle * cos_angle * cos_angle;
+  }
+  return integral_term(c, z, r, rho);
 }
 
 // The stress of the load q from the load-free term at z > 0. Inside and
@@ -384,6 +404,41 @@ float kept_circle_stress(CircleTermSlot& slot, float x, float y, float r, float 
   return stress_from_term(slot.kind, q, z, slot.term);
 }
 
+namespace {
+
+// Fills the slots that the walk of an area without improvement looks up at
+// the slices below `level` and that do not hold their key (r, rho, z) yet,
+// computing the integrals of four slices at a time. On the axis the term
+// has no integral; it is left to the walk, as is an undefined case.
+void fill_circle_slots(CircleTermSlot* slots, float r, float rho, float level) {
+  const CircleCase c = circle_case(r, rho);
+  if (c == CircleCase::axis || c == CircleCase::undefined) return;
+  const PointProfiles& p = point_context.profiles;
+  const std::int32_t n = last_depth_point(p.last_depth_index);
+  std::array<std::int32_t, 4> slice{};
+  std::array<float, 4> z{};
+  std::int32_t count = 0;
+  const auto fill = [&] {
+    // Lanes beyond the count repeat the first depth and are not kept.
+    for (std::int32_t lane = count; lane < 4; ++lane) z[lane] = z[0];
+    const std::array<float, 4> terms = integral_term(c, FloatLanes::of(z), r, rho).lanes();
+    for (std::int32_t lane = 0; lane < count; ++lane)
+      slots[slice[lane]] = {key_bits(r), key_bits(rho), key_bits(z[lane]), terms[lane], c};
+    count = 0;
+  };
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (!(p.depth[i] > level)) continue;
+    const float at = slice_middle(p.depth, i) - level;
+    if (!(at > 0.0f) || matches_key(slots[i], r, rho, at)) continue;
+    slice[count] = i;
+    z[count] = at;
+    if (++count == 4) fill();
+  }
+  if (count > 0) fill();
+}
+
+}  // namespace
+
 void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, float y,
                                    std::int32_t k, std::int32_t kc) {
   const TaskModel& t = task_model;
@@ -407,6 +462,7 @@ void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, f
   const auto at_level = [&](float p, float z, std::int32_t i) {
     return kept_circle_stress(slots.sets[i], x, y, radius, p, z, xc, yc, rho);
   };
+  if (!load.improved) fill_circle_slots(slots.sets, radius, rho, load.level);
   add_area_load_to_sets(load, at_level, at_level);
   // The column profile has the depths of the sets; unless the circle is
   // improved it has their radius too and meets their keys.
