@@ -326,16 +326,18 @@ float load_free_term(CircleCase c, float z, float r, float rho) {
 }
 
 // The stress of the load q from the load-free term at z > 0. Inside and
-// outside the load is multiplied in before the term.
-float stress_from_term(CircleCase c, float q, float z, float term) {
+// outside the load is multiplied in before the term. T: float or
+// FloatLanes, four slices at a time.
+template <class T>
+T stress_from_term(CircleCase c, T q, T z, T term) {
   switch (c) {
     case CircleCase::axis:
     case CircleCase::edge:
       return q * term;
     case CircleCase::inside:
-      return q * 3.0f * (z * z * z) / pi_circle * term;
+      return q * T(3.0f) * (z * z * z) / T(pi_circle) * term;
     case CircleCase::outside:
-      return q * (z * z * z) / pi_circle * term;
+      return q * (z * z * z) / T(pi_circle) * term;
     case CircleCase::undefined:
       break;
   }
@@ -437,6 +439,45 @@ void fill_circle_slots(CircleTermSlot* slots, float r, float rho, float level) {
   if (count > 0) fill();
 }
 
+// The walk of add_area_load_to_sets for a circle without improvement:
+// where four neighbouring slices lie below the level and hold their terms,
+// their stresses are computed at a time; any other slice as the walk does.
+void add_own_circle_load_to_sets(const CircleSlots& slots, float x, float y, float r, float q,
+                                 float xc, float yc, float rho, float level) {
+  PointProfiles& p = point_context.profiles;
+  const std::int32_t n = last_depth_point(p.last_depth_index);
+  const CircleCase c = circle_case(r, rho);
+  const auto add = [&](std::int32_t i, float stress) {
+    p.stress_step[i] += stress;
+    p.stress_step_b[i] += stress;
+  };
+  const auto one_slice = [&](std::int32_t i) {
+    if (!(p.depth[i] > level)) return;
+    const float z = slice_middle(p.depth, i) - level;
+    add(i, kept_circle_stress(slots.sets[i], x, y, r, q, z, xc, yc, rho));
+  };
+  std::int32_t i = 1;
+  for (; i + 3 <= n; i += 4) {
+    std::array<float, 4> z{};
+    std::array<float, 4> term{};
+    bool kept = true;
+    for (std::int32_t lane = 0; kept && lane < 4; ++lane) {
+      const std::int32_t at = i + lane;
+      z[lane] = slice_middle(p.depth, at) - level;
+      kept = p.depth[at] > level && z[lane] > 0.0f && matches_key(slots.sets[at], r, rho, z[lane]);
+      term[lane] = slots.sets[at].term;
+    }
+    if (!kept) {
+      for (std::int32_t lane = 0; lane < 4; ++lane) one_slice(i + lane);
+      continue;
+    }
+    const std::array<float, 4> stress =
+        stress_from_term(c, FloatLanes(q), FloatLanes::of(z), FloatLanes::of(term)).lanes();
+    for (std::int32_t lane = 0; lane < 4; ++lane) add(i + lane, stress[lane]);
+  }
+  for (; i <= n; ++i) one_slice(i);
+}
+
 }  // namespace
 
 void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, float y,
@@ -462,8 +503,12 @@ void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, f
   const auto at_level = [&](float p, float z, std::int32_t i) {
     return kept_circle_stress(slots.sets[i], x, y, radius, p, z, xc, yc, rho);
   };
-  if (!load.improved) fill_circle_slots(slots.sets, radius, rho, load.level);
-  add_area_load_to_sets(load, at_level, at_level);
+  if (load.improved) {
+    add_area_load_to_sets(load, at_level, at_level);
+  } else {
+    fill_circle_slots(slots.sets, radius, rho, load.level);
+    add_own_circle_load_to_sets(slots, x, y, radius, q, xc, yc, rho, load.level);
+  }
   // The column profile has the depths of the sets; unless the circle is
   // improved it has their radius too and meets their keys.
   if (t.soil_improvement != 1) {
