@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/messages.h"
 #include "numerics/column_load_model.h"
 #include "numerics/column_values.h"
+#include "numerics/float_lanes.h"
 
 namespace {
 
@@ -35,30 +39,49 @@ void for_each_finest_point(float a, float b, std::int32_t last, At at) {
   at(n, b);
 }
 
-// The trapezoid sums of levels 0 .. last from the values at the finest
-// points, summed in the order of the points, and their extrapolation.
-float romberg_from_samples(const float* f, float a, float b, std::int32_t last) {
+// The step widths of levels 0 .. last over [a, b] and the extrapolation
+// factors h_k² / (h_k² - h_k+1²) between neighbouring levels: they depend on
+// the interval only, so an interval integrated again and again keeps them.
+struct RombergWeights {
+  bool empty = true;
+  std::array<float, romberg_max_level + 1> h{};
+  std::array<float, romberg_max_level + 1> factor{};
+};
+
+RombergWeights romberg_weights(float a, float b, std::int32_t last) {
+  RombergWeights w;
   // An empty interval (the outside integrals of a circle of no radius)
   // would make every extrapolation factor 0/0.
-  if (a == b) return 0.0f;
+  w.empty = a == b;
+  if (w.empty) return w;
+  for (std::int32_t k = 0; k <= last; ++k)
+    w.h[k] = (b - a) / static_cast<float>(romberg_interval_counts[k]);
+  for (std::int32_t k = 0; k < last; ++k) {
+    const float hk = w.h[k] * w.h[k];
+    const float hn = w.h[k + 1] * w.h[k + 1];
+    w.factor[k] = hk / (hk - hn);
+  }
+  return w;
+}
+
+// The trapezoid sums of levels 0 .. last from the values at the finest
+// points, summed in the order of the points, and their extrapolation; for
+// float values or for FloatLanes, four integrals at a time.
+template <class T>
+T romberg_from_samples(const T* f, const RombergWeights& w, std::int32_t last) {
+  if (w.empty) return 0.0f;
   const std::int32_t n_last = romberg_interval_counts[last];
-  std::array<float, romberg_max_level + 1> h{};
-  std::array<std::array<float, romberg_max_level + 1>, romberg_max_level + 1> t{};
+  std::array<std::array<T, romberg_max_level + 1>, romberg_max_level + 1> t;
   for (std::int32_t k = 0; k <= last; ++k) {
     const std::int32_t n = romberg_interval_counts[k];
     const std::int32_t stride = n_last / n;
-    h[k] = (b - a) / static_cast<float>(n);
-    float s = 0.0f;
-    for (std::int32_t i = 1; i <= n - 1; ++i) s += f[i * stride];
-    t[k][0] = (s + s + f[0] + f[n_last]) * h[k] * 0.5f;
+    T s = 0.0f;
+    for (std::int32_t i = 1; i <= n - 1; ++i) s = s + f[i * stride];
+    t[k][0] = (s + s + f[0] + f[n_last]) * T(w.h[k]) * T(0.5f);
   }
-  for (std::int32_t j = 1; j <= last; ++j) {
-    for (std::int32_t k = 0; k <= last - j; ++k) {
-      const float hk = h[k] * h[k];
-      const float hn = h[k + 1] * h[k + 1];
-      t[k][j] = t[k][j - 1] + hk / (hk - hn) * (t[k + 1][j - 1] - t[k][j - 1]);
-    }
-  }
+  for (std::int32_t j = 1; j <= last; ++j)
+    for (std::int32_t k = 0; k <= last - j; ++k)
+      t[k][j] = t[k][j - 1] + T(w.factor[k]) * (t[k + 1][j - 1] - t[k][j - 1]);
   return t[0][last];
 }
 
@@ -134,6 +157,7 @@ struct OutsideRays {
   float r = 0.0f;
   float rho = 0.0f;
   float alpha = 0.0f;
+  RombergWeights weights;
   CircleSamples near{};
   CircleSamples far{};
 };
@@ -167,6 +191,7 @@ const OutsideRays& outside_rays(float r, float rho) {
     const float sin_alpha = r / rho;
     const float cos_alpha = std::sqrt(1.0f - sin_alpha * sin_alpha);
     c.alpha = std::atan(sin_alpha / cos_alpha);
+    c.weights = romberg_weights(0.0f, c.alpha, circle_levels);
     for_each_finest_point(0.0f, c.alpha, circle_levels, [&](std::int32_t i, float t) {
       const RayTerms rays = outside_ray_terms(t, r, rho);
       c.near[i] = rays.near;
@@ -179,12 +204,58 @@ const OutsideRays& outside_rays(float r, float rho) {
   return c;
 }
 
-// romberg_integrate with the circle's levels over the depth part at z.
-template <class DepthPart>
-float integrate_at_depth(const CircleSamples& angle_part, float b, DepthPart depth_part) {
-  CircleSamples f;
-  for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = depth_part(angle_part[i]);
-  return romberg_from_samples(f.data(), 0.0f, b, circle_levels);
+// The square roots of a sample set. SSE2 takes four at a time; each lane is
+// rounded as std::sqrt rounds it, so the roots are those of the scalar code.
+void square_roots(const CircleSamples& w, CircleSamples& root) {
+  std::int32_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= circle_samples; i += 4)
+    _mm_storeu_ps(&root[i], _mm_sqrt_ps(_mm_loadu_ps(&w[i])));
+#endif
+  for (; i < circle_samples; ++i) root[i] = std::sqrt(w[i]);
+}
+
+void square_roots(const std::array<FloatLanes, circle_samples>& w,
+                  std::array<FloatLanes, circle_samples>& root) {
+  for (std::int32_t i = 0; i < circle_samples; ++i) root[i] = sqrt(w[i]);
+}
+
+// w = z² + the angle part of every sample and its root: the lengths of
+// inside_value and inverse_cubed_length at z, operation for operation; T is
+// float or FloatLanes, four depths at a time.
+template <class T>
+struct DepthLengths {
+  std::array<T, circle_samples> w;
+  std::array<T, circle_samples> root;
+};
+
+template <class T>
+DepthLengths<T> depth_lengths(T z, const CircleSamples& angle_part) {
+  DepthLengths<T> d;
+  const T zz = z * z;
+  for (std::int32_t i = 0; i < circle_samples; ++i) d.w[i] = zz + T(angle_part[i]);
+  square_roots(d.w, d.root);
+  return d;
+}
+
+// romberg_integrate with the circle's levels over inverse_cubed_length at z
+// and over inside_value at z, the samples computed a set at a time.
+template <class T>
+T integrate_inverse_cubed(const CircleSamples& angle_part, const RombergWeights& weights, T z) {
+  const DepthLengths<T> d = depth_lengths(z, angle_part);
+  std::array<T, circle_samples> f;
+  for (std::int32_t i = 0; i < circle_samples; ++i) f[i] = T(1.0f) / (d.root[i] * d.w[i]);
+  return romberg_from_samples(f.data(), weights, circle_levels);
+}
+
+template <class T>
+T integrate_inside_value(const CircleSamples& ray_squares, const RombergWeights& weights, T z) {
+  const DepthLengths<T> d = depth_lengths(z, ray_squares);
+  const T head = T(0.33333334f) / (z * z * z);
+  std::array<T, circle_samples> f;
+  for (std::int32_t i = 0; i < circle_samples; ++i)
+    f[i] = head - T(0.33333334f) / (d.root[i] * d.w[i]);
+  return romberg_from_samples(f.data(), weights, circle_levels);
 }
 
 }  // namespace
@@ -196,7 +267,7 @@ float romberg_integrate(RombergIntegrand f, float a, float b, std::int32_t level
   Samples values;
   for_each_finest_point(a, b, last,
                         [&](std::int32_t i, float t) { values[i] = f(t, p1, p2, p3, p4); });
-  return romberg_from_samples(values.data(), a, b, last);
+  return romberg_from_samples(values.data(), romberg_weights(a, b, last), last);
 }
 
 float integrand_circle_inside(float t, float, float z, float r, float rho) {
@@ -217,46 +288,56 @@ float integrand_circle_outside_b(float t, float, float z, float r, float rho) {
 
 namespace {
 
-// The factors of the load on the axis and the edge, the integral inside and
-// the difference of the two integrals outside, at z > 0.
-float load_free_term(CircleCase c, float z, float r, float rho) {
+// The integral on the edge, inside and outside at z > 0, for float or for
+// FloatLanes: four depths at a time.
+template <class T>
+T integral_term(CircleCase c, T z, float r, float rho) {
   switch (c) {
-    case CircleCase::axis: {
-      const float cos_angle = std::cos(std::atan(r / z));
-      return 1.0f - cos_angle * cos_angle * cos_angle;
-    }
     case CircleCase::edge: {
-      const float i = integrate_at_depth(edge_rays(r).term, half_pi,
-                                         [z](float term) { return inverse_cubed_length(z, term); });
-      return 0.5f - i * (z * z * z) / pi;
+      static const RombergWeights weights = romberg_weights(0.0f, half_pi, circle_levels);
+      const T i = integrate_inverse_cubed(edge_rays(r).term, weights, z);
+      return T(0.5f) - i * (z * z * z) / T(pi);
     }
-    case CircleCase::inside:
-      return integrate_at_depth(inside_rays(r, rho).square, pi_circle,
-                                [z](float square) { return inside_value(z, square); });
+    case CircleCase::inside: {
+      static const RombergWeights weights = romberg_weights(0.0f, pi_circle, circle_levels);
+      return integrate_inside_value(inside_rays(r, rho).square, weights, z);
+    }
     case CircleCase::outside: {
       const OutsideRays& rays = outside_rays(r, rho);
-      const auto at_z = [z](float term) { return inverse_cubed_length(z, term); };
-      const float near = integrate_at_depth(rays.near, rays.alpha, at_z);
-      const float far = integrate_at_depth(rays.far, rays.alpha, at_z);
+      const T near = integrate_inverse_cubed(rays.near, rays.weights, z);
+      const T far = integrate_inverse_cubed(rays.far, rays.weights, z);
       return near - far;
     }
+    case CircleCase::axis:
     case CircleCase::undefined:
       break;
   }
   return 0.0f;
 }
 
+// The factors of the load on the axis and the edge, the integral inside and
+// the difference of the two integrals outside, at z > 0.
+float load_free_term(CircleCase c, float z, float r, float rho) {
+  if (c == CircleCase::axis) {
+    const float cos_angle = std::cos(std::atan(r / z));
+    return 1.0f - cos_angle * cos_angle * cos_angle;
+  }
+  return integral_term(c, z, r, rho);
+}
+
 // The stress of the load q from the load-free term at z > 0. Inside and
-// outside the load is multiplied in before the term.
-float stress_from_term(CircleCase c, float q, float z, float term) {
+// outside the load is multiplied in before the term. T: float or
+// FloatLanes, four slices at a time.
+template <class T>
+T stress_from_term(CircleCase c, T q, T z, T term) {
   switch (c) {
     case CircleCase::axis:
     case CircleCase::edge:
       return q * term;
     case CircleCase::inside:
-      return q * 3.0f * (z * z * z) / pi_circle * term;
+      return q * T(3.0f) * (z * z * z) / T(pi_circle) * term;
     case CircleCase::outside:
-      return q * (z * z * z) / pi_circle * term;
+      return q * (z * z * z) / T(pi_circle) * term;
     case CircleCase::undefined:
       break;
   }
@@ -325,6 +406,80 @@ float kept_circle_stress(CircleTermSlot& slot, float x, float y, float r, float 
   return stress_from_term(slot.kind, q, z, slot.term);
 }
 
+namespace {
+
+// Fills the slots that the walk of an area without improvement looks up at
+// the slices below `level` and that do not hold their key (r, rho, z) yet,
+// computing the integrals of four slices at a time. On the axis the term
+// has no integral; it is left to the walk, as is an undefined case.
+void fill_circle_slots(CircleTermSlot* slots, float r, float rho, float level) {
+  const CircleCase c = circle_case(r, rho);
+  if (c == CircleCase::axis || c == CircleCase::undefined) return;
+  const PointProfiles& p = point_context.profiles;
+  const std::int32_t n = last_depth_point(p.last_depth_index);
+  std::array<std::int32_t, 4> slice{};
+  std::array<float, 4> z{};
+  std::int32_t count = 0;
+  const auto fill = [&] {
+    // Lanes beyond the count repeat the first depth and are not kept.
+    for (std::int32_t lane = count; lane < 4; ++lane) z[lane] = z[0];
+    const std::array<float, 4> terms = integral_term(c, FloatLanes::of(z), r, rho).lanes();
+    for (std::int32_t lane = 0; lane < count; ++lane)
+      slots[slice[lane]] = {key_bits(r), key_bits(rho), key_bits(z[lane]), terms[lane], c};
+    count = 0;
+  };
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (!(p.depth[i] > level)) continue;
+    const float at = slice_middle(p.depth, i) - level;
+    if (!(at > 0.0f) || matches_key(slots[i], r, rho, at)) continue;
+    slice[count] = i;
+    z[count] = at;
+    if (++count == 4) fill();
+  }
+  if (count > 0) fill();
+}
+
+// The walk of add_area_load_to_sets for a circle without improvement:
+// where four neighbouring slices lie below the level and hold their terms,
+// their stresses are computed at a time; any other slice as the walk does.
+void add_own_circle_load_to_sets(const CircleSlots& slots, float x, float y, float r, float q,
+                                 float xc, float yc, float rho, float level) {
+  PointProfiles& p = point_context.profiles;
+  const std::int32_t n = last_depth_point(p.last_depth_index);
+  const CircleCase c = circle_case(r, rho);
+  const auto add = [&](std::int32_t i, float stress) {
+    p.stress_step[i] += stress;
+    p.stress_step_b[i] += stress;
+  };
+  const auto one_slice = [&](std::int32_t i) {
+    if (!(p.depth[i] > level)) return;
+    const float z = slice_middle(p.depth, i) - level;
+    add(i, kept_circle_stress(slots.sets[i], x, y, r, q, z, xc, yc, rho));
+  };
+  std::int32_t i = 1;
+  for (; i + 3 <= n; i += 4) {
+    std::array<float, 4> z{};
+    std::array<float, 4> term{};
+    bool kept = true;
+    for (std::int32_t lane = 0; kept && lane < 4; ++lane) {
+      const std::int32_t at = i + lane;
+      z[lane] = slice_middle(p.depth, at) - level;
+      kept = p.depth[at] > level && z[lane] > 0.0f && matches_key(slots.sets[at], r, rho, z[lane]);
+      term[lane] = slots.sets[at].term;
+    }
+    if (!kept) {
+      for (std::int32_t lane = 0; lane < 4; ++lane) one_slice(i + lane);
+      continue;
+    }
+    const std::array<float, 4> stress =
+        stress_from_term(c, FloatLanes(q), FloatLanes::of(z), FloatLanes::of(term)).lanes();
+    for (std::int32_t lane = 0; lane < 4; ++lane) add(i + lane, stress[lane]);
+  }
+  for (; i <= n; ++i) one_slice(i);
+}
+
+}  // namespace
+
 void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, float y,
                                    std::int32_t k, std::int32_t kc) {
   const TaskModel& t = task_model;
@@ -348,7 +503,12 @@ void compute_stresses_from_circles(std::int32_t m, std::int32_t step, float x, f
   const auto at_level = [&](float p, float z, std::int32_t i) {
     return kept_circle_stress(slots.sets[i], x, y, radius, p, z, xc, yc, rho);
   };
-  add_area_load_to_sets(load, at_level, at_level);
+  if (load.improved) {
+    add_area_load_to_sets(load, at_level, at_level);
+  } else {
+    fill_circle_slots(slots.sets, radius, rho, load.level);
+    add_own_circle_load_to_sets(slots, x, y, radius, q, xc, yc, rho, load.level);
+  }
   // The column profile has the depths of the sets; unless the circle is
   // improved it has their radius too and meets their keys.
   if (t.soil_improvement != 1) {

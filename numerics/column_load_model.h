@@ -60,6 +60,17 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
   const float q = load.q;
   const float top = load.column_top;
   const float bottom = load.column_bottom;
+  if (!load.improved) {
+    // Sets A and B take the stress of the area's own load in every slice
+    // below its level: one walk of its own, with no branch on the columns.
+    for (std::int32_t i = 1; i <= n; ++i) {
+      if (!(p.depth[i] > load.level)) continue;
+      const float d_a = at_level(q, slice_middle(p.depth, i) - load.level, i);
+      p.stress_step[i] += d_a;
+      p.stress_step_b[i] += d_a;
+    }
+    return;
+  }
   float d_a = 0.0f;
   float d_b = 0.0f;
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -69,10 +80,7 @@ void add_area_load_to_sets(const AreaLoad& load, LevelTerm at_level, BottomTerm 
     const float mid = slice_middle(p.depth, i);
     const float z_level = mid - load.level;
     const float z_bottom = mid - bottom;
-    if (!load.improved) {
-      d_a = at_level(q, z_level, i);
-      d_b = d_a;
-    } else if (load.column_kind != 3) {
+    if (load.column_kind != 3) {
       const float f = load.stiffness_share;
       if (load.inside && d <= top) {
         d_a = at_level(q, z_level, i);

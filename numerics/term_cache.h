@@ -15,23 +15,13 @@
 // one per circle and set (area sets or column profile), each indexed by the
 // slice 0..100. Each thread has rows of its own; they grow to the run's area
 // counts when an area beyond them is first evaluated.
+#include <array>
 #include <bit>
 #include <cstdint>
 
 #include "task/task_data/limits.h"
 
 inline std::uint32_t key_bits(float x) { return std::bit_cast<std::uint32_t>(x); }
-
-// Bracket of the corner formula for the key (a, b, z). has_stress false: the
-// stress is 0 whatever the load. A zero-initialised slot is the valid entry
-// of the key (+0, +0, +0), for which the stress is 0.
-struct RectTermSlot {
-  std::uint32_t a;
-  std::uint32_t b;
-  std::uint32_t z;
-  float bracket;
-  bool has_stress;
-};
 
 // Where a point lies relative to a circle; undefined only for a NaN offset.
 enum class CircleCase : std::uint8_t { axis, edge, inside, outside, undefined };
@@ -50,9 +40,23 @@ struct CircleTermSlot {
 
 inline constexpr std::int32_t term_slices = static_cast<std::int32_t>(depth_slots);
 
+// Brackets of the corner formula of one row, by slice, each for the key
+// (a[i], b[i], z[i]), in arrays of their own so that four slices are
+// compared and taken at a time. has_stress[i]: all bits set where the
+// stress is not 0, none where it is 0 whatever the load. A zero-initialised
+// slice is the valid entry of the key (+0, +0, +0), for which the stress is
+// 0.
+struct RectTermRow {
+  std::array<std::uint32_t, term_slices> a;
+  std::array<std::uint32_t, term_slices> b;
+  std::array<std::uint32_t, term_slices> z;
+  std::array<float, term_slices> bracket;
+  std::array<std::uint32_t, term_slices> has_stress;
+};
+
 struct RectCornerSlots {
-  RectTermSlot* level;   // [slice]: the corner rectangle at the area level
-  RectTermSlot* bottom;  // [slice]: the column field's rectangle at the column bottom
+  RectTermRow* level;   // the corner rectangle at the area level
+  RectTermRow* bottom;  // the column field's rectangle at the column bottom
 };
 
 struct CircleSlots {

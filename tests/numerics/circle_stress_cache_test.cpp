@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "calculation/calc_work/point_context.h"
+#include "common/program_state/program_state.h"
 #include "numerics/circle_stress.h"
+#include "task/task_data/task_model.h"
+#include "tests/numerics/point_profile_fixture.h"
 
 namespace reference {
 
@@ -201,6 +205,41 @@ TEST(CircleStressCache, AlternatingCirclesMatchTheDirectSchemeBitForBit) {
       EXPECT_TRUE(same_bits(reference::influence(one.x, one.y, one.r, 20.0f, d, one.xc, one.yc),
                             circle_influence_value(one.x, one.y, one.r, 20.0f, d, one.xc, one.yc)))
           << describe(one, d);
+    }
+  }
+}
+
+// A circle without improvement down a point's profile, whose integrals are
+// computed four slices at a time: every slice below the level holds the
+// direct scheme's stress bit for bit, on the first walk and on a second one
+// that finds the terms kept.
+TEST(CircleStressCache, AreaWalkMatchesTheDirectSchemeBitForBit) {
+  program_state.error_state = 0;
+  task_model.soil_improvement = 1;
+  task_model.circ_improved[1] = 1;
+  task_model.circ_level[1] = 0.3f;
+  task_model.circ_load_v[1][1] = 55.5f;
+  std::vector<float> depth{0.0f, 0.2f};
+  for (int i = 1; i <= 21; ++i) depth.push_back(0.2f + 0.1f * static_cast<float>(i * i) / 4.0f);
+  for (const Placement& c : placements()) {
+    task_model.circ_center_x[1] = c.xc;
+    task_model.circ_center_y[1] = c.yc;
+    task_model.circ_radius[1] = c.r;
+    for (int walk = 0; walk < 2; ++walk) {
+      set_point_profile({});
+      PointProfiles& p = point_context.profiles;
+      for (std::size_t i = 0; i < depth.size(); ++i) p.depth[i] = depth[i];
+      p.last_depth_index[1] = static_cast<std::int32_t>(depth.size()) - 1;
+      compute_stresses_from_circles(1, 1, c.x, c.y, 0, 0);
+      for (std::size_t i = 1; i < depth.size(); ++i) {
+        const float z = depth[i] - (depth[i] - depth[i - 1]) * 0.5f - 0.3f;
+        const float expected =
+            depth[i] > 0.3f && z > 0.0f
+                ? 0.0f + reference::influence(c.x, c.y, c.r, 55.5f, z, c.xc, c.yc)
+                : 0.0f;
+        EXPECT_TRUE(same_bits(expected, p.stress_step[i])) << describe(c, z) << " walk " << walk;
+        EXPECT_TRUE(same_bits(expected, p.stress_step_b[i])) << describe(c, z) << " walk " << walk;
+      }
     }
   }
 }

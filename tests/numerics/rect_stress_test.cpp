@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "calculation/calc_work/calc_work.h"
 #include "calculation/calc_work/point_context.h"
@@ -105,6 +108,34 @@ TEST_F(RectAreaStress, UnimprovedAreaLoadsSlicesBelowItsLevel) {
   task_model.soil_improvement = 2;
   stress_rect_by_corners(1, 1, 1, 1, 0, 2.0f, 1.0f, 0, 0, 1, 0);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(p.stress_step_col[i], p.stress_step[i]) << i;
+}
+
+// Every slice of a long profile adds the scalar formula bit for bit to the
+// value it held, whichever of four neighbouring slices lie below the level,
+// and one above the level keeps its bits, -0 included; a rectangle of
+// another size is computed afresh, not taken from the slices kept before.
+TEST_F(RectAreaStress, EverySliceAddsTheFormulaBitForBit) {
+  set_point_profile({0.0f, 0.3f, 0.6f, 0.7f, 0.9f, 1.3f, 1.8f, 2.6f, 3.5f, 4.1f, 5.0f, 6.5f});
+  PointProfiles& p = point_context.profiles;
+  for (const auto& [a, b] : {std::array{2.0f, 1.0f}, std::array{2.5f, 1.0f}}) {
+    for (int i = 0; i <= 11; ++i) {
+      p.stress_step[i] = i % 3 == 0 ? -0.0f : 1.7f * static_cast<float>(i);
+      p.stress_step_b[i] = -3.1f * static_cast<float>(i);
+    }
+    const PointProfiles before = p;
+    stress_rect_by_corners(1, 1, 1, 1, 0, a, b, 0, 0, -1, 0);
+    for (int i = 1; i <= 11; ++i) {
+      const bool below = p.depth[i] > 0.8f;
+      const float mid = p.depth[i] - (p.depth[i] - p.depth[i - 1]) * 0.5f;
+      const float add = corner_stress(80.0f, mid - 0.8f, -1, a, b);
+      const float set_a = below ? before.stress_step[i] + add : before.stress_step[i];
+      const float set_b = below ? before.stress_step_b[i] + add : before.stress_step_b[i];
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(p.stress_step[i]), std::bit_cast<std::uint32_t>(set_a))
+          << a << ", slice " << i;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(p.stress_step_b[i]), std::bit_cast<std::uint32_t>(set_b))
+          << a << ", slice " << i;
+    }
+  }
 }
 
 TEST_F(RectAreaStress, ZeroLoadAddsNothing) {

@@ -43,6 +43,9 @@ constexpr CornerCase corner_cases[] = {
     {0.0f, 0.0f, 0.0f, "the key of an empty slot"},
 };
 
+// The slice of a row the cases are kept in.
+constexpr std::int32_t slice = 7;
+
 // Slot filled with the first load, asked with the second.
 constexpr float load_pairs[][2] = {{37.0f, -120.0f}, {-120.0f, 0.0f}, {0.0f, 55.5f}};
 
@@ -50,9 +53,9 @@ TEST(KeptRectCornerTerm, GivesTheUncachedStressForAnyLoad) {
   for (const CornerCase& c : corner_cases)
     for (const auto& loads : load_pairs)
       for (const std::int32_t sign : {1, -1, 0}) {
-        RectTermSlot slot{};
-        kept_rect_corner_stress(slot, loads[0], c.z, sign, c.a, c.b);
-        EXPECT_EQ(bits(kept_rect_corner_stress(slot, loads[1], c.z, sign, c.a, c.b)),
+        RectTermRow row{};
+        kept_rect_corner_stress(row, slice, loads[0], c.z, sign, c.a, c.b);
+        EXPECT_EQ(bits(kept_rect_corner_stress(row, slice, loads[1], c.z, sign, c.a, c.b)),
                   bits(corner_stress(loads[1], c.z, sign, c.a, c.b)))
             << c.what << ", load " << loads[1] << ", sign " << sign;
       }
@@ -65,20 +68,20 @@ TEST(KeptRectCornerTerm, AnInputDifferingInOneBitIsComputedAfresh) {
         {next(c.a), c.b, c.z, "a"}, {c.a, next(c.b), c.z, "b"}, {c.a, c.b, next(c.z), "z"},
         {-c.a, c.b, c.z, "sign of a"}, {c.a, c.b, -c.z, "sign of z"}};
     for (const CornerCase& d : changed) {
-      RectTermSlot slot{};
-      kept_rect_corner_stress(slot, 10.0f, c.z, 1, c.a, c.b);
-      EXPECT_EQ(bits(kept_rect_corner_stress(slot, 10.0f, d.z, 1, d.a, d.b)),
+      RectTermRow row{};
+      kept_rect_corner_stress(row, slice, 10.0f, c.z, 1, c.a, c.b);
+      EXPECT_EQ(bits(kept_rect_corner_stress(row, slice, 10.0f, d.z, 1, d.a, d.b)),
                 bits(corner_stress(10.0f, d.z, 1, d.a, d.b)))
           << c.what << ", changed " << d.what;
-      EXPECT_EQ(slot.a, bits(d.a)) << c.what << ", changed " << d.what;
-      EXPECT_EQ(slot.b, bits(d.b)) << c.what << ", changed " << d.what;
-      EXPECT_EQ(slot.z, bits(d.z)) << c.what << ", changed " << d.what;
+      EXPECT_EQ(row.a[slice], bits(d.a)) << c.what << ", changed " << d.what;
+      EXPECT_EQ(row.b[slice], bits(d.b)) << c.what << ", changed " << d.what;
+      EXPECT_EQ(row.z[slice], bits(d.z)) << c.what << ", changed " << d.what;
     }
   }
   // A width of -0 turns the sign of the stress: the two keys must not meet.
-  RectTermSlot slot{};
-  const float plus = kept_rect_corner_stress(slot, 10.0f, 1.5f, 1, 0.0f, 2.0f);
-  const float minus = kept_rect_corner_stress(slot, 10.0f, 1.5f, 1, -0.0f, 2.0f);
+  RectTermRow row{};
+  const float plus = kept_rect_corner_stress(row, slice, 10.0f, 1.5f, 1, 0.0f, 2.0f);
+  const float minus = kept_rect_corner_stress(row, slice, 10.0f, 1.5f, 1, -0.0f, 2.0f);
   EXPECT_NE(bits(plus), bits(minus));
 }
 
