@@ -133,6 +133,9 @@ bool RecordReader::attach(std::FILE* file, std::string description) {
   path_ = std::move(description);
   file_ = file;
   if (file_ == nullptr) return false;
+  // Work files are read record by record, often tens of megabytes of them.
+  if (!buffer_) buffer_ = std::make_unique<char[]>(read_buffer_size);
+  std::setvbuf(file_, buffer_.get(), _IOFBF, read_buffer_size);
   if (std::fseek(file_, 0, SEEK_END) != 0) {
     close();
     return false;
@@ -201,6 +204,12 @@ std::int32_t RecordReader::read_frame(bool keep_data) {
   if (keep_data) {
     data_.resize(static_cast<std::size_t>(length));
     read_exact(data_.data(), data_.size(), start);
+  } else if (length <= skip_by_reading_limit) {
+    // Within the stream's buffer a read is a copy; a seek would drop the
+    // buffer and ask the system for the position, once per record.
+    data_.resize(static_cast<std::size_t>(length));
+    read_exact(data_.data(), data_.size(), start);
+    data_.clear();
   } else {
     seek_file(start + 4 + length);
   }

@@ -187,7 +187,12 @@ class RecordReader {
   void seek_file(std::int64_t offset);
   void need(std::size_t n);
 
+  static constexpr std::size_t read_buffer_size = std::size_t{1} << 16;
+  // A record to pass over that is no longer than this is read past, not sought past.
+  static constexpr std::int32_t skip_by_reading_limit = 1 << 14;
+
   std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> buffer_;  // the stream's buffer; outlives every stream it serves
   std::string path_;  // UTF-8, for the error texts
   std::int64_t file_size_ = 0;
   std::int64_t file_pos_ = 0;  // where the stream stands, to seek only when needed
