@@ -255,10 +255,12 @@ class Records {
 
 }  // namespace
 
-void WmfDevice::draw(const Primitive& primitive) {
+void WmfDevice::draw(const Primitive& primitive) { take(Primitive(primitive)); }
+
+void WmfDevice::take(Primitive&& primitive) {
   if (!finite(primitive)) return;
   if (primitive.kind == PrimitiveKind::clear) primitives_.clear();
-  if (primitives_.size() < max_picture_primitives) primitives_.push_back(primitive);
+  if (primitives_.size() < max_picture_primitives) primitives_.push_back(std::move(primitive));
 }
 
 namespace {
