@@ -38,11 +38,13 @@ constexpr std::array<const char*, 8> picture_head = {
 // joined by line ends as one record of the report takes them.
 void hex_lines(const unsigned char* bytes, std::size_t count, std::string& text) {
   static constexpr char digits[] = "0123456789ABCDEF";
-  text.clear();
+  const std::size_t lines = (count + hex_line_bytes - 1) / hex_line_bytes;
+  text.resize(2 * count + (lines > 0 ? lines - 1 : 0));
+  char* out = text.data();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0 && i % hex_line_bytes == 0) text += '\n';
-    text += digits[bytes[i] >> 4];
-    text += digits[bytes[i] & 15];
+    if (i > 0 && i % hex_line_bytes == 0) *out++ = '\n';
+    *out++ = digits[bytes[i] >> 4];
+    *out++ = digits[bytes[i] & 15];
   }
 }
 
