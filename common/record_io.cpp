@@ -1,5 +1,6 @@
 #include "common/record_io.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -133,6 +134,7 @@ bool RecordReader::attach(std::FILE* file, std::string description) {
   path_ = std::move(description);
   file_ = file;
   if (file_ == nullptr) return false;
+  if (!buffer_) buffer_ = std::make_unique<char[]>(read_buffer_size);
   if (std::fseek(file_, 0, SEEK_END) != 0) {
     close();
     return false;
@@ -144,6 +146,7 @@ bool RecordReader::attach(std::FILE* file, std::string description) {
   }
   file_size_ = size;
   file_pos_ = 0;
+  buffer_at_ = buffer_end_ = 0;
   next_offset_ = 0;
   return true;
 }
@@ -153,6 +156,7 @@ void RecordReader::close() {
   file_ = nullptr;
   file_size_ = 0;
   file_pos_ = 0;
+  buffer_at_ = buffer_end_ = 0;
   next_offset_ = 0;
   have_record_ = false;
   data_.clear();
@@ -160,19 +164,38 @@ void RecordReader::close() {
 }
 
 void RecordReader::read_exact(char* out, std::size_t n, std::int64_t record_start) {
-  if (n == 0) return;
-  const std::size_t got = std::fread(out, 1, n, file_);
-  file_pos_ += static_cast<std::int64_t>(got);
-  if (got != n) {
-    const bool eof = std::feof(file_) != 0;
-    std::clearerr(file_);
-    if (eof) throw RecordError(RecordFault::truncated, describe(path_, record_start, "Datei endet im Datensatz"));
-    throw RecordError(RecordFault::read_failed, describe(path_, record_start, "Lesefehler"));
+  while (n > 0) {
+    if (buffer_at_ == buffer_end_) {
+      const std::size_t got = std::fread(buffer_.get(), 1, read_buffer_size, file_);
+      if (got == 0) {
+        const bool eof = std::feof(file_) != 0;
+        std::clearerr(file_);
+        if (eof) throw RecordError(RecordFault::truncated, describe(path_, record_start, "Datei endet im Datensatz"));
+        throw RecordError(RecordFault::read_failed, describe(path_, record_start, "Lesefehler"));
+      }
+      buffer_at_ = 0;
+      buffer_end_ = got;
+    }
+    const std::size_t take = std::min(n, buffer_end_ - buffer_at_);
+    std::memcpy(out, buffer_.get() + buffer_at_, take);
+    buffer_at_ += take;
+    file_pos_ += static_cast<std::int64_t>(take);
+    out += take;
+    n -= take;
   }
 }
 
 void RecordReader::seek_file(std::int64_t offset) {
   if (offset == file_pos_) return;
+  // Within the bytes read ahead the buffer only moves on; the stream itself
+  // stands at the buffer's end.
+  const std::int64_t buffer_start = file_pos_ - static_cast<std::int64_t>(buffer_at_);
+  if (offset >= buffer_start && offset <= buffer_start + static_cast<std::int64_t>(buffer_end_)) {
+    buffer_at_ = static_cast<std::size_t>(offset - buffer_start);
+    file_pos_ = offset;
+    return;
+  }
+  buffer_at_ = buffer_end_ = 0;
   if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) {
     throw RecordError(RecordFault::read_failed, describe(path_, offset, "Positionieren fehlgeschlagen"));
   }

@@ -187,10 +187,18 @@ class RecordReader {
   void seek_file(std::int64_t offset);
   void need(std::size_t n);
 
+  // Work files are read record by record, often tens of megabytes of them:
+  // through a buffer of the reader's own, so that a record costs a copy and
+  // passing over one only moves in the buffer.
+  static constexpr std::size_t read_buffer_size = std::size_t{1} << 16;
+
   std::FILE* file_ = nullptr;
   std::string path_;  // UTF-8, for the error texts
   std::int64_t file_size_ = 0;
-  std::int64_t file_pos_ = 0;  // where the stream stands, to seek only when needed
+  std::int64_t file_pos_ = 0;  // the offset of the next byte handed out, to seek only when needed
+  std::unique_ptr<char[]> buffer_;  // bytes read ahead: buffer_at_ is at file_pos_,
+  std::size_t buffer_at_ = 0;       // buffer_end_ where the stream stands
+  std::size_t buffer_end_ = 0;
   std::int64_t next_offset_ = 0;
   bool have_record_ = false;
   std::vector<char> data_;

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr std::size_t read_buffer_length = 40;
+// Bytes of a picture to a line of the report, as hex digits.
+constexpr std::size_t hex_line_bytes = 40;
 // The device size passed for every report picture.
 constexpr std::int32_t picture_rows = 23;
 
@@ -33,15 +34,18 @@ constexpr std::array<const char*, 8> picture_head = {
     "\\picscalex100\\picscaley99\\piccropl0\\piccropr0\\piccropt0\\piccropb0",
 };
 
-std::string hex_line(const unsigned char* bytes, std::size_t count) {
+// The bytes in upper-case hex, hex_line_bytes of them to a line, the lines
+// joined by line ends as one record of the report takes them.
+void hex_lines(const unsigned char* bytes, std::size_t count, std::string& text) {
   static constexpr char digits[] = "0123456789ABCDEF";
-  std::string line;
-  line.reserve(2 * count);
+  const std::size_t lines = (count + hex_line_bytes - 1) / hex_line_bytes;
+  text.resize(2 * count + (lines > 0 ? lines - 1 : 0));
+  char* out = text.data();
   for (std::size_t i = 0; i < count; ++i) {
-    line += digits[bytes[i] >> 4];
-    line += digits[bytes[i] & 15];
+    if (i > 0 && i % hex_line_bytes == 0) *out++ = '\n';
+    *out++ = digits[bytes[i] >> 4];
+    *out++ = digits[bytes[i] & 15];
   }
-  return line;
 }
 
 void draw_picture(std::int32_t kind, const std::function<void()>& draw) {
@@ -85,9 +89,15 @@ void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   }
   report_record("\\wmetafile8", target);
 
-  std::array<unsigned char, read_buffer_length> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;)
-    report_record(hex_line(buffer.data(), n), target);
+  // Lines taken a hundred at a time: few writes, and a buffer that stays
+  // in the cache.
+  std::array<unsigned char, hex_line_bytes * 100> buffer{};
+  std::string text;
+  text.reserve(2 * buffer.size() + buffer.size() / hex_line_bytes);
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) {
+    hex_lines(buffer.data(), n, text);
+    report_record(text, target);
+  }
   const bool read_whole = std::ferror(file) == 0;
   std::fclose(file);
   if (!read_whole) {

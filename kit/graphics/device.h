@@ -15,6 +15,9 @@ class Device {
  public:
   virtual ~Device() = default;
   virtual void draw(const Primitive& primitive) = 0;
+  // The same for a primitive the kit is done with: a device that keeps what
+  // it is given may take it over instead of copying it.
+  virtual void take(Primitive&& primitive) { draw(primitive); }
   // GFLUSHGRAPHICS: show, or write out, what is pending.
   virtual void flush() {}
   // The device stops being the current one (another selection, GGUIWIN,

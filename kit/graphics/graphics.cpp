@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "kit/codepage.h"
 #include "kit/graphics/device.h"
@@ -129,9 +130,9 @@ Primitive started(PrimitiveKind kind) {
 }
 
 // A line or polygon of more points than a device can write is not drawn.
-void emit(const Primitive& p) {
+void emit(Primitive&& p) {
   if (p.points.size() > max_primitive_points) return;
-  if (Device* d = current_device()) d->draw(p);
+  if (Device* d = current_device()) d->take(std::move(p));
 }
 
 // The current point, then the n points, transformed; the last becomes current.
@@ -322,7 +323,7 @@ void GDRAWPOLYLINETO2D(std::int32_t n, const Point* points) {
   if (n <= 0 || points == nullptr) return;
   Primitive p = kit::graphics::started(PrimitiveKind::polyline);
   p.points = kit::graphics::path_from_current(n, points);
-  kit::graphics::emit(p);
+  kit::graphics::emit(std::move(p));
 }
 
 void GSETLINEWIDTH(float width) { kit_state().at.line_width = width; }
@@ -346,7 +347,7 @@ void GFILLPOLYGONTO2D_1(std::int32_t style, std::int32_t /*option1*/, std::int32
     p.dash = {};
   }
   p.points = kit::graphics::path_from_current(n, points);
-  kit::graphics::emit(p);
+  kit::graphics::emit(std::move(p));
 }
 
 void GENQHATCHSTYLE(std::int32_t style, HatchStyle& record) {
@@ -383,5 +384,5 @@ void GDISPLAYSTR(const char* text, std::int32_t length) {
   p.char_width = k.at.char_width;
   p.char_height = k.at.char_height;
   p.angle = k.at.angle;
-  kit::graphics::emit(p);
+  kit::graphics::emit(std::move(p));
 }

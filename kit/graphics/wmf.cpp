@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "kit/codepage.h"
@@ -34,7 +36,7 @@ constexpr std::uint16_t text_out = 0x0521;
 constexpr std::uint16_t mm_anisotropic = 8;
 constexpr std::uint16_t transparent = 1;
 constexpr std::uint16_t ta_baseline_left = 24;
-constexpr std::uint16_t ps_solid = 0, ps_null = 5;
+constexpr std::uint16_t ps_solid = 0;
 constexpr std::uint16_t bs_solid = 0;
 constexpr std::size_t face_bytes = 32;
 // The outline of a fill: a unit per this many units of the picture's width.
@@ -72,18 +74,23 @@ bool finite(const Primitive& p) {
 // free slot, as a player allocates them.
 class Records {
  public:
-  Records(Point limits, WmfLettering lettering) : width_(limits.x), height_(limits.y), lettering_(lettering) {}
+  // The header's words stand in front of the records; file() fills them in.
+  Records(Point limits, WmfLettering lettering) : width_(limits.x), height_(limits.y), lettering_(lettering) {
+    body_.assign(2 * header_words, '\0');
+  }
 
-  void record(std::uint16_t function, const std::vector<std::uint16_t>& words) {
-    const std::uint32_t size = static_cast<std::uint32_t>(3 + words.size());
-    largest_ = std::max(largest_, size);
-    put32(size);
-    put16(function);
+  void reserve(std::size_t bytes) { body_.reserve(std::min(bytes, max_body_bytes)); }
+
+  void record(std::uint16_t function, std::span<const std::uint16_t> words) {
+    begin_record(function, words.size());
     for (std::uint16_t w : words) put16(w);
+  }
+  void record(std::uint16_t function, std::initializer_list<std::uint16_t> words) {
+    record(function, std::span<const std::uint16_t>(words.begin(), words.size()));
   }
 
   // Creates, selects, and returns the slot to delete afterwards.
-  std::uint16_t create(std::uint16_t function, const std::vector<std::uint16_t>& words) {
+  std::uint16_t create(std::uint16_t function, std::span<const std::uint16_t> words) {
     const auto free = std::find(used_.begin(), used_.end(), false);
     const auto slot = static_cast<std::uint16_t>(free - used_.begin());
     if (free == used_.end()) used_.push_back(true);
@@ -92,27 +99,31 @@ class Records {
     record(select_object, {slot});
     return slot;
   }
+  std::uint16_t create(std::uint16_t function, std::initializer_list<std::uint16_t> words) {
+    return create(function, std::span<const std::uint16_t>(words.begin(), words.size()));
+  }
   void remove(std::uint16_t slot) {
     record(delete_object, {slot});
     used_[slot] = false;
   }
 
-  std::uint16_t pen(const Primitive& p, bool null) {
-    const std::uint16_t width = null ? 0 : static_cast<std::uint16_t>(std::clamp(std::lround(p.line_width), 0L, 32767L));
-    const std::uint32_t c = colour_ref(p.colour);
-    return create(create_pen, {null ? ps_null : ps_solid, width, 0, low(c), high(c)});
+  // A solid pen of the given width (device units) and colour.
+  std::uint16_t pen(float line_width, const Rgb& colour) {
+    const auto width = static_cast<std::uint16_t>(std::clamp(std::lround(line_width), 0L, 32767L));
+    const std::uint32_t c = colour_ref(colour);
+    return create(create_pen, {ps_solid, width, 0, low(c), high(c)});
   }
 
   void points(std::uint16_t function, const std::vector<Point>& line) {
-    std::vector<std::uint16_t> words{static_cast<std::uint16_t>(line.size())};
+    begin_record(function, 1 + 2 * line.size());
+    put16(static_cast<std::uint16_t>(line.size()));
     for (const Point& q : line) {
-      words.push_back(static_cast<std::uint16_t>(clamped(q.x)));
-      words.push_back(static_cast<std::uint16_t>(clamped(static_cast<double>(height_) - q.y)));
+      put16(static_cast<std::uint16_t>(clamped(q.x)));
+      put16(static_cast<std::uint16_t>(clamped(static_cast<double>(height_) - q.y)));
     }
-    record(function, words);
   }
 
-  bool full() const { return body_.size() >= max_body_bytes; }
+  bool full() const { return body_.size() >= 2 * header_words + max_body_bytes; }
 
   // Broken lines as their dashes, under one solid pen. A pattern that would
   // give more dashes over all the lines than the picture's surface holds is
@@ -133,7 +144,7 @@ class Records {
       if (widen > 1.0 && std::isfinite(widen))
         dash = {static_cast<float>(dash.dash * widen), static_cast<float>(dash.gap * widen)};
     }
-    const std::uint16_t pen_slot = pen(p, false);
+    const std::uint16_t pen_slot = pen(p.line_width, p.colour);
     for (const auto& line : lines) {
       if (full()) break;
       for (auto& piece : dash_pieces(line, dash))
@@ -159,9 +170,7 @@ class Records {
     // neighbours (the bands of a contour picture) without it. The pen is
     // about half a point wide on the page, two units of a report picture.
     const std::uint32_t c = colour_ref(p.colour);
-    Primitive outline = p;
-    outline.line_width = std::max(1.0f, std::round(std::fabs(width_) / seam_pen_divisor));
-    const std::uint16_t pen_slot = pen(outline, false);
+    const std::uint16_t pen_slot = pen(std::max(1.0f, std::round(std::fabs(width_) / seam_pen_divisor)), p.colour);
     const std::uint16_t brush_slot = create(create_brush, {bs_solid, low(c), high(c), 0});
     points(polygon_record, p.points);
     remove(brush_slot);
@@ -191,15 +200,15 @@ class Records {
   // The whole file: header, then the records and the end.
   std::string file() {
     record(eof_record, {});
-    std::string head;
-    const auto size = static_cast<std::uint32_t>(9 + body_.size() / 2);
-    for (std::uint16_t w : {std::uint16_t{1}, std::uint16_t{9}, std::uint16_t{0x0300}, low(size), high(size),
-                            static_cast<std::uint16_t>(used_.size()), low(largest_), high(largest_),
+    const auto size = static_cast<std::uint32_t>(body_.size() / 2);
+    std::size_t at = 0;
+    for (std::uint16_t w : {std::uint16_t{1}, std::uint16_t{header_words}, std::uint16_t{0x0300}, low(size),
+                            high(size), static_cast<std::uint16_t>(used_.size()), low(largest_), high(largest_),
                             std::uint16_t{0}}) {
-      head.push_back(static_cast<char>(w & 0xFF));
-      head.push_back(static_cast<char>(w >> 8));
+      body_[at++] = static_cast<char>(w & 0xFF);
+      body_[at++] = static_cast<char>(w >> 8);
     }
-    return head + body_;
+    return std::move(body_);
   }
 
  private:
@@ -211,6 +220,15 @@ class Records {
       const auto at = [&](std::size_t k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0u; };
       words.push_back(static_cast<std::uint16_t>(at(i) | at(i + 1) << 8));
     }
+  }
+  static constexpr std::uint16_t header_words = 9;
+
+  // A record's size (in words, with its own three) and function.
+  void begin_record(std::uint16_t function, std::size_t words) {
+    const auto size = static_cast<std::uint32_t>(3 + words);
+    largest_ = std::max(largest_, size);
+    put32(size);
+    put16(function);
   }
   void put16(std::uint16_t w) {
     body_.push_back(static_cast<char>(w & 0xFF));
@@ -237,10 +255,12 @@ class Records {
 
 }  // namespace
 
-void WmfDevice::draw(const Primitive& primitive) {
+void WmfDevice::draw(const Primitive& primitive) { take(Primitive(primitive)); }
+
+void WmfDevice::take(Primitive&& primitive) {
   if (!finite(primitive)) return;
   if (primitive.kind == PrimitiveKind::clear) primitives_.clear();
-  if (primitives_.size() < max_picture_primitives) primitives_.push_back(primitive);
+  if (primitives_.size() < max_picture_primitives) primitives_.push_back(std::move(primitive));
 }
 
 namespace {
@@ -264,6 +284,11 @@ std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLetterin
   if (!std::isfinite(limits.x) || !std::isfinite(limits.y)) limits = {};
   if (!std::isfinite(lettering.ordinary) || !std::isfinite(lettering.least)) lettering = {};
   Records r(limits, lettering);
+  // About the records of a filled polygon per primitive: one growing
+  // buffer instead of many copies of it.
+  std::size_t expected = 128;
+  for (const Primitive& p : primitives) expected += 80 + 4 * p.points.size();
+  r.reserve(expected);
   const auto extent = [](float v) { return static_cast<std::uint16_t>(std::max<std::int16_t>(clamped(v), 1)); };
   r.record(set_map_mode, {mm_anisotropic});
   r.record(set_window_org, {0, 0});

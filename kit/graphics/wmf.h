@@ -28,6 +28,7 @@ class WmfDevice : public Device {
   // left out, and so is every primitive past max_picture_primitives; a
   // clear starts the picture afresh.
   void draw(const Primitive& primitive) override;
+  void take(Primitive&& primitive) override;
   void set_file_name(std::string_view program_path) override { file_name_ = program_path; }
   // Writes the file, whole or not at all, as a file of the program's own (a
   // link in its place is replaced); nothing without a file name. The

@@ -116,6 +116,52 @@ TEST(RecordIo, LongerRecordIsAcceptedAndSeekingByOffsets) {
   EXPECT_THROW(in.seek(-1), RecordError);
 }
 
+TEST(RecordIo, PassingOverRecordsOfEverySizeKeepsTheReaderInStep) {
+  const auto folder = test_env::fresh_folder("pass");
+  // Lengths around the reader's buffer: empty, small, a little over 16 KiB,
+  // more than 64 KiB and more than twice that.
+  const std::int32_t lengths[] = {0, 4, 16388, 70000, 140004, 8};
+  const std::string path = (folder / "vaxo.erg").string();
+  {
+    RecordWriter out(path);
+    for (std::int32_t r = 0; r < 6; ++r) {
+      for (std::int32_t i = 0; i < lengths[r] / 4; ++i) out.put(r * 1000000 + i);
+      out.end_record();
+    }
+    ASSERT_TRUE(out.close());
+  }
+  // Every record passed over once, and once read with its last item checked.
+  for (std::int32_t read_from = 0; read_from < 2; ++read_from) {
+    RecordReader in(path);
+    for (std::int32_t r = 0; r < 6; ++r) {
+      if ((r + read_from) % 2 == 0) {
+        in.skip_record();
+        EXPECT_THROW(in.get_int(), RecordError) << r;  // nothing to take from a passed record
+        continue;
+      }
+      ASSERT_EQ(in.next_record(), lengths[r]) << r;
+      for (std::int32_t i = 0; i + 1 < lengths[r] / 4; ++i) in.get_int();
+      if (lengths[r] > 0) {
+        EXPECT_EQ(in.get_int(), r * 1000000 + lengths[r] / 4 - 1) << r;
+      }
+    }
+    EXPECT_TRUE(in.at_end());
+  }
+
+  // Passing over a damaged record finds the damage, short or long.
+  for (const std::uint32_t length : {8u, 100000u}) {
+    std::string bytes = le(length) + std::string(length, 'x') + le(length + 4) + le(0) + le(0);
+    write_bytes(folder / "d.bin", bytes);
+    RecordReader in((folder / "d.bin").string());
+    try {
+      in.skip_record();
+      ADD_FAILURE() << length;
+    } catch (const RecordError& e) {
+      EXPECT_EQ(e.reason(), RecordFault::markers_disagree) << length;
+    }
+  }
+}
+
 TEST(RecordIo, DamagedFilesGiveAClearErrorAndNeverAnOverrun) {
   const auto folder = test_env::fresh_folder("damaged");
   struct Case {
