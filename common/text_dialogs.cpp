@@ -1,7 +1,6 @@
 #include "common/text_dialogs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -138,9 +137,7 @@ void fill_project_name_from_folder(FixedText<name_length>& title, int32_t title_
   // A task on this computer's own drive names its folders as the engineer
   // sees them on Linux, with slashes; a path given in another drive's form
   // keeps its backslashes.
-  const bool on_host = full.size() >= 2 && full[1] == ':' &&
-                       std::toupper(static_cast<unsigned char>(full[0])) == kit::host_root_drive;
-  if (on_host || full.front() == '/') std::replace(folder.begin(), folder.end(), '\\', '/');
+  if (kit::on_host_root(full) || full.front() == '/') std::replace(folder.begin(), folder.end(), '\\', '/');
   const std::size_t n = std::min(folder.size(), static_cast<std::size_t>(length));
   std::copy_n(folder.data(), n, title.data());
   std::fill(title.data() + n, title.data() + length, ' ');
