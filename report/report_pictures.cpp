@@ -79,14 +79,9 @@ void embed_wmf_picture(std::int32_t& /*widget*/, std::int32_t& kind) {
   const WmfPictureGoal goal = wmf_picture_goal(to_scale);
   const std::string goal_record =
       "\\picwgoal" + std::to_string(goal.width) + "\\pichgoal" + std::to_string(goal.height);
-  if (to_scale) {
-    report_record("\\picw13928\\pich19150", target);
-    ps.blank_skip_count = 2;
-    report_record(goal_record, target);
-  } else {
-    report_record("\\picw10689\\pich7387", target);
-    report_record(goal_record, target);
-  }
+  report_record(to_scale ? "\\picw13928\\pich19150" : "\\picw10689\\pich7387", target);
+  if (to_scale) ps.blank_skip_count = 2;
+  report_record(goal_record, target);
   report_record("\\wmetafile8", target);
 
   // Lines taken a hundred at a time: few writes, and a buffer that stays
