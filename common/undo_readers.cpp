@@ -207,7 +207,8 @@ void report_refused_input() {
   std::int32_t counted = 0;
   for (const int32_t row : refused_rows) {
     if (row <= 0) continue;
-    rows += (counted++ == 0 ? "" : ", ") + std::to_string(row);
+    if (counted++ > 0) rows += ", ";
+    rows += std::to_string(row);
   }
   std::string text;
   if (counted == 1)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kit {
 namespace {
@@ -33,12 +34,29 @@ char byte_of(char32_t cp) {
 }
 }  // namespace
 
+std::size_t ascii_prefix_length(std::string_view text) {
+  constexpr std::uint64_t high_bits = 0x8080808080808080u;
+  std::size_t i = 0;
+  // Eight bytes at a time, then the rest one by one.
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if ((word & high_bits) != 0) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 std::string cp1252_to_utf8(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size() + cp1252.size() / 4);
-  for (char c : cp1252) {
-    const auto b = static_cast<unsigned char>(c);
-    append_utf8(out, b >= 0x80 && b < 0xA0 ? high_c1[b - 0x80] : char32_t{b});
+  while (!cp1252.empty()) {
+    const std::size_t ascii = ascii_prefix_length(cp1252);
+    out.append(cp1252.substr(0, ascii));
+    if (ascii == cp1252.size()) break;
+    const auto b = static_cast<unsigned char>(cp1252[ascii]);
+    append_utf8(out, b < 0xA0 ? high_c1[b - 0x80] : char32_t{b});
+    cp1252.remove_prefix(ascii + 1);
   }
   return out;
 }

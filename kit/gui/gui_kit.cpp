@@ -618,31 +618,70 @@ void GMSETPROGRESSVALUE(std::int32_t progress_bar, std::int32_t percent) {
     w->progress = std::clamp(percent, 0, 100);
 }
 
+std::vector<std::int32_t> kit::find_texts(std::int32_t entry, const std::vector<std::string>& texts) {
+  std::vector<std::int32_t> found(texts.size(), -1);
+  const Widget* w = widget_of(entry, {WidgetKind::text_entry});
+  if (!w) return found;
+  const std::string_view content = w->text;
+  constexpr std::size_t absent = std::string_view::npos;
+  std::vector<std::string> wanted(texts.size());
+  std::vector<std::size_t> at(texts.size(), absent);
+  // The texts by their first byte: one pass over the content for each
+  // first byte, from one occurrence of that byte to the next.
+  std::vector<std::vector<std::size_t>> by_first_byte(256);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    wanted[k] = kit::cp1252_to_utf8(texts[k]);
+    if (!wanted[k].empty()) by_first_byte[static_cast<unsigned char>(wanted[k][0])].push_back(k);
+  }
+  for (std::size_t b = 0; b < by_first_byte.size(); ++b) {
+    std::vector<std::size_t>& open = by_first_byte[b];
+    std::size_t from = 0;
+    while (!open.empty() && (from = content.find(static_cast<char>(b), from)) != absent) {
+      const std::string_view rest = content.substr(from);
+      std::erase_if(open, [&](std::size_t k) {
+        if (!rest.starts_with(wanted[k])) return false;
+        at[k] = from;
+        return true;
+      });
+      ++from;
+    }
+  }
+  // Byte offsets to character positions, each stretch of the content
+  // counted once.
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    if (at[k] != absent) order.push_back(k);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return at[a] < at[b]; });
+  std::size_t counted_to = 0, characters = 0;
+  for (const std::size_t k : order) {
+    characters += utf8_char_count(content.substr(counted_to, at[k] - counted_to));
+    counted_to = at[k];
+    found[k] = static_cast<std::int32_t>(characters);
+  }
+  return found;
+}
+
 void GMGETTEXTFROMFILE(std::int32_t entry, std::string_view path) {
   Widget* w = edit_of(entry, {WidgetKind::text_entry});
   if (!w) return;
   w->text.clear();
   w->selection_start = w->selection_end = 0;
   w->unread_file.clear();
-  std::ifstream in;
-  if (!kit::open_stream(in, path, std::ios::in | std::ios::binary)) {
+  std::string bytes;
+  if (!kit::read_whole_file(path, bytes)) {
     w->unread_file = kit::shown_path(path);
     return;
   }
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    w->unread_file = kit::shown_path(path);
-    return;
-  }
-  w->text = kit::cp1252_to_utf8(bytes);
+  // A report is written with its characters beyond ASCII as RTF escapes:
+  // then its bytes are already its UTF-8 text.
+  if (kit::ascii_prefix_length(bytes) == bytes.size())
+    w->text = std::move(bytes);
+  else
+    w->text = kit::cp1252_to_utf8(bytes);
 }
 
 std::int32_t GMFINDTEXT(std::int32_t entry, std::int32_t, std::string_view text) {
-  const Widget* w = widget_of(entry, {WidgetKind::text_entry});
-  if (!w || text.empty()) return -1;
-  const std::size_t at = w->text.find(kit::cp1252_to_utf8(text));
-  if (at == std::string::npos) return -1;
-  return static_cast<std::int32_t>(utf8_char_count(std::string_view(w->text).substr(0, at)));
+  return kit::find_texts(entry, {std::string(text)}).front();
 }
 
 void GMSETSELECTEDTEXTRANGE(std::int32_t entry, std::int32_t start, std::int32_t end) {

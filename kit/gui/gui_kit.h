@@ -6,6 +6,7 @@
 // blanks of a text passed in are not kept, and texts handed back are filled
 // up with blanks.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -282,6 +283,9 @@ void GMFILEBROWSER(FixedText<N>& file_name, FixedText<M>& folder, std::string_vi
 }
 
 namespace kit {
+// What GMFINDTEXT gives for each of the texts, found in one pass over the
+// content: a long report holds many markers.
+std::vector<std::int32_t> find_texts(std::int32_t entry, const std::vector<std::string>& texts);
 // The error box for a path that program_path_of refused: the title and the
 // text before the refusal as for every box (Windows-1252), then the refusal
 // and the path in UTF-8, so that the box names the path as the host spells

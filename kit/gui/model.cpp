@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/fixed_text.h"
 #include "kit/codepage.h"
@@ -269,9 +271,17 @@ std::string format_number(double value, std::int32_t decimals) {
 }
 
 std::size_t utf8_char_count(std::string_view utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
+  // Every byte but the continuation bytes (10xxxxxx) begins a character;
+  // those are counted eight bytes at a time: bit 7 set, bit 6 clear.
+  constexpr std::uint64_t top_bits = 0x8080808080808080u;
+  std::size_t continuations = 0, i = 0;
+  for (; i + 8 <= utf8.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, utf8.data() + i, sizeof word);
+    continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & top_bits));
+  }
+  for (; i < utf8.size(); ++i) continuations += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+  return utf8.size() - continuations;
 }
 
 std::string text_in(std::string_view cp1252) {

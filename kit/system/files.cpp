@@ -250,6 +250,28 @@ bool file_exists(std::string_view program_path) {
   return std::filesystem::exists(host_path(program_path), ec);
 }
 
+bool read_whole_file(std::string_view program_path, std::string& bytes) {
+  bytes.clear();
+  std::FILE* file = open_file(program_path, "rb");
+  if (file == nullptr) return false;
+  // Read in one go at the size the file has; a file that grows meanwhile
+  // is read on to its end.
+  struct stat status {};
+  const std::size_t expected =
+      fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
+  std::size_t held = 0;
+  bytes.resize(expected + 1);
+  for (;;) {
+    held += std::fread(bytes.data() + held, 1, bytes.size() - held, file);
+    if (held < bytes.size()) break;
+    bytes.resize(bytes.size() + std::max<std::size_t>(bytes.size() / 2, 65536));
+  }
+  const bool read = std::ferror(file) == 0;
+  std::fclose(file);
+  bytes.resize(read ? held : 0);
+  return read;
+}
+
 std::int64_t file_size(std::string_view program_path) {
   std::error_code ec;
   const auto p = host_path(program_path);

@@ -97,6 +97,9 @@ bool open_stream(std::ofstream& stream, std::string_view program_path,
 bool file_exists(std::string_view program_path);
 // Size in bytes of a regular file; -1 when there is none.
 std::int64_t file_size(std::string_view program_path);
+// The whole file by program path into bytes; false (bytes empty) when it
+// cannot be opened or a read fails.
+bool read_whole_file(std::string_view program_path, std::string& bytes);
 // True when the file is gone afterwards (a missing file is no error).
 bool remove_file(std::string_view program_path);
 

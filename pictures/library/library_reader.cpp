@@ -225,15 +225,11 @@ bool LibraryFile::next_record(std::string& record) {
 }
 
 LibraryFile open_library(std::string_view program_path) {
-  std::FILE* file = kit::open_file(program_path, "rb");
-  if (file == nullptr)
+  std::string bytes;
+  if (!kit::read_whole_file(program_path, bytes))
     throw FatalError("Fehler mit Datei", "Die Datei  " + kit::cp1252_to_utf8(program_path) +
                                              " kann nicht gelesen werden oder ist nicht vorhanden",
                      FatalError::Box::information);
-  std::string bytes;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) bytes.append(buffer.data(), n);
-  std::fclose(file);
   return LibraryFile(std::move(bytes));
 }
 

@@ -686,6 +686,33 @@ TEST(GuiModel, RichTextLoadsFilesAndFindsMarkers) {
   EXPECT_EQ(gui::find_widget(viewer)->unread_file, "");
 }
 
+// Positions count characters; each Windows-1252 byte of the file is one, so
+// the offset in the file's bytes is the position the viewer gives.
+TEST(GuiModel, ManyTextsAreFoundAtOnceWhereEachAloneIsFound) {
+  Window w;
+  const std::int32_t viewer = GMCREATETEXTENTRY(w.panel, 0, 0, 600, 400, "", 32768, text_display_only, {}, 1, 1);
+  const std::string file = "{\\rtf1 " + std::string(21, '\xE4') + " HEAD002 x HEAD001 HEAD0010 \xFC HEAD003 HEAD002 " +
+                           std::string(13, '\xDF') + "HEADEND}";
+  std::ofstream(kit::shared_data_folder() / "viele.rtf", std::ios::binary) << file;
+  GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\viele.rtf");
+  const std::vector<std::string> texts = {"HEAD003", "HEAD001", "HEAD002", "HEAD004", "",  "\xFC HEAD",
+                                          "HEAD0010", "H",      "HEADEND", "}",       "{"};
+  const std::vector<std::int32_t> found = kit::find_texts(viewer, texts);
+  ASSERT_EQ(found.size(), texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    const std::size_t at = file.find(texts[k]);
+    const std::int32_t expected = texts[k].empty() || at == std::string::npos ? -1 : static_cast<std::int32_t>(at);
+    EXPECT_EQ(found[k], expected) << texts[k];
+    EXPECT_EQ(GMFINDTEXT(viewer, 1, texts[k]), expected) << texts[k];
+  }
+  EXPECT_EQ(kit::find_texts(49999, texts), std::vector<std::int32_t>(texts.size(), -1));
+  // A file of ASCII only is its own text.
+  std::ofstream(kit::shared_data_folder() / "ascii.rtf", std::ios::binary) << "{\\rtf1 \\'e4 HEAD001}";
+  GMGETTEXTFROMFILE(viewer, "c:\\ProgramData\\Kolvane\\ascii.rtf");
+  EXPECT_EQ(gui::shown_text(viewer), "{\\rtf1 \\'e4 HEAD001}");
+  EXPECT_EQ(kit::find_texts(viewer, {"HEAD001"}), std::vector<std::int32_t>{12});
+}
+
 TEST(GuiModel, ClicksTogglesKeysAndWindowEvents) {
   Window w;
   GMDEFINECALLBACK(w.master, master_window_event);

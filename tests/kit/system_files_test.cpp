@@ -572,3 +572,27 @@ TEST(AtomicFile, TellsWhyItFailed) {
   EXPECT_EQ(content(folder / "schreibgeschuetzt"), "alt");
   EXPECT_EQ(files_in(folder), 4);
 }
+
+TEST(Files, AWholeFileIsReadAsItStandsOrNotAtAll) {
+  const auto folder = test_env::fresh_folder("whole");
+  std::string bytes;
+  for (std::size_t i = 0; i < 200000; ++i) bytes.push_back(static_cast<char>(i * 7 % 256));
+  std::ofstream(folder / "big.rtf", std::ios::binary) << bytes;
+  std::ofstream(folder / "empty.rtf", std::ios::binary).close();
+
+  std::string read = "old";
+  ASSERT_TRUE(kit::read_whole_file((folder / "big.rtf").string(), read));
+  EXPECT_EQ(read, bytes);
+  ASSERT_TRUE(kit::read_whole_file((folder / "empty.rtf").string(), read));
+  EXPECT_EQ(read, "");
+  // A file whose size the system does not tell is read to its end.
+  ASSERT_TRUE(kit::read_whole_file("/proc/self/cmdline", read));
+  EXPECT_FALSE(read.empty());
+  EXPECT_EQ(read, content("/proc/self/cmdline"));
+
+  for (const auto& missing : {folder / "fehlt.rtf", folder}) {
+    read = "old";
+    EXPECT_FALSE(kit::read_whole_file(missing.string(), read)) << missing;
+    EXPECT_EQ(read, "") << missing;
+  }
+}

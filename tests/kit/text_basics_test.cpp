@@ -42,3 +42,18 @@ TEST(Codepage, MalformedUtf8IsReplacedNotDecoded) {
   };
   for (const auto& c : cases) EXPECT_EQ(kit::utf8_to_cp1252(c.utf8), c.cp1252) << c.what;
 }
+
+// Long stretches of ASCII go over whole: around them every byte beyond
+// ASCII converts as it does alone, wherever it stands in a word of eight.
+TEST(Codepage, StretchesOfAsciiConvertAsEachByteAlone) {
+  for (std::size_t before = 0; before <= 17; ++before)
+    for (const char high : {'\x80', '\xE4', '\xFF'}) {
+      const std::string text = std::string(before, 'a') + high + std::string(9, 'b') + high + "c";
+      std::string expected;
+      for (const char c : text) expected += kit::cp1252_to_utf8(std::string_view(&c, 1));
+      EXPECT_EQ(kit::cp1252_to_utf8(text), expected) << before;
+      EXPECT_EQ(kit::ascii_prefix_length(text), before) << before;
+    }
+  EXPECT_EQ(kit::ascii_prefix_length(std::string(20, 'x')), 20u);
+  EXPECT_EQ(kit::ascii_prefix_length(""), 0u);
+}
