@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -299,8 +300,22 @@ bool holds_data(const std::vector<Descriptor>& list) {
   return false;
 }
 
+// The format parsed, once per thread for each format text: the report
+// writes tens of thousands of rows with the same few formats. Past
+// max_kept_formats texts (never, with the program's own literals) each is
+// parsed where it is used.
+constexpr std::size_t max_kept_formats = 1000;
+const std::vector<Descriptor>& parsed_format(std::string_view format, std::vector<Descriptor>& unkept) {
+  thread_local std::map<std::string, std::vector<Descriptor>, std::less<>> kept;
+  if (const auto at = kept.find(format); at != kept.end()) return at->second;
+  std::vector<Descriptor> list = FormatParser(format).parse();
+  if (kept.size() >= max_kept_formats) return unkept = std::move(list);
+  return kept.emplace(std::string(format), std::move(list)).first->second;
+}
+
 std::vector<std::string> write_records(std::string_view format, std::initializer_list<FortranItem> items) {
-  const std::vector<Descriptor> list = FormatParser(format).parse();
+  std::vector<Descriptor> unkept;
+  const std::vector<Descriptor>& list = parsed_format(format, unkept);
   FormatWriter writer(items.begin(), items.end());
   if (writer.run(list) && writer.items_left()) {
     // Reversion: again from the last top-level group, or the whole format.

@@ -210,6 +210,24 @@ std::int32_t RecordReader::read_frame(bool keep_data) {
   if (file_ == nullptr) throw RecordError(RecordFault::cannot_open, describe(path_, start, "Datei nicht geöffnet"));
   if (start >= file_size_) throw RecordError(RecordFault::end_of_file, describe(path_, start, "Dateiende"));
   seek_file(start);
+  // Most records lie whole in the bytes read ahead: taken from there at
+  // once. Anything else (a record across the buffer's end, a damaged one)
+  // goes the long way below, which tells what is wrong.
+  if (const std::size_t ahead = buffer_end_ - buffer_at_; ahead >= 8) {
+    const char* at = buffer_.get() + buffer_at_;
+    const auto length = static_cast<std::int32_t>(load_u32(at));
+    const std::int64_t end = start + 8 + static_cast<std::int64_t>(length);
+    if (length >= 0 && static_cast<std::size_t>(length) <= ahead - 8 && end <= file_size_ &&
+        static_cast<std::int32_t>(load_u32(at + 4 + length)) == length) {
+      if (keep_data) data_.assign(at + 4, at + 4 + length);
+      const auto frame = static_cast<std::size_t>(length) + 8;
+      buffer_at_ += frame;
+      file_pos_ += static_cast<std::int64_t>(frame);
+      next_offset_ = end;
+      have_record_ = keep_data;
+      return length;
+    }
+  }
   char marker[4];
   read_exact(marker, 4, start);
   const auto length = static_cast<std::int32_t>(load_u32(marker));
@@ -241,15 +259,13 @@ std::int32_t RecordReader::next_record() { return read_frame(true); }
 
 void RecordReader::skip_record() { read_frame(false); }
 
-void RecordReader::need(std::size_t n) {
+void RecordReader::refuse_item() const {
   if (!have_record_) {
     throw RecordError(RecordFault::no_record, describe(path_, next_offset_, "kein Datensatz gelesen"));
   }
-  if (n > data_.size() - pos_) {
-    throw RecordError(RecordFault::past_end_of_record,
-                      describe(path_, next_offset_ - 8 - static_cast<std::int64_t>(data_.size()),
-                               "Lesen über das Satzende hinaus"));
-  }
+  throw RecordError(RecordFault::past_end_of_record,
+                    describe(path_, next_offset_ - 8 - static_cast<std::int64_t>(data_.size()),
+                             "Lesen über das Satzende hinaus"));
 }
 
 std::int32_t RecordReader::get_int() {

@@ -185,7 +185,11 @@ class RecordReader {
   std::int32_t read_frame(bool keep_data);
   void read_exact(char* out, std::size_t n, std::int64_t record_start);
   void seek_file(std::int64_t offset);
-  void need(std::size_t n);
+  // Throws unless a record is read and holds n more bytes.
+  void need(std::size_t n) const {
+    if (!have_record_ || n > data_.size() - pos_) refuse_item();
+  }
+  [[noreturn]] void refuse_item() const;
 
   // Work files are read record by record, often tens of megabytes of them:
   // through a buffer of the reader's own, so that a record costs a copy and

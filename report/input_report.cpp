@@ -1,8 +1,10 @@
 #include "report/input_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -106,6 +108,17 @@ std::string work_copy_path() {
 // anything is written: a read-only report, a folder that cannot be written
 // or is missing, a folder or a link to no file in the report's place. A
 // link to a file in its place is replaced, the file it points to untouched.
+namespace {
+
+// The report files go out a mebibyte at a time: a report holds tens of
+// megabytes of picture data. Static, so that a file still open when the
+// program ends is flushed into memory that lives.
+constexpr std::size_t report_file_buffer_size = std::size_t{1} << 20;
+std::array<char, report_file_buffer_size> report_buffer;
+std::array<char, report_file_buffer_size> work_copy_buffer;
+
+}  // namespace
+
 bool open_report_files() {
   close_report_file(ReportTarget::report_only, false);
   close_report_file(ReportTarget::work_copy_only, false);
@@ -126,6 +139,7 @@ bool open_report_files() {
     return false;
   }
   report_files.report = save->file();
+  std::setvbuf(report_files.report, report_buffer.data(), _IOFBF, report_buffer.size());
   report_files.report_save = std::move(save);
   const std::string work = work_copy_path();
   task_paths.work_report_path.assign(work);
@@ -137,6 +151,7 @@ bool open_report_files() {
     discard_report_files();
     return false;
   }
+  std::setvbuf(report_files.preview, work_copy_buffer.data(), _IOFBF, work_copy_buffer.size());
   return true;
 }
 

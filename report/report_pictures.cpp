@@ -1,8 +1,10 @@
 #include "report/report_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/program_state/program_state.h"
@@ -37,14 +39,20 @@ constexpr std::array<const char*, 8> picture_head = {
 // The bytes in upper-case hex, hex_line_bytes of them to a line, the lines
 // joined by line ends as one record of the report takes them.
 void hex_lines(const unsigned char* bytes, std::size_t count, std::string& text) {
-  static constexpr char digits[] = "0123456789ABCDEF";
+  // The two digits of every byte value.
+  static const std::array<std::array<char, 2>, 256> digit_pairs = [] {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t b = 0; b < pairs.size(); ++b) pairs[b] = {digits[b >> 4], digits[b & 15]};
+    return pairs;
+  }();
   const std::size_t lines = (count + hex_line_bytes - 1) / hex_line_bytes;
   text.resize(2 * count + (lines > 0 ? lines - 1 : 0));
   char* out = text.data();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0 && i % hex_line_bytes == 0) *out++ = '\n';
-    *out++ = digits[bytes[i] >> 4];
-    *out++ = digits[bytes[i] & 15];
+  for (std::size_t first = 0; first < count; first += hex_line_bytes) {
+    if (first > 0) *out++ = '\n';
+    const std::size_t end = std::min(count, first + hex_line_bytes);
+    for (std::size_t i = first; i < end; ++i, out += 2) std::memcpy(out, digit_pairs[bytes[i]].data(), 2);
   }
 }
 

@@ -153,9 +153,19 @@ bool report_record(std::string_view line, ReportTarget target) {
 
 std::string rtf_escaped(std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
+  const auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; };
   std::string out;
   out.reserve(text.size());
-  for (const char ch : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A stretch that stands as it is goes over at once.
+    std::size_t end = i;
+    while (end < text.size() && plain(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > i) {
+      out.append(text.substr(i, end - i));
+      if (end == text.size()) break;
+      i = end;
+    }
+    const char ch = text[i];
     const auto c = static_cast<unsigned char>(ch);
     if (c == '\\' || c == '{' || c == '}') {
       out += '\\';
@@ -164,12 +174,10 @@ std::string rtf_escaped(std::string_view text) {
       out += ' ';
     } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
       out += '?';  // no character of Windows-1252
-    } else if (c >= 0x80) {
+    } else {
       out += "\\'";
       out += hex[c >> 4];
       out += hex[c & 15];
-    } else {
-      out += ch;
     }
   }
   return out;
@@ -219,7 +227,11 @@ void show_work_copy(std::int32_t& viewer, bool select) {
     fail_report_file(ReportTarget::work_copy_only, {}, errno);
   GMGETTEXTFROMFILE(viewer, task_paths.work_report_path.trimmed());
   const std::int32_t count = std::clamp(rs.heading_count, 0, max_report_headings);
-  for (std::int32_t i = 1; i <= count; ++i) rs.heading_positions[i] = GMFINDTEXT(viewer, 1, heading_marker(i));
+  std::vector<std::string> markers;
+  for (std::int32_t i = 1; i <= count; ++i) markers.push_back(heading_marker(i));
+  // As GMFINDTEXT finds each, in one pass over the report.
+  const std::vector<std::int32_t> positions = kit::find_texts(viewer, markers);
+  for (std::int32_t i = 1; i <= count; ++i) rs.heading_positions[i] = positions[static_cast<std::size_t>(i - 1)];
   if (!select) return;
   GMSETSELECTEDTEXTRANGE(viewer, 2000000, 2000000);
   GMSETSELECTEDTEXTRANGE(viewer, rs.heading_positions[1], rs.heading_positions[1]);

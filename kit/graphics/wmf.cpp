@@ -82,8 +82,8 @@ class Records {
   void reserve(std::size_t bytes) { body_.reserve(std::min(bytes, max_body_bytes)); }
 
   void record(std::uint16_t function, std::span<const std::uint16_t> words) {
-    begin_record(function, words.size());
-    for (std::uint16_t w : words) put16(w);
+    char* out = begin_record(function, words.size());
+    for (std::uint16_t w : words) out = store16(out, w);
   }
   void record(std::uint16_t function, std::initializer_list<std::uint16_t> words) {
     record(function, std::span<const std::uint16_t>(words.begin(), words.size()));
@@ -115,11 +115,11 @@ class Records {
   }
 
   void points(std::uint16_t function, const std::vector<Point>& line) {
-    begin_record(function, 1 + 2 * line.size());
-    put16(static_cast<std::uint16_t>(line.size()));
+    char* out = begin_record(function, 1 + 2 * line.size());
+    out = store16(out, static_cast<std::uint16_t>(line.size()));
     for (const Point& q : line) {
-      put16(static_cast<std::uint16_t>(clamped(q.x)));
-      put16(static_cast<std::uint16_t>(clamped(static_cast<double>(height_) - q.y)));
+      out = store16(out, static_cast<std::uint16_t>(clamped(q.x)));
+      out = store16(out, static_cast<std::uint16_t>(clamped(static_cast<double>(height_) - q.y)));
     }
   }
 
@@ -223,20 +223,23 @@ class Records {
   }
   static constexpr std::uint16_t header_words = 9;
 
-  // A record's size (in words, with its own three) and function.
-  void begin_record(std::uint16_t function, std::size_t words) {
+  // A record's size (in words, with its own three) and function, and room
+  // for its words after them: where the first goes.
+  char* begin_record(std::uint16_t function, std::size_t words) {
     const auto size = static_cast<std::uint32_t>(3 + words);
     largest_ = std::max(largest_, size);
-    put32(size);
-    put16(function);
+    const std::size_t at = body_.size();
+    body_.resize(at + 2 * (3 + words));
+    char* out = body_.data() + at;
+    out = store16(out, low(size));
+    out = store16(out, high(size));
+    return store16(out, function);
   }
-  void put16(std::uint16_t w) {
-    body_.push_back(static_cast<char>(w & 0xFF));
-    body_.push_back(static_cast<char>(w >> 8));
-  }
-  void put32(std::uint32_t v) {
-    put16(low(v));
-    put16(high(v));
+  // The word low byte first; where the next goes.
+  static char* store16(char* out, std::uint16_t w) {
+    out[0] = static_cast<char>(w & 0xFF);
+    out[1] = static_cast<char>(w >> 8);
+    return out + 2;
   }
 
   float lettered(float h) const {

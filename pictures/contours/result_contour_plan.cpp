@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
@@ -382,6 +384,9 @@ void draw_contour_plan(const Twin& t) {
       return;
     }
   }
+  // The grids of the setting's areas, read once for the range and the
+  // bands.
+  std::vector<std::pair<std::int32_t, AreaGrid>> grids;
   float vmin = no_box, vmax = -no_box;
   bool read = step_known && read_results_pass(s, [&](std::int32_t area, const AreaGrid& g) {
     if (!area_in_setting(area, s)) return;
@@ -391,6 +396,7 @@ void draw_contour_plan(const Twin& t) {
       if (v < vmin) vmin = v;
       if (v > vmax) vmax = v;
     }
+    grids.emplace_back(area, g);
   });
 
   Bands b;
@@ -421,9 +427,7 @@ void draw_contour_plan(const Twin& t) {
     return;
   }
   if (banded)
-    banded = read_results_pass(s, [&](std::int32_t area, const AreaGrid& g) {
-      if (area_in_setting(area, s)) draw_area_bands(area, g, b);
-    });
+    for (const auto& [area, g] : grids) draw_area_bands(area, g, b);
   if (t.screen) calc_work_files.results_reader.close();
 
   draw_outlines(s);

@@ -125,10 +125,16 @@ TEST(FortranFormat, MismatchedItemsAndBadFormats) {
   EXPECT_EQ(fortran_write("(F6.2)", {1}), "******");
   EXPECT_EQ(fortran_write("(A4)", {1}), "****");
   EXPECT_EQ(fortran_write("(E7.0)", {5.0f}), "*******");
-  for (const char* bad : {"(I3", "(Q3)", "(F8)", "(I)", "(0I3)", "(I3,)", "(F8.2E)", "((I3)", "I3)", ""}) {
-    if (*bad == '\0') continue;
-    EXPECT_THROW(fortran_write(bad, {1}), std::invalid_argument) << bad;
-  }
+  // Each time: a format is parsed once, and a bad one is never kept.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const char* bad : {"(I3", "(Q3)", "(F8)", "(I)", "(0I3)", "(I3,)", "(F8.2E)", "((I3)", "I3)", ""}) {
+      if (*bad == '\0') continue;
+      EXPECT_THROW(fortran_write(bad, {1}), std::invalid_argument) << bad << " " << pass;
+    }
+  // One format text, kept, serves items of every kind and count.
+  EXPECT_EQ(fortran_write("(I3,F6.2)", {1, 2.5f}), "  1  2.50");
+  EXPECT_EQ(fortran_write("(I3,F6.2)", {1.5f, 2}), "*********");
+  EXPECT_EQ(fortran_write("(I3,F6.2)", {7, 0.25f, 8}), "  7  0.25\n  8");
   // A literal percent sign or the like is no format at all here.
   EXPECT_THROW(fortran_write("%s%n", {1}), std::invalid_argument);
 }
