@@ -128,7 +128,7 @@ class Records {
   // Broken lines as their dashes, under one solid pen. A pattern that would
   // give more dashes over all the lines than the picture's surface holds is
   // widened alike for every line.
-  void lines(const Primitive& p, const std::vector<std::vector<Point>>& lines) {
+  void lines(const Primitive& p, std::span<const std::vector<Point>> lines) {
     Dash dash = p.dash;
     if (dash.dash > 0.0f && dash.gap > 0.0f) {
       double total = 0.0;
@@ -144,9 +144,14 @@ class Records {
       if (widen > 1.0 && std::isfinite(widen))
         dash = {static_cast<float>(dash.dash * widen), static_cast<float>(dash.gap * widen)};
     }
+    const bool solid = !(dash.dash > 0.0f && dash.gap > 0.0f);
     const std::uint16_t pen_slot = pen(p.line_width, p.colour);
     for (const auto& line : lines) {
       if (full()) break;
+      if (solid) {
+        if (line.size() >= 2) points(polyline_record, line);
+        continue;
+      }
       for (auto& piece : dash_pieces(line, dash))
         if (piece.size() >= 2) points(polyline_record, piece);
     }
@@ -154,7 +159,7 @@ class Records {
   }
 
   void polyline(const Primitive& p) {
-    if (p.points.size() >= 2) lines(p, {p.points});
+    if (p.points.size() >= 2) lines(p, std::span<const std::vector<Point>>(&p.points, 1));
   }
 
   void polygon(const Primitive& p) {
@@ -258,39 +263,22 @@ class Records {
 
 }  // namespace
 
-void WmfDevice::draw(const Primitive& primitive) { take(Primitive(primitive)); }
-
-void WmfDevice::take(Primitive&& primitive) {
-  if (!finite(primitive)) return;
-  if (primitive.kind == PrimitiveKind::clear) primitives_.clear();
-  if (primitives_.size() < max_picture_primitives) primitives_.push_back(std::move(primitive));
-}
-
 namespace {
-int wmf_file_error = 0;
-}  // namespace
 
-void WmfDevice::leave() {
-  if (file_name_.empty()) return;
-  const bool written =
-      write_file_atomically(file_name_, wmf_bytes(primitives_, drawing_limits(), lettering_), LinkInPlace::replaced);
-  wmf_file_error = written ? 0 : errno;
-}
-
-int take_wmf_file_error() { return std::exchange(wmf_file_error, 0); }
-
-void set_wmf_lettering(WmfLettering lettering) {
-  if (auto* wmf = dynamic_cast<WmfDevice*>(current_device())) wmf->set_lettering(lettering);
-}
-
-std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLettering lettering) {
+// The metafile of the primitives that visit hands, in order, to the
+// function it is given, until that returns false.
+template <typename Visit>
+std::string metafile(Visit visit, Point limits, WmfLettering lettering) {
   if (!std::isfinite(limits.x) || !std::isfinite(limits.y)) limits = {};
   if (!std::isfinite(lettering.ordinary) || !std::isfinite(lettering.least)) lettering = {};
   Records r(limits, lettering);
   // About the records of a filled polygon per primitive: one growing
   // buffer instead of many copies of it.
   std::size_t expected = 128;
-  for (const Primitive& p : primitives) expected += 80 + 4 * p.points.size();
+  visit([&](const Primitive& p) {
+    expected += 80 + 4 * p.points.size();
+    return true;
+  });
   r.reserve(expected);
   const auto extent = [](float v) { return static_cast<std::uint16_t>(std::max<std::int16_t>(clamped(v), 1)); };
   r.record(set_map_mode, {mm_anisotropic});
@@ -298,8 +286,8 @@ std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLetterin
   r.record(set_window_ext, {extent(limits.y), extent(limits.x)});
   r.record(set_bk_mode, {transparent});
   r.record(set_text_align, {ta_baseline_left});
-  for (const Primitive& p : primitives) {
-    if (r.full()) break;
+  visit([&](const Primitive& p) {
+    if (r.full()) return false;
     switch (p.kind) {
       case PrimitiveKind::clear: {
         Primitive fill = p;
@@ -312,9 +300,68 @@ std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLetterin
       case PrimitiveKind::polygon: r.polygon(p); break;
       case PrimitiveKind::text: r.text(p); break;
     }
-  }
+    return true;
+  });
   return r.file();
 }
+
+}  // namespace
+
+void WmfDevice::draw(const Primitive& primitive) { take(Primitive(primitive)); }
+
+void WmfDevice::take(Primitive&& primitive) {
+  if (!finite(primitive)) return;
+  if (primitive.kind == PrimitiveKind::clear) {
+    pieces_.clear();
+    count_ = 0;
+  }
+  if (count_ >= max_picture_primitives) return;
+  if (pieces_.empty() || pieces_.back().size() == primitives_per_piece) pieces_.emplace_back().reserve(primitives_per_piece);
+  pieces_.back().push_back(std::move(primitive));
+  ++count_;
+}
+
+PrimitiveList WmfDevice::primitives() const {
+  PrimitiveList all;
+  all.reserve(count_);
+  for (const PrimitiveList& piece : pieces_) all.insert(all.end(), piece.begin(), piece.end());
+  return all;
+}
+
+namespace {
+int wmf_file_error = 0;
+}  // namespace
+
+void WmfDevice::leave() {
+  if (file_name_.empty()) return;
+  const bool written = write_file_atomically(
+      file_name_,
+      metafile(
+          [&](auto&& each) {
+            for (const PrimitiveList& piece : pieces_)
+              for (const Primitive& p : piece)
+                if (!each(p)) return;
+          },
+          drawing_limits(), lettering_),
+      LinkInPlace::replaced);
+  wmf_file_error = written ? 0 : errno;
+}
+
+int take_wmf_file_error() { return std::exchange(wmf_file_error, 0); }
+
+void set_wmf_lettering(WmfLettering lettering) {
+  if (auto* wmf = dynamic_cast<WmfDevice*>(current_device())) wmf->set_lettering(lettering);
+}
+
+std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLettering lettering) {
+  return metafile(
+      [&](auto&& each) {
+        for (const Primitive& p : primitives)
+          if (!each(p)) return;
+      },
+      limits, lettering);
+}
+
 
 }  // namespace kit::graphics
 

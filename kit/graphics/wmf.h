@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/graphics/device.h"
 
@@ -34,12 +35,17 @@ class WmfDevice : public Device {
   // link in its place is replaced); nothing without a file name. The
   // outcome is kept for take_wmf_file_error.
   void leave() override;
-  const PrimitiveList& primitives() const { return primitives_; }
+  // What the file will hold, in order (a copy).
+  PrimitiveList primitives() const;
   void set_lettering(WmfLettering lettering) { lettering_ = lettering; }
 
  private:
+  // Kept in pieces of a fixed size: a picture of some hundred thousand
+  // primitives is never moved as a whole while it grows.
+  static constexpr std::size_t primitives_per_piece = 4096;
   std::string file_name_;
-  PrimitiveList primitives_;
+  std::vector<PrimitiveList> pieces_;
+  std::size_t count_ = 0;
   WmfLettering lettering_;
 };
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -278,7 +277,8 @@ std::size_t utf8_char_count(std::string_view utf8) {
   for (; i + 8 <= utf8.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, utf8.data() + i, sizeof word);
-    continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & top_bits));
+    // The marked top bits moved to the bottom and summed by a multiply.
+    continuations += static_cast<std::size_t>((((word & ~(word << 1) & top_bits) >> 7) * 0x0101010101010101u) >> 56);
   }
   for (; i < utf8.size(); ++i) continuations += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
   return utf8.size() - continuations;

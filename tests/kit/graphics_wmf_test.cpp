@@ -357,3 +357,32 @@ TEST(WmfDevice, Wmf2svgConvertsEveryPicture) {
     EXPECT_NE(out.find("ttung"), std::string::npos);
   }
 }
+
+// A picture larger than the device's pieces, with a clear among its
+// primitives: the device holds, and writes, what followed the clear, in
+// order.
+TEST(WmfDevice, ManyPrimitivesAndAClearAreKeptInOrder) {
+  const auto line = [](std::int32_t i) {
+    Primitive p;
+    p.kind = PrimitiveKind::polyline;
+    p.points = {{static_cast<float>(i % 400), 1.0f}, {2.0f, static_cast<float>(i % 276)}};
+    p.colour = Rgb{static_cast<float>(i % 7) / 7.0f, 0.5f, 0.0f};
+    return p;
+  };
+  WmfDevice device(400.0f, 276.0f);
+  device.set_file_name(preview);
+  PrimitiveList expected;
+  for (std::int32_t i = 0; i < 5000; ++i) device.take(line(i));
+  Primitive clear;
+  clear.kind = PrimitiveKind::clear;
+  expected.push_back(clear);
+  device.take(Primitive(clear));
+  for (std::int32_t i = 0; i < 9000; ++i) {
+    expected.push_back(line(i));
+    device.take(line(i));
+  }
+  EXPECT_EQ(device.primitives(), expected);
+  device.leave();
+  EXPECT_EQ(file_bytes(kit::host_path(preview)), wmf_bytes(expected, {400.0f, 276.0f}));
+  EXPECT_TRUE(read_wmf(file_bytes(kit::host_path(preview))).sound());
+}
