@@ -32,6 +32,13 @@ std::string non_finite(float value, std::int32_t width) {
 // Digits of |value| rounded to `precision` places (exact binary value,
 // ties to even), by the standard library's exact conversion.
 std::string decimal_digits(float magnitude, std::chars_format form, std::int32_t precision) {
+  // The usual few decimals on the stack, many in a buffer of their own.
+  constexpr std::int32_t on_stack = 64;
+  if (precision <= on_stack) {
+    char digits[64 + on_stack];
+    const auto result = std::to_chars(digits, digits + sizeof digits, magnitude, form, precision);
+    return std::string(digits, result.ptr);
+  }
   std::string buffer(static_cast<std::size_t>(64 + precision), '\0');
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, form, precision);
   buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
@@ -337,6 +344,17 @@ std::vector<std::string> write_records(std::string_view format, std::initializer
   return writer.finish();
 }
 
+// One item under a format of one field (a row's column, "F9.2"): that
+// field is the record.
+std::optional<std::string> single_field(std::string_view format, std::initializer_list<FortranItem> items) {
+  if (items.size() != 1) return std::nullopt;
+  std::vector<Descriptor> unkept;
+  const std::vector<Descriptor>& list = parsed_format(format, unkept);
+  if (list.size() != 1 || list.front().repeat != 1 || list.front().kind == '(' || list.front().kind == 'X')
+    return std::nullopt;
+  return format_item(list.front(), *items.begin());
+}
+
 }  // namespace
 
 std::string fortran_write(std::string_view format, std::initializer_list<FortranItem> items) {
@@ -348,16 +366,18 @@ std::string fortran_write(std::string_view format, std::initializer_list<Fortran
 
 void write_formatted(char* text, std::int32_t len, std::int32_t first, std::int32_t last, std::string_view format,
                      std::initializer_list<FortranItem> items) {
-  const std::vector<std::string> records = write_records(format, items);
+  const std::optional<std::string> field_only = single_field(format, items);
+  const std::vector<std::string> records = field_only ? std::vector<std::string>{} : write_records(format, items);
   first = std::max(first, 1);
   last = std::min(last, len);
   if (first > last) return;
   const auto columns = static_cast<std::size_t>(last - first + 1);
+  const std::string* record = field_only ? &*field_only : records.size() == 1 ? &records.front() : nullptr;
   std::string field;
-  if (records.size() != 1 || records.front().size() > columns) {
+  if (record == nullptr || record->size() > columns) {
     field.assign(columns, '*');
   } else {
-    field = records.front();
+    field = *record;
     field.resize(columns, ' ');
   }
   field.copy(text + (first - 1), columns);

@@ -166,6 +166,27 @@ TEST(FortranFormat, WritesIntoColumnsOfALine) {
   EXPECT_EQ(t.view(), "xxab 7    ");
 }
 
+// A one-field format puts into the columns what the whole writer makes of
+// it, asterisks and all.
+TEST(FortranFormat, OneFieldIntoColumnsIsTheRecordOfTheWholeWriter) {
+  const struct {
+    const char* format;
+    FortranItem item;
+  } cases[] = {
+      {"F9.2", 3.14159f}, {"(F7.2)", -0.004f}, {"I3", 1234},   {"I3", 7},      {"F7.2", 5},
+      {"I3", 2.5f},       {"A", "Ton"},        {"A5", "ab"},   {"A2", "abc"},  {"E10.3", 1.0f},
+      {"2I3", 4},         {"(3X,I2)", 9},      {"f6.1", 2.25f}, {"F4.1", 1e9f}, {"3X", 1},
+  };
+  for (const auto& c : cases) {
+    const std::string record = fortran_write(c.format, {c.item});
+    FixedText<12> line("############");
+    write_formatted(line, 3, 10, c.format, {c.item});
+    const std::string expected =
+        "##" + (record.size() > 8 ? std::string(8, '*') : record + std::string(8 - record.size(), ' ')) + "##";
+    EXPECT_EQ(line.view(), expected) << c.format;
+  }
+}
+
 TEST(FortranFormat, MessageFields) {
   EXPECT_EQ(format_message_field("(I3)", 12), " 12       ");
   EXPECT_EQ(format_message_field("(I2)", 7), " 7        ");
