@@ -34,15 +34,12 @@ std::string non_finite(float value, std::int32_t width) {
 std::string decimal_digits(float magnitude, std::chars_format form, std::int32_t precision) {
   // The usual few decimals on the stack, many in a buffer of their own.
   constexpr std::int32_t on_stack = 64;
-  if (precision <= on_stack) {
-    char digits[64 + on_stack];
-    const auto result = std::to_chars(digits, digits + sizeof digits, magnitude, form, precision);
-    return std::string(digits, result.ptr);
-  }
-  std::string buffer(static_cast<std::size_t>(64 + precision), '\0');
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, form, precision);
-  buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
-  return buffer;
+  char stack[64 + on_stack];
+  std::string heap;
+  if (precision > on_stack) heap.resize(static_cast<std::size_t>(64 + precision));
+  char* const first = heap.empty() ? stack : heap.data();
+  char* const last = heap.empty() ? stack + sizeof stack : heap.data() + heap.size();
+  return std::string(first, std::to_chars(first, last, magnitude, form, precision).ptr);
 }
 
 // Leading "0" before the point is dropped only when the field needs it.
@@ -320,9 +317,7 @@ const std::vector<Descriptor>& parsed_format(std::string_view format, std::vecto
   return kept.emplace(std::string(format), std::move(list)).first->second;
 }
 
-std::vector<std::string> write_records(std::string_view format, std::initializer_list<FortranItem> items) {
-  std::vector<Descriptor> unkept;
-  const std::vector<Descriptor>& list = parsed_format(format, unkept);
+std::vector<std::string> write_records(const std::vector<Descriptor>& list, std::initializer_list<FortranItem> items) {
   FormatWriter writer(items.begin(), items.end());
   if (writer.run(list) && writer.items_left()) {
     // Reversion: again from the last top-level group, or the whole format.
@@ -346,10 +341,9 @@ std::vector<std::string> write_records(std::string_view format, std::initializer
 
 // One item under a format of one field (a row's column, "F9.2"): that
 // field is the record.
-std::optional<std::string> single_field(std::string_view format, std::initializer_list<FortranItem> items) {
+std::optional<std::string> single_field(const std::vector<Descriptor>& list,
+                                        std::initializer_list<FortranItem> items) {
   if (items.size() != 1) return std::nullopt;
-  std::vector<Descriptor> unkept;
-  const std::vector<Descriptor>& list = parsed_format(format, unkept);
   if (list.size() != 1 || list.front().repeat != 1 || list.front().kind == '(' || list.front().kind == 'X')
     return std::nullopt;
   return format_item(list.front(), *items.begin());
@@ -358,7 +352,8 @@ std::optional<std::string> single_field(std::string_view format, std::initialize
 }  // namespace
 
 std::string fortran_write(std::string_view format, std::initializer_list<FortranItem> items) {
-  const std::vector<std::string> records = write_records(format, items);
+  std::vector<Descriptor> unkept;
+  const std::vector<std::string> records = write_records(parsed_format(format, unkept), items);
   std::string out = records.front();
   for (std::size_t i = 1; i < records.size(); ++i) out += '\n' + records[i];
   return out;
@@ -366,8 +361,10 @@ std::string fortran_write(std::string_view format, std::initializer_list<Fortran
 
 void write_formatted(char* text, std::int32_t len, std::int32_t first, std::int32_t last, std::string_view format,
                      std::initializer_list<FortranItem> items) {
-  const std::optional<std::string> field_only = single_field(format, items);
-  const std::vector<std::string> records = field_only ? std::vector<std::string>{} : write_records(format, items);
+  std::vector<Descriptor> unkept;
+  const std::vector<Descriptor>& list = parsed_format(format, unkept);
+  const std::optional<std::string> field_only = single_field(list, items);
+  const std::vector<std::string> records = field_only ? std::vector<std::string>{} : write_records(list, items);
   first = std::max(first, 1);
   last = std::min(last, len);
   if (first > last) return;

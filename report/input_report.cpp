@@ -98,16 +98,6 @@ std::string work_copy_path() {
   return folder + "\\" + program_settings.program_code.str() + ".rtf";
 }
 
-// Both report files new and empty. False, with error_state 1 and the box,
-// when the report cannot be written (nothing touched then) or the work
-// copy cannot be created (no report then).
-//
-// The report beside the task goes into a temporary file beside it that
-// takes the report's name when the report is finished whole; until then an
-// old report stays. Opening it finds a report that cannot be written before
-// anything is written: a read-only report, a folder that cannot be written
-// or is missing, a folder or a link to no file in the report's place. A
-// link to a file in its place is replaced, the file it points to untouched.
 namespace {
 
 // The report files go out a mebibyte at a time: a report holds tens of
@@ -119,6 +109,16 @@ std::array<char, report_file_buffer_size> work_copy_buffer;
 
 }  // namespace
 
+// Both report files new and empty. False, with error_state 1 and the box,
+// when the report cannot be written (nothing touched then) or the work
+// copy cannot be created (no report then).
+//
+// The report beside the task goes into a temporary file beside it that
+// takes the report's name when the report is finished whole; until then an
+// old report stays. Opening it finds a report that cannot be written before
+// anything is written: a read-only report, a folder that cannot be written
+// or is missing, a folder or a link to no file in the report's place. A
+// link to a file in its place is replaced, the file it points to untouched.
 bool open_report_files() {
   close_report_file(ReportTarget::report_only, false);
   close_report_file(ReportTarget::work_copy_only, false);

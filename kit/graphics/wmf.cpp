@@ -362,7 +362,6 @@ std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLetterin
       limits, lettering);
 }
 
-
 }  // namespace kit::graphics
 
 void GWMF(std::int32_t /*unused*/, std::int32_t width, std::int32_t height) {
