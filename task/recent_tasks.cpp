@@ -46,13 +46,15 @@ std::string held_path(const std::string& stored) {
 }
 
 // The first value of a line read in free format: a quoted text, or the
-// characters up to a blank or comma; empty when the line holds none.
+// characters up to a blank or comma; empty when the line holds none. A
+// quoted text runs to the line's last quote: a line holds one path, and a
+// path with a quote in it is written as it is.
 std::string first_value(const std::string& line) {
   const std::size_t start = line.find_first_not_of(' ');
   if (start == std::string::npos) return {};
   if (line[start] == '"') {
-    const std::size_t end = line.find('"', start + 1);
-    return line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+    const std::size_t end = line.rfind('"');
+    return line.substr(start + 1, end == start ? std::string::npos : end - start - 1);
   }
   const std::size_t end = line.find_first_of(" ,", start);
   return line.substr(start, end == std::string::npos ? std::string::npos : end - start);

@@ -1,6 +1,8 @@
 #include "input/transfer/cell_contents.h"
 
 #include "common/grid_rows.h"
+#include "common/program_state/program_state.h"
+#include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "input/transfer/recorded_writes.h"
 #include "kit/gui/gui_kit.h"
@@ -52,6 +54,13 @@ void show_number_cell(int32_t table, int32_t column, int32_t row, const NumberCe
 }
 
 void record_number_cell(int32_t table, int32_t column, int32_t row, const NumberCell& old, bool whole) {
+  // An emptied cell reads as 0 as well: its 0 is recorded all the same, so
+  // that an undo shows it again.
+  if (old.filled && old.value == 0.0f && !read_number_cell(table, column, row).filled) {
+    program_state.input_modified = 1;
+    push_undo_entry(table, whole ? undo_kind_int_cell : undo_kind_real_cell, column, row, 0.0f, {});
+    return;
+  }
   if (!old.filled) {
     FixedText<255> empty;
     read_text_cell_tracked(table, column, row, empty, record_changes);

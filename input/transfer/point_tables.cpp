@@ -17,6 +17,7 @@
 #include "input/transfer/area_lists.h"
 #include "input/transfer/cell_contents.h"
 #include "input/transfer/recorded_writes.h"
+#include "input/transfer/undo_kinds.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "task/task_data/task_model.h"
@@ -57,6 +58,8 @@ struct RowTable {
   std::array<ColumnShape, most_row_columns + 1> shape{};
   // A row a deletion leaves behind shows 0 in its number cells (else empty).
   bool vacated_shows_zero = false;
+  // The undo kind that gives the list its length back (0: the next read does).
+  int32_t count_undo_kind = 0;
 
   bool is_number(int32_t c) const {
     return shape[c].kind == Column::number || shape[c].kind == Column::whole_number;
@@ -118,11 +121,13 @@ struct RowTable {
   }
 
   // Writes rows first..last and records them, in one undo group, against
-  // what they held.
-  void write_recorded(int32_t first, int32_t last, const RowCopies& rows, const RowCopies& old) const {
+  // what they held, with the list's length before.
+  void write_recorded(int32_t first, int32_t last, const RowCopies& rows, const RowCopies& old,
+                      int32_t old_count) const {
     for (int32_t r = first; r <= last; ++r) write(r, rows[static_cast<std::size_t>(r)]);
     begin_undo_group();
     for (int32_t r = first; r <= last; ++r) record(r, old[static_cast<std::size_t>(r)]);
+    if (count_undo_kind != 0) push_undo_entry(0, count_undo_kind, 0, 0, static_cast<float>(old_count), {});
     end_undo_group();
   }
 };
@@ -140,6 +145,7 @@ RowTable point_rows() {
   t.shape[3] = {Column::choice, per_row(c.point_result_combos)};
   t.shape[4] = {Column::choice, per_row(c.point_graphic_combos)};
   t.shape[5] = {Column::whole_number};
+  t.count_undo_kind = undo_kind_point_count;
   return t;
 }
 
@@ -184,7 +190,7 @@ void insert_row(const RowTable& rt, int32_t& count) {
   RowCopies rows = old;
   for (int32_t r = count; r >= active; --r) rows[static_cast<std::size_t>(r) + 1] = rows[static_cast<std::size_t>(r)];
   count += 1;
-  rt.write_recorded(active + 1, count, rows, old);
+  rt.write_recorded(active + 1, count, rows, old, count - 1);
   finish_row_command(rt, column, active);
 }
 
@@ -199,7 +205,7 @@ void delete_row(const RowTable& rt, int32_t& count) {
   for (int32_t r = active; r < old_count; ++r) rows[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r) + 1];
   rows[static_cast<std::size_t>(old_count)] = rt.vacated();
   count -= 1;
-  rt.write_recorded(active, old_count, rows, old);
+  rt.write_recorded(active, old_count, rows, old, old_count);
   finish_row_command(rt, column, active);
 }
 
@@ -217,10 +223,19 @@ void read_points() {
   const int32_t old_count = t.point_count;
   t.point_count = 0;
   begin_undo_group();
+  std::vector<int32_t> emptied_origins;
   for (int32_t i = 1; i <= max_points; ++i) {
+    const bool was_origin = i <= old_count && t.point_x[i] == 0.0f && t.point_y[i] == 0.0f;
     read_real_cell_tracked(table, 1, i, t.point_x[i], record_changes);
     read_real_cell_tracked(table, 2, i, t.point_y[i], record_changes);
-    const bool holds_point = t.point_x[i] != 0.0f || t.point_y[i] != 0.0f;
+    // A point of the list stays one at the origin, a building's corner as
+    // often as not; emptying both its cells takes it out. An undo gives the
+    // list its length back first, so that a row it refills is read as the
+    // list held it.
+    const bool shown = read_number_cell(table, 1, i).filled || read_number_cell(table, 2, i).filled;
+    const bool listed_origin = i <= old_count && shown;
+    if (was_origin && !shown) emptied_origins.push_back(i);
+    const bool holds_point = t.point_x[i] != 0.0f || t.point_y[i] != 0.0f || listed_origin;
     // Row 1 may hold a point at the origin: the row after it tells.
     const bool in_list = holds_point || i == 1;
     const int32_t old_result = t.point_result_kind[i];
@@ -244,6 +259,12 @@ void read_points() {
     else if (i > 1)
       break;
   }
+  // Emptied, a point at the origin changes no number; its cells are
+  // recorded all the same, so that an undo shows the point again.
+  for (const int32_t row : emptied_origins)
+    if (row > t.point_count)
+      for (const int32_t column : {1, 2}) push_undo_entry(table, undo_kind_real_cell, column, row, 0.0f, {});
+  if (t.point_count != old_count) push_undo_entry(0, undo_kind_point_count, 0, 0, static_cast<float>(old_count), {});
   end_undo_group();
   if (t.point_count == old_count) return;
   select_row_after(t.point_count, max_points);

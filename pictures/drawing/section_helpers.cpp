@@ -23,8 +23,8 @@ const TaskModel& task = task_model;
 
 constexpr std::int32_t colour_selected = 4;
 constexpr std::int32_t colour_column = 7;
-constexpr std::int32_t colour_block = 8;
-constexpr std::int32_t colour_excavation = 16;
+constexpr std::int32_t colour_block = 8;  // also the excavations a section cuts
+constexpr std::int32_t colour_excavation = 16;  // excavations among a result section's load blocks
 // Column slots of one cut: a few thousand are more than any section shows
 // apart, and far more than an area of a plan holds.
 constexpr std::int32_t max_cut_column_slots = 5000;
@@ -107,9 +107,9 @@ void draw_cut_block(float s1, float top1, float s2, float top2, float bottom, st
 }
 
 void draw_excavation(float s1, float s2, float bottom, std::int32_t n, const float* x, const float* y, float z0,
-                     std::int32_t outline) {
+                     std::int32_t outline, std::int32_t fill_colour) {
   draw_cut_block(s1, ground_height_at(s1, n, x, y, z0), s2, ground_height_at(s2, n, x, y, z0), bottom, outline,
-                 colour_excavation, 1);
+                 fill_colour, 1);
 }
 
 void draw_small_text(float x, float y, std::string_view text, std::int32_t colour, std::int32_t size) {
@@ -252,7 +252,7 @@ void cut_load_areas_with_section(const std::int32_t& kind, const std::int32_t& /
                       const std::int32_t outline = v.selected() ? colour_selected : program_state.colour_load_areas;
                       const float bottom = z0 - v.level();
                       if (v.excavation()) {
-                        draw_excavation(s1, s2, bottom, n, x, y, z0, outline);
+                        draw_excavation(s1, s2, bottom, n, x, y, z0, outline, colour_block);
                         return;
                       }
                       const std::int32_t fill = v.rect() && program_state.colour_mode != 1 ? 3 : 1;
@@ -306,7 +306,8 @@ void draw_section_load_blocks(const std::int32_t& kind, const std::int32_t& sect
     const float ht = mode == 1 ? std::min(z0 + 4.0f, z0 + window_height / 20.0f) : z0 - v.column_top();
     if (v.excavation()) {
       if (ps.colour_mode == 1)
-        draw_excavation(s1, s2, mode == 1 ? z0 - v.level() : z0 - v.column_top(), n, x, y, z0, outline_colour);
+        draw_excavation(s1, s2, mode == 1 ? z0 - v.level() : z0 - v.column_top(), n, x, y, z0, outline_colour,
+                        colour_excavation);
     } else {
       const float hb = mode == 1 ? z0 - v.level() : z0 - v.column_bottom();
       const std::int32_t fill = mode == 1 ? 1 : ps.colour_mode != 1 ? 0 : ps.report_picture == 1 ? 5 : 10;

@@ -116,6 +116,20 @@ void set_round(std::int32_t k, float xc, float yc, float r, float level = 0.0f) 
   if (task.circ_area_count < k) task.circ_area_count = k;
 }
 
+// The task's only area, across x 10..20 of a section along y = 0: the
+// rectangle [10, 20] x [-5, 5] or the circle of radius 5 about (15, 0).
+void set_only_area(bool circle, float level, bool excavation) {
+  task.rect_area_count = 0;
+  task.circ_area_count = 0;
+  if (circle) {
+    set_round(1, 15, 0, 5, level);
+    task.circ_encloses_unloaded[1] = excavation ? 1 : 0;
+  } else {
+    set_box(1, 10, -5, 20, 5, level);
+    task.rect_encloses_unloaded[1] = excavation ? 1 : 0;
+  }
+}
+
 // The corners of a drawn block, whichever end of the cut it starts from.
 void expect_points(const Shape& s, std::vector<P> want) {
   std::vector<P> got = s.points;
@@ -227,24 +241,58 @@ TEST_F(SectionHelpers, LoadAreasBecomeFoundationBlocksOrExcavationsAlongTheGroun
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rec_->clear();
-    task.rect_area_count = 0;
-    task.circ_area_count = 0;
-    if (c.circle) {
-      set_round(1, 15, 0, 5, c.level);
-      task.circ_encloses_unloaded[1] = c.excavation ? 1 : 0;
-    } else {
-      set_box(1, 10, -5, 20, 5, c.level);
-      task.rect_encloses_unloaded[1] = c.excavation ? 1 : 0;
-    }
+    set_only_area(c.circle, c.level, c.excavation);
     program_state.colour_mode = c.colour_mode;
     program_state.selected_item = c.circle ? -c.selected : c.selected;
     cut_load_areas_with_section(1, 0, 0.0f, 0.0f, 3.0f, 3, gx, gy);
     const auto s = shapes();
     ASSERT_EQ(s.size(), 1u);
     expect_points(s[0], c.want);
-    EXPECT_EQ(s[0].fill_colour, kit_colour(c.excavation ? 16 : 8));
+    EXPECT_EQ(s[0].fill_colour, kit_colour(8));
     EXPECT_EQ(s[0].hatched, c.hatched);
     EXPECT_EQ(s[0].outline_colour, kit_colour(c.outline));
+  }
+}
+
+// An excavation a section cuts is light grey as a foundation block is, on
+// the screen and in both copies of a report picture; only the load blocks
+// of a result section fill it in colour 16.
+TEST_F(SectionHelpers, AnExcavationIsFilledInTheFoundationsGreyOnEveryDevice) {
+  const float gx[] = {0, 0, 30};
+  const float gy[] = {0, 2, 2};
+  struct Case {
+    const char* name;
+    std::int32_t output_device, colour_mode;
+    bool circle, load_blocks;
+    std::int32_t colour;  // picture colour of the fill
+  };
+  const Case cases[] = {
+      {"screen, rectangle", 0, 1, false, false, 8},     {"screen, circle", 0, 1, true, false, 8},
+      {"WMF colour, rectangle", 2, 1, false, false, 8}, {"WMF colour, circle", 2, 1, true, false, 8},
+      {"WMF grey, rectangle", 2, 2, false, false, 8},   {"WMF grey, circle", 2, 2, true, false, 8},
+      {"load blocks, WMF colour", 2, 1, false, true, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    set_only_area(c.circle, 2.0f, true);
+    program_state.output_device = c.output_device;
+    program_state.colour_mode = c.colour_mode;
+    if (c.load_blocks) {
+      task.section_x_count = 1;
+      task.section_x_coord[1] = 0.0f;
+      task.section_x_load_step[1] = 1;
+      task.section_x_value_kind[1] = 1;
+      task.rect_load_v[1][1] = 100.0f;
+      draw_section_load_blocks(1, 1, 1, task.rect_corner_x, task.rect_corner_y, task.circ_radius, 2, gx, gy, 3.0f, 15,
+                               13);
+    } else {
+      cut_load_areas_with_section(1, 0, 0.0f, 0.0f, 3.0f, 2, gx, gy);
+    }
+    const auto s = shapes();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].fill_colour, kit_colour(c.colour));
+    EXPECT_FALSE(s[0].hatched);
   }
 }
 

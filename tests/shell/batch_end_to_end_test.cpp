@@ -21,6 +21,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/gui/responder.h"
@@ -493,6 +494,52 @@ TEST_F(BatchEndToEnd, RefusedValuesEndWithTheWholeErrorReport) {
     EXPECT_NE(rtf.find("\\pict"), std::string::npos) << "the input pictures";
     EXPECT_EQ(rtf_check::problems(rtf), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  }
+}
+
+// The example task at `task` with only the calculation points given, each
+// with its course over the depth, as the program writes it.
+fs::path example_with_points(const fs::path& task, const std::vector<std::pair<float, float>>& points) {
+  kit::gui::ScriptedResponder quiet;
+  kit::gui::ResponderScope scope(quiet);
+  EXPECT_TRUE(test_env::start_program_afresh(""));
+  task_paths.task_path.assign(kit::program_path_of(task.string(), 512).path);
+  read_task_file();
+  TaskModel& m = task_model;
+  m.point_count = static_cast<std::int32_t>(points.size());
+  for (std::int32_t i = 1; i <= m.point_count; ++i) {
+    m.point_x[i] = points[static_cast<std::size_t>(i - 1)].first;
+    m.point_y[i] = points[static_cast<std::size_t>(i - 1)].second;
+    m.point_result_kind[i] = 2;
+    m.point_graphic_kind[i] = 2;
+    m.point_load_step[i] = 1;
+  }
+  write_task_file();
+  end_program();
+  return task;
+}
+
+// A calculation point at the origin is calculated and reported as every
+// other point, in row 2 between two others and alone.
+TEST_F(BatchEndToEnd, APointAtTheOriginIsCalculatedAndReportedWithTheOthers) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<float, float>> points;
+  } cases[] = {
+      {"zwischen.qvd", {{10.0f, 10.0f}, {0.0f, 0.0f}, {30.0f, 20.0f}}},
+      {"allein.qvd", {{0.0f, 0.0f}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path task = example_with_points(example_task(c.name), c.points);
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string rtf = file_bytes(fs::path(task).replace_extension(".rtf"));
+    EXPECT_NE(rtf.find("Zus\\'e4tzliche Berechnungspunkte"), std::string::npos);
+    // The head of each point's table: its number in columns 19 to 21.
+    const auto header = [](std::size_t i) { return "Berechnungspunkt    " + std::to_string(i) + "      Laststufe"; };
+    for (std::size_t i = 1; i <= c.points.size(); ++i) EXPECT_NE(rtf.find(header(i)), std::string::npos) << i;
+    EXPECT_EQ(rtf.find(header(c.points.size() + 1)), std::string::npos);
   }
 }
 

@@ -371,6 +371,26 @@ TEST_F(OpenTaskCommands, RecentTaskFromTheWindowOpensItAndClosesTheWindow) {
   EXPECT_TRUE(program.responder.boxes().empty());
 }
 
+// The list file holds each path between quotes as it is, quotes in it too.
+TEST_F(OpenTaskCommands, ARecentTaskInAFolderWithAQuoteIsFoundAgainAndOpens) {
+  fs::create_directory(folder / "Projekt \"Nord\"");
+  const std::string quoted = "Projekt \"Nord\"\\a.qvd";
+  open_saved_task(quoted);
+  add_recent_task(0);
+  open_saved_task("b.qvd");
+  add_recent_task(0);
+  read_recent_task_list();
+  ASSERT_EQ(recent_task_list.recent_task_count, 2);
+  EXPECT_EQ(recent_task_list.recent_task_paths[2].str(), path_of(quoted));
+  GMDRAWWINDOW(recent_tasks_dialog_widgets.dialog);
+  std::int32_t k = 2;
+  handle_recent_task_dialog(k);
+  EXPECT_EQ(task_paths.task_path.str(), path_of(quoted));
+  EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm [" + shown_of("Projekt \"Nord\"/a.qvd") + "]");
+  EXPECT_EQ(recent_task_list.recent_task_paths[1].str(), path_of(quoted));
+  EXPECT_TRUE(program.responder.boxes().empty());
+}
+
 TEST_F(OpenTaskCommands, PathToggleShortensBothTreesAndKeepsTheInputState) {
   open_saved_task("a.qvd");
   add_recent_task(0);

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "forms/es_e_converter_widgets.h"
 #include "forms/parallel_shift_dialog_widgets.h"
 #include "forms/profile_page_widgets.h"
+#include "input/transfer/input_transfer.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/open_task_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -105,6 +109,47 @@ TEST_F(ConverterShift, OkShiftsTheTaskInOneGroupAndListenShowsTheMovedProfiles) 
   undo_last_change();
   EXPECT_EQ(t.profile_x[3], 50.0f);
   EXPECT_EQ(t.profile_level[3][1], 20.0f);
+}
+
+// A point that the shift moves onto the origin stays a point, as do the
+// points after it: through the next reading of the pages, a save and the
+// task opened again.
+TEST_F(ConverterShift, APointShiftedOntoTheOriginStaysThroughReadingSavingAndOpening) {
+  t.point_count = 3;
+  for (int32_t i = 1; i <= 3; ++i) {
+    t.point_x[i] = t.point_y[i] = 5.0f * static_cast<float>(i);
+    t.point_result_kind[i] = t.point_graphic_kind[i] = 1;
+  }
+  refill();
+  GMDRAWWINDOW(shift.shift_dialog);
+  type(shift.x0_entry, "-10");
+  type(shift.y0_entry, "-10");
+  ASSERT_TRUE(gui::click(shift.shift_ok_button));
+  take_events();
+  const auto expect_points = [this] {
+    ASSERT_EQ(t.point_count, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+      EXPECT_EQ(t.point_x[i], 5.0f * static_cast<float>(i - 2)) << i;
+      EXPECT_EQ(t.point_y[i], t.point_x[i]) << i;
+    }
+  };
+  expect_points();
+  read_input_widgets();
+  expect_points();
+
+  const std::filesystem::path file = test_env::fresh_folder("verschoben") / "verschoben.qvd";
+  responder.choose_file(file.string());
+  ASSERT_TRUE(gui::click(main_menu_widgets.save_as_entry));
+  take_events();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  t.point_count = 0;
+  responder.choose_file(file.string());
+  ASSERT_TRUE(gui::click(main_menu_widgets.open_task_entry));
+  take_events();
+  expect_points();
+  read_input_widgets();
+  expect_points();
+  for (const gui::BoxRequest& b : responder.boxes()) EXPECT_EQ(b.kind, gui::BoxKind::file_browser) << b.title;
 }
 
 TEST_F(ConverterShift, CancelChangesNothing) {

@@ -124,6 +124,63 @@ TEST(PointTable, PointsCountWhileXOrYIsNotZero) {
   }
 }
 
+// A point of the list may lie at the origin; a row of the list whose two
+// cells are emptied ends it, and a row after the list still needs a point
+// off the origin. One undo gives the list back as it was.
+TEST(PointTable, AListedPointStaysAtTheOriginUntilItsCellsAreEmptied) {
+  const struct Case {
+    const char* name;
+    int32_t row;
+    const char *x, *y;
+    int32_t count;
+  } cases[] = {
+      {"row 2 at the origin", 2, "0", "0", 3},
+      {"the last row at the origin", 3, "0", "0", 3},
+      {"row 2 emptied", 2, "", "", 1},
+      {"the last row emptied", 3, "", "", 2},
+      {"the origin after the list", 4, "0", "0", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Evaluation p;
+    p.enter_points(3);
+    p.type(page.point_table, 1, c.row, c.x);
+    p.type(page.point_table, 2, c.row, c.y);
+    p.read(1);
+    EXPECT_EQ(task_model.point_count, c.count);
+    undo_last_change();
+    EXPECT_EQ(task_model.point_count, 3);
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(task_model.point_x[i], static_cast<float>(i)) << i;
+  }
+
+  // The origin last: a deletion before it, a point typed after it and its
+  // cells emptied, each undone, give the same three points.
+  Evaluation p;
+  p.enter_points(3);
+  p.type_point(3, "0", "0");
+  p.read(1);
+  ASSERT_EQ(task_model.point_count, 3);
+  p.put_cursor(page.point_table, 1);
+  delete_point_row();
+  p.reread(1);
+  EXPECT_EQ(task_model.point_count, 2);
+  undo_last_change();
+  EXPECT_EQ(task_model.point_count, 3);
+  EXPECT_EQ(task_model.point_x[1], 1.0f);
+  p.type(page.point_table, 1, 4, "7");
+  p.read(1);
+  EXPECT_EQ(task_model.point_count, 4);
+  undo_last_change();
+  EXPECT_EQ(task_model.point_count, 3);
+  EXPECT_EQ(task_model.point_x[3], 0.0f);
+  EXPECT_EQ(task_model.point_y[3], 0.0f);
+  p.type_point(3, "", "");
+  p.read(1);
+  EXPECT_EQ(task_model.point_count, 2);
+  undo_last_change();
+  EXPECT_EQ(task_model.point_count, 3);
+}
+
 TEST(PointTable, ASettlementAtTheSurfaceHasNoGraphic) {
   Evaluation p;
   p.type_point(1, "1", "2", 2, 3, "1");
@@ -152,8 +209,8 @@ TEST(PointTable, TheRowAfterAShortenedListLosesItsChoiceTextsOnce) {
   p.type_point(2, "2", "2", 2, 4);
   p.read(1);
   ASSERT_EQ(task_model.point_count, 2);
-  p.type(page.point_table, 1, 2, "0");
-  p.type(page.point_table, 2, 2, "0");
+  p.type(page.point_table, 1, 2, "");
+  p.type(page.point_table, 2, 2, "");
   p.read(1);
   EXPECT_EQ(task_model.point_count, 1);
   EXPECT_EQ(program_state.selected_item, 2);
