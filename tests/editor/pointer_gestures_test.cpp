@@ -9,7 +9,6 @@
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "editor/edit_points.h"
-#include "editor/graphic_editor.h"
 #include "editor/graphic_editor_state.h"
 #include "forms/layer_page_widgets.h"
 #include "kit/gui/model.h"
@@ -110,7 +109,7 @@ TEST_F(EditGestures, OfTwoPointsInReachTheLaterIsPickedWithinAToleranceOfTheWind
 }
 
 TEST_F(EditGestures, TheTimeAndTheTravelTellAClickFromAMove) {
-  grid_step = 0.5f;
+  world_mapping.grid_step = 0.5f;
   task_model.point_x[1] = 5.1f;
   task_model.point_y[1] = 5.1f;
   show_task_data();
@@ -147,7 +146,7 @@ TEST_F(EditGestures, TheTimeAndTheTravelTellAClickFromAMove) {
 }
 
 TEST_F(EditGestures, ADragShowsTheSnappedPositionInTheTwoEntriesOnly) {
-  grid_step = 0.5f;
+  world_mapping.grid_step = 0.5f;
   open_on(points_picture, 0);
   const std::int32_t table = evaluation_page_widgets.point_table;
   press(5.0f, 5.0f, 0);
@@ -176,7 +175,7 @@ TEST_F(EditGestures, ADragShowsTheSnappedPositionInTheTwoEntriesOnly) {
 }
 
 TEST_F(EditGestures, OnTheLevelsTheEntryShowsTheDepthOfTheSnappedLevel) {
-  grid_step = 0.5f;
+  world_mapping.grid_step = 0.5f;
   // Position 2: the bottom of layer 1 at depth 20.
   task_model.profile_gw_before[1] = 5.0f;
   task_model.profile_gw_after[1] = 6.0f;
