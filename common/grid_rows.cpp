@@ -20,11 +20,12 @@ void set_cell_look(int32_t table, int32_t column, int32_t row, int32_t backgroun
   if (table <= 0) return;
   CellAttribs attribs;
   GMENQCELLATTRIBS(table, column, row, attribs);
-  if (attribs.background_colour == background && attribs.second_colour == second && attribs.cell_flag == 0)
+  // Grey is a look only: either look leaves the cell editable.
+  if (attribs.background_colour == background && attribs.second_colour == second && attribs.edit_mode == 0)
     return;
   attribs.background_colour = background;
   attribs.second_colour = second;
-  attribs.cell_flag = 0;
+  attribs.edit_mode = 0;
   GMSETCELLATTRIBS(table, column, row, attribs);
 }
 

@@ -187,6 +187,8 @@ std::string compose_footer_text(std::int32_t count) {
     text += "\\par }";
     text += i == slots ? "}" : " ";
   }
+  // The window's text is blank after the document's closing brace.
+  if (slots > 0) text.resize(static_cast<std::size_t>(footer_text_length), ' ');
   return text;
 }
 

@@ -28,5 +28,6 @@ std::optional<std::string> extract_help_section(std::istream& help_file, std::st
 // Shows the task's footer lines in the footer window's rich-text entry.
 void show_footer_lines(std::int32_t entry);
 
-// The footer window's text for the first count lines (at most 20 are shown).
+// The footer window's text of footer_text_length characters for the first
+// count lines (at most 20 are shown); empty without lines.
 std::string compose_footer_text(std::int32_t count);

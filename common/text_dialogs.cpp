@@ -18,6 +18,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
 #include "pictures/current_picture.h"
+#include "pictures/drawing/world_mapping.h"
 #include "pictures/library_pictures.h"
 #include "pictures/overview_plan.h"
 #include "pictures/zoom.h"
@@ -223,7 +224,7 @@ void value_dialog_event(int32_t event, int32_t dialog_window, int32_t value_entr
   if (event == 1) {
     double value = 0.0;
     GMENQVALUESETTING(value_entry, value);
-    grid_step = static_cast<float>(value);
+    world_mapping.grid_step = static_cast<float>(value);
   } else if (event == 2) {
     GMREMOVEWINDOW(dialog_window);
   }

@@ -97,8 +97,6 @@ bool insert_profile(float x, float y) {
 
   push_undo_entry(0, undo_kind_profile_count, 0, 0, static_cast<float>(t.profile_count), {});
   t.profile_count += 1;
-  refresh_cells(2);  // the level tables in use
-  refresh_cells(5);  // the overview of page "Listen"
 
   push_undo_entry(0, undo_kind_triangle_count, 0, 0, static_cast<float>(t.triangle_count), {});
   triangulate_profile_points();

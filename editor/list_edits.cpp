@@ -7,7 +7,6 @@
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "editor/edit_points.h"
-#include "forms/table_cell_states.h"
 #include "input/transfer/cell_contents.h"
 #include "input/transfer/recorded_writes.h"
 
@@ -60,12 +59,9 @@ void set_item(const ItemList& l, int32_t i, const ListItem& v, bool write_row) {
   }
 }
 
-// The row states follow the count, as they do when an undo restores it.
 void change_count(const ItemList& l, int32_t by) {
   push_undo_entry(0, l.count_undo_kind, 0, l.count_undo_row, static_cast<float>(l.count), {});
   l.count += by;
-  int32_t mode = l.cell_mode;
-  refresh_table_cell_states(mode);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ struct ItemList {
   std::int32_t table;
   std::int32_t count_undo_kind;
   std::int32_t count_undo_row;  // the layer of a curve branch, else 0
-  std::int32_t cell_mode;       // of refresh_table_cell_states for the table's rows
+  std::int32_t cell_mode;       // of refresh_table_cell_states for the table's rows (a section delete)
   std::int32_t columns;
   std::array<ListColumn, most_list_columns + 1> column;
 };

@@ -5,6 +5,7 @@
 #include "common/undo_buffer.h"
 #include "editor/list_edits.h"
 #include "forms/cell_choice_widgets.h"
+#include "forms/table_cell_states.h"
 #include "input/transfer/undo_kinds.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "task/task_data/task_model.h"
@@ -93,8 +94,12 @@ void delete_section() {
   const int32_t s = delete_position(section_positions());
   if (s == 0) return;
   const bool along_x = s <= x_count;
+  const ItemList l = section_list(along_x);
   begin_undo_group();
-  delete_list_item(section_list(along_x), along_x ? s : s - x_count);
+  delete_list_item(l, along_x ? s : s - x_count);
   remove_edit_point(s);
+  // The rows after the shorter list turn grey.
+  int32_t mode = l.cell_mode;
+  refresh_table_cell_states(mode);
   end_undo_group();
 }

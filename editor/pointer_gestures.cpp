@@ -98,9 +98,9 @@ void pan_edit_view() {
   wm.world_ymin -= dy;
   wm.world_ymax -= dy;
   program_state.keep_zoomed_window = 1;
-  // The press picked nothing; the selection before it stands again, drawn
-  // without its highlight.
-  const int32_t kept = g.previous_edit_point;
+  // The markers are drawn without a highlight; the selection stays as the
+  // press left it.
+  const int32_t kept = e.selected_edit_point;
   e.selected_edit_point = 0;
   redraw_current_picture();
   draw_picked_point_markers();

@@ -27,7 +27,7 @@ void create_about_panel(int32_t& panel, int32_t& icon, int32_t y, int32_t height
 
 int32_t create_about_line(int32_t panel, int32_t y, int32_t width, std::string_view text,
                           int32_t colour = plain_text_colour) {
-  const int32_t line = create_caption(panel, line_x, y, width, 25, text);
+  const int32_t line = create_dialog_label(panel, line_x, y, width, 25, text);
   if (colour != plain_text_colour) GMSETWIDGETPROP(line, WidgetProp::text_colour, colour);
   return line;
 }

@@ -11,3 +11,8 @@ void create_dialog_frame(std::int32_t& dialog, std::int32_t& panel, std::int32_t
                                       frame_kind, cp1252(title), named_image_kind, icon);
   panel = GMCREATEPANEL(dialog, 0, 0, width, height, panel_plain);
 }
+
+std::int32_t create_dialog_label(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
+                                 std::int32_t height, std::string_view text, CaptionKind kind) {
+  return create_caption(panel, x, y, width, height, text, kind, 255);
+}

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/pages/page_widgets.h"
+
 // The kit's image kind of a window icon or an icon that names a stock image
 // or one of the program's icon resources.
 inline constexpr std::int32_t named_image_kind = 4;
@@ -13,3 +15,9 @@ inline constexpr std::int32_t named_image_kind = 4;
 void create_dialog_frame(std::int32_t& dialog, std::int32_t& panel, std::int32_t x,
                          std::int32_t y, std::int32_t width, std::int32_t height,
                          std::int32_t frame_kind, std::string_view title, std::string_view icon);
+
+// A label or caption of a dialog: a display-only text of up to 255
+// characters.
+std::int32_t create_dialog_label(std::int32_t panel, std::int32_t x, std::int32_t y, std::int32_t width,
+                                 std::int32_t height, std::string_view text,
+                                 CaptionKind kind = CaptionKind::plain);

@@ -32,14 +32,14 @@ void build_export_dialog() {
   ExportDialogWidgets& w = export_dialog_widgets;
   create_dialog_frame(w.dialog, w.panel, 97, 154, 350, 330, frame_fixed, "Daten exportieren", "export");
   const int32_t p = w.panel;
-  w.target_label = create_caption(p, 20, 20, 170, 25, "Datenexport für Programm ");
-  w.hint_label_1 = create_caption(p, 20, 230, 290, 25, "Der Datenexport sollte nach einer Berechnung ");
-  w.rect_area_label = create_caption(p, 30, 50, 200, 25, "Nummer rechteckige Lastfläche ");
-  w.circ_area_label = create_caption(p, 30, 140, 200, 25, "Nummer kreisförmige Lastfläche ");
-  w.hint_label_2 = create_caption(p, 20, 250, 290, 25, "erfolgen ! ");
-  w.from_corner_label = create_caption(p, 40, 80, 220, 25, "Grundbruch von Punkt ");
-  w.to_corner_label = create_caption(p, 40, 110, 220, 25, "in Richtung nach Punkt ");
-  w.direction_label = create_caption(p, 40, 170, 220, 25, "Grundbruch in Richtung (°) ");
+  w.target_label = create_dialog_label(p, 20, 20, 170, 25, "Datenexport für Programm ");
+  w.hint_label_1 = create_dialog_label(p, 20, 230, 290, 25, "Der Datenexport sollte nach einer Berechnung ");
+  w.rect_area_label = create_dialog_label(p, 30, 50, 200, 25, "Nummer rechteckige Lastfläche ");
+  w.circ_area_label = create_dialog_label(p, 30, 140, 200, 25, "Nummer kreisförmige Lastfläche ");
+  w.hint_label_2 = create_dialog_label(p, 20, 250, 290, 25, "erfolgen ! ");
+  w.from_corner_label = create_dialog_label(p, 40, 80, 220, 25, "Grundbruch von Punkt ");
+  w.to_corner_label = create_dialog_label(p, 40, 110, 220, 25, "in Richtung nach Punkt ");
+  w.direction_label = create_dialog_label(p, 40, 170, 220, 25, "Grundbruch in Richtung (°) ");
 
   w.target_combo = GMCREATECOMBOBOX(p, 190, 20, 125, 100,
                                     cp1252("Auswahl des Programms für Datenexport"), /*combo_kind=*/0,

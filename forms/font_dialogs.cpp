@@ -43,7 +43,7 @@ void build_font_size_dialog() {
   create_dialog_frame(w.font_size_dialog, w.font_size_panel, 126, 190, 250, 120, frame_fixed, "Schriftgröße",
                     "MSML1037");
   w.font_size_label =
-      create_caption(w.font_size_panel, 10, 10, 230, 25, "Schriftgröße für Texte der Masken ");
+      create_dialog_label(w.font_size_panel, 10, 10, 230, 25, "Schriftgröße für Texte der Masken ");
   w.font_size_combo = create_choice_combo(w.font_size_panel, 80, 40, 100, 100,
                                           "Schriftgröße verkleinern oder vergrößern", plain_combo);
   GMSETLISTENTRY(w.font_size_combo, list_append, 0, "kleiner");
@@ -68,12 +68,12 @@ void build_font_dialog() {
   w.font_ok_button = create_page_button(group, 180, 120, 75, 25, "OK", 0, ok_tooltip);
   w.font_larger_icon = create_size_icon(group, 180, "fntp", "Schriftgröße erhöhen");
   w.font_smaller_icon = create_size_icon(group, 220, "fntm", "Schriftgröße verkleinern");
-  w.font_caption = create_caption(group, 20, 3, 220, 25, "Auswahl eines Fonts ", CaptionKind::heading);
+  w.font_caption = create_dialog_label(group, 20, 3, 220, 25, "Auswahl eines Fonts ", CaptionKind::heading);
   w.sample_group_panel = GMCREATEPANEL(w.font_panel, 10, 190, 270, 90, panel_group);
   const int32_t sample = w.sample_group_panel;
-  w.sample_label = create_caption(sample, 20, 40, 130, 25, "Beispieltext ");
+  w.sample_label = create_dialog_label(sample, 20, 40, 130, 25, "Beispieltext ");
   // The font routines write the size here; typing into it reports nothing.
   w.sample_size_entry = GMCREATEVALUEENTRY_REAL(sample, 180, 40, 70, 25, 0.0, 8, 3, 0.0, 1000.0);
   GMDEFINECALLBACK(w.sample_size_entry, 0);
-  w.sample_caption = create_caption(sample, 20, 3, 220, 25, "Gewählter Font ", CaptionKind::heading);
+  w.sample_caption = create_dialog_label(sample, 20, 3, 220, 25, "Gewählter Font ", CaptionKind::heading);
 }

@@ -13,8 +13,8 @@ void build_grid_step_dialog() {
   w.grid_step_group_panel = GMCREATEPANEL(w.grid_step_panel, 10, 10, 290, 130, panel_group);
   const std::int32_t group = w.grid_step_group_panel;
   w.grid_step_caption =
-      create_caption(group, 10, 3, 260, 25, "Rastergenauigkeit vorgeben ", CaptionKind::heading);
-  w.grid_step_label = create_caption(group, 50, 50, 110, 25, "Schrittweite (m) ");
+      create_dialog_label(group, 10, 3, 260, 25, "Rastergenauigkeit vorgeben ", CaptionKind::heading);
+  w.grid_step_label = create_dialog_label(group, 50, 50, 110, 25, "Schrittweite (m) ");
   w.grid_step_entry = GMCREATEVALUEENTRY_REAL(
       group, 170, 50, 100, 25, 0.001, 8, 3, 0.001, 1000.0,
       cp1252("Geben Sie die Schrittweite für das Raster größer als 0.001 (m) ein."));

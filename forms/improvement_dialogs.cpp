@@ -57,11 +57,11 @@ const DialogLook circ_look = {
 };
 
 int32_t label(int32_t panel, int32_t x, int32_t y, int32_t width, std::string_view text) {
-  return create_caption(panel, x, y, width, line_height, text);
+  return create_dialog_label(panel, x, y, width, line_height, text);
 }
 
 int32_t heading(int32_t panel, int32_t width, std::string_view text) {
-  return create_caption(panel, 10, 3, width, line_height, text, CaptionKind::heading);
+  return create_dialog_label(panel, 10, 3, width, line_height, text, CaptionKind::heading);
 }
 
 // A value entry that starts at 0; equal limits mean none.

@@ -10,6 +10,7 @@
 #include "forms/layer_page_widgets.h"
 #include "forms/load_step_page_widgets.h"
 #include "forms/profile_page_widgets.h"
+#include "forms/recent_tasks_dialog_widgets.h"
 #include "forms/recent_tasks_panel_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/main_window/input_notebook_widgets.h"
@@ -24,8 +25,8 @@ namespace {
 
 using std::int32_t;
 
-// The labels and captions of the layer and profile pages hold up to 255
-// characters, the captions of the step pages up to 150.
+// The labels and captions of the layer and profile pages and of the side
+// panel hold up to 255 characters, the captions of the step pages up to 150.
 int32_t page_label(int32_t panel, int32_t x, int32_t y, int32_t width, int32_t height, std::string_view text,
                    CaptionKind kind = CaptionKind::plain) {
   return create_caption(panel, x, y, width, height, text, kind, 255);
@@ -226,14 +227,19 @@ void build_recent_tasks_panel() {
       GMCREATETOGGLEBUTTON(w.recent_panel, 20, 30, 180, 25, cp1252("ganzen Pfad anzeigen"), 0,
                            cp1252("Auswahl, ob der ganze Pfad zur Eingabedatei angezeigt wird"));
   GMDEFINECALLBACK(w.full_path_toggle, w.full_path_toggle);
+  // The list fills the side panel's tree and toggle first, then those of
+  // the window of recently used tasks.
+  const RecentTasksDialogWidgets& window = recent_tasks_dialog_widgets;
   recent_task_list.recent_task_toggles[1] = w.full_path_toggle;
-  w.recent_caption =
-      create_caption(w.recent_panel, 20, 3, 150, 25, "Zuletzt verwendet ", CaptionKind::heading);
+  recent_task_list.recent_task_toggles[2] = window.full_path_toggle;
+  w.recent_caption = page_label(w.recent_panel, 20, 3, 150, 25, "Zuletzt verwendet ", CaptionKind::heading);
   GMSETWIDGETSTATUS(w.recent_caption, status_hidden);
   w.recent_tree = GMCREATETREEVIEWBOX(w.recent_panel, 10, 60, 190, 260);
   GMSETWIDGETSTATUS(w.recent_tree, status_hidden);
   recent_task_list.recent_task_trees[1] = w.recent_tree;
+  recent_task_list.recent_task_trees[2] = window.task_tree;
   recent_task_list.recent_tree_item_count = 0;
+  GMDEFINECALLBACK(window.dialog, window.dialog);
 }
 
 }  // namespace

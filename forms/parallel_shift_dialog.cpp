@@ -29,13 +29,13 @@ void build_parallel_shift_dialog() {
                       "Paralellverschiebung", "para");
   w.shift_group_panel = GMCREATEPANEL(w.shift_panel, 10, 10, 260, 140, panel_group);
   const int32_t g = w.shift_group_panel;
-  w.x0_label = create_caption(g, 40, 30, 50, 25, "x0 (m) ");
+  w.x0_label = create_dialog_label(g, 40, 30, 50, 25, "x0 (m) ");
   w.x0_entry = shift_entry(g, 30, "x-Wert für Parallelverschiebung");
-  w.y0_label = create_caption(g, 40, 60, 50, 25, "y0 (m) ");
+  w.y0_label = create_dialog_label(g, 40, 60, 50, 25, "y0 (m) ");
   w.y0_entry = shift_entry(g, 60, "y-Wert für Parallelverschiebung");
   w.shift_caption =
-      create_caption(g, 20, 3, 220, 25, "Werte für Paralellverschiebung ", CaptionKind::heading);
-  w.z0_label = create_caption(g, 40, 90, 50, 25, "z0 (m) ");
+      create_dialog_label(g, 20, 3, 220, 25, "Werte für Paralellverschiebung ", CaptionKind::heading);
+  w.z0_label = create_dialog_label(g, 40, 90, 50, 25, "z0 (m) ");
   w.z0_entry = shift_entry(g, 90, "z-Wert für Parallelverschiebung");
   // The dialog's handler takes a press through the select callback alone.
   w.shift_ok_button = create_page_button(w.shift_panel, 190, 160, 75, 25, "OK", 71, {});

@@ -6,7 +6,6 @@
 #include "forms/dialog_frames.h"
 #include "forms/recent_tasks_dialog_widgets.h"
 #include "kit/gui/gui_kit.h"
-#include "task/task_data/recent_task_list.h"
 
 void build_recent_tasks_window() {
   RecentTasksDialogWidgets& w = recent_tasks_dialog_widgets;
@@ -19,7 +18,4 @@ void build_recent_tasks_window() {
   // Taller than the window; the main window's layout fits it when the
   // window reports a change.
   w.task_tree = GMCREATETREEVIEWBOX(w.panel, 20, 40, 660, 540);
-  recent_task_list.recent_task_trees[2] = w.task_tree;
-  recent_task_list.recent_task_toggles[2] = w.full_path_toggle;
-  
 }

@@ -94,12 +94,13 @@ void build_results_window() {
   create_dialog_frame(w.results_window, w.results_panel, 37, 124, 1017, 478, frame_resizable,
                       "Angaben und Ergebnisse", "erge");
   w.sections_label =
-      create_caption(w.results_panel, 20, 0, 100, 25, "Abschnitte ", CaptionKind::heading_colour);
-  w.report_label = create_caption(w.results_panel, 250, 0, 190, 25, "Angaben und Ergebnisse ",
-                                  CaptionKind::heading_colour);
-  // Start sizes: the shell lays tree and text out from the window's size.
+      create_dialog_label(w.results_panel, 20, 0, 100, 25, "Abschnitte ", CaptionKind::heading_colour);
+  w.report_label = create_dialog_label(w.results_panel, 250, 0, 190, 25, "Angaben und Ergebnisse ",
+                                       CaptionKind::heading_colour);
+  // Start sizes: the shell lays tree and text out from the window's size
+  // before it shows the window.
   w.section_tree = GMCREATETREEVIEWBOX(w.results_panel, 10, 30, 210, 680);
-  w.report_text = GMCREATETEXTENTRY(w.results_panel, 240, 30, report_width, 680, empty_report_text,
+  w.report_text = GMCREATETEXTENTRY(w.results_panel, 240, 30, 760, 680, empty_report_text,
                                     report_text_limit, text_editable, {}, plain_text_colour, rich_text);
 }
 

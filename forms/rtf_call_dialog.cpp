@@ -32,9 +32,9 @@ void build_rtf_call_dialog() {
   w.save_button = create_page_button(p, 460, 10, 100, 25, "speichern", 'e', "Einstellungen abspeichern");
   w.close_button =
       create_page_button(p, 580, 10, 100, 25, "beenden", 'e', "Fenster schließen (ohne speichern)");
-  w.open_command_label = create_caption(p, 10, 40, 290, 25, "Befehl zum Öffnen der Rtf-Datei ");
+  w.open_command_label = create_dialog_label(p, 10, 40, 290, 25, "Befehl zum Öffnen der Rtf-Datei ");
   w.open_command_entry = create_command_entry(p, 70);
-  w.print_command_label = create_caption(p, 10, 100, 290, 25, "Befehl zum Drucken der Rtf-Datei ");
+  w.print_command_label = create_dialog_label(p, 10, 100, 290, 25, "Befehl zum Drucken der Rtf-Datei ");
   w.print_command_entry = create_command_entry(p, 130);
   // The commands count only once the default call is switched off.
   for (int32_t widget : {w.open_command_label, w.open_command_entry, w.print_command_label,

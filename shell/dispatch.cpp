@@ -46,6 +46,7 @@
 #include "input/pages/soil_improvement_dialogs.h"
 #include "kit/gui/gui_kit.h"
 #include "pictures/current_picture.h"
+#include "pictures/drawing/world_mapping.h"
 #include "pictures/zoom.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_layout.h"
@@ -267,7 +268,7 @@ void editor_frame_event(std::int32_t& event, std::int32_t&) {
 }
 
 void show_grid_step_dialog(std::int32_t&, std::int32_t&) {
-  GMSETVALUESETTING_REAL(grid_step_dialog_widgets.grid_step_entry, grid_step);
+  GMSETVALUESETTING_REAL(grid_step_dialog_widgets.grid_step_entry, world_mapping.grid_step);
   GMDRAWWINDOW(grid_step_dialog_widgets.grid_step_dialog);
 }
 

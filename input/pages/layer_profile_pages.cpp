@@ -147,8 +147,6 @@ void act_on_curve_point(int32_t widget, int32_t i) {
 // A curve cell shows a point of a straight-line curve, or nothing beyond
 // its two points (a 0 there ends the curve as an empty cell does: the row
 // moves of the layer buttons leave zeros); written only where it differs.
-// A layer's cells are recorded; a slot beyond the layers belongs to no
-// saved task and its cells are only shown.
 void show_curve_cell(int32_t table, int32_t column, int32_t n, float value, bool recorded) {
   const NumberCell shown = read_number_cell(table, column, n);
   if (n > 2) {
@@ -160,21 +158,38 @@ void show_curve_cell(int32_t table, int32_t column, int32_t n, float value, bool
   }
 }
 
+// What the straight-line curves of a layer slot are made of.
+struct CurveSource {
+  int32_t kind;
+  float modulus_load;
+  float modulus_unload;
+  float poisson;
+  bool operator==(const CurveSource&) const = default;
+};
+
+CurveSource curve_source(int32_t i) {
+  const TaskModel& t = task_model;
+  return {t.layer_stiffness_kind[i], t.layer_modulus_load[i], t.layer_modulus_unload[i], t.layer_poisson[i]};
+}
+
 // A layer slot given by a modulus gets the straight-line curves it stands
 // for, in the data and in its (hidden) curve tables: the next reading of
-// the tables would otherwise take the old curve back, and an undo of the
-// modulus restores the tables with it. Every slot, also one beyond the
-// layers, so that a slot that becomes a layer brings its curves along.
-void establish_straight_line_curves(int32_t i) {
+// the tables would otherwise take the old curve back. Every slot, also one
+// beyond the layers, so that a slot that becomes a layer brings its curves
+// along. Where this event changed what a layer's line is made of, the
+// cells are recorded, so that an undo of the modulus restores them; else
+// the line is what a save of the task writes anyway (a task from elsewhere
+// may hold another), and its cells are only shown.
+void establish_straight_line_curves(int32_t i, bool source_changed) {
   const TaskModel& t = task_model;
   establish_layer_curves(i);
   if (t.layer_stiffness_kind[i] != stiffness_moduli && t.layer_stiffness_kind[i] != stiffness_elastic) return;
-  const bool layer = i <= t.layer_count;
+  const bool recorded = i <= t.layer_count && source_changed;
   for (const CurveBranchPage& b : curve_branch_pages) {
     const int32_t table = (layer_page_widgets.*b.table)[i];
     for (int32_t n = 1; n <= max_curve_points; ++n) {
-      show_curve_cell(table, 1, n, (t.*b.sigma)[i][n], layer);
-      show_curve_cell(table, 2, n, (t.*b.strain)[i][n], layer);
+      show_curve_cell(table, 1, n, (t.*b.sigma)[i][n], recorded);
+      show_curve_cell(table, 2, n, (t.*b.strain)[i][n], recorded);
     }
   }
 }
@@ -230,12 +245,14 @@ void show_level_row_help(std::int32_t level_row) {
 
 void handle_layer_pages(std::int32_t& widget, std::int32_t&) {
   program_state.active_widget = widget;
+  Table<CurveSource, layer_rows> before{};
+  for (int32_t i = 1; i <= max_layers; ++i) before[i] = curve_source(i);
   read_soil_layers();
   for (int32_t i = 1; i <= max_layers; ++i) {
     show_layer_field(widget, i);
     act_on_curve_point(widget, i);
     act_on_layer_button(widget, i);
-    establish_straight_line_curves(i);
+    establish_straight_line_curves(i, curve_source(i) != before[i]);
   }
 }
 

@@ -129,7 +129,10 @@ void apply_output_preset(bool short_print) {
 void handle_output_options(std::int32_t& widget, std::int32_t&) {
   const OutputPageWidgets& w = output_page_widgets;
   program_state.active_widget = widget;
+  // What one event of the page changes is one undo step.
+  begin_undo_group();
   read_output_options();
+  end_undo_group();
   show_output_help(widget);
   if (widget == w.short_print_button || widget == w.long_print_button)
     apply_output_preset(widget == w.short_print_button);

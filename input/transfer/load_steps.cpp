@@ -144,7 +144,7 @@ void move_step(int32_t from, int32_t to) {
     for (const auto corner : {&TaskIntegers::rect_load_from_corner, &TaskIntegers::rect_load_to_corner,
                               &TaskIntegers::rect_tri_from_corner, &TaskIntegers::rect_tri_to_corner})
       (t.*corner)[a][to] = (t.*corner)[a][from];
-    show_area_step_row_recorded(1, a, to, true);
+    show_area_step_row_recorded(1, a, to, true, true);
   }
   for (int32_t a = 1; a <= t.circ_area_count; ++a) {
     t.circ_unload_flag[a][to] = t.circ_unload_flag[a][from];
@@ -176,7 +176,8 @@ void show_step_title(std::int32_t s, std::int32_t kind) {
     GMSETWIDGETPROP(page, format_integer(s, 2));
 }
 
-void show_area_step_row_recorded(std::int32_t kind, std::int32_t a, std::int32_t s, bool shown) {
+void show_area_step_row_recorded(std::int32_t kind, std::int32_t a, std::int32_t s, bool shown,
+                                 bool every_corner) {
   const TaskModel& t = task_model;
   const LoadStepPageWidgets& w = load_step_page_widgets;
   const CellChoiceWidgets& c = cell_choice_widgets;
@@ -192,10 +193,10 @@ void show_area_step_row_recorded(std::int32_t kind, std::int32_t a, std::int32_t
       clear_cell_recorded(uniform, 2, a);
       clear_cell_recorded(tri, 1, a);
     }
-    show_corners(uniform, 3, a, shown && t.rect_load_h[a][s] != 0.0f, t.rect_load_from_corner[a][s],
-                 t.rect_load_to_corner[a][s]);
-    show_corners(tri, 2, a, shown && t.rect_tri_load_v[a][s] != 0.0f, t.rect_tri_from_corner[a][s],
-                 t.rect_tri_to_corner[a][s]);
+    show_corners(uniform, 3, a, shown && (every_corner || t.rect_load_h[a][s] != 0.0f),
+                 t.rect_load_from_corner[a][s], t.rect_load_to_corner[a][s]);
+    show_corners(tri, 2, a, shown && (every_corner || t.rect_tri_load_v[a][s] != 0.0f),
+                 t.rect_tri_from_corner[a][s], t.rect_tri_to_corner[a][s]);
     show_unload_flag(c.rect_unload_toggles[s][a], w.rect_unload_table[s], a, shown, t.rect_unload_flag[a][s]);
   } else if (kind == 2) {
     if (shown)

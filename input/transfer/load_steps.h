@@ -14,6 +14,9 @@ void show_step_title(std::int32_t s, std::int32_t kind);
 // Row a of the load tables of step page s and its unloading toggle show
 // what the task holds for area a (kind 1 a rectangle, 2 a circle), as
 // recorded writes; not shown: the row is emptied and the toggle is off.
-void show_area_step_row_recorded(std::int32_t kind, std::int32_t a, std::int32_t s, bool shown);
+// The corner numbers show while their load acts, or with every_corner
+// always, as a step that moves takes them all along.
+void show_area_step_row_recorded(std::int32_t kind, std::int32_t a, std::int32_t s, bool shown,
+                                 bool every_corner = false);
 void insert_load_step(std::int32_t& n);
 void delete_load_step(std::int32_t& n);

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "common/program_state/program_state.h"
-#include "common/undo_buffer.h"
 #include "common/undo_readers.h"
 #include "forms/input_widget_states.h"
 #include "shell/pages/output_page_widgets.h"
@@ -100,7 +99,6 @@ int32_t& output_option_of(const OutputWidget& w) {
 }
 
 void read_output_options() {
-  begin_undo_group();
   for (const OutputWidget& w : output_widgets) {
     const int32_t kept_modified = program_state.input_modified;
     const bool changed = read_output_widget(w, output_option_of(w));
@@ -109,7 +107,6 @@ void read_output_options() {
     program_state.input_modified = kept_modified;
     if (changed && task_shows(w.shows)) program_state.input_modified = 1;
   }
-  end_undo_group();
   int32_t output_part = 7;
   update_input_widget_states(output_part);
   report_refused_input();

@@ -175,8 +175,12 @@ void sync_profile_levels(std::int32_t& p, std::int32_t& mode) {
   const int32_t table = profile_page_widgets.level_table[p];
   for (int32_t row = 1; row <= level_table_rows; ++row) {
     if (!level_given(p, row)) continue;
-    if (const auto level = read_level_cell(table, 1, row, profile_row_depth(p, row)))
-      write_cell_recorded(lists_page_widgets.profile_levels_table, p, overview_row(row), *level);
+    float& depth = profile_row_depth(p, row);
+    const float stored = depth;
+    const float shown = read_level_cell(table, 1, row, depth).value_or(convert_z_to_display(stored));
+    // Compared with the depth: with elevations the overview cell is written
+    // whatever it held; an entry arises only where its content changes.
+    if (shown != stored) write_cell_recorded(lists_page_widgets.profile_levels_table, p, overview_row(row), shown);
   }
   if (own_group) {
     end_undo_group();
@@ -202,7 +206,7 @@ void delete_profile(std::int32_t& n) {
   show_mesh();
   int32_t mesh_table = 8;
   refresh_table_cell_states(mesh_table);
+  end_undo_group();
   int32_t profile_overview = 2;
   fill_overview_tables(profile_overview);
-  end_undo_group();
 }

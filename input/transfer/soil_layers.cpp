@@ -306,7 +306,7 @@ void delete_soil_layer(std::int32_t& n) {
   record_layer_count();
   // The entries show 0; the page's next reading takes that into the slot.
   for (const LayerValue& v : layer_values) write_value_recorded((l.*v.entry)[last], 0.0f);
-  push_undo_entry(0, load_branch.undo_kind_points, 0, last, static_cast<float>(t.layer_load_curve_points[last]), {});
+  // No entry: an undo reads every curve's count back from its table.
   t.layer_load_curve_points[last] = 0;
   t.layer_count -= 1;
   finish_layer_change();

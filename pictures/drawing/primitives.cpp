@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/program_state/program_state.h"
-#include "editor/graphic_editor.h"
 #include "kit/graphics/graphics.h"
 #include "numerics/ground_model.h"
 #include "pictures/drawing/world_mapping.h"
@@ -61,7 +60,7 @@ void init_gino_defaults() {
   GSETCHARFONT(101);
   GSETFONTWEIGHT(0);
   GSETERRORMODE(0);
-  if (grid_step == 0.0f) grid_step = 0.001f;
+  if (wm.grid_step == 0.0f) wm.grid_step = 0.001f;
   wm.zoom_factor = 1.0f;
   program_state.keep_zoomed_window = 0;
 }
@@ -211,6 +210,6 @@ void set_layer_colours(const std::int32_t& count, const float* first_values, con
 }
 
 float snap_to_grid(const float& v) {
-  const float step = grid_step != 0.0f ? grid_step : 0.001f;
+  const float step = wm.grid_step != 0.0f ? wm.grid_step : 0.001f;
   return std::round(v / step) * step;
 }

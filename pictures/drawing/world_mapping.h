@@ -34,6 +34,9 @@ struct WorldMapping {
   float unzoomed_ymin;
   float unzoomed_ymax;
   float zoom_factor;  // 1.0 the whole picture, 2.0 twice as large
+  // Snapping grid of the graphic editor in world units; 0 while unset (the
+  // editor then uses 0.001).
+  float grid_step;
 };
 
 inline WorldMapping world_mapping;

@@ -82,6 +82,27 @@ TEST(GridRows, RowsInUseAndTheNextOneAreWhiteTheRestGrey) {
   white_grid_cell(0, 1, 1);  // no table: ignored
 }
 
+// Grey is a look: a locked cell becomes editable under either look, and the
+// number cell's display flag stays.
+TEST(GridRows, EitherLookUnlocksTheCellAndKeepsItsNumberFlag) {
+  input_fixture::Window w;
+  const std::int32_t table = value_table(w, 2, 10, 2);
+  for (const bool white : {true, false}) {
+    SCOPED_TRACE(white ? "white" : "grey");
+    CellAttribs a;
+    GMENQCELLATTRIBS(table, 1, 3, a);
+    a.edit_mode = 1;
+    a.cell_flag = 1;
+    a.background_colour = white ? cell_colour_white : cell_colour_grey;
+    a.second_colour = white ? 0 : cell_colour_grey;
+    GMSETCELLATTRIBS(table, 1, 3, a);
+    white ? white_grid_cell(table, 1, 3) : grey_grid_cell(table, 1, 3);
+    EXPECT_EQ(gui::cell_attribs(table, 1, 3).edit_mode, 0);
+    EXPECT_EQ(gui::cell_attribs(table, 1, 3).cell_flag, 1);
+    EXPECT_TRUE(gui::type_cell(table, 1, 3, "2.5"));
+  }
+}
+
 TEST(GridRows, InsertDoublesTheCurrentRowAndOneUndoRevertsIt) {
   RowWidgets w;
   w.act_on_row(2);

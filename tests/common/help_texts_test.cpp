@@ -131,8 +131,9 @@ TEST(FooterText, SlotsOf127Characters) {
   footer_lines.footer_lines[2].assign("Zeile 2");
   footer_lines.footer_lines[3].assign("Zeile 3");
   const std::string three = compose_footer_text(3);
-  ASSERT_EQ(three.size(), 381u);
+  ASSERT_EQ(three.size(), static_cast<std::size_t>(footer_text_length));
   EXPECT_EQ(three[380], '}');
+  EXPECT_EQ(three.find_first_not_of(' ', 381), std::string::npos) << "blank after the document";
   EXPECT_EQ(three.substr(0, 8), "{\\rtf1 {");
   EXPECT_EQ(three.substr(8, 113), std::string(112, 'a') + "\\");
   EXPECT_EQ(three.substr(127, 8), "{Zeile 2");
@@ -142,8 +143,9 @@ TEST(FooterText, SlotsOf127Characters) {
   EXPECT_EQ(compose_footer_text(-3), "");
   // only 20 lines fit the footer window's text
   const std::string all = compose_footer_text(25);
-  EXPECT_EQ(all.size(), static_cast<std::size_t>(footer_text_length) - 20);
-  EXPECT_EQ(all.back(), '}');
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(footer_text_length));
+  EXPECT_EQ(all[static_cast<std::size_t>(footer_text_length) - 21], '}');
+  EXPECT_EQ(all.find_first_not_of(' ', static_cast<std::size_t>(footer_text_length) - 20), std::string::npos);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
-#include "editor/graphic_editor.h"
 #include "kit/system/files.h"
+#include "pictures/drawing/world_mapping.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_paths.h"
 #include "tests/common/input_widgets_fixture.h"
@@ -231,7 +231,7 @@ TEST(TextDialogs, GridStepDialogAndZoomReset) {
   const std::int32_t dialog = GMCREATECOMPLEXDIALOGUEBOX(w.master, 10, 10, 300, 200, "Raster");
   const std::int32_t entry = GMCREATEVALUEENTRY_REAL(dialog, 10, 10, 80, 25, 0.25, 10, 3, 0.0, 0.0);
   value_dialog_event(1, dialog, entry);
-  EXPECT_EQ(grid_step, 0.25f);
+  EXPECT_EQ(world_mapping.grid_step, 0.25f);
   GMDRAWWINDOW(dialog);
   value_dialog_event(2, dialog, entry);
   EXPECT_FALSE(gui::find_widget(dialog)->visible);

@@ -6,9 +6,9 @@
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "editor/edit_points.h"
-#include "editor/graphic_editor.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/graphics/frames.h"
+#include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -16,10 +16,10 @@ namespace point_edit_fixture {
 
 class PointEditUser : public editor_fixture::EditorUser {
  protected:
-  float kept_grid_step = grid_step;
+  float kept_grid_step = world_mapping.grid_step;
 
   void TearDown() override {
-    grid_step = kept_grid_step;
+    world_mapping.grid_step = kept_grid_step;
     editor_fixture::EditorUser::TearDown();
   }
 

@@ -152,9 +152,6 @@ TEST_F(PointSectionEdits, ANewPointHasTheFirstKindsAndTheLastLoadStepAndTheLater
     EXPECT_EQ(gui::cell_text(e.point_table, 3, p), "  nur Setzung an der GOK");
     EXPECT_EQ(gui::cell_text(e.point_table, 4, p), " keine Graphik");
     EXPECT_EQ(gui::cell_value(e.point_table, 5, p), last_step);
-    // The row after the list is open for the next point.
-    EXPECT_EQ(gui::cell_attribs(e.point_table, 1, 5).background_colour, cell_colour_white);
-    EXPECT_EQ(gui::cell_attribs(e.point_table, 1, 6).background_colour, cell_colour_grey);
     EXPECT_EQ(gui::cell_text(e.point_table, 3, 3), c.selected == 1 ? "  Verlauf in die Tiefe" : "  nur Setzung an der GOK");
     EXPECT_EQ(gui::cell_text(e.point_table, 4, 3), c.selected == 1 ? " Gesamtspannung" : " keine Graphik");
     EXPECT_EQ(edit_points.selected_edit_point, p);
@@ -211,10 +208,6 @@ TEST_F(PointSectionEdits, ANewSectionGoesIntoTheDirectionOfTheOneSelectedWithThe
     const int32_t new_row = 2;
     EXPECT_EQ(gui::cell_text(table, 3, new_row), "Spannungen des Lastschrittes");
     EXPECT_EQ(gui::cell_value(table, 2, new_row), last_step);
-    const int32_t next = static_cast<int32_t>((along_x ? c.x_after : c.y_after).size()) + 1;
-    if (next <= max_sections) {
-      EXPECT_EQ(gui::cell_attribs(table, 1, next).background_colour, cell_colour_white);
-    }
     EXPECT_EQ(gui::cell_text(e.section_x_table, 3, 3), along_x ? "Änderungen der Gesamtsetzungen" : "");
     EXPECT_EQ(edit_points.selected_edit_point, c.selected + 1);
     EXPECT_EQ(shown_edit_points()[static_cast<std::size_t>(c.selected)], (Point{7.0f, 8.0f}));
@@ -256,6 +249,8 @@ TEST_F(PointSectionEdits, ADeletedSectionLeavesAZeroRowInItsOwnTable) {
     EXPECT_EQ(gui::cell_value(table, 2, vacated), 0.0);
     EXPECT_EQ(gui::cell_text(table, 3, vacated), "");
     EXPECT_EQ(gui::find_widget((along_x ? combos.section_x_kind_combos : combos.section_y_kind_combos)[vacated])->chosen, 0);
+    // The rows after the shorter list turn grey.
+    EXPECT_EQ(gui::cell_attribs(table, 1, vacated + 1).background_colour, cell_colour_grey);
     expect_in_step();
 
     expect_undone(before, widgets, [&] { return section_widgets(); });

@@ -9,7 +9,6 @@
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "editor/edit_points.h"
-#include "editor/graphic_editor.h"
 #include "editor/graphic_editor_state.h"
 #include "forms/layer_page_widgets.h"
 #include "kit/gui/model.h"
@@ -81,8 +80,7 @@ TEST_F(EditGestures, OfTwoPointsInReachTheLaterIsPickedWithinAToleranceOfTheWind
   EXPECT_EQ(e.selected_edit_point, 2);
 
   // 1/400 of the window's width and 1/300 of its height, strictly; the
-  // press shows the pick (a release away from every point pans back to the
-  // selection before).
+  // press shows the pick (a release away from every point pans).
   struct Case {
     float dx, dy;  // in tolerances
     std::int32_t picked;
@@ -110,7 +108,7 @@ TEST_F(EditGestures, OfTwoPointsInReachTheLaterIsPickedWithinAToleranceOfTheWind
 }
 
 TEST_F(EditGestures, TheTimeAndTheTravelTellAClickFromAMove) {
-  grid_step = 0.5f;
+  world_mapping.grid_step = 0.5f;
   task_model.point_x[1] = 5.1f;
   task_model.point_y[1] = 5.1f;
   show_task_data();
@@ -147,7 +145,7 @@ TEST_F(EditGestures, TheTimeAndTheTravelTellAClickFromAMove) {
 }
 
 TEST_F(EditGestures, ADragShowsTheSnappedPositionInTheTwoEntriesOnly) {
-  grid_step = 0.5f;
+  world_mapping.grid_step = 0.5f;
   open_on(points_picture, 0);
   const std::int32_t table = evaluation_page_widgets.point_table;
   press(5.0f, 5.0f, 0);
@@ -176,7 +174,7 @@ TEST_F(EditGestures, ADragShowsTheSnappedPositionInTheTwoEntriesOnly) {
 }
 
 TEST_F(EditGestures, OnTheLevelsTheEntryShowsTheDepthOfTheSnappedLevel) {
-  grid_step = 0.5f;
+  world_mapping.grid_step = 0.5f;
   // Position 2: the bottom of layer 1 at depth 20.
   task_model.profile_gw_before[1] = 5.0f;
   task_model.profile_gw_after[1] = 6.0f;
@@ -190,7 +188,7 @@ TEST_F(EditGestures, OnTheLevelsTheEntryShowsTheDepthOfTheSnappedLevel) {
   EXPECT_FLOAT_EQ(t.profile_level[1][1], 2.5f);
 }
 
-TEST_F(EditGestures, APanShiftsTheWindowByThePointersTravelAndKeepsTheSelection) {
+TEST_F(EditGestures, APanShiftsTheWindowByThePointersTravelAndLeavesNoPointSelected) {
   open_on(points_picture, 0);
   click_at(45.0f, 45.0f);
   ASSERT_EQ(e.selected_edit_point, 2);
@@ -202,7 +200,8 @@ TEST_F(EditGestures, APanShiftsTheWindowByThePointersTravelAndKeepsTheSelection)
   EXPECT_NEAR(wm.world_xmin, xmin - width / 10.0f, width * 1e-4f);
   EXPECT_NEAR(wm.world_xmax - wm.world_xmin, width, width * 1e-4f);
   EXPECT_NEAR(wm.world_ymin, ymin, width * 1e-4f);
-  EXPECT_EQ(e.selected_edit_point, 2);
+  // The press beside every point took the selection away.
+  EXPECT_EQ(e.selected_edit_point, 0);
   EXPECT_FLOAT_EQ(t.point_x[2], 45.0f);
   EXPECT_FLOAT_EQ(point_x(2), 45.0f);
   EXPECT_EQ(undo_buffer.undo_count, 0);
@@ -237,9 +236,11 @@ TEST_F(EditGestures, AGestureThatMovesNothingLeavesTheInputUnmodified) {
 TEST_F(EditGestures, WithoutAPointTheUndoIconTakesNothingBack) {
   open_on(points_picture, 0);
   drag(45.0f, 45.0f, 40.0f, 40.0f);
-  // A press beside every point pans back to the point selected before.
+  // A press beside every point pans and leaves no point selected.
   click_at(20.0f, 30.0f);
-  EXPECT_EQ(e.selected_edit_point, 2);
+  EXPECT_EQ(e.selected_edit_point, 0);
+  undo_by_icon();
+  EXPECT_FLOAT_EQ(t.point_x[2], 40.0f);
   click(ge.edit_ok_button);
   open_on(points_picture, 0);
   ASSERT_EQ(e.selected_edit_point, 0);

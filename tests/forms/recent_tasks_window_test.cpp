@@ -35,14 +35,14 @@ TEST_F(RecentTasksWindow, EveryFieldIsALiveWidgetOfItsKind) {
                    });
 }
 
-// The list fills this tree and sets this toggle as its second pair; the
-// side panel's pair is not this window's.
-TEST_F(RecentTasksWindow, TreeAndToggleAreTheListsSecondPair) {
+// The side panel's builder hands this tree and toggle to the list, after
+// its own pair; the window alone registers neither.
+TEST_F(RecentTasksWindow, TreeAndToggleAreLeftToTheSidePanelsBuilder) {
   const RecentTaskList& list = recent_task_list;
-  EXPECT_EQ(list.recent_task_trees[2], w.task_tree);
-  EXPECT_EQ(list.recent_task_toggles[2], w.full_path_toggle);
-  EXPECT_EQ(list.recent_task_trees[1], 0);
-  EXPECT_EQ(list.recent_task_toggles[1], 0);
+  for (const int32_t k : {1, 2}) {
+    EXPECT_EQ(list.recent_task_trees[k], 0) << k;
+    EXPECT_EQ(list.recent_task_toggles[k], 0) << k;
+  }
   EXPECT_EQ(list.recent_tree_item_count, 0);
 }
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "common/program_state/program_state.h"
-#include "editor/graphic_editor.h"
+#include "pictures/drawing/world_mapping.h"
 #include "pictures/gino_defaults.h"
 #include "kit/graphics/graphics.h"
 #include "tests/pictures/drawing_fixture.h"
@@ -155,10 +155,10 @@ TEST(DrawingPrimitives, CirclesAndMarkersFillTheBufferThemselves) {
 }
 
 TEST(DrawingPrimitives, SnapToGridRoundsHalvesAwayFromZero) {
-  grid_step = 1.0f;
+  world_mapping.grid_step = 1.0f;
   const float cases[][2] = {{-2.3f, -2.0f}, {-2.5f, -3.0f}, {2.5f, 3.0f}, {2.49f, 2.0f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(snap_to_grid(c[0]), c[1]) << c[0];
-  grid_step = 0.25f;
+  world_mapping.grid_step = 0.25f;
   EXPECT_FLOAT_EQ(snap_to_grid(1.1f), 1.0f);
 }
 

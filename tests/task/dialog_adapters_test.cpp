@@ -11,12 +11,12 @@
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
 #include "common/undo_buffer.h"
-#include "editor/graphic_editor.h"
 #include "forms/font_dialog_widgets.h"
 #include "forms/grid_step_dialog_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/system/registry.h"
+#include "pictures/drawing/world_mapping.h"
 #include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
@@ -96,15 +96,15 @@ TEST_F(DialogAdapters, TheProjectTitleTakesItsEntryAndShowsItsHelp) {
 
 TEST_F(DialogAdapters, TheGridStepEntryChangesTheEditorsGridAndOkClosesTheDialog) {
   const GridStepDialogWidgets& g = grid_step_dialog_widgets;
-  grid_step = 0.001f;
+  world_mapping.grid_step = 0.001f;
   GMDRAWWINDOW(g.grid_step_dialog);
   ASSERT_TRUE(gui::type_value(g.grid_step_entry, "0.5"));
   take_events();
-  EXPECT_FLOAT_EQ(grid_step, 0.5f);
+  EXPECT_FLOAT_EQ(world_mapping.grid_step, 0.5f);
   ASSERT_TRUE(gui::click(g.grid_step_ok_button));
   take_events();
   EXPECT_FALSE(gui::find_widget(g.grid_step_dialog)->visible);
-  EXPECT_FLOAT_EQ(grid_step, 0.5f);
+  EXPECT_FLOAT_EQ(world_mapping.grid_step, 0.5f);
 }
 
 TEST_F(DialogAdapters, FontDialogIconsStepTheSizeAndOnlyTakeOverSavesIt) {

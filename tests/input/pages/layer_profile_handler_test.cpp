@@ -113,6 +113,55 @@ TEST_F(LayerProfileHandler, AModulusAndItsCurveAreOneChange) {
   EXPECT_EQ(gui::cell_value(layers.load_curve_table[1], 1, 2), 10000.0);
 }
 
+// A task from elsewhere may hold an elastic layer's curves as (E, 100).
+// The straight line of its constrained modulus is what a save writes
+// anyway: an event that changes no modulus, a refused layer insertion
+// among them, shows it and records nothing.
+TEST_F(LayerProfileHandler, TheStraightLineOfUnchangedModuliIsNoChangeOfTheInput) {
+  t.layer_count = max_layers;
+  for (int32_t k = 1; k <= max_layers; ++k) {
+    t.layer_name[k].assign("Ton " + std::to_string(k));
+    t.layer_unit_weight[k] = 19.0f;
+    t.layer_stiffness_kind[k] = 3;
+    t.layer_modulus_load[k] = t.layer_modulus_unload[k] = 10000.0f;
+    t.layer_poisson[k] = 0.3f;
+    t.layer_load_curve_points[k] = t.layer_unload_curve_points[k] = 2;
+    t.layer_load_sigma[k][2] = t.layer_unload_sigma[k][2] = 10000.0f;
+    t.layer_load_strain[k][2] = t.layer_unload_strain[k][2] = 100.0f;
+  }
+  refill();
+  struct Case {
+    const char* what;
+    int32_t widget;
+    std::size_t boxes;
+  };
+  const Case cases[] = {
+      {"a refused insertion", layers.insert_layer_button[1], 1},
+      {"a focus on a name", layers.layer_name_entry[4], 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t boxes = responder.boxes().size();
+    ASSERT_TRUE(c.widget == layers.insert_layer_button[1] ? gui::click(c.widget) : gui::focus(c.widget));
+    take_events();
+    EXPECT_EQ(responder.boxes().size() - boxes, c.boxes);
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    EXPECT_EQ(program_state.input_modified, 0);
+    EXPECT_EQ(t.layer_count, max_layers);
+    for (const int32_t k : {1, 20}) {
+      EXPECT_NEAR(t.layer_load_sigma[k][2], 13461.54f, 0.01f) << k;
+      EXPECT_NEAR(gui::cell_value(layers.unload_curve_table[k], 1, 2), 13461.54, 0.01) << k;
+    }
+  }
+  // A changed modulus takes its curve along into the undo.
+  type(layers.modulus_load_entry[2], "20000");
+  EXPECT_NEAR(t.layer_load_sigma[2][2], 26923.08f, 0.01f);
+  EXPECT_EQ(program_state.input_modified, 1);
+  undo_last_change();
+  EXPECT_EQ(t.layer_modulus_load[2], 10000.0f);
+  EXPECT_NEAR(gui::cell_value(layers.load_curve_table[2], 1, 2), 13461.54, 0.01);
+}
+
 TEST_F(LayerProfileHandler, EachLayerFieldShowsItsHelpAndPicture) {
   struct Case {
     const char* what;

@@ -321,7 +321,10 @@ struct ThreeSteps : Steps {
 
 TEST(LoadStepCommands, InsertOpensACopyOfTheStepBeforeWhichItGoes) {
   ThreeSteps p;
-  const TaskModel& t = task_model;
+  TaskModel& t = task_model;
+  // Corner numbers the task keeps while no horizontal load acts.
+  t.rect_load_from_corner[2][2] = 3;
+  t.rect_load_to_corner[2][2] = 4;
   p.insert(2);
   EXPECT_EQ(t.load_step_count, 4);
   const int32_t kinds[] = {0, 1, 2, 2, 3};
@@ -337,7 +340,10 @@ TEST(LoadStepCommands, InsertOpensACopyOfTheStepBeforeWhichItGoes) {
     EXPECT_EQ(gui::cell_value(pages.rect_load_table[s], 4, 1), 2.0) << s;
     EXPECT_EQ(gui::cell_value(pages.rect_tri_load_table[s], 1, 2), 6.0) << s;
   }
-  EXPECT_EQ(gui::cell_text(pages.rect_load_table[3], 3, 2), "");  // no horizontal load
+  // A moved step shows all its corner numbers, also without a horizontal load.
+  EXPECT_EQ(t.rect_load_to_corner[2][3], 4);
+  EXPECT_EQ(gui::cell_value(pages.rect_load_table[3], 3, 2), 3.0);
+  EXPECT_EQ(gui::cell_value(pages.rect_load_table[3], 4, 2), 4.0);
   EXPECT_EQ(t.rect_unload_flag[2][4], 1);
   EXPECT_TRUE(is_on(choices.rect_unload_toggles[4][2]));
   EXPECT_EQ(label(choices.rect_unload_toggles[4][2]), "ja");

@@ -115,6 +115,17 @@ TEST(ProfileReading, LevelsShownAsElevationsAreStoredAsDepthsAndReadAgainRecordN
   EXPECT_EQ(undo_buffer.undo_count, 2);
   EXPECT_TRUE(one_group_after(0));
 
+  // With elevations every overview cell of the column is written; only the
+  // one that showed another level records an entry.
+  GMSETCELLSETTING(overview(), 1, 3, 150.0);
+  forget_changes();
+  sync_profile_levels(p, own_group);
+  EXPECT_EQ(gui::cell_value(overview(), 1, 3), 200.0);
+  EXPECT_EQ(gui::cell_value(overview(), 1, 6), 194.0);
+  ASSERT_EQ(undo_buffer.undo_count, 1);
+  EXPECT_EQ(undo_entry(1).undo_widget, overview());
+  EXPECT_EQ(t.profile_level[1][0], 0.0f);
+
   // Beyond the counts a task holds depths of 0 where the pages show
   // nothing. Reading every page again changes nothing, and the depths stay
   // exactly as stored.
@@ -203,7 +214,16 @@ TEST_F(ProfileTable, ADeletedProfileLeavesItsSlotToTheNextAndTheMeshIsBuiltAnew)
   }
   EXPECT_EQ(recorded(15), std::vector<float>{4.0f});
   EXPECT_EQ(recorded(16), std::vector<float>{2.0f});
-  EXPECT_TRUE(one_group_after(0));
+  // The deletion is one group. The overview cells that the moved levels
+  // rewrite after it follow without a group: one undo takes them along.
+  const int32_t group = undo_entry(1).undo_group;
+  EXPECT_NE(group, 0);
+  int32_t grouped = 0;
+  while (grouped < undo_buffer.undo_count && undo_entry(grouped + 1).undo_group == group) ++grouped;
+  for (int32_t i = grouped + 1; i <= undo_buffer.undo_count; ++i) {
+    EXPECT_EQ(undo_entry(i).undo_group, 0) << i;
+    EXPECT_EQ(undo_entry(i).undo_widget, overview()) << i;
+  }
 
   // The page handler reads the pages again, recording nothing.
   undo_buffer.undo_suppressed = 1;

@@ -66,7 +66,10 @@ TEST(ReadInputWidgets, EndsWithTheOverviewsOfTheTaskJustRead) {
   read_input_widgets();
   EXPECT_EQ(gui::cell_value(l.layer_values_table, 1, 1), static_cast<double>(task_model.layer_unit_weight[1]));
   EXPECT_EQ(gui::cell_value(l.profile_levels_table, 2, 4), 200.0 - task_model.profile_gw_before[2]);
-  EXPECT_EQ(undo_buffer.undo_count, 0);
+  // The profile's levels rewrote the one overview cell that showed another
+  // level; the rest is written anew without a record.
+  ASSERT_EQ(undo_buffer.undo_count, 1);
+  EXPECT_EQ(undo_buffer.undo_entries[1].undo_widget, l.profile_levels_table);
 }
 
 // The dialog of area 3 or circle 2 (both have a fill) was filled, and the
