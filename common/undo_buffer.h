@@ -65,3 +65,6 @@ void push_undo_entry(std::int32_t widget, std::int32_t kind, std::int32_t column
 // Reverts the newest group (with the ungrouped entries recorded after it),
 // reads every input widget back and redraws the picture.
 void undo_last_change();
+// While an undo reads the widgets back: the state that the undone entry of
+// this toggle kept, as it was stored; false for a toggle it did not switch.
+bool undone_toggle_state(std::int32_t toggle, std::int32_t& state);
