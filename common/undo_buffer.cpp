@@ -157,7 +157,9 @@ void undo_last_change() {
 
   const int32_t kept_dialog_state = program_state.dialog_state;
   b.undo_replaying = 1;
-  read_input_widgets();
+  // The texts of the page "Texte" too: an undone title or description line
+  // is taken back into the task as well as into its widget.
+  collect_input_texts();
   b.undo_replaying = 0;
   undone_toggles.clear();
   if (program_state.current_input_page > 0) GMSETWIDGETSTATUS(program_state.current_input_page, status_chosen);
