@@ -1,6 +1,8 @@
 #include "common/undo_buffer.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
@@ -24,6 +26,10 @@ const FixedText<undo_text_length>* saved_text(float number) {
   if (n < 1 || n > max_undo_texts) return nullptr;
   return &undo_buffer.undo_texts[static_cast<std::size_t>(n)];
 }
+
+// The toggles the undo under way switched, each with the state its entry
+// kept; the older entry of a toggle is restored later and comes later.
+std::vector<std::pair<int32_t, int32_t>> undone_toggles;
 
 // Writes the old state of one entry back into its widget.
 void restore_entry(const UndoEntry& e) {
@@ -60,6 +66,7 @@ void restore_entry(const UndoEntry& e) {
     case undo_kind_toggle:
       GMSETTOGGLESWITCH(e.undo_widget, static_cast<int32_t>(e.undo_value) == 1 ? 1 : 0);
       GMDRAWWIDGET(e.undo_widget, 0);
+      undone_toggles.emplace_back(e.undo_widget, static_cast<int32_t>(e.undo_value));
       break;
     case undo_kind_list:
       GMSETLISTENTRY(e.undo_widget, list_choose, static_cast<int32_t>(e.undo_value));
@@ -134,6 +141,7 @@ void undo_last_change() {
   }
 
   int32_t last_widget = 0;
+  undone_toggles.clear();
   while (b.undo_count > 0) {
     UndoEntry& e = b.undo_entries[static_cast<std::size_t>(b.undo_count)];
     restore_entry(e);
@@ -149,11 +157,24 @@ void undo_last_change() {
 
   const int32_t kept_dialog_state = program_state.dialog_state;
   b.undo_replaying = 1;
-  read_input_widgets();
+  // The texts of the page "Texte" too: an undone title or description line
+  // is taken back into the task as well as into its widget.
+  collect_input_texts();
   b.undo_replaying = 0;
+  undone_toggles.clear();
   if (program_state.current_input_page > 0) GMSETWIDGETSTATUS(program_state.current_input_page, status_chosen);
   if (last_widget > 0) GMDRAWWIDGET(last_widget, 0);
   program_state.dialog_state = kept_dialog_state;
   redraw_current_picture();
   GMSETWIDGETSTATUS(b.undo_button, b.undo_count > 0 ? status_active : status_greyed);
+}
+
+bool undone_toggle_state(int32_t toggle, int32_t& state) {
+  if (undo_buffer.undo_replaying != 1) return false;
+  for (auto e = undone_toggles.rbegin(); e != undone_toggles.rend(); ++e) {
+    if (e->first != toggle) continue;
+    state = e->second;
+    return true;
+  }
+  return false;
 }

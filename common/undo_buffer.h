@@ -63,5 +63,9 @@ void end_undo_group();
 void push_undo_entry(std::int32_t widget, std::int32_t kind, std::int32_t column, std::int32_t row,
                      float old_value, std::string_view old_text);
 // Reverts the newest group (with the ungrouped entries recorded after it),
-// reads every input widget back and redraws the picture.
+// reads every input widget back (the project texts with them) and redraws
+// the picture.
 void undo_last_change();
+// While an undo reads the widgets back: the state that the undone entry of
+// this toggle kept, as it was stored; false for a toggle it did not switch.
+bool undone_toggle_state(std::int32_t toggle, std::int32_t& state);

@@ -224,11 +224,19 @@ void report_refused_input() {
 
 void read_toggle_tracked(int32_t toggle, int32_t& state, int32_t yes_no, int32_t mode) {
   const int32_t old_state = state;
-  const int32_t old_on_off = (yes_no == 1 && old_state == 2) ? 0 : old_state;
+  // A toggle shows on for a 1 only: a 2, or a state the task brought from
+  // elsewhere, is off as the toggle shows it, and no change while it stays.
+  const int32_t old_on_off = old_state == 1 ? 1 : 0;
   int32_t read = old_on_off;
   GMENQTOGGLESWITCH(toggle, read);
   if (mode == record_changes && read != old_on_off)
     record_change(toggle, undo_kind_toggle, 0, 0, static_cast<float>(old_state));
+  // An undo gives back the state as it was stored, not only as shown.
+  int32_t undone = 0;
+  if (undone_toggle_state(toggle, undone) && read == (undone == 1 ? 1 : 0)) {
+    state = undone;
+    return;
+  }
   state = (yes_no == 1 && read == 0) ? 2 : read;
 }
 

@@ -146,10 +146,14 @@ void export_area(int32_t target) {
     export_folder = folder;
     task_paths.task_path.assign(path);
     collect_input_texts();
+    // A writer's refusal has told the user why; it refuses this export
+    // only and must not hold back the next one as an unmended fault.
+    const int32_t found = ps.error_state;
     if (single_pile)
       export_columns_to_pile_task();
     else
       export_bearing_capacity_task();
+    ps.error_state = found;
   }
   program_settings.program_roots[single_pile ? program_root_zenk : program_root_topl].assign(export_folder);
   save_settings();

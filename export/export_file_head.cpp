@@ -35,11 +35,9 @@ std::int32_t find_title_line(const DescriptionLines& lines) {
 }
 
 // The title of the exported area goes over the first characters of the
-// title line of the task's own description, the number right-aligned in
-// its last two; the rest of the line keeps its characters. The title stays
-// there until the description is read from its table again.
-void place_export_title(ExportFileKind kind) {
-  DescriptionLines& lines = project_texts.description_lines;
+// title line of the description, the number right-aligned in its last two;
+// the rest of the line keeps its characters.
+void place_export_title(ExportFileKind kind, DescriptionLines& lines) {
   const bool rectangle = task_model.export_rect_area > 0;
   if (!rectangle && task_model.export_circ_area <= 0) return;
   const std::int32_t area = rectangle ? task_model.export_rect_area : task_model.export_circ_area;
@@ -60,8 +58,11 @@ void write_export_file_head(RecordWriter& out, ExportFileKind kind) {
   out.write_record(footer_count);
   for (std::int32_t i = 1; i <= footer_count; ++i) out.write_record(footer_lines.footer_lines[i]);
   out.write_record(project_texts.project_title);
-  place_export_title(kind);
-  for (std::int32_t i = 1; i <= max_description_lines; ++i) out.write_record(project_texts.description_lines[i]);
+  // The title is the file's alone: the task's description stays what its
+  // table shows, which the readers of the table compare it with.
+  DescriptionLines lines = project_texts.description_lines;
+  place_export_title(kind, lines);
+  for (std::int32_t i = 1; i <= max_description_lines; ++i) out.write_record(lines[i]);
 }
 
 bool close_export_file(RecordWriter& out) {

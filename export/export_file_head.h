@@ -17,8 +17,8 @@ enum class ExportFileKind : std::int32_t {
 bool open_export_file(RecordWriter& out);
 
 // Records 1-4: the footer count (at most 25) and lines, the project title
-// and the 25 description lines, the export title of the exported area put
-// into the task's own description first.
+// and the 25 description lines with the export title of the exported area
+// put in; the task's own description is left as it is.
 void write_export_file_head(RecordWriter& out, ExportFileKind kind);
 
 // Completes the file; on any failure of the open, a write or the close a

@@ -86,13 +86,17 @@ void draw_points_over_areas(std::int32_t profile_label_colour) {
                           ps.colour_calc_points, ps.colour_axes);
 }
 
-// The trace of the export's section from its origin to its back end.
+// The trace of the export's section from its origin to its back end. A
+// section that cannot be built is named by its builder's message, but the
+// picture refuses nothing: the export refuses it when it is asked for.
 template <class Build>
 void draw_export_section(Build build) {
   SectionSoilProfile s;
-  build(s.boundary_point_count, s.boundary_x, s.boundary_height, s.groundwater_point_count, s.groundwater_x,
-        s.groundwater_height, s.section_origin_x, s.section_origin_y, s.section_back_x, s.section_back_y,
-        s.section_base_depth, s.section_x_shift, s.widening_front, s.widening_back);
+  with_cell_set(ps.error_state, ps.error_state, [&] {
+    build(s.boundary_point_count, s.boundary_x, s.boundary_height, s.groundwater_point_count, s.groundwater_x,
+          s.groundwater_height, s.section_origin_x, s.section_origin_y, s.section_back_x, s.section_back_y,
+          s.section_base_depth, s.section_x_shift, s.widening_front, s.widening_back);
+  });
   if (!on_any_plan(s.section_origin_x, s.section_origin_y) || !on_any_plan(s.section_back_x, s.section_back_y)) return;
   set_current_point(s.section_origin_x, s.section_origin_y);
   draw_line_to(s.section_back_x, s.section_back_y, broken, export_line_colour);

@@ -547,20 +547,15 @@ TEST_F(BearingCapacityFile, RefusedSectionWritesNoFile) {
   }
 }
 
-// The title goes into the file and into the task's description, in the
-// line after the last one with text; nothing else of the task changes.
-TEST_F(BearingCapacityFile, ChangesNothingOfTheTaskButTheTitleLine) {
+// The title goes into the file's description, in the line after the last
+// one with text; nothing of the task changes.
+TEST_F(BearingCapacityFile, ChangesNothingOfTheTask) {
   const TaskModel before = task_model;
   const ProjectTexts texts = project_texts;
   export_bearing_capacity_task();
   EXPECT_EQ(std::memcmp(&before, &task_model, sizeof(TaskModel)), 0);
   EXPECT_EQ(project_texts.project_title, texts.project_title);
-  EXPECT_EQ(project_texts.description_lines[2].str(), cp1252("Grundbruch für rechteckiger Lastfläche  1"));
-  for (std::size_t i = 1; i <= 25; ++i) {
-    if (i != 2) {
-      EXPECT_EQ(project_texts.description_lines[i], texts.description_lines[i]);
-    }
-  }
+  for (std::size_t i = 1; i <= 25; ++i) EXPECT_EQ(project_texts.description_lines[i], texts.description_lines[i]);
   const BearingFile f = read_bearing_file();
   EXPECT_EQ(f.description[0], text80("Zeile A"));
   EXPECT_EQ(f.description[1], text80("Grundbruch für rechteckiger Lastfläche  1"));

@@ -30,6 +30,7 @@
 #include "forms/profile_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
+#include "tests/calculation/calc_task_fixture.h"
 #include "tests/export/export_dialog_user.h"
 #include "tests/export/export_task_fixture.h"
 #include "tests/input/pages/page_handler_fixture.h"
@@ -80,6 +81,13 @@ class ExportDialog : public page_fixture::PageHandlers {
     for (const int32_t slot : {program_root_zenk, program_root_topl})
       program_settings.program_roots[slot].assign("c:\\kept");
     refill();
+  }
+
+  // The task set afresh, and nothing in its folder but what a case writes.
+  void start_in_empty_folder() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    set_task();
   }
 
   // The program's path of a file in the test folder.
@@ -427,9 +435,7 @@ TEST_F(ExportDialog, TheFileIsNamedAsTypedAndWrittenWholeOrNotAtAll) {
     SCOPED_TRACE(c.typed);
     gui::ScriptedResponder answers;
     gui::ResponderScope answering(answers);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    set_task();
+    start_in_empty_folder();
     answers.choose_file(folder.string() + "/" + c.typed);
     std::vector<Step> steps{choose(ex.target_combo, c.target), type(ex.rect_area_entry, c.area)};
     if (c.target == 2) steps.insert(steps.end(), {type(ex.from_corner_entry, "1"), type(ex.to_corner_entry, "2")});
@@ -450,6 +456,45 @@ TEST_F(ExportDialog, TheFileIsNamedAsTypedAndWrittenWholeOrNotAtAll) {
     }
     EXPECT_EQ(task_paths.task_path.str(), path_of("haus.qvd"));
     EXPECT_FALSE(kit::window_shown(ex.dialog));
+  }
+}
+
+// A refused export refuses itself only: the next export of an area that
+// can be exported writes its file, with no message of an earlier fault.
+TEST_F(ExportDialog, ARefusedExportLeavesTheNextExportFree) {
+  struct Case {
+    const char* name;
+    std::vector<Step> refused;
+    const char* typed;  // in the browser of the refused export
+  };
+  const auto bearing = [](const char* rect) {
+    return std::vector<Step>{choose(ex.target_combo, 2), type(ex.rect_area_entry, rect),
+                             type(ex.from_corner_entry, "1"), type(ex.to_corner_entry, "2"), click(ex.ok_button)};
+  };
+  const Case cases[] = {
+      {"a rectangle without columns", {type(ex.rect_area_entry, "2"), click(ex.ok_button)}, "Zwei"},
+      {"a file that cannot be written", {type(ex.rect_area_entry, "1"), click(ex.ok_button)}, "fehlt/Eins"},
+      {"a section beyond the mesh", bearing("3"), "Drei"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gui::ScriptedResponder answers;
+    gui::ResponderScope answering(answers);
+    start_in_empty_folder();
+    calc_test::set_rect(3, 50.0f, 11.0f, 54.0f, 16.0f, 1, 1, 10.0f);  // beyond the mesh
+    refill();
+    answers.choose_file(folder.string() + "/" + c.typed);
+    run_dialog(c.refused);
+    ASSERT_EQ(boxes_of(answers, gui::BoxKind::file_browser).size(), 1u) << "the writer refused, not the dialog";
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+    const std::size_t boxes = answers.boxes().size();
+
+    answers.choose_file(folder.string() + "/Gut");
+    run_dialog({choose(ex.target_combo, 1), type(ex.rect_area_entry, "1"), click(ex.ok_button)});
+    EXPECT_TRUE(fs::exists(folder / "Gut.znk"));
+    ASSERT_EQ(answers.boxes().size(), boxes + 1);
+    EXPECT_EQ(answers.boxes().back().kind, gui::BoxKind::file_browser);
+    EXPECT_EQ(answers.unused_answers(), 0u);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "calculation/run_calculation.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/text_utils.h"
 #include "common/undo_buffer.h"
 #include "export/bearing_capacity_file.h"
 #include "export/single_pile_file.h"
@@ -23,6 +24,8 @@
 #include "kit/gui/model.h"
 #include "kit/system/files.h"
 #include "shell/main_window/main_window_widgets.h"
+#include "shell/main_window/texts_page_widgets.h"
+#include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_file.h"
@@ -117,30 +120,35 @@ class ExportEndToEnd : public page_fixture::PageHandlers {
     task_paths.task_path = open;
     return content(folder / name);
   }
+
+  // The small task saved as a task file, opened as the user opens it and
+  // calculated by the menu: its report lies beside it.
+  void open_and_calculate_small_task() {
+    program_settings.data_root.assign((folder / "daten").string());
+    fs::create_directories(folder / "daten");
+    export_test::set_small_task();
+    show_task_in_widgets();
+    task_paths.task_path.assign(path_of("klein.qvd"));
+    write_task_file();
+    task_paths.task_path.clear();
+    responder.choose_file(folder.string() + "/klein.qvd");
+    ASSERT_TRUE(gui::click(main_menu_widgets.open_task_entry));
+    take_events();
+    ASSERT_EQ(task_paths.task_path.str(), path_of("klein.qvd"));
+    ASSERT_EQ(task_model.rect_area_count, 2);
+    ASSERT_EQ(program_state.input_modified, 0);
+
+    ASSERT_TRUE(gui::click(main_menu_widgets.calculate_entry));
+    take_events();
+    ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed) << box_texts().back();
+    ASSERT_TRUE(results_of_open_task);
+    ASSERT_TRUE(fs::exists(folder / "klein.rtf"));
+  }
 };
 
 TEST_F(ExportEndToEnd, TheCalculatedSmallTaskGoesToBothProgramsAndStaysAsItWas) {
-  program_settings.data_root.assign((folder / "daten").string());
-  fs::create_directories(folder / "daten");
-  // The small task saved as a task file, then opened as the user opens it.
-  export_test::set_small_task();
-  show_task_in_widgets();
-  task_paths.task_path.assign(path_of("klein.qvd"));
-  write_task_file();
-  task_paths.task_path.clear();
-  responder.choose_file(folder.string() + "/klein.qvd");
-  ASSERT_TRUE(gui::click(main_menu_widgets.open_task_entry));
-  take_events();
-  ASSERT_EQ(task_paths.task_path.str(), path_of("klein.qvd"));
-  ASSERT_EQ(task_model.rect_area_count, 2);
-  ASSERT_EQ(program_state.input_modified, 0);
-
-  ASSERT_TRUE(gui::click(main_menu_widgets.calculate_entry));
-  take_events();
-  ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed) << box_texts().back();
-  ASSERT_TRUE(results_of_open_task);
+  ASSERT_NO_FATAL_FAILURE(open_and_calculate_small_task());
   const fs::path report = folder / "klein.rtf";
-  ASSERT_TRUE(fs::exists(report));
   const std::string report_before = content(report);
   const std::string work_copy_before = content(kit::host_path(task_paths.work_report_path.str()));
   const std::string task_before = task_file_bytes("vorher.qvd");
@@ -172,6 +180,40 @@ TEST_F(ExportEndToEnd, TheCalculatedSmallTaskGoesToBothProgramsAndStaysAsItWas) 
   EXPECT_EQ(content(report), report_before);
   EXPECT_EQ(content(kit::host_path(task_paths.work_report_path.str())), work_copy_before);
   EXPECT_EQ(program_state.report_available, 1);
+}
+
+// The export's title goes into the file only: the description stays what
+// the user typed, so a click, an edit and its undo on the page "Texte" after
+// an export change nothing the user did not, and the report stays.
+TEST_F(ExportEndToEnd, TheDescriptionAfterAnExportIsTheUsersOwn) {
+  ASSERT_NO_FATAL_FAILURE(open_and_calculate_small_task());
+  const std::string task_before = task_file_bytes("vorher.qvd");
+  const std::string title = cp1252("Säulen aus rechteckiger Lastfläche  1");
+  responder.choose_file(folder.string() + "/pfahl");
+  run_dialog({type(ex.rect_area_entry, "1"), click(ex.ok_button)});
+  ASSERT_NE(content(folder / "pfahl.znk").find(title), std::string::npos) << "the file names the area";
+  const std::int32_t undo_count = undo_buffer.undo_count;
+  ASSERT_EQ(program_state.input_modified, 0);
+
+  const std::int32_t lines = texts_page_widgets.description_array;
+  ASSERT_TRUE(gui::select_cell(lines, 1, 3));
+  take_events();
+  EXPECT_EQ(undo_buffer.undo_count, undo_count);
+  EXPECT_EQ(program_state.input_modified, 0);
+  EXPECT_EQ(program_state.report_available, 1);
+  EXPECT_TRUE(fs::exists(folder / "klein.rtf"));
+
+  ASSERT_TRUE(gui::type_cell(lines, 1, 5, "Neu"));
+  take_events();
+  ASSERT_TRUE(gui::click(toolbar_widgets.undo_button));
+  take_events();
+  for (std::int32_t i = 1; i <= max_description_lines; ++i) {
+    EXPECT_EQ(gui::cell_text(lines, 1, i), i == 1 ? "Zeile A" : "") << "line " << i;
+    EXPECT_NE(project_texts.description_lines[i].trimmed(), title) << "line " << i;
+  }
+  ASSERT_TRUE(gui::click(main_menu_widgets.save_entry));
+  take_events();
+  EXPECT_TRUE(content(folder / "klein.qvd") == task_before) << "the save holds the task as it was";
 }
 
 }  // namespace

@@ -111,12 +111,9 @@ TEST(ExportFileHead, FooterCountTitleLineAndTitleTextFollowTheDescription) {
     export_test::put_bytes(path, std::string(20000, 'x'));
     EXPECT_TRUE(write_head_only(c.kind)) << c.what;
     EXPECT_EQ(export_test::file_bytes(path), expected_head(c)) << c.what;
-    // the title stays in the task's own description, the other lines as they were
-    for (std::int32_t i = 1; i <= 25; ++i) {
-      const std::string expected =
-          i == c.title_line ? line80(c.title_content) : line80(before.description_lines[i].view());
-      EXPECT_EQ(line80(project_texts.description_lines[i].view()), expected) << c.what << " line " << i;
-    }
+    // the title is in the file only: the task's description is as it was
+    for (std::int32_t i = 1; i <= 25; ++i)
+      EXPECT_EQ(project_texts.description_lines[i], before.description_lines[i]) << c.what << " line " << i;
   }
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(program_state.error_state, 0);

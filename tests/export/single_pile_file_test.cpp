@@ -238,8 +238,8 @@ TEST_F(SinglePileFile, SmallTaskByteForByte) {
   EXPECT_EQ(f.records_29, 4);
   EXPECT_EQ(program_state.error_state, 0);
   EXPECT_TRUE(boxes_.boxes().empty());
-  // the title stays in the task's description, in the line after the text
-  EXPECT_EQ(project_texts.description_lines[2].str(), cp1252("Säulen aus rechteckiger Lastfläche  1"));
+  // the title is in the file only, not in the task's description
+  EXPECT_TRUE(project_texts.description_lines[2].empty());
 }
 
 // ------------------------------------------------------ single-pile cases

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,11 +26,15 @@
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/main_window/main_window.h"
 #include "task/task_data/project_texts.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_file.h"
 #include "tests/input/transfer/transfer_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
 namespace gui = kit::gui;
+namespace fs = std::filesystem;
 
 // Every event queued, through the dispatch and the after-event rules.
 void take_events() {
@@ -84,6 +92,75 @@ TEST_F(DialogAdapters, DescriptionEditsAreRecordedAndLinesBeyond66CharactersCut)
   ASSERT_TRUE(gui::click(toolbar_widgets.undo_button));
   take_events();
   EXPECT_EQ(gui::cell_text(description_array(), 1, 4), before);
+}
+
+// An undo takes a text of the page back into the task, not only into its
+// widget: a click on it afterwards records and marks nothing, a second undo
+// brings nothing back, and the next calculation reports the text as shown.
+TEST_F(DialogAdapters, AnUndoneTextLeavesTheTaskAsThePageShowsIt) {
+  const std::int32_t lines = description_array();
+  const std::int32_t title = texts_page_widgets.project_title_entry;
+  const struct {
+    const char* what;
+    std::function<bool(const std::string&)> type;
+    std::function<bool()> click;
+    std::function<std::string()> held;
+    std::function<std::string()> shown;
+  } cases[] = {
+      {"a description line", [=](const std::string& text) { return gui::type_cell(lines, 1, 5, text); },
+       [=] { return gui::select_cell(lines, 1, 3); }, [] { return line(5); },
+       [=] { return gui::cell_text(lines, 1, 5); }},
+      {"the project title", [=](const std::string& text) { return gui::type_text(title, text); },
+       [=] { return gui::focus(title); }, [] { return std::string(project_texts.project_title.trimmed()); },
+       [=] { return gui::find_widget(title)->text; }},
+  };
+  const fs::path folder = test_env::fresh_folder("texte_undo");
+  program_settings.data_root.assign((folder / "daten").string());
+  fs::create_directories(folder / "daten");
+  undo_buffer.undo_button = toolbar_widgets.undo_button;
+  const auto report = [&] {
+    std::ifstream in(folder / "haus.rtf", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Calculated without saving the change first.
+  const auto calculate = [&] {
+    program.responder.answer(7);
+    ASSERT_TRUE(gui::click(main_menu_widgets.calculate_entry));
+    take_events();
+    ASSERT_TRUE(fs::exists(folder / "haus.rtf"));
+  };
+  const std::string typed = "Nachtragsangebot";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    transfer_fixture::load_example_task();
+    task_paths.task_path.assign((folder / "haus.qvd").string());
+    write_task_file();
+    const std::string before = c.shown();
+    ASSERT_TRUE(c.type(typed));
+    take_events();
+    ASSERT_EQ(c.held(), typed);
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    ASSERT_NE(report().find(typed), std::string::npos) << "the report shows the text";
+    const std::int32_t modified = program_state.input_modified;
+
+    ASSERT_TRUE(gui::click(toolbar_widgets.undo_button));
+    take_events();
+    EXPECT_EQ(c.shown(), before);
+    EXPECT_EQ(c.held(), before);
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    EXPECT_EQ(program_state.input_modified, modified);
+    ASSERT_TRUE(c.click());
+    take_events();
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    EXPECT_EQ(program_state.input_modified, modified);
+    ASSERT_TRUE(gui::click(main_menu_widgets.undo_entry));
+    take_events();
+    EXPECT_EQ(c.shown(), before);
+    EXPECT_EQ(c.held(), before);
+
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    EXPECT_EQ(report().find(typed), std::string::npos);
+  }
 }
 
 TEST_F(DialogAdapters, TheProjectTitleTakesItsEntryAndShowsItsHelp) {

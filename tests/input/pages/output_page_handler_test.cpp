@@ -9,7 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "input/transfer/input_transfer.h"
 #include "input/transfer/output_options.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/output_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/page_handler_fixture.h"
@@ -193,6 +195,41 @@ TEST_F(OutputPageHandler, EachWidgetShowsTheHelpOfItsGroup) {
   }
   EXPECT_EQ(shown().library_picture, picture);
   EXPECT_EQ(shown().library_group, group);
+}
+
+// A flag stored as neither on nor off (a task written elsewhere) shows off;
+// reading the page, as its events and the commands do, leaves it as it is
+// and records nothing. A click on it is one undo entry, and its undo gives
+// the stored value back.
+TEST_F(OutputPageHandler, AFlagStoredAsNeitherOnNorOffIsReadUnchangedAndUndoneToItsValue) {
+  task_model.output_flags[colour_pictures] = 3;
+  task_model.output_flags[out_mesh] = 7;
+  task_model.graphic_large[3] = 1;  // its scale takes the focus
+  int32_t mode = 1;
+  fill_input_widgets(mode);
+  take_events();
+  empty_undo_buffer();
+  program_state.input_modified = 0;
+  ASSERT_EQ(gui::find_widget(op.colour_toggle)->toggle_state, 0);
+
+  for (int32_t read = 0; read < 2; ++read) {
+    ASSERT_TRUE(gui::focus(op.evaluation_graphic_scale_entry));
+    take_events();
+    collect_input_texts();
+  }
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_EQ(program_state.input_modified, 0);
+  EXPECT_EQ(task_model.output_flags[colour_pictures], 3);
+  EXPECT_EQ(task_model.output_flags[out_mesh], 7);
+
+  click(op.colour_toggle);
+  EXPECT_EQ(undo_buffer.undo_count, 1);
+  EXPECT_EQ(task_model.output_flags[colour_pictures], 1);
+  click(toolbar_widgets.undo_button);
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_EQ(gui::find_widget(op.colour_toggle)->toggle_state, 0);
+  EXPECT_EQ(task_model.output_flags[colour_pictures], 3);
+  EXPECT_EQ(task_model.output_flags[out_mesh], 7);
 }
 
 }  // namespace
