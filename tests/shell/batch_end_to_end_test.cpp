@@ -505,27 +505,53 @@ TEST_F(BatchEndToEnd, AMissingTaskIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(work / "fehlt.qvd"));
 }
 
-// A task file cut inside its last record (section 21, read with defaults
-// where an older file ends) is damaged: one box says so, the report of an
-// earlier run beside it is gone, and nothing is calculated.
-TEST_F(BatchEndToEnd, ACutTaskIsRefusedAsDamagedAndLeavesNoReport) {
-  const fs::path task = example_task("schnitt.qvd");
-  const std::string bytes = file_bytes(task);
-  {
-    std::ofstream(task, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 3));
-    std::ofstream(work / "schnitt.rtf") << "{\\rtf1 Bericht eines fr\\'fcheren Laufs}";
+// Only a file read as a task loses the report beside it before its run. A
+// file refused (one that is no task; a task cut inside its last record,
+// section 21, read with defaults where an older file ends) keeps the file
+// of that name byte for byte: one box, the reader's, names it, and nothing
+// is calculated. A task read has its old report replaced by the new one,
+// or removed when its run writes none.
+TEST_F(BatchEndToEnd, OnlyATaskThatWasReadLosesTheReportBesideIt) {
+  const std::string letter = "{\\rtf1 Brief an den Bauherrn}";
+  const std::string bytes = file_bytes(example_task("beispiel.qvd"));
+  std::ofstream(work / "Gutachten.docx", std::ios::binary) << "PK\x03\x04 Gutachten zur Gr\xfcndung";
+  std::ofstream(work / "schnitt.qvd", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 3));
+  const struct {
+    const char* task;
+    bool lock_refused;  // a folder in the place of the data folder's lock file: no run
+    int status;
+  } cases[] = {
+      {"Gutachten.docx", false, 2},
+      {"schnitt.qvd", false, 2},
+      {"beispiel.qvd", true, 4},
+      {"beispiel.qvd", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.task) + (c.lock_refused ? " without the lock" : ""));
+    const fs::path task = work / c.task;
+    const fs::path beside = fs::path(task).replace_extension(".rtf");
+    std::ofstream(beside, std::ios::binary | std::ios::trunc) << letter;
+    if (c.lock_refused) fs::create_directory(data / kit::data_folder_lock_name);
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    fs::remove(data / kit::data_folder_lock_name);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    if (c.status == 2) {
+      std::istringstream lines(run.errors);
+      int boxes = 0;
+      for (std::string line; std::getline(lines, line);) boxes += line.starts_with("[") ? 1 : 0;
+      EXPECT_EQ(boxes, 1) << run.errors;
+      EXPECT_NE(run.errors.find("Aufgabendatei besch"), std::string::npos) << run.errors;
+      EXPECT_NE(run.errors.find(c.task), std::string::npos) << run.errors;
+      EXPECT_EQ(run.errors.find("nicht vorhanden"), std::string::npos) << run.errors;
+      EXPECT_EQ(file_bytes(beside), letter);
+      EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+    } else if (c.status == 0) {
+      EXPECT_EQ(file_bytes(beside).rfind("{\\rtf1", 0), 0u);
+      EXPECT_NE(file_bytes(beside).find("\\wmetafile"), std::string::npos);
+    } else {
+      EXPECT_FALSE(fs::exists(beside));
+    }
   }
-  const ChildRun run = calculate(task, QStringLiteral("-c"));
-  EXPECT_EQ(run.status, 2) << run.errors;
-  std::istringstream lines(run.errors);
-  int boxes = 0;
-  for (std::string line; std::getline(lines, line);) boxes += line.starts_with("[") ? 1 : 0;
-  EXPECT_EQ(boxes, 1) << run.errors;
-  EXPECT_NE(run.errors.find("Aufgabendatei besch"), std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find("schnitt.qvd"), std::string::npos) << run.errors;
-  EXPECT_EQ(run.errors.find("nicht vorhanden"), std::string::npos) << run.errors;
-  EXPECT_FALSE(fs::exists(work / "schnitt.rtf"));
-  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
 TEST_F(BatchEndToEnd, TheSwitchIsASeparateLastArgumentAndNothingElseIsTaken) {
