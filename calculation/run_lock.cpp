@@ -46,3 +46,10 @@ RunLockOutcome take_run_lock(kit::DataFolderLock& lock, std::int32_t cancel_call
   program_state.output_device = device;
   return RunLockOutcome::failed;
 }
+
+bool run_holding_data_folder_lock(const std::function<void()>& remove) {
+  kit::DataFolderLock lock;
+  if (lock.try_take() != kit::LockResult::taken) return false;
+  remove();
+  return true;
+}

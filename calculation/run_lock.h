@@ -4,6 +4,7 @@
 // lock from its input check to its batch summary line, so that runs started
 // together one after the other read back their own results.
 #include <cstdint>
+#include <functional>
 
 #include "kit/system/data_folder_lock.h"
 
@@ -21,3 +22,10 @@ enum class RunLockOutcome { taken, cancelled, failed };
 // user pressed the cancel button (error_state 1000). failed: the wait
 // reached its bound (message 5280) or the lock file cannot be had (5281).
 RunLockOutcome take_run_lock(kit::DataFolderLock& lock, std::int32_t cancel_callback);
+
+// The report's work copy in the data folder belongs to the run that holds
+// the folder's lock: anything else removes it only holding that lock, here
+// taken with one try and released after `remove` ran. False, and `remove`
+// not run, when another holds it (its run is writing its own work copy,
+// which stays) or the lock cannot be had.
+bool run_holding_data_folder_lock(const std::function<void()>& remove);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "calculation/run_lock.h"
 #include "common/fixed_text.h"
 #include "common/grid_clipboard.h"
 #include "common/program_state/program_settings.h"
@@ -145,7 +146,7 @@ void open_graphic_editor() {
 void apply_stale_report_rule() {
   if (program_state.input_modified != 1 || program_state.report_available != 1) return;
   delete_report_file(task_paths.result_report_path);
-  delete_report_file(task_paths.work_report_path);
+  run_holding_data_folder_lock([] { delete_report_file(task_paths.work_report_path); });
   program_state.report_available = 0;
   program_state.input_modified = -1;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,16 @@
 #include "forms/rtf_call_dialog_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
+#include "kit/system/data_folder_lock.h"
+#include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "report/input_report.h"
 #include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/shell_actions.h"
+#include "task/task_commands.h"
 #include "task/task_data/task_paths.h"
 #include "tests/input/transfer/transfer_fixture.h"
 #include "tests/support/test_env.h"
@@ -111,6 +117,34 @@ TEST_F(ShellActions, TheRuleDeletesOnlyTheReportFilesNamed) {
     EXPECT_EQ(program_state.report_available, 0);
     EXPECT_EQ(program_state.input_modified, -1);
   }
+}
+
+// The work copy in the data folder is the file of whichever run holds the
+// folder: while another holds it, neither a change of the input nor a save
+// removes it. The report beside the task goes all the same.
+TEST_F(ShellActions, TheWorkCopyStaysWhileAnotherHoldsTheDataFolder) {
+  const fs::path copy = kit::host_path(report_work_copy_path());
+  const std::string running = "{\\rtf1 Bericht eines anderen Laufs}";
+  kit::DataFolderLock other;
+  ASSERT_EQ(other.try_take(), kit::LockResult::taken);
+  const struct {
+    const char* way;
+    std::function<void()> remove;
+  } ways[] = {
+      {"input changed", [this] { change_title("Setzung Neubau"); }},
+      {"task saved", [] { handle_save_task(); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    give_report(report, copy);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << running;
+    w.remove();
+    EXPECT_FALSE(fs::exists(report));
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), running);
+    EXPECT_EQ(program_state.report_available, 0);
+  }
+  EXPECT_TRUE(program.responder.boxes().empty());
 }
 
 // The table of areas on page Flächen with a marked block, as the page
