@@ -1,7 +1,6 @@
 #include "common/rtf_launch.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "common/fixed_text.h"
 #include "common/messages.h"
@@ -81,9 +80,11 @@ std::string rtf_association_text() {
 
 void provide_report_template(std::string_view path, std::string_view name) {
   if (kit::file_exists(path)) return;
-  std::error_code ec;
-  std::filesystem::copy_file(kit::host_path(program_settings.prog_root.str() + std::string(name)), kit::host_path(path),
-                             std::filesystem::copy_options::none, ec);
+  std::string bytes;
+  if (!kit::read_whole_file(program_settings.prog_root.str() + std::string(name), bytes)) return;
+  // Whole or not at all: a copy cut short (a full disk, a kill) would be
+  // taken for the template by every later report.
+  kit::write_file_atomically(path, bytes, kit::LinkInPlace::replaced);
 }
 
 namespace {

@@ -48,7 +48,8 @@ OutsideStart start_outside_program(const std::vector<std::string>& args, bool wa
 
 // A report template that the shared data folder lacks (path, a program
 // path there) is copied from the program folder (name); a copy already
-// there is the user's and stays.
+// there is the user's and stays. A copy that fails leaves no file under
+// the template's name.
 void provide_report_template(std::string_view path, std::string_view name);
 
 // Open the report templates of the shared data folder for editing, each

@@ -188,6 +188,7 @@ void discard_report_files() {
   if (failed.empty()) failed = report_files.report_failed ? report : work;
   const int error = report_files.fault_error;
   const bool on_reading = report_files.fault_on_reading;
+  const std::int32_t message = report_files.fault_message;
   close_report_file(ReportTarget::report_only, false);
   close_report_file(ReportTarget::work_copy_only, false);
   report_files = {};
@@ -197,7 +198,12 @@ void discard_report_files() {
   kit::remove_file(work);
   erase_report_headings();
   ps.report_available = 0;
-  show_report_not_written(failed, error, on_reading);
+  if (message != 0) {
+    show_error_message_text(message, failed);
+    ps.error_state = 1;
+  } else {
+    show_report_not_written(failed, error, on_reading);
+  }
 }
 
 bool finish_report_files() {

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <cstdint>
 #include <filesystem>
@@ -552,6 +554,69 @@ TEST_F(BatchEndToEnd, OnlyATaskThatWasReadLosesTheReportBesideIt) {
       EXPECT_FALSE(fs::exists(beside));
     }
   }
+}
+
+// The report templates of the data folder as the program folder has them.
+void put_program_templates(const fs::path& data) {
+  for (const char* name : {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"})
+    fs::copy_file(kit::program_folder() / name, data / name, fs::copy_options::overwrite_existing);
+}
+
+// A template that holds nothing, or a page header or footer whose groups do
+// not close in turn, gives no report: the message names the template, no
+// report stands beside the task, no summary line is written, and the
+// template stays as the user has it.
+TEST_F(BatchEndToEnd, ATemplateThatIsEmptyOrUnbalancedGivesNoReport) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* title;
+  } cases[] = {
+      {"kolhead.rtf", "", "Bericht nicht geschrieben: Vorlage leer"},
+      {"kolhdr1.txt", "", "Bericht nicht geschrieben: Vorlage leer"},
+      {"kolfoot.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard $Datei\\par\n", "Bericht nicht geschrieben: Vorlage unvollst"},
+  };
+  const fs::path task = example_task("beispiel.qvd");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put_program_templates(data);
+    std::ofstream(data / c.name, std::ios::binary | std::ios::trunc) << c.text;
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    EXPECT_EQ(run.status, 6) << run.errors;
+    EXPECT_NE(run.errors.find(c.title), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find((data / c.name).string()), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(work / "beispiel.rtf"));
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+    EXPECT_EQ(file_bytes(data / c.name), c.text);
+  }
+}
+
+// A template that the data folder cannot take whole (here: a limit of the
+// file size, which holds for root as well, fails every write) leaves no
+// file under its name: the next run copies it afresh and its report is a
+// whole RTF document.
+TEST_F(BatchEndToEnd, ATemplateCopyThatFailsLeavesNoTemplateBehind) {
+  const fs::path task = example_task("beispiel.qvd");
+  {
+    QProcess vaxo;
+    vaxo.setChildProcessModifier([] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit nothing{0, 0};
+      ::setrlimit(RLIMIT_FSIZE, &nothing);
+    });
+    start_vaxo(vaxo, {QString::fromStdString(task.string()), QStringLiteral("-c")}, work, data);
+    const ChildRun run = finish_vaxo(vaxo);
+    EXPECT_NE(run.status, 0) << run.errors;
+  }
+  for (const char* name : {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"}) {
+    SCOPED_TRACE(name);
+    if (fs::exists(data / name)) {
+      EXPECT_EQ(file_bytes(data / name), file_bytes(kit::program_folder() / name));
+    }
+  }
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(rtf_check::problems(file_bytes(work / "beispiel.rtf")), std::vector<std::string>{});
 }
 
 TEST_F(BatchEndToEnd, TheSwitchIsASeparateLastArgumentAndNothingElseIsTaken) {
