@@ -225,7 +225,13 @@ void write_report_head(std::int32_t& version_widget, const FixedText<name_length
   const std::vector<Placeholder> values = placeholders(version_widget, project_name);
   for (const Template& t : templates) {
     const std::string path = std::string(shared_folder) + std::string(t.name);
-    provide_report_template(path, t.name);
+    // A template that the program folder has and the data folder could not
+    // take is no missing template: the report says what failed, and is not
+    // written.
+    if (const int error = provide_report_template(path, t.name); error != 0) {
+      refuse_report(path, 5317, error);
+      return;
+    }
     std::FILE* file = kit::open_file(path, "rb");
     // Not even the program folder's copy: the head cannot be written.
     if (file == nullptr) throw FatalError("Dateifehler", std::string(t.missing) + kit::cp1252_to_utf8(path));

@@ -87,6 +87,8 @@ struct ChildRun {
 struct BatchEndToEnd : ::testing::Test {
   fs::path work;
   fs::path data;
+  // A program folder of the test's own for the runs; none: the installed one.
+  fs::path install;
 
   void SetUp() override {
     const fs::path root = test_env::fresh_folder("end_to_end");
@@ -98,9 +100,10 @@ struct BatchEndToEnd : ::testing::Test {
 
   // Starts vaxo in `cwd` with the data folder (and the registry in it) given.
   // With `phase_times` the run prints its phases' times to standard error.
-  static void start_vaxo(QProcess& vaxo, const QStringList& arguments, const fs::path& cwd,
-                         const fs::path& data_folder, bool phase_times = false) {
+  void start_vaxo(QProcess& vaxo, const QStringList& arguments, const fs::path& cwd, const fs::path& data_folder,
+                  bool phase_times = false) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!install.empty()) env.insert(QStringLiteral("KOLVANE_INSTALL"), QString::fromStdString(install.string()));
     env.remove(QStringLiteral("KOLVANE_PHASE_TIMES"));
     if (phase_times) env.insert(QStringLiteral("KOLVANE_PHASE_TIMES"), QStringLiteral("1"));
     env.remove(QStringLiteral("DISPLAY"));
@@ -112,6 +115,16 @@ struct BatchEndToEnd : ::testing::Test {
     vaxo.setWorkingDirectory(QString::fromStdString(cwd.string()));
     vaxo.start(QString::fromStdString((fs::read_symlink("/proc/self/exe").parent_path() / "vaxo").string()),
                arguments);
+  }
+
+  // A vaxo whose files may not grow past `bytes` (a limit that holds for
+  // root as well): a write beyond it fails as on a full disk.
+  static void limit_file_size(QProcess& vaxo, rlim_t bytes) {
+    vaxo.setChildProcessModifier([bytes] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{bytes, bytes};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
   }
 
   // Waits for the end of a started vaxo (killed after four minutes: a run
@@ -599,11 +612,7 @@ TEST_F(BatchEndToEnd, ATemplateCopyThatFailsLeavesNoTemplateBehind) {
   const fs::path task = example_task("beispiel.qvd");
   {
     QProcess vaxo;
-    vaxo.setChildProcessModifier([] {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit nothing{0, 0};
-      ::setrlimit(RLIMIT_FSIZE, &nothing);
-    });
+    limit_file_size(vaxo, 0);
     start_vaxo(vaxo, {QString::fromStdString(task.string()), QStringLiteral("-c")}, work, data);
     const ChildRun run = finish_vaxo(vaxo);
     EXPECT_NE(run.status, 0) << run.errors;
@@ -616,6 +625,44 @@ TEST_F(BatchEndToEnd, ATemplateCopyThatFailsLeavesNoTemplateBehind) {
   }
   const ChildRun run = calculate(task, QStringLiteral("-c"));
   EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(rtf_check::problems(file_bytes(work / "beispiel.rtf")), std::vector<std::string>{});
+}
+
+// A template that the program folder has and the data folder cannot take
+// (here: a page header larger than a limit of the file size that the run's
+// own files keep within) is told as a copy that failed, naming the template
+// in the data folder and why, not as a missing template that ends the
+// program: the report is not written, as any report that fails. A run with
+// room copies the template and writes its report.
+TEST_F(BatchEndToEnd, ATemplateThatCannotBeCopiedIsToldAndGivesNoReport) {
+  constexpr rlim_t limit = 768 * 1024;
+  install = work.parent_path() / "install";
+  const fs::path header = install / "data" / "kolhead.rtf";
+  fs::create_directories(install / "data");
+  for (const fs::directory_entry& e : fs::directory_iterator(kit::program_folder()))
+    if (e.path().filename() != header.filename()) fs::create_symlink(e.path(), install / "data" / e.path().filename());
+  std::ofstream(header, std::ios::binary) << file_bytes(kit::program_folder() / "kolhead.rtf")
+                                          << std::string(limit, ' ') << '\n';
+  const fs::path task = example_task("beispiel.qvd");
+  {
+    QProcess vaxo;
+    limit_file_size(vaxo, limit);
+    start_vaxo(vaxo, {QString::fromStdString(task.string()), QStringLiteral("-c")}, work, data);
+    const ChildRun run = finish_vaxo(vaxo);
+    EXPECT_EQ(run.status, 6) << run.errors;
+    EXPECT_NE(run.errors.find("[Fehler] Bericht nicht geschrieben: Vorlage nicht kopiert"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("kein Platz frei"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find((data / "kolhead.rtf").string()), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("nicht gefunden"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(data / "kolhead.rtf"));
+    EXPECT_FALSE(fs::exists(data / "VAXO.rtf"));
+    EXPECT_FALSE(fs::exists(work / "beispiel.rtf"));
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  }
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(file_bytes(data / "kolhead.rtf"), file_bytes(header));
   EXPECT_EQ(rtf_check::problems(file_bytes(work / "beispiel.rtf")), std::vector<std::string>{});
 }
 
