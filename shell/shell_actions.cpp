@@ -19,6 +19,7 @@
 #include "kit/system/registry.h"
 #include "pictures/current_picture.h"
 #include "report/input_report.h"
+#include "shell/pages/calculation_page_widgets.h"
 #include "shell/side_window.h"
 #include "shell/widget_text.h"
 #include "task/task_data/task_paths.h"
@@ -75,12 +76,15 @@ void press_results_button() {
       "Eingabeliste", cp1252("Eventuell vorhandene Ergebnisse werden überschrieben"), icon_information,
       buttons_ok_cancel);
   if (answer != answer_ok) return;
-  program_state.output_device = 2;
-  std::int32_t mode = 1;
-  std::int32_t viewer = w.report_text;
-  std::int32_t tree = w.section_tree;
-  write_input_report(mode, viewer, tree);
-  program_state.output_device = 0;
+  // Written holding the data folder, as a run writes its report there.
+  write_holding_data_folder_lock(calculation_page_widgets.start_button, [&w] {
+    program_state.output_device = 2;
+    std::int32_t mode = 1;
+    std::int32_t viewer = w.report_text;
+    std::int32_t tree = w.section_tree;
+    write_input_report(mode, viewer, tree);
+    program_state.output_device = 0;
+  });
 }
 
 void hover_copy_button() {
