@@ -19,7 +19,7 @@ void show_run_state(const std::string& cp1252_text) {
 
 }  // namespace
 
-RunLockOutcome take_run_lock(kit::DataFolderLock& lock, std::int32_t cancel_callback) {
+RunLockOutcome take_run_lock(kit::DataFolderLock& lock, std::int32_t cancel_callback, const char* state_after_wait) {
   bool waited = false;
   const kit::LockResult result = lock.take(run_lock_wait_milliseconds, [&] {
     if (!waited) {
@@ -32,7 +32,7 @@ RunLockOutcome take_run_lock(kit::DataFolderLock& lock, std::int32_t cancel_call
     }
     return !poll_calculation_cancel(cancel_callback);
   });
-  if (waited) show_run_state(cp1252("Berechnung läuft ..."));
+  if (waited) show_run_state(cp1252(state_after_wait));
   if (result == kit::LockResult::taken) return RunLockOutcome::taken;
   if (result == kit::LockResult::cancelled) return RunLockOutcome::cancelled;
   // The message is a box, whatever device the run left selected before.
@@ -45,4 +45,24 @@ RunLockOutcome take_run_lock(kit::DataFolderLock& lock, std::int32_t cancel_call
   }
   program_state.output_device = device;
   return RunLockOutcome::failed;
+}
+
+bool run_holding_data_folder_lock(const std::function<void()>& remove) {
+  kit::DataFolderLock lock;
+  if (lock.try_take() != kit::LockResult::taken) return false;
+  remove();
+  return true;
+}
+
+bool write_holding_data_folder_lock(std::int32_t cancel_callback, const std::function<void()>& write) {
+  // A write that gives up says so each time, also where the messages were
+  // shown before or switched off; the messages shown stay as they were.
+  const ReportedMessages shown = reported_messages;
+  clear_reported_messages(1);
+  kit::DataFolderLock lock;
+  const RunLockOutcome outcome = take_run_lock(lock, cancel_callback, "Bereit");
+  reported_messages = shown;
+  if (outcome != RunLockOutcome::taken) return false;
+  write();
+  return true;
 }

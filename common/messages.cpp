@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/fortran_format.h"
@@ -89,15 +90,16 @@ void show_unreadable_file_box() {
                                            " kann nicht gelesen werden oder ist nicht vorhanden");
 }
 
-// The placeholder of a file message's text.
+// The placeholders of a file message's text: the file and why.
 constexpr std::string_view text_placeholder = "$(A)";
+constexpr std::string_view reason_placeholder = "$(B)";
 
 // Shows and lists one message; value_kind 1 fills its placeholders with
 // value. A file message (file_message) shows `file` in place of "$(A)" and
-// is shown in a box whatever the output device. One not `listed` leaves the
-// error list and error_state alone.
+// `reason` in place of "$(B)", and is shown in a box whatever the output
+// device. One not `listed` leaves the error list and error_state alone.
 void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t value, bool file_message = false,
-                   std::string_view file = {}, bool listed = true) {
+                   std::string_view file = {}, bool listed = true, std::string_view reason = {}) {
   Message message;
   switch (look_up_message(code, message)) {
     case Lookup::cannot_open:
@@ -118,8 +120,9 @@ void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t valu
     text.push_back('|');
   }
   if (file_message)
-    for (std::size_t at = 0; (at = text.find(text_placeholder, at)) != std::string::npos; at += file.size())
-      text.replace(at, text_placeholder.size(), file);
+    for (const auto& [placeholder, filled] : {std::pair{text_placeholder, file}, std::pair{reason_placeholder, reason}})
+      for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += filled.size())
+        text.replace(at, placeholder.size(), filled);
   if (text.size() > box_text_length) text.resize(box_text_length);
   // A kind line with neither word is taken for an error, like a missing number.
   const bool warning = message.kind == MessageKind::warning;
@@ -165,7 +168,9 @@ void show_error_message_value(std::int32_t code, std::int32_t value) {
   raise_message(code, 1, value);
 }
 
-void show_error_message_text(std::int32_t code, std::string_view file) { raise_message(code, 0, 0, true, file); }
+void show_error_message_text(std::int32_t code, std::string_view file, std::string_view reason) {
+  raise_message(code, 0, 0, true, file, true, reason);
+}
 
 void show_error_message_box(std::int32_t code, std::string_view text) {
   raise_message(code, 0, 0, true, text, false);

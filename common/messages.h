@@ -51,8 +51,9 @@ void show_error_message_value(std::int32_t code, std::int32_t value);
 // the host names it, so "$(A)" stands at the end of its line) in place of
 // "$(A)". Shown in a box each time, whatever was shown before, the messages
 // switch and the output device say, since the box is the only notice of the
-// loss; listed like any other message.
-void show_error_message_text(std::int32_t code, std::string_view file);
+// loss; listed like any other message. `reason`, a few words of why
+// (Windows-1252), stands in place of "$(B)".
+void show_error_message_text(std::int32_t code, std::string_view file, std::string_view reason = {});
 // The same box for a command of the menus that could not do its work (an
 // outside program missing): not listed, since it says nothing about the
 // task, and error_state stays as the last run or check left it.

@@ -1,7 +1,7 @@
 #include "common/rtf_launch.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 
 #include "common/fixed_text.h"
 #include "common/messages.h"
@@ -79,11 +79,14 @@ std::string rtf_association_text() {
   return association.str();
 }
 
-void provide_report_template(std::string_view path, std::string_view name) {
-  if (kit::file_exists(path)) return;
-  std::error_code ec;
-  std::filesystem::copy_file(kit::host_path(program_settings.prog_root.str() + std::string(name)), kit::host_path(path),
-                             std::filesystem::copy_options::none, ec);
+int provide_report_template(std::string_view path, std::string_view name) {
+  if (kit::file_exists(path)) return 0;
+  std::string bytes;
+  if (!kit::read_whole_file(program_settings.prog_root.str() + std::string(name), bytes)) return 0;
+  // Whole or not at all: a copy cut short (a full disk, a kill) would be
+  // taken for the template by every later report.
+  if (kit::write_file_atomically(path, bytes, kit::LinkInPlace::replaced)) return 0;
+  return errno != 0 ? errno : EIO;
 }
 
 namespace {

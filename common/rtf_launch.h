@@ -48,8 +48,10 @@ OutsideStart start_outside_program(const std::vector<std::string>& args, bool wa
 
 // A report template that the shared data folder lacks (path, a program
 // path there) is copied from the program folder (name); a copy already
-// there is the user's and stays.
-void provide_report_template(std::string_view path, std::string_view name);
+// there is the user's and stays. A copy that fails leaves no file under
+// the template's name; its system error number comes back (0: the template
+// is there, or the program folder has none to copy either).
+int provide_report_template(std::string_view path, std::string_view name);
 
 // Open the report templates of the shared data folder for editing, each
 // provided first, so that the one the report uses is edited.

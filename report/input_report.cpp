@@ -39,28 +39,43 @@ void show_unwritable(std::string_view path) {
   ps.error_state = 1;
 }
 
+// What the system's error number says of a file that could not be
+// written: the numbered message of a report not written for that reason (0:
+// the file is in use elsewhere, which has a box of its own) and the reason
+// in a few words, as the titles of those messages give it.
+struct WriteFault {
+  std::int32_t message;
+  const char* reason;  // UTF-8
+};
+
+WriteFault write_fault(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return {5297, "kein Platz frei"};
+    case EACCES:
+    case EPERM: return {5298, "keine Schreibberechtigung"};
+    case EROFS: return {5299, "Datenträger nur lesbar"};
+    case ENOENT:
+    case ENOTDIR: return {5300, "Ordner fehlt"};
+    case EISDIR: return {5301, "Ordner statt Datei"};
+    case ELOOP: return {5302, "Verknüpfung ohne Ziel"};
+    // The system tells no more.
+    case EBUSY:
+    case ETXTBSY: return {0, "Datei von einem anderen Programm belegt"};
+    default: return {5304, "Fehler beim Schreiben"};
+  }
+}
+
 // The box of a report not written: the file that failed and why, as the
 // system tells it.
 void show_report_not_written(std::string_view path, int error, bool on_reading) {
   if (on_reading) {
     show_error_message_text(5303, path);
+  } else if (const WriteFault fault = write_fault(error); fault.message == 0) {
+    show_unwritable(path);
   } else {
-    switch (error) {
-      case ENOSPC:
-      case EDQUOT:
-      case EFBIG: show_error_message_text(5297, path); break;
-      case EACCES:
-      case EPERM: show_error_message_text(5298, path); break;
-      case EROFS: show_error_message_text(5299, path); break;
-      case ENOENT:
-      case ENOTDIR: show_error_message_text(5300, path); break;
-      case EISDIR: show_error_message_text(5301, path); break;
-      case ELOOP: show_error_message_text(5302, path); break;
-      // The file is in use elsewhere; the system tells no more.
-      case EBUSY:
-      case ETXTBSY: show_unwritable(path); break;
-      default: show_error_message_text(5304, path); break;
-    }
+    show_error_message_text(fault.message, path);
   }
   ps.error_state = 1;
 }
@@ -188,6 +203,7 @@ void discard_report_files() {
   if (failed.empty()) failed = report_files.report_failed ? report : work;
   const int error = report_files.fault_error;
   const bool on_reading = report_files.fault_on_reading;
+  const std::int32_t message = report_files.fault_message;
   close_report_file(ReportTarget::report_only, false);
   close_report_file(ReportTarget::work_copy_only, false);
   report_files = {};
@@ -197,7 +213,12 @@ void discard_report_files() {
   kit::remove_file(work);
   erase_report_headings();
   ps.report_available = 0;
-  show_report_not_written(failed, error, on_reading);
+  if (message != 0) {
+    show_error_message_text(message, failed, error != 0 ? cp1252(write_fault(error).reason) : std::string());
+    ps.error_state = 1;
+  } else {
+    show_report_not_written(failed, error, on_reading);
+  }
 }
 
 bool finish_report_files() {

@@ -9,9 +9,9 @@
 // itself or not fit the field.
 std::string report_path_of(std::string_view task);
 // Removes the report file beside the task (a file, or a link to one: the
-// link goes), when its name gives one. Before a run of a named task:
-// whatever the run ends in, the report that stands beside the task
-// afterwards is this run's or none.
+// link goes), when its name gives one. Before a run of a named task, once
+// the file was read as a task: whatever the run ends in, the report that
+// stands beside the task afterwards is this run's or none.
 void remove_report_beside(std::string_view task);
 
 // mode 1 the input list, 2 the input part of a calculation report (files

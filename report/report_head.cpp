@@ -3,10 +3,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "common/rtf_launch.h"
@@ -71,14 +69,18 @@ class TemplateReader {
       if (line.size() <= record_length) line += static_cast<char>(c);
     // A line saved with a carriage return ends the same.
     if (!line.empty() && line.back() == '\r' && line.size() <= record_length) line.pop_back();
+    if (trimmed_length(line.data(), static_cast<std::int32_t>(line.size())) > 0) held_text_ = true;
     // Filled up in place: passing the line through work_text makes GCC 12
     // with link-time optimisation warn wrongly of a write past the end.
     line.resize(record_length, ' ');
     return true;
   }
+  // Whether a line read so far held more than blanks.
+  bool held_text() const { return held_text_; }
 
  private:
   std::FILE* file_;
+  bool held_text_ = false;
 };
 
 // The first fragment's lines go to the disk at once, so that a report that
@@ -197,6 +199,16 @@ bool balanced(const std::vector<std::string>& lines) {
   return depth == 0;
 }
 
+// A template read whole is no template when it held nothing (a copy cut
+// short, a file emptied) or, for a page header or footer, when its groups
+// do not close in turn: a report from it would be no RTF document. The
+// number of the message that says so, 0 for a good one.
+std::int32_t template_refusal(const TemplateReader& in, Kind kind, const std::vector<std::string>& lines) {
+  if (!in.held_text()) return 5315;
+  if (kind != Kind::fragment && !balanced(lines)) return 5316;
+  return 0;
+}
+
 std::vector<Placeholder> placeholders(std::int32_t& version_widget, const FixedText<name_length>& project_name) {
   std::string version(record_length, ' ');
   GMENQTEXTSETTING(version_widget, version.data(), static_cast<std::int32_t>(record_length));
@@ -213,21 +225,27 @@ void write_report_head(std::int32_t& version_widget, const FixedText<name_length
   const std::vector<Placeholder> values = placeholders(version_widget, project_name);
   for (const Template& t : templates) {
     const std::string path = std::string(shared_folder) + std::string(t.name);
-    provide_report_template(path, t.name);
+    // A template that the program folder has and the data folder could not
+    // take is no missing template: the report says what failed, and is not
+    // written.
+    if (const int error = provide_report_template(path, t.name); error != 0) {
+      refuse_report(path, 5317, error);
+      return;
+    }
     std::FILE* file = kit::open_file(path, "rb");
     // Not even the program folder's copy: the head cannot be written.
     if (file == nullptr) throw FatalError("Dateifehler", std::string(t.missing) + kit::cp1252_to_utf8(path));
     TemplateReader in(file);
+    std::vector<std::string> lines;
     if (t.kind == Kind::fragment) {
       copy_fragment(in, &t == &templates[0]);
-      continue;
+    } else {
+      lines = merge_template(in, t.kind, values);
     }
-    const std::vector<std::string> lines = merge_template(in, t.kind, values);
-    if (!balanced(lines)) {
-      GMDISPLAYERRORBOX("Dateifehler", "Die Vorlage " + path +
-                                           cp1252(" hat nicht gleich viele öffnende wie schließende Klammern "
-                                                  "und wird im Bericht weggelassen."));
-      continue;
+    // The report's end removes what was written and shows the message.
+    if (const std::int32_t refusal = template_refusal(in, t.kind, lines); refusal != 0) {
+      refuse_report(path, refusal);
+      return;
     }
     for (const std::string& l : lines) report_record(l);
   }

@@ -216,6 +216,13 @@ void fail_report_file(ReportTarget which, std::string_view path, int error, bool
   report_files.fault_on_reading = reading;
 }
 
+void refuse_report(std::string_view path, std::int32_t message, int error) {
+  const bool first = report_files.fault_path.empty();
+  fail_report_file(ReportTarget::report_only, path, error);
+  fail_report_file(ReportTarget::work_copy_only, path, error);
+  if (first) report_files.fault_message = message;
+}
+
 void erase_report_headings() {
   const std::int32_t count = std::clamp(rs.heading_count, 0, max_report_headings);
   for (std::int32_t i = 1; i <= count; ++i) GMERASEWIDGET(rs.heading_entries[i]);

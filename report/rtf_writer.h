@@ -32,6 +32,10 @@ struct ReportFiles {
   std::string fault_path;
   int fault_error = 0;
   bool fault_on_reading = false;
+  // A fault of the report's own making (a template that is no template or
+  // could not be copied), told by this numbered message about fault_path
+  // and fault_error; 0: told by fault_error alone.
+  std::int32_t fault_message = 0;
 };
 
 inline ReportFiles report_files;
@@ -58,6 +62,10 @@ bool close_report_file(ReportTarget which, bool brace);
 // system's error number (0: not known); reading: a picture that could not
 // be read back.
 void fail_report_file(ReportTarget which, std::string_view path, int error, bool reading = false);
+// Marks both report files as failed for a fault that numbered message
+// `message` tells about `path` (with the system's error number `error`,
+// when one says why), when no failure came first.
+void refuse_report(std::string_view path, std::int32_t message, int error = 0);
 // Erases the chapter-tree entries of the headings written so far; the next
 // heading is number 1 again.
 void erase_report_headings();

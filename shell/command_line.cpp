@@ -141,8 +141,10 @@ void apply_command_line_rule() {
   // A run that does not start, or a task not opened, must not pass for the
   // last run's result.
   last_calc_run_outcome = CalcRunOutcome::none;
-  remove_report_beside(path.trimmed());
   if (open_named_task()) {
+    // A file refused keeps what stands beside it: that is no report of a
+    // task. A task read loses its report before the run.
+    remove_report_beside(path.trimmed());
     handle_calculate_task();
     batch_status = exit_status_of_run(last_calc_run_outcome);
     if (end_after_run) wait_seconds(2);

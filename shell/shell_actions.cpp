@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "calculation/run_lock.h"
 #include "common/fixed_text.h"
 #include "common/grid_clipboard.h"
 #include "common/program_state/program_settings.h"
@@ -18,6 +19,7 @@
 #include "kit/system/registry.h"
 #include "pictures/current_picture.h"
 #include "report/input_report.h"
+#include "shell/pages/calculation_page_widgets.h"
 #include "shell/side_window.h"
 #include "shell/widget_text.h"
 #include "task/task_data/task_paths.h"
@@ -74,12 +76,15 @@ void press_results_button() {
       "Eingabeliste", cp1252("Eventuell vorhandene Ergebnisse werden überschrieben"), icon_information,
       buttons_ok_cancel);
   if (answer != answer_ok) return;
-  program_state.output_device = 2;
-  std::int32_t mode = 1;
-  std::int32_t viewer = w.report_text;
-  std::int32_t tree = w.section_tree;
-  write_input_report(mode, viewer, tree);
-  program_state.output_device = 0;
+  // Written holding the data folder, as a run writes its report there.
+  write_holding_data_folder_lock(calculation_page_widgets.start_button, [&w] {
+    program_state.output_device = 2;
+    std::int32_t mode = 1;
+    std::int32_t viewer = w.report_text;
+    std::int32_t tree = w.section_tree;
+    write_input_report(mode, viewer, tree);
+    program_state.output_device = 0;
+  });
 }
 
 void hover_copy_button() {
@@ -145,7 +150,7 @@ void open_graphic_editor() {
 void apply_stale_report_rule() {
   if (program_state.input_modified != 1 || program_state.report_available != 1) return;
   delete_report_file(task_paths.result_report_path);
-  delete_report_file(task_paths.work_report_path);
+  run_holding_data_folder_lock([] { delete_report_file(task_paths.work_report_path); });
   program_state.report_available = 0;
   program_state.input_modified = -1;
 }

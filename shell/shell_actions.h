@@ -45,6 +45,8 @@ void open_graphic_editor();
 
 // After every event: once the input changed while a report exists, its two
 // files are deleted (once), report_available becomes 0 and input_modified -1.
+// The work copy stays while another run holds the data folder: it is that
+// run's by then.
 void apply_stale_report_rule();
 
 // The toggle of the standard RTF call: on greys the user's commands, off

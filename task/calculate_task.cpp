@@ -45,8 +45,10 @@ bool choose_task_file(FilterText& filter, std::int32_t status_bar) {
   // Reading the task loads the registry settings again: the folder must be
   // there first, or the former one comes back.
   store_last_task_folder(browser_folder);
-  remove_report_beside(path);
   read_task_file();
+  // Only a file read as a task has a report beside it: what stands beside
+  // a file refused is the user's.
+  if (ps.error_state != 1) remove_report_beside(path);
   enable_task_widgets();
   return true;
 }

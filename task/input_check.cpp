@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calculation/run_lock.h"
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "forms/profile_page_widgets.h"
@@ -13,6 +14,7 @@
 #include "numerics/ground_model.h"
 #include "report/input_report.h"
 #include "report/rtf_writer.h"
+#include "shell/pages/calculation_page_widgets.h"
 #include "shell/side_window.h"
 #include "task/input_check_run.h"
 #include "task/task_data/task_model.h"
@@ -242,16 +244,20 @@ void check_input_data(InputCheckPart part, std::int32_t page_widget) {
 void test_input_data(std::int32_t results_window, std::int32_t report_widget, std::int32_t section_tree) {
   program_state.error_state = 0;
   clear_reported_messages(1);
-  program_state.output_device = 2;
   error_list.error_count = 0;
 
-  check_input_data(check_part_all, 0);
+  // The report's work copy in the data folder is the file of whichever run
+  // holds the folder: the test writes it holding the folder too, or not at all.
+  write_holding_data_folder_lock(calculation_page_widgets.start_button, [&] {
+    program_state.output_device = 2;
+    check_input_data(check_part_all, 0);
 
-  place_side_window(results_window);
-  GMDRAWWINDOW(results_window);
-  std::int32_t mode = 3;
-  write_input_report(mode, report_widget, section_tree);
+    place_side_window(results_window);
+    GMDRAWWINDOW(results_window);
+    std::int32_t mode = 3;
+    write_input_report(mode, report_widget, section_tree);
 
-  close_report_file(ReportTarget::report_only, false);
+    close_report_file(ReportTarget::report_only, false);
+  });
   program_state.output_device = 0;
 }

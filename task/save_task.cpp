@@ -2,6 +2,7 @@
 // report), or under a new name that becomes the open task.
 #include <string>
 
+#include "calculation/run_lock.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
@@ -86,7 +87,9 @@ void remove_report_files() {
   if (report_failure_shown(remove_report_file(report), report)) return;
   const std::string work = report_work_copy_path();
   task_paths.work_report_path.assign(work);
-  if (report_failure_shown(remove_report_file(work), work)) return;
+  RemoveFailure work_failure = RemoveFailure::none;
+  run_holding_data_folder_lock([&] { work_failure = remove_report_file(work); });
+  if (report_failure_shown(work_failure, work)) return;
   ps.report_available = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,42 +243,48 @@ TEST_F(ReportHead, MissingTemplatesComeFromProgramFolderUserCopyKept) {
   EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
+// A template that cannot be opened ends the program; one that holds
+// nothing, or a page header or footer whose groups do not close in turn,
+// is refused: both report files fail, for the message that the report's
+// end shows about that template.
+TEST_F(ReportHead, UnreadableEmptyOrUnbalancedTemplates) {
   const std::string folder = shared_path;
   const std::string fragment_missing = "Folgende Header-Datei wurde nicht gefunden: " + folder;
-  // A box shows the template as the host names it.
-  const auto host_name = [&folder](const char* name) { return kit::host_path(folder + name).string(); };
-  const std::string unbalanced = " hat nicht gleich viele öffnende wie schließende Klammern und wird im Bericht "
-                                 "weggelassen.";
   struct Case {
     const char* file;
-    std::string text;   // empty: missing
-    std::string fatal;  // the text of the box that ends the program
-    std::string box;
+    std::optional<std::string> text;  // none: missing
+    std::string fatal;                // the text of the box that ends the program
+    std::int32_t refused;             // the message of the refusal
     Lines lines;
   };
   const Case cases[] = {
-      {"kolhdr1.txt", "", fragment_missing + "kolhdr1.txt", "", {}},
+      {"kolhdr1.txt", std::nullopt, fragment_missing + "kolhdr1.txt", 0, {}},
       // a missing template ends the program; what came before stays written
-      {"kolhead.rtf", "", "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf", "",
+      {"kolhead.rtf", std::nullopt, "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf", 0,
        {"H1"}},
-      {"kolhdr2.txt", "", fragment_missing + "kolhdr2.txt", "", {"H1", "K"}},
-      {"kolfoot.rtf", "", "Die Datei für die Fußzeilen wurde nicht gefunden: " + folder + "kolfoot.rtf", "",
+      {"kolhdr2.txt", std::nullopt, fragment_missing + "kolhdr2.txt", 0, {"H1", "K"}},
+      {"kolfoot.rtf", std::nullopt, "Die Datei für die Fußzeilen wurde nicht gefunden: " + folder + "kolfoot.rtf", 0,
        {"H1", "K", "H2"}},
-      {"kolhdr3.txt", "", fragment_missing + "kolhdr3.txt", "", {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
-      {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", "Die Vorlage " + host_name("kolhead.rtf") + unbalanced,
-       {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
-      {"kolhead.rtf", "}{\n", "", "Die Vorlage " + host_name("kolhead.rtf") + unbalanced,
-       {"H1", "H2", R"({\viewkind1 \viewkind4})", "H3"}},
-      {"kolfoot.rtf", "{\\rtf1{\\fonttbl{\\f0 A;}\n", "", "Die Vorlage " + host_name("kolfoot.rtf") + unbalanced,
-       {"H1", "K", "H2", "H3"}},
+      {"kolhdr3.txt", std::nullopt, fragment_missing + "kolhdr3.txt", 0, {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
+      // nothing but blanks and line ends
+      {"kolhdr1.txt", "", "", 5315, {}},
+      {"kolhead.rtf", "", "", 5315, {"H1"}},
+      // its blank lines are copied before the end shows it held nothing
+      {"kolhdr2.txt", std::string(" \r\n\n\0\n", 6), "", 5315, {"H1", "K", "", "", ""}},
+      {"kolfoot.rtf", "", "", 5315, {"H1", "K", "H2"}},
+      {"kolhdr3.txt", "", "", 5315, {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
+      // groups left open or closed too early
+      {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", 5316, {"H1"}},
+      {"kolhead.rtf", "}{\n", "", 5316, {"H1"}},
+      {"kolfoot.rtf", "{\\rtf1{\\fonttbl{\\f0 A;}\n", "", 5316, {"H1", "K", "H2"}},
   };
-  std::size_t shown = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " " + c.text);
+    SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));
     open_report(std::tmpfile());
     put_plain_templates();
-    put(c.file, c.text);
+    const fs::path file = kit::host_path(folder + c.file);
+    fs::remove(file);
+    if (c.text) std::ofstream(file, std::ios::binary) << *c.text;
     std::string fatal;
     try {
       write_head("T");
@@ -286,21 +293,14 @@ TEST_F(ReportHead, UnreadableOrUnbalancedTemplates) {
       fatal = e.text();
     }
     EXPECT_EQ(fatal, c.fatal);
-    if (c.box.empty()) {
-      EXPECT_EQ(boxes().size(), shown);
-    } else {
-      ASSERT_EQ(boxes().size(), shown + 1);
-      EXPECT_EQ(boxes()[shown].kind, kit::gui::BoxKind::error);
-      EXPECT_EQ(boxes()[shown].title, "Dateifehler");
-      EXPECT_EQ(boxes()[shown].text, c.box);
-      shown = boxes().size();
-    }
+    EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(report(), c.lines);
     EXPECT_EQ(work_copy(), c.lines);
-    // What a template leaves open or closes too early would make the
-    // whole report unreadable or end it before its chapters.
-    if (!c.box.empty()) {
-      EXPECT_EQ(brace_depth(report()), 0);
+    EXPECT_EQ(report_files.report_failed, c.refused != 0);
+    EXPECT_EQ(report_files.preview_failed, c.refused != 0);
+    EXPECT_EQ(report_files.fault_message, c.refused);
+    if (c.refused != 0) {
+      EXPECT_EQ(report_files.fault_path, folder + c.file);
     }
   }
 }

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <cstdint>
 #include <filesystem>
@@ -86,6 +88,8 @@ struct ChildRun {
 struct BatchEndToEnd : ::testing::Test {
   fs::path work;
   fs::path data;
+  // A program folder of the test's own for the runs; none: the installed one.
+  fs::path install;
 
   void SetUp() override {
     const fs::path root = test_env::fresh_folder("end_to_end");
@@ -97,9 +101,10 @@ struct BatchEndToEnd : ::testing::Test {
 
   // Starts vaxo in `cwd` with the data folder (and the registry in it) given.
   // With `phase_times` the run prints its phases' times to standard error.
-  static void start_vaxo(QProcess& vaxo, const QStringList& arguments, const fs::path& cwd,
-                         const fs::path& data_folder, bool phase_times = false) {
+  void start_vaxo(QProcess& vaxo, const QStringList& arguments, const fs::path& cwd, const fs::path& data_folder,
+                  bool phase_times = false) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!install.empty()) env.insert(QStringLiteral("KOLVANE_INSTALL"), QString::fromStdString(install.string()));
     env.remove(QStringLiteral("KOLVANE_PHASE_TIMES"));
     if (phase_times) env.insert(QStringLiteral("KOLVANE_PHASE_TIMES"), QStringLiteral("1"));
     env.remove(QStringLiteral("DISPLAY"));
@@ -111,6 +116,16 @@ struct BatchEndToEnd : ::testing::Test {
     vaxo.setWorkingDirectory(QString::fromStdString(cwd.string()));
     vaxo.start(QString::fromStdString((fs::read_symlink("/proc/self/exe").parent_path() / "vaxo").string()),
                arguments);
+  }
+
+  // A vaxo whose files may not grow past `bytes` (a limit that holds for
+  // root as well): a write beyond it fails as on a full disk.
+  static void limit_file_size(QProcess& vaxo, rlim_t bytes) {
+    vaxo.setChildProcessModifier([bytes] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{bytes, bytes};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
   }
 
   // Waits for the end of a started vaxo (killed after four minutes: a run
@@ -552,27 +567,150 @@ TEST_F(BatchEndToEnd, AMissingTaskIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(work / "fehlt.qvd"));
 }
 
-// A task file cut inside its last record (section 21, read with defaults
-// where an older file ends) is damaged: one box says so, the report of an
-// earlier run beside it is gone, and nothing is calculated.
-TEST_F(BatchEndToEnd, ACutTaskIsRefusedAsDamagedAndLeavesNoReport) {
-  const fs::path task = example_task("schnitt.qvd");
-  const std::string bytes = file_bytes(task);
+// Only a file read as a task loses the report beside it before its run. A
+// file refused (one that is no task; a task cut inside its last record,
+// section 21, read with defaults where an older file ends) keeps the file
+// of that name byte for byte: one box, the reader's, names it, and nothing
+// is calculated. A task read has its old report replaced by the new one,
+// or removed when its run writes none.
+TEST_F(BatchEndToEnd, OnlyATaskThatWasReadLosesTheReportBesideIt) {
+  const std::string letter = "{\\rtf1 Brief an den Bauherrn}";
+  const std::string bytes = file_bytes(example_task("beispiel.qvd"));
+  std::ofstream(work / "Gutachten.docx", std::ios::binary) << "PK\x03\x04 Gutachten zur Gr\xfcndung";
+  std::ofstream(work / "schnitt.qvd", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 3));
+  const struct {
+    const char* task;
+    bool lock_refused;  // a folder in the place of the data folder's lock file: no run
+    int status;
+  } cases[] = {
+      {"Gutachten.docx", false, 2},
+      {"schnitt.qvd", false, 2},
+      {"beispiel.qvd", true, 4},
+      {"beispiel.qvd", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.task) + (c.lock_refused ? " without the lock" : ""));
+    const fs::path task = work / c.task;
+    const fs::path beside = fs::path(task).replace_extension(".rtf");
+    std::ofstream(beside, std::ios::binary | std::ios::trunc) << letter;
+    if (c.lock_refused) fs::create_directory(data / kit::data_folder_lock_name);
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    fs::remove(data / kit::data_folder_lock_name);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    if (c.status == 2) {
+      std::istringstream lines(run.errors);
+      int boxes = 0;
+      for (std::string line; std::getline(lines, line);) boxes += line.starts_with("[") ? 1 : 0;
+      EXPECT_EQ(boxes, 1) << run.errors;
+      EXPECT_NE(run.errors.find("Aufgabendatei besch"), std::string::npos) << run.errors;
+      EXPECT_NE(run.errors.find(c.task), std::string::npos) << run.errors;
+      EXPECT_EQ(run.errors.find("nicht vorhanden"), std::string::npos) << run.errors;
+      EXPECT_EQ(file_bytes(beside), letter);
+      EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+    } else if (c.status == 0) {
+      EXPECT_EQ(file_bytes(beside).rfind("{\\rtf1", 0), 0u);
+      EXPECT_NE(file_bytes(beside).find("\\wmetafile"), std::string::npos);
+    } else {
+      EXPECT_FALSE(fs::exists(beside));
+    }
+  }
+}
+
+// The report templates of the data folder as the program folder has them.
+void put_program_templates(const fs::path& data) {
+  for (const char* name : {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"})
+    fs::copy_file(kit::program_folder() / name, data / name, fs::copy_options::overwrite_existing);
+}
+
+// A template that holds nothing, or a page header or footer whose groups do
+// not close in turn, gives no report: the message names the template, no
+// report stands beside the task, no summary line is written, and the
+// template stays as the user has it.
+TEST_F(BatchEndToEnd, ATemplateThatIsEmptyOrUnbalancedGivesNoReport) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* title;
+  } cases[] = {
+      {"kolhead.rtf", "", "Bericht nicht geschrieben: Vorlage leer"},
+      {"kolhdr1.txt", "", "Bericht nicht geschrieben: Vorlage leer"},
+      {"kolfoot.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard $Datei\\par\n", "Bericht nicht geschrieben: Vorlage unvollst"},
+  };
+  const fs::path task = example_task("beispiel.qvd");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put_program_templates(data);
+    std::ofstream(data / c.name, std::ios::binary | std::ios::trunc) << c.text;
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    EXPECT_EQ(run.status, 6) << run.errors;
+    EXPECT_NE(run.errors.find(c.title), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find((data / c.name).string()), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(work / "beispiel.rtf"));
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+    EXPECT_EQ(file_bytes(data / c.name), c.text);
+  }
+}
+
+// A template that the data folder cannot take whole (here: a limit of the
+// file size, which holds for root as well, fails every write) leaves no
+// file under its name: the next run copies it afresh and its report is a
+// whole RTF document.
+TEST_F(BatchEndToEnd, ATemplateCopyThatFailsLeavesNoTemplateBehind) {
+  const fs::path task = example_task("beispiel.qvd");
   {
-    std::ofstream(task, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 3));
-    std::ofstream(work / "schnitt.rtf") << "{\\rtf1 Bericht eines fr\\'fcheren Laufs}";
+    QProcess vaxo;
+    limit_file_size(vaxo, 0);
+    start_vaxo(vaxo, {QString::fromStdString(task.string()), QStringLiteral("-c")}, work, data);
+    const ChildRun run = finish_vaxo(vaxo);
+    EXPECT_NE(run.status, 0) << run.errors;
+  }
+  for (const char* name : {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"}) {
+    SCOPED_TRACE(name);
+    if (fs::exists(data / name)) {
+      EXPECT_EQ(file_bytes(data / name), file_bytes(kit::program_folder() / name));
+    }
   }
   const ChildRun run = calculate(task, QStringLiteral("-c"));
-  EXPECT_EQ(run.status, 2) << run.errors;
-  std::istringstream lines(run.errors);
-  int boxes = 0;
-  for (std::string line; std::getline(lines, line);) boxes += line.starts_with("[") ? 1 : 0;
-  EXPECT_EQ(boxes, 1) << run.errors;
-  EXPECT_NE(run.errors.find("Aufgabendatei besch"), std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find("schnitt.qvd"), std::string::npos) << run.errors;
-  EXPECT_EQ(run.errors.find("nicht vorhanden"), std::string::npos) << run.errors;
-  EXPECT_FALSE(fs::exists(work / "schnitt.rtf"));
-  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(rtf_check::problems(file_bytes(work / "beispiel.rtf")), std::vector<std::string>{});
+}
+
+// A template that the program folder has and the data folder cannot take
+// (here: a page header larger than a limit of the file size that the run's
+// own files keep within) is told as a copy that failed, naming the template
+// in the data folder and why, not as a missing template that ends the
+// program: the report is not written, as any report that fails. A run with
+// room copies the template and writes its report.
+TEST_F(BatchEndToEnd, ATemplateThatCannotBeCopiedIsToldAndGivesNoReport) {
+  constexpr rlim_t limit = 768 * 1024;
+  install = work.parent_path() / "install";
+  const fs::path header = install / "data" / "kolhead.rtf";
+  fs::create_directories(install / "data");
+  for (const fs::directory_entry& e : fs::directory_iterator(kit::program_folder()))
+    if (e.path().filename() != header.filename()) fs::create_symlink(e.path(), install / "data" / e.path().filename());
+  std::ofstream(header, std::ios::binary) << file_bytes(kit::program_folder() / "kolhead.rtf")
+                                          << std::string(limit, ' ') << '\n';
+  const fs::path task = example_task("beispiel.qvd");
+  {
+    QProcess vaxo;
+    limit_file_size(vaxo, limit);
+    start_vaxo(vaxo, {QString::fromStdString(task.string()), QStringLiteral("-c")}, work, data);
+    const ChildRun run = finish_vaxo(vaxo);
+    EXPECT_EQ(run.status, 6) << run.errors;
+    EXPECT_NE(run.errors.find("[Fehler] Bericht nicht geschrieben: Vorlage nicht kopiert"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("kein Platz frei"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find((data / "kolhead.rtf").string()), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("nicht gefunden"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(data / "kolhead.rtf"));
+    EXPECT_FALSE(fs::exists(data / "VAXO.rtf"));
+    EXPECT_FALSE(fs::exists(work / "beispiel.rtf"));
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  }
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(file_bytes(data / "kolhead.rtf"), file_bytes(header));
+  EXPECT_EQ(rtf_check::problems(file_bytes(work / "beispiel.rtf")), std::vector<std::string>{});
 }
 
 TEST_F(BatchEndToEnd, TheSwitchIsASeparateLastArgumentAndNothingElseIsTaken) {

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/grid_clipboard.h"
@@ -17,12 +20,17 @@
 #include "forms/rtf_call_dialog_widgets.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
+#include "kit/system/clock.h"
+#include "kit/system/data_folder_lock.h"
+#include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "report/input_report.h"
 #include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/shell_actions.h"
+#include "task/task_commands.h"
 #include "task/task_data/task_paths.h"
 #include "tests/input/transfer/transfer_fixture.h"
 #include "tests/support/test_env.h"
@@ -111,6 +119,101 @@ TEST_F(ShellActions, TheRuleDeletesOnlyTheReportFilesNamed) {
     EXPECT_EQ(program_state.report_available, 0);
     EXPECT_EQ(program_state.input_modified, -1);
   }
+}
+
+// The work copy in the data folder is the file of whichever run holds the
+// folder: while another holds it, neither a change of the input nor a save
+// removes it. The report beside the task goes all the same.
+TEST_F(ShellActions, TheWorkCopyStaysWhileAnotherHoldsTheDataFolder) {
+  const fs::path copy = kit::host_path(report_work_copy_path());
+  const std::string running = "{\\rtf1 Bericht eines anderen Laufs}";
+  kit::DataFolderLock other;
+  ASSERT_EQ(other.try_take(), kit::LockResult::taken);
+  const struct {
+    const char* way;
+    std::function<void()> remove;
+  } ways[] = {
+      {"input changed", [this] { change_title("Setzung Neubau"); }},
+      {"task saved", [] { handle_save_task(); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    give_report(report, copy);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << running;
+    w.remove();
+    EXPECT_FALSE(fs::exists(report));
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), running);
+    EXPECT_EQ(program_state.report_available, 0);
+  }
+  EXPECT_TRUE(program.responder.boxes().empty());
+}
+
+// The input test and the input list write the report's work copy only
+// holding the data folder, as a run does: while another holds it they wait
+// (on a clock a second on per reading) and give up with the run's box each
+// time, writing and removing nothing there or beside the task. With the
+// folder free they write their report.
+TEST_F(ShellActions, TheInputTestAndTheInputListWriteOnlyHoldingTheDataFolder) {
+  const fs::path data = kit::shared_data_folder();
+  const fs::path copy = kit::host_path(report_work_copy_path());
+  const std::string running = "{\\rtf1 Bericht eines anderen Laufs}";
+  const auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto files = [&data] {
+    std::vector<std::pair<fs::path, std::uintmax_t>> found;
+    for (const fs::directory_entry& e : fs::directory_iterator(data))
+      found.emplace_back(e.path(), e.is_regular_file() ? e.file_size() : 0);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  std::int64_t now = 1'000'000;
+  kit::set_clock_source([&now] { return kit::ClockReading{now++, 0}; });
+  const struct {
+    const char* way;
+    std::int32_t button;
+    bool asks;
+  } ways[] = {
+      {"input test", toolbar_widgets.check_button, false},
+      {"input list", toolbar_widgets.results_button, true},
+  };
+  for (const bool held : {true, false}) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::string(w.way) + (held ? ", folder held" : ", folder free"));
+      fs::remove(report);
+      std::ofstream(copy, std::ios::binary | std::ios::trunc) << running;
+      program_state.report_available = 0;
+      kit::DataFolderLock other;
+      if (held) {
+        ASSERT_EQ(other.try_take(), kit::LockResult::taken);
+      }
+      const auto before = files();
+      if (w.asks) program.responder.answer(answer_ok);
+      const std::size_t boxes = program.responder.boxes().size();
+      ASSERT_TRUE(gui::click(w.button));
+      take_events();
+      std::vector<std::string> titles;
+      for (std::size_t i = boxes; i < program.responder.boxes().size(); ++i)
+        titles.push_back(program.responder.boxes()[i].title);
+      const std::string refused = "Arbeitsdateien von einer anderen Berechnung belegt";
+      EXPECT_EQ(std::count(titles.begin(), titles.end(), refused), held ? 1 : 0);
+      EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 0), "Bereit");
+      if (held) {
+        EXPECT_TRUE(bytes(copy) == running) << "the other's work copy was written over";
+        EXPECT_EQ(files(), before);
+        EXPECT_FALSE(fs::exists(report));
+        EXPECT_EQ(program_state.report_available, 0);
+      } else {
+        EXPECT_EQ(bytes(copy).rfind("{\\rtf1", 0), 0u);
+        EXPECT_NE(bytes(copy), running);
+        EXPECT_EQ(bytes(report).rfind("{\\rtf1", 0), 0u);
+        EXPECT_EQ(program_state.report_available, 1);
+      }
+    }
+  }
+  kit::set_clock_source({});
 }
 
 // The table of areas on page Flächen with a marked block, as the page

@@ -298,6 +298,15 @@ TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
          t.program_.responder.choose_file(t.path_of("kaputt.qvd"));
        },
        "Aufgabendatei beschädigt"},
+      // a file that is no task, with the user's letter of the same name
+      {"file that is no task",
+       [](TaskCommands& t) {
+         std::ofstream(t.folder_ / "Gutachten.docx") << "PK kein Auftrag";
+         std::ofstream(t.folder_ / "Gutachten.rtf") << "{\\rtf1 Brief an den Bauherrn}";
+         task_paths.task_path.clear();
+         t.program_.responder.choose_file(t.path_of("Gutachten.docx"));
+       },
+       "Aufgabendatei beschädigt"},
       {"report held by another program",
        [](TaskCommands& t) {
          t.open_task("haus.qvd");
@@ -318,8 +327,9 @@ TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
     EXPECT_EQ(box_titles().back(), c.box);
     expect_idle_window();
   }
-  // What stood beside the damaged task is no report of this run.
-  EXPECT_FALSE(fs::exists(folder_ / "kaputt.rtf"));
+  // What stands beside a file that was refused is the user's.
+  EXPECT_EQ(content(folder_ / "kaputt.rtf"), "{\\rtf1 }");
+  EXPECT_EQ(content(folder_ / "Gutachten.rtf"), "{\\rtf1 Brief an den Bauherrn}");
 }
 
 TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnName) {
