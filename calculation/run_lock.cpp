@@ -60,8 +60,11 @@ bool write_holding_data_folder_lock(std::int32_t cancel_callback, const std::fun
   const ReportedMessages shown = reported_messages;
   clear_reported_messages(1);
   kit::DataFolderLock lock;
+  const std::int32_t state = program_state.error_state;
   const RunLockOutcome outcome = take_run_lock(lock, cancel_callback, "Bereit");
   reported_messages = shown;
+  // A wait the user cancelled is no cancelled calculation: nothing ran.
+  if (outcome == RunLockOutcome::cancelled) program_state.error_state = state;
   if (outcome != RunLockOutcome::taken) return false;
   write();
   return true;

@@ -28,6 +28,7 @@
 #include "shell/event_loop.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/shell_actions.h"
 #include "task/task_commands.h"
@@ -212,6 +213,22 @@ TEST_F(ShellActions, TheInputTestAndTheInputListWriteOnlyHoldingTheDataFolder) {
         EXPECT_EQ(program_state.report_available, 1);
       }
     }
+  }
+  // A wait the user ends with the cancel button writes nothing, and leaves
+  // no cancelled calculation behind that a later command would take for an
+  // error not cleared.
+  {
+    SCOPED_TRACE("input test, wait cancelled");
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << running;
+    kit::DataFolderLock other;
+    ASSERT_EQ(other.try_take(), kit::LockResult::taken);
+    const std::size_t boxes = program.responder.boxes().size();
+    ASSERT_TRUE(gui::click(toolbar_widgets.check_button));
+    kit::gui::post_identifier(calculation_page_widgets.start_button);
+    take_events();
+    EXPECT_EQ(program.responder.boxes().size(), boxes);
+    EXPECT_TRUE(bytes(copy) == running);
+    EXPECT_EQ(program_state.error_state, 0);
   }
   kit::set_clock_source({});
 }
