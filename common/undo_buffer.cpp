@@ -17,6 +17,20 @@ void show_buffer_full() {
                       icon_question, buttons_ok);
 }
 
+// A command whose entries do not fit can not be taken back: neither its
+// first entries nor older ones stay, as an undo of those would go back
+// across it.
+void drop_command() {
+  UndoBuffer& b = undo_buffer;
+  GMDISPLAYMESSAGEBOX("Undo-Buffer",
+                      cp1252("Der Undo-Buffer ist voll und wird zurück gesetzt; dieser Befehl kann nicht "
+                             "rückgängig gemacht werden."),
+                      icon_question, buttons_ok);
+  empty_undo_buffer();
+  b.undo_command_lost = 1;
+  GMSETWIDGETSTATUS(b.undo_button, status_greyed);
+}
+
 // The saved text of a kind-3 or kind-4 entry; nullptr when the number is
 // not that of a slot.
 const FixedText<undo_text_length>* saved_text(float number) {
@@ -87,6 +101,8 @@ void begin_undo_group() {
 
 void end_undo_group() { undo_buffer.undo_group_open = 0; }
 
+void end_undo_command() { undo_buffer.undo_command_lost = 0; }
+
 void empty_undo_buffer() {
   undo_buffer.undo_count = 0;
   undo_buffer.undo_text_count = 0;
@@ -97,6 +113,15 @@ void push_undo_entry(int32_t widget, int32_t kind, int32_t column, int32_t row, 
   UndoBuffer& b = undo_buffer;
   if (b.undo_suppressed == 1 || b.undo_replaying == 1) return;
 
+  const bool text_kind = kind == undo_kind_text_cell || kind == undo_kind_text_entry;
+  const bool full = b.undo_count >= max_undo_entries || (text_kind && b.undo_text_count >= max_undo_texts);
+  if (b.undo_command_lost == 0 && full && b.undo_group_open == 1) drop_command();
+  if (b.undo_command_lost == 1) {
+    // The change itself is made all the same.
+    if (kind >= undo_kind_input_owned) program_state.input_modified = 1;
+    return;
+  }
+
   b.undo_count += 1;
   if (b.undo_count == 1) GMSETWIDGETSTATUS(b.undo_button, status_active);
   if (b.undo_count > max_undo_entries) {
@@ -104,7 +129,6 @@ void push_undo_entry(int32_t widget, int32_t kind, int32_t column, int32_t row, 
     b.undo_count = 1;
   }
 
-  const bool text_kind = kind == undo_kind_text_cell || kind == undo_kind_text_entry;
   if (text_kind) {
     b.undo_text_count += 1;
     if (b.undo_text_count > max_undo_texts) {

@@ -45,6 +45,9 @@ struct UndoBuffer {
   std::int32_t undo_button;         // toolbar button "undo", stored at start-up
   std::int32_t undo_replaying;      // 1 while the widgets are read back after an undo
   std::int32_t undo_suppressed;     // 1 while widgets are filled or read by program
+  // 1 from an overflow inside a group to the end of the command: nothing
+  // of that command is kept, so that no undo leaves half of it.
+  std::int32_t undo_command_lost;
   Table<UndoEntry, max_undo_entries + 1> undo_entries;                     // 1..10000
   Table<FixedText<undo_text_length>, max_undo_texts + 1> undo_texts;  // 1..1000
 };
@@ -58,10 +61,14 @@ void begin_undo_group();
 void end_undo_group();
 // Appends one entry. old_text (kinds 3 and 4) is taken and saved up to 255
 // bytes. Nothing happens while pushes are suppressed
-// or an undo is being replayed. A full buffer is told to the user and starts
-// again with this entry.
+// or an undo is being replayed. A full buffer is told to the user; outside
+// a group it starts again with this entry, inside one the buffer is emptied
+// and the rest of the command is not recorded.
 void push_undo_entry(std::int32_t widget, std::int32_t kind, std::int32_t column, std::int32_t row,
                      float old_value, std::string_view old_text);
+// The command that the user started has ended: an overflow inside it no
+// longer keeps its later entries out.
+void end_undo_command();
 // Reverts the newest group (with the ungrouped entries recorded after it),
 // reads every input widget back and redraws the picture.
 void undo_last_change();

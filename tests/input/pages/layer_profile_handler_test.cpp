@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/open_task_fixture.h"
+#include "tests/input/transfer/task_difference.h"
+#include "tests/input/transfer/task_generator.h"
 
 namespace {
 
@@ -192,6 +197,26 @@ TEST_F(LayerProfileHandler, TheLayerButtonsOfAPageInsertBeforeAndDeleteItsLayer)
   EXPECT_EQ(t.layer_name[1].trimmed(), "Kies");
   EXPECT_EQ(gui::cell_text(lists_page_widgets.layer_names_table, 1, 1), "Kies");
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// 20 layers and 100 improved areas: the column rows that the deletion of
+// layer 3 moves do not fit into the undo buffer. The deletion then cannot
+// be taken back, and an undo leaves the task as the deletion made it.
+TEST_F(LayerProfileHandler, ALayerDeletionTooLargeForTheUndoBufferIsNotUndoable) {
+  task_generator::put_generated_task({.improvement = true});
+  refill();
+  const TaskName fourth = t.layer_name[4];
+  ASSERT_TRUE(gui::click(layers.delete_layer_button[3]));
+  take_events();
+  ASSERT_EQ(t.layer_name[3], fourth);
+  EXPECT_EQ(box_texts(), std::vector<std::string>{"Undo-Buffer: Der Undo-Buffer ist voll und wird zurück gesetzt; "
+                                                  "dieser Befehl kann nicht rückgängig gemacht werden."});
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_FALSE(gui::is_reachable(toolbar_widgets.undo_button));
+  const auto deleted = std::make_unique<TaskModel>(t);
+  ASSERT_TRUE(gui::click(main_menu_widgets.undo_entry));
+  take_events();
+  EXPECT_EQ(task_difference::fields_that_differ(*deleted, t), "");
 }
 
 TEST_F(LayerProfileHandler, EachProfileFieldShowsItsHelpAndPicture) {
