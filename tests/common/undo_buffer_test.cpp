@@ -188,6 +188,43 @@ TEST(UndoBuffer, AGroupThatOverflowsLeavesNothingToUndoUntilTheCommandEnds) {
   }
 }
 
+// Entries 1 to 4: a text typed (kept), a cell changed by the chosen
+// recorder, the same cell changed again in a group of its own with a second
+// text (it goes too, as made on what the chosen one changed), and a text of
+// another cell (kept).
+TEST(UndoBuffer, TakingBackChosenEntriesTakesTheLaterOnesOnWhatTheyChangedAndKeepsTheRest) {
+  UndoWidgets w;
+  GMSETTEXTSETTING(w.entry, "drei");
+  GMSETCELLSETTING(w.table, 1, 1, 3.0);
+  GMSETCELLSETTING(w.table, 2, 2, std::string_view("neu"));
+  push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "eins");
+  const std::int32_t chosen = undo_buffer.undo_serial_counter + 1;
+  push_cell(w.table, 1, 1, 1.0f);
+  begin_undo_group();
+  push_cell(w.table, 1, 1, 2.0f);
+  push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "zwei");
+  end_undo_group();
+  push_undo_entry(w.table, undo_kind_text_cell, 2, 2, 0.0f, "alt");
+
+  take_back_entries(0, [chosen](std::int32_t serial) { return serial == chosen; });
+  EXPECT_EQ(gui::cell_value(w.table, 1, 1), 1.0);
+  EXPECT_EQ(gui::shown_text(w.entry), "zwei");
+  EXPECT_EQ(gui::cell_text(w.table, 2, 2), "neu");
+  ASSERT_EQ(undo_buffer.undo_count, 2);
+  EXPECT_EQ(undo_buffer.undo_entries[1].undo_kind, undo_kind_text_entry);
+  EXPECT_EQ(undo_buffer.undo_entries[2].undo_kind, undo_kind_text_cell);
+  EXPECT_EQ(status_of(w.undo_button), status_active);
+
+  // Texts recorded now leave the texts of the entries kept; the entries
+  // outside a group go back in one undo.
+  push_undo_entry(w.table, undo_kind_text_cell, 2, 2, 0.0f, "vier");
+  push_undo_entry(w.table, undo_kind_text_cell, 2, 2, 0.0f, "acht");
+  undo_last_change();
+  EXPECT_EQ(gui::shown_text(w.entry), "eins");
+  EXPECT_EQ(gui::cell_text(w.table, 2, 2), "alt");
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+}
+
 TEST(UndoBuffer, TextsOfAWholeCellComeBackWhole) {
   UndoWidgets w;
   // A list of 50 areas that form no run fills 140 characters of its cell.
