@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +17,13 @@
 #include "forms/profile_page_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_file.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/open_task_fixture.h"
 #include "tests/input/transfer/task_difference.h"
 #include "tests/input/transfer/task_generator.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -246,7 +252,8 @@ TEST_F(LayerProfileHandler, AnUndoneInsertionOrDeletionLeavesNoMovedRowInAnySlot
 
 // 20 layers and 100 improved areas: the column rows that the deletion of
 // layer 3 moves do not fit into the undo buffer. The deletion then cannot
-// be taken back, and an undo leaves the task as the deletion made it.
+// be taken back, and an undo and a save leave the task as the deletion made
+// it.
 TEST_F(LayerProfileHandler, ALayerDeletionTooLargeForTheUndoBufferIsNotUndoable) {
   task_generator::put_generated_task({.improvement = true});
   refill();
@@ -262,6 +269,18 @@ TEST_F(LayerProfileHandler, ALayerDeletionTooLargeForTheUndoBufferIsNotUndoable)
   ASSERT_TRUE(gui::click(main_menu_widgets.undo_entry));
   take_events();
   EXPECT_EQ(task_difference::fields_that_differ(*deleted, t), "");
+
+  // A save writes the task as the deletion left it.
+  const std::filesystem::path folder = test_env::fresh_folder("layer_deletion_undo");
+  const auto saved = [&folder](const char* name) {
+    task_paths.task_path.assign((folder / name).string());
+    write_task_file();
+    std::ifstream in(folder / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string after_undo = saved("nach_undo.qvd");
+  t = *deleted;
+  EXPECT_EQ(saved("geloescht.qvd"), after_undo);
 }
 
 TEST_F(LayerProfileHandler, EachProfileFieldShowsItsHelpAndPicture) {
