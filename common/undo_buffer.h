@@ -3,6 +3,7 @@
 // holding the old state; the entries of one user action share a group
 // number, so that one undo reverts them together.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "common/fixed_text.h"
@@ -34,17 +35,22 @@ struct UndoEntry {
   std::int32_t undo_kind;
   std::int32_t undo_cell;
   float undo_value;
-  std::int32_t undo_group;  // 0: recorded outside a group
+  std::int32_t undo_group;   // 0: recorded outside a group
+  std::int32_t undo_serial;  // number of the push in the run; only grows
 };
 
 struct UndoBuffer {
-  std::int32_t undo_count;          // 0..10000; entry undo_count is the newest
-  std::int32_t undo_text_count;     // saved texts in use, 0..1000
-  std::int32_t undo_group_counter;  // last group number handed out; only grows
-  std::int32_t undo_group_open;     // 1 while a group is open
-  std::int32_t undo_button;         // toolbar button "undo", stored at start-up
-  std::int32_t undo_replaying;      // 1 while the widgets are read back after an undo
-  std::int32_t undo_suppressed;     // 1 while widgets are filled or read by program
+  std::int32_t undo_count;           // 0..10000; entry undo_count is the newest
+  std::int32_t undo_text_count;      // saved texts in use, 0..1000
+  std::int32_t undo_group_counter;   // last group number handed out; only grows
+  std::int32_t undo_serial_counter;  // serial of the last entry recorded; only grows
+  std::int32_t undo_group_open;      // 1 while a group is open
+  std::int32_t undo_button;          // toolbar button "undo", stored at start-up
+  std::int32_t undo_replaying;       // 1 while the widgets are read back after an undo
+  std::int32_t undo_suppressed;      // 1 while widgets are filled or read by program
+  // 1 from an overflow inside a group to the end of the command: nothing
+  // of that command is kept, so that no undo leaves half of it.
+  std::int32_t undo_command_lost;
   Table<UndoEntry, max_undo_entries + 1> undo_entries;                     // 1..10000
   Table<FixedText<undo_text_length>, max_undo_texts + 1> undo_texts;  // 1..1000
 };
@@ -58,10 +64,14 @@ void begin_undo_group();
 void end_undo_group();
 // Appends one entry. old_text (kinds 3 and 4) is taken and saved up to 255
 // bytes. Nothing happens while pushes are suppressed
-// or an undo is being replayed. A full buffer is told to the user and starts
-// again with this entry.
+// or an undo is being replayed. A full buffer is told to the user; outside
+// a group it starts again with this entry, inside one the buffer is emptied
+// and the rest of the command is not recorded.
 void push_undo_entry(std::int32_t widget, std::int32_t kind, std::int32_t column, std::int32_t row,
                      float old_value, std::string_view old_text);
+// The command that the user started has ended: an overflow inside it no
+// longer keeps its later entries out.
+void end_undo_command();
 // Reverts the newest group (with the ungrouped entries recorded after it),
 // reads every input widget back (the project texts with them) and redraws
 // the picture.
@@ -69,3 +79,11 @@ void undo_last_change();
 // While an undo reads the widgets back: the state that the undone entry of
 // this toggle kept, as it was stored; false for a toggle it did not switch.
 bool undone_toggle_state(std::int32_t toggle, std::int32_t& state);
+
+// Takes back, newest first, the entries recorded after serial
+// after_serial that `chosen` names by their serial, and with them every
+// later group (or entry outside a group) that changed a cell or an item one
+// of them changed, as it was made on what they changed. Those entries
+// leave the buffer, the others keep their order; then every input widget
+// is read back and the picture redrawn, as after an undo.
+void take_back_entries(std::int32_t after_serial, const std::function<bool(std::int32_t serial)>& chosen);

@@ -33,16 +33,22 @@ bool is_area(int32_t item) {
   return (item > 0 && item <= t.rect_area_count) || (item < 0 && -item <= t.circ_area_count);
 }
 
-// Calls copy(snapshot field, task field) for every item the snapshot keeps,
-// over the current counts: taking the snapshot and writing it back walk the
-// same fields.
+// Calls copy(snapshot field, task field) for every item the snapshot keeps:
+// taking the snapshot walks the current counts. Writing it back walks only
+// the kinds that count as many items as at the snapshot, as only then are
+// the items of those numbers the snapshot's (the levels also need the
+// layers of the snapshot).
 template <class Copy>
-void each_snapshot_item(Copy copy) {
+void each_snapshot_item(Copy copy, bool writing_back) {
   TaskModel& t = task_model;
   EditSnapshot& s = edit_snapshot;
   const ProgramState& ps = program_state;
+  const auto same = [writing_back](int32_t count, int32_t at_snapshot) {
+    return !writing_back || count == at_snapshot;
+  };
+  const bool layers = same(t.layer_count, s.snap_counts.layers);
   const int32_t L = ps.selected_item;
-  if (ps.picture_id == 1 && L > 0 && L <= max_layers) {
+  if (ps.picture_id == 1 && L > 0 && L <= max_layers && layers) {
     copy(s.snap_load_count, t.layer_load_curve_points[L]);
     copy(s.snap_unload_count, t.layer_unload_curve_points[L]);
     for (int32_t i = 1; i <= s.snap_load_count && i <= max_curve_points; ++i) {
@@ -54,37 +60,52 @@ void each_snapshot_item(Copy copy) {
       copy(s.snap_unload_strain[L][i], t.layer_unload_strain[L][i]);
     }
   }
-  for (int32_t p = 1; p <= t.profile_count; ++p) {
-    for (int32_t k = 0; k <= t.layer_count; ++k) copy(s.snap_profile_level[p][k], t.profile_level[p][k]);
-    copy(s.snap_gw_before[p], t.profile_gw_before[p]);
-    copy(s.snap_gw_after[p], t.profile_gw_after[p]);
-    copy(s.snap_profile_x[p], t.profile_x[p]);
-    copy(s.snap_profile_y[p], t.profile_y[p]);
-  }
-  for (int32_t a = 1; a <= t.rect_area_count; ++a)
-    for (int32_t c = 1; c <= rect_corner_count; ++c) {
-      copy(s.snap_rect_corner_x[c][a], t.rect_corner_x[c][a]);
-      copy(s.snap_rect_corner_y[c][a], t.rect_corner_y[c][a]);
+  if (same(t.profile_count, s.snap_counts.profiles))
+    for (int32_t p = 1; p <= t.profile_count; ++p) {
+      if (layers)
+        for (int32_t k = 0; k <= t.layer_count; ++k) copy(s.snap_profile_level[p][k], t.profile_level[p][k]);
+      copy(s.snap_gw_before[p], t.profile_gw_before[p]);
+      copy(s.snap_gw_after[p], t.profile_gw_after[p]);
+      copy(s.snap_profile_x[p], t.profile_x[p]);
+      copy(s.snap_profile_y[p], t.profile_y[p]);
     }
-  for (int32_t m = 1; m <= t.circ_area_count; ++m) {
-    copy(s.snap_circ_center_x[m], t.circ_center_x[m]);
-    copy(s.snap_circ_center_y[m], t.circ_center_y[m]);
-    copy(s.snap_circ_level[m], t.circ_level[m]);
-    copy(s.snap_circ_radius[m], t.circ_radius[m]);
-  }
-  for (int32_t i = 1; i <= t.point_count; ++i) {
-    copy(s.snap_point_x[i], t.point_x[i]);
-    copy(s.snap_point_y[i], t.point_y[i]);
-  }
-  for (int32_t i = 1; i <= t.section_x_count; ++i) copy(s.snap_section_x_coord[i], t.section_x_coord[i]);
-  for (int32_t i = 1; i <= t.section_y_count; ++i) copy(s.snap_section_y_coord[i], t.section_y_coord[i]);
-  if (ps.picture_id == 10 && is_area(ps.selected_item)) {
+  const bool rects = same(t.rect_area_count, s.snap_counts.rects);
+  const bool circles = same(t.circ_area_count, s.snap_counts.circles);
+  if (rects)
+    for (int32_t a = 1; a <= t.rect_area_count; ++a)
+      for (int32_t c = 1; c <= rect_corner_count; ++c) {
+        copy(s.snap_rect_corner_x[c][a], t.rect_corner_x[c][a]);
+        copy(s.snap_rect_corner_y[c][a], t.rect_corner_y[c][a]);
+      }
+  if (circles)
+    for (int32_t m = 1; m <= t.circ_area_count; ++m) {
+      copy(s.snap_circ_center_x[m], t.circ_center_x[m]);
+      copy(s.snap_circ_center_y[m], t.circ_center_y[m]);
+      copy(s.snap_circ_level[m], t.circ_level[m]);
+      copy(s.snap_circ_radius[m], t.circ_radius[m]);
+    }
+  if (same(t.point_count, s.snap_counts.points))
+    for (int32_t i = 1; i <= t.point_count; ++i) {
+      copy(s.snap_point_x[i], t.point_x[i]);
+      copy(s.snap_point_y[i], t.point_y[i]);
+    }
+  if (same(t.section_x_count, s.snap_counts.sections_x))
+    for (int32_t i = 1; i <= t.section_x_count; ++i) copy(s.snap_section_x_coord[i], t.section_x_coord[i]);
+  if (same(t.section_y_count, s.snap_counts.sections_y))
+    for (int32_t i = 1; i <= t.section_y_count; ++i) copy(s.snap_section_y_coord[i], t.section_y_coord[i]);
+  if (ps.picture_id == 10 && is_area(ps.selected_item) && (ps.selected_item > 0 ? rects : circles)) {
     const AreaImprovement im = area_improvement(ps.selected_item);
     copy(s.snap_fill_top, im.fill_top);
     copy(s.snap_fill_bottom, im.fill_bottom);
     copy(s.snap_column_top, im.column_top);
     copy(s.snap_column_bottom, im.column_bottom);
   }
+}
+
+bool is_editor_entry(int32_t serial) {
+  for (const auto& [after, last] : edit_snapshot.snap_editor_serials)
+    if (serial > after && serial <= last) return true;
+  return false;
 }
 
 // A main notebook page (and one of its own pages) to the front; the input
@@ -146,13 +167,26 @@ void switch_load_area(int32_t n) {
 
 void take_edit_snapshot() {
   EditSnapshot& s = edit_snapshot;
+  const TaskModel& t = task_model;
   s.snap_load_count = 0;
   s.snap_unload_count = 0;
-  each_snapshot_item([](auto& snap, const auto& value) { snap = value; });
-  s.snap_undo_count = undo_buffer.undo_count;
+  each_snapshot_item([](auto& snap, const auto& value) { snap = value; }, false);
+  s.snap_counts = {t.layer_count, t.profile_count,   t.rect_area_count, t.circ_area_count,
+                   t.point_count, t.section_x_count, t.section_y_count};
+  s.snap_undo_serial = undo_buffer.undo_serial_counter;
+  s.snap_editor_serials.clear();
   setup_edit_panel();
   const int32_t frame = graphic_edit_dialog_widgets.edit_frame;
   GMDEFINEMOVECALLBACK(frame, frame + hover_id_offset);
+}
+
+void note_editor_entries(int32_t after, int32_t last) {
+  if (last <= after) return;
+  auto& serials = edit_snapshot.snap_editor_serials;
+  if (!serials.empty() && serials.back().second == after)
+    serials.back().second = last;
+  else
+    serials.emplace_back(after, last);
 }
 
 void switch_edit_page() {
@@ -233,11 +267,14 @@ void cancel_graphic_edit() {
       icon_information, buttons_yes_no);
   if (answer != answer_yes) return;
   const int32_t kept_item = ps.selected_item;
-  // Inserts and deletes changed counts and items the snapshot does not
-  // keep: the undo buffer takes them back first, leaving no entry behind.
-  while (undo_buffer.undo_count > edit_snapshot.snap_undo_count) undo_last_change();
+  // The editor's own changes go back through the undo buffer, its inserts
+  // and deletes with the counts and items the snapshot does not keep; what
+  // was typed on the input pages meanwhile stays, unless it was typed into
+  // what the editor had changed.
+  take_back_entries(edit_snapshot.snap_undo_serial, is_editor_entry);
   ps.selected_item = kept_item;
-  each_snapshot_item([](const auto& snap, auto& value) { value = snap; });
+  // The geometry as at the snapshot, also where the pages changed it.
+  each_snapshot_item([](const auto& snap, auto& value) { value = snap; }, true);
   int32_t all = 0;
   fill_input_widgets(all);
   ps.selected_item = kept_item;

@@ -7,13 +7,16 @@
 // Open event: takes the snapshot, sets up the side panel and defines the
 // frame's move callback again.
 void take_edit_snapshot();
+// The entries with serials after..last were recorded by an event of the
+// editor.
+void note_editor_entries(std::int32_t after, std::int32_t last);
 // The page combo: switches the picture and the main notebook page.
 void switch_edit_page();
 // The sub-page combo: switches the layer, profile, area or point set (and
 // opens an area's soil-improvement dialog on "Bodenverbess.").
 void switch_edit_subpage();
-// "abbrechen": the question and, on yes, the snapshot written back and the
-// editor closed.
+// "abbrechen": the question and, on yes, the editor's changes since the
+// snapshot taken back, the snapshot written back and the editor closed.
 void cancel_graphic_edit();
 // "OK": the editor closed with every change kept.
 void confirm_graphic_edit();

@@ -15,6 +15,16 @@ namespace {
 
 using std::int32_t;
 
+// What one event of the editor records is the editor's own, also when the
+// event returns early.
+struct EditorEntries {
+  const std::int32_t after = undo_buffer.undo_serial_counter;
+  EditorEntries() = default;
+  EditorEntries(const EditorEntries&) = delete;
+  EditorEntries& operator=(const EditorEntries&) = delete;
+  ~EditorEntries() { note_editor_entries(after, undo_buffer.undo_serial_counter); }
+};
+
 // A handle of a widget that exists: before the editor's window is built its
 // handles are 0, the code of the open event.
 bool is_widget(int32_t code, int32_t handle) { return handle != 0 && code == handle; }
@@ -58,6 +68,7 @@ void handle_graphic_edit_event(int32_t& event) {
   g.pick_tolerance_x = (wm.world_xmax - wm.world_xmin) / 400.0f;
   g.pick_tolerance_y = (wm.world_ymax - wm.world_ymin) / 300.0f;
   const int32_t undo_at_start = undo_buffer.undo_count;
+  const EditorEntries own_entries;
   begin_undo_group();
   const int32_t point_icons = ps.picture_id == 3 ? 0 : 1;
   GMSETWIDGETSTATUS(w.edit_insert_icon, point_icons);

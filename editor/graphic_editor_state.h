@@ -2,6 +2,8 @@
 // The graphic editor's own cells, kept from one event to the next (the
 // press and the release of one gesture are two calls).
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "task/task_data/limits.h"
@@ -65,9 +67,17 @@ struct EditSnapshot {
   float snap_fill_bottom;
   float snap_column_top;
   float snap_column_bottom;
-  // The undo buffer's length when the snapshot was taken: a confirmed
-  // "abbrechen" takes back every group recorded since.
-  std::int32_t snap_undo_count;
+  // The counts when the snapshot was taken: an item is written back only
+  // while its kind counts as many items as then.
+  struct Counts {
+    std::int32_t layers, profiles, rects, circles, points, sections_x, sections_y;
+  } snap_counts;
+  // The serial of the last undo entry when the snapshot was taken, and the
+  // serials (first, last) of the entries that the editor's own events have
+  // recorded since: "abbrechen" takes those back and keeps the edits of the
+  // input pages.
+  std::int32_t snap_undo_serial;
+  std::vector<std::pair<std::int32_t, std::int32_t>> snap_editor_serials;
 };
 inline EditSnapshot edit_snapshot;
 

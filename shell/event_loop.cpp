@@ -1,6 +1,7 @@
 #include "shell/event_loop.h"
 
 #include "common/program_state/program_state.h"
+#include "common/undo_buffer.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/command_line.h"
 #include "shell/dispatch.h"
@@ -14,6 +15,7 @@ void dispatch_callback(std::int32_t id) {
     std::int32_t reason = call->reason;
     call->run(argument, reason);
   }
+  end_undo_command();
   apply_stale_report_rule();
   apply_command_line_rule();
 }

@@ -34,6 +34,7 @@
 #include "input/transfer/profiles.h"
 #include "input/transfer/recorded_writes.h"
 #include "input/transfer/soil_layers.h"
+#include "input/transfer/undo_items.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/registry.h"
 #include "numerics/ground_model.h"
@@ -449,6 +450,12 @@ void read_input_widgets() {
   read_soil_layers();
   std::int32_t with_levels = 1;
   read_profiles(with_levels);
+  // Rows that no reading takes keep nothing an undone layer insertion or
+  // deletion moved into them.
+  if (take_restored_layer_count()) {
+    take_rows_after_curve_ends();
+    clear_unshown_layer_levels();
+  }
   read_mesh_table();
   read_rect_area_table();
   read_circ_area_table();

@@ -12,6 +12,7 @@
 #include "input/transfer/cell_contents.h"
 #include "input/transfer/point_tables.h"
 #include "input/transfer/recorded_writes.h"
+#include "input/transfer/undo_kinds.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/load_steps_page_widgets.h"
 #include "task/task_data/task_model.h"
@@ -128,8 +129,18 @@ void show_unload_flag(int32_t toggle, int32_t table, int32_t a, bool shown, int3
   if (shown) set_cell_widget(table, 1, a, toggle);
 }
 
+// Item `from` of an area's row of steps goes to `to`, its old value
+// recorded: the pages do not read back a step beyond the steps, the corners
+// of a load that is 0 or the flags of a loading step, so only this entry
+// gives those back on an undo.
+template <class StepRow>
+void move_step_item(StepRow& row, int32_t from, int32_t to, int32_t kind, int32_t area) {
+  if (row[to] != row[from]) push_undo_entry(0, kind, to, area, static_cast<float>(row[to]), {});
+  row[to] = row[from];
+}
+
 // Step `to` takes over everything of step `from`, in the task and on its
-// page, every widget change recorded.
+// page, every change recorded.
 void move_step(int32_t from, int32_t to) {
   TaskModel& t = task_model;
   t.load_step_name[to] = t.load_step_name[from];
@@ -138,17 +149,19 @@ void move_step(int32_t from, int32_t to) {
                              cell_choice_widgets.step_kind_combos[to], kind);
   show_step_title(to, kind);
   for (int32_t a = 1; a <= t.rect_area_count; ++a) {
-    t.rect_unload_flag[a][to] = t.rect_unload_flag[a][from];
-    for (const auto load : {&TaskReals::rect_load_v, &TaskReals::rect_load_h, &TaskReals::rect_tri_load_v})
-      (t.*load)[a][to] = (t.*load)[a][from];
-    for (const auto corner : {&TaskIntegers::rect_load_from_corner, &TaskIntegers::rect_load_to_corner,
-                              &TaskIntegers::rect_tri_from_corner, &TaskIntegers::rect_tri_to_corner})
-      (t.*corner)[a][to] = (t.*corner)[a][from];
+    move_step_item(t.rect_unload_flag[a], from, to, undo_kind_rect_unload_flag, a);
+    move_step_item(t.rect_load_v[a], from, to, undo_kind_rect_load_v, a);
+    move_step_item(t.rect_load_h[a], from, to, undo_kind_rect_load_h, a);
+    move_step_item(t.rect_tri_load_v[a], from, to, undo_kind_rect_tri_load_v, a);
+    move_step_item(t.rect_load_from_corner[a], from, to, undo_kind_rect_load_from_corner, a);
+    move_step_item(t.rect_load_to_corner[a], from, to, undo_kind_rect_load_to_corner, a);
+    move_step_item(t.rect_tri_from_corner[a], from, to, undo_kind_rect_tri_from_corner, a);
+    move_step_item(t.rect_tri_to_corner[a], from, to, undo_kind_rect_tri_to_corner, a);
     show_area_step_row_recorded(1, a, to, true, true);
   }
   for (int32_t a = 1; a <= t.circ_area_count; ++a) {
-    t.circ_unload_flag[a][to] = t.circ_unload_flag[a][from];
-    t.circ_load_v[a][to] = t.circ_load_v[a][from];
+    move_step_item(t.circ_unload_flag[a], from, to, undo_kind_circ_unload_flag, a);
+    move_step_item(t.circ_load_v[a], from, to, undo_kind_circ_load_v, a);
     show_area_step_row_recorded(2, a, to, true);
   }
 }

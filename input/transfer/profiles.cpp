@@ -188,6 +188,12 @@ void sync_profile_levels(std::int32_t& p, std::int32_t& mode) {
   }
 }
 
+void clear_unshown_layer_levels() {
+  for (int32_t p = 1; p <= max_profiles; ++p)
+    for (int32_t k = 1; k <= max_layers; ++k)
+      if (!level_given(p, level_table_row(k))) task_model.profile_level[p][k] = 0.0f;
+}
+
 void delete_profile(std::int32_t& n) {
   TaskModel& t = task_model;
   const ProfilePageWidgets& w = profile_page_widgets;

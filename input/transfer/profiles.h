@@ -8,6 +8,11 @@ void read_profiles(std::int32_t& mode);
 // of its own.
 void sync_profile_levels(std::int32_t& p, std::int32_t& mode);
 void delete_profile(std::int32_t& n);
+// After an undo of a layer's insertion or deletion: the layer levels that
+// no cell shows (below the last layer, or of a slot beyond the profiles)
+// hold what the insertion or deletion moved there; they become 0, as in a
+// cleared task.
+void clear_unshown_layer_levels();
 // Profile `from` into slot `to`: name, page title, position and the levels
 // of the layers in use, in the data and the page (recorded).
 void copy_profile_slot(std::int32_t from, std::int32_t to);

@@ -13,6 +13,7 @@
 #include "forms/profile_page_widgets.h"
 #include "forms/table_cell_states.h"
 #include "input/pages/soil_improvement_dialogs.h"
+#include "input/transfer/cell_contents.h"
 #include "input/transfer/layer_profile_pages.h"
 #include "input/transfer/overview_tables.h"
 #include "input/transfer/recorded_writes.h"
@@ -263,6 +264,18 @@ void read_soil_layers() {
   fill_overview(1);
   end_undo_group();
   report_refused_input();
+}
+
+void take_rows_after_curve_ends() {
+  TaskModel& t = task_model;
+  for (int32_t k = 1; k <= max_layers; ++k)
+    for (const CurveBranch* b : curve_branches) {
+      const int32_t table = (layer_page_widgets.*b->table)[k];
+      for (int32_t n = (t.*b->points)[k] + 1; n <= max_curve_points; ++n) {
+        (t.*b->sigma)[k][n] = read_number_cell(table, 1, n).value;
+        (t.*b->strain)[k][n] = read_number_cell(table, 2, n).value;
+      }
+    }
 }
 
 void read_load_curve(std::int32_t& layer) {

@@ -174,6 +174,8 @@ AreaItem area_item(int32_t kind, int32_t column, int32_t row) {
 
 void refresh_cells(int32_t mode) { refresh_table_cell_states(mode); }
 
+bool layer_count_restored = false;
+
 // The layer pages, the profile level tables and the level table on view
 // follow a restored layer count.
 void show_layer_count() {
@@ -212,6 +214,12 @@ void reread_improvement_dialog(void (*read)(int32_t&), void (*fill)(int32_t&), i
 
 }  // namespace
 
+bool take_restored_layer_count() {
+  const bool restored = layer_count_restored;
+  layer_count_restored = false;
+  return restored;
+}
+
 void refill_improvement_dialog_on_view(int32_t area) {
   if (improvement_dialog_shows(area)) refill_open_improvement_dialog();
 }
@@ -247,7 +255,10 @@ void apply_undo_item(std::int32_t&, std::int32_t& kind, std::int32_t& column, st
     // A count beyond its table would lead every reader out of it.
     if (v < 0 || v > c.capacity) return;
     *c.count = v;
-    if (kind == undo_kind_layer_count) show_layer_count();
+    if (kind == undo_kind_layer_count) {
+      show_layer_count();
+      layer_count_restored = true;
+    }
     if (c.refresh_mode != no_refresh) refresh_cells(c.refresh_mode);
     return;
   }

@@ -17,3 +17,7 @@ struct AreaElement {
   std::int32_t* whole = nullptr;
 };
 AreaElement area_element(std::int32_t kind, std::int32_t column, std::int32_t row);
+
+// True once after an undo gave back the layer count (the undo of a layer's
+// insertion or deletion), for the reading of the widgets that follows it.
+bool take_restored_layer_count();

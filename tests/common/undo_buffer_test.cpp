@@ -139,6 +139,92 @@ TEST(UndoBuffer, The1001stSavedTextStartsTheBufferWithThatText) {
   EXPECT_EQ(gui::shown_text(w.entry), "zuletzt");
 }
 
+// A group that no longer fits, by its entries or by its saved texts: the
+// command leaves nothing to undo, not even what came before it, and the
+// next command is recorded again.
+TEST(UndoBuffer, AGroupThatOverflowsLeavesNothingToUndoUntilTheCommandEnds) {
+  for (const bool texts : {false, true}) {
+    SCOPED_TRACE(texts ? "texts" : "entries");
+    UndoWidgets w;
+    undo_buffer = UndoBuffer{};
+    undo_buffer.undo_button = w.undo_button;
+    gui::ScriptedResponder responder;
+    gui::ResponderScope scope(responder);
+    const std::int32_t limit = texts ? max_undo_texts : max_undo_entries;
+    for (std::int32_t i = 1; i < limit; ++i) {
+      if (texts)
+        push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "alt");
+      else
+        push_cell(w.table, 2, 1, 3.0f);
+    }
+    GMSETCELLSETTING(w.table, 1, 1, 5.0);
+    GMSETCELLSETTING(w.table, 1, 2, 6.0);
+    program_state.input_modified = 0;
+    begin_undo_group();
+    push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "fits");
+    push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "too many");
+    push_cell(w.table, 1, 1, 1.0f);
+    push_undo_entry(0, 11, 0, 0, 1.0f, {});
+    end_undo_group();
+    push_cell(w.table, 1, 2, 2.0f);
+    ASSERT_EQ(responder.boxes().size(), 1u);
+    EXPECT_EQ(responder.boxes()[0].title, "Undo-Buffer");
+    EXPECT_EQ(responder.boxes()[0].text,
+              "Der Undo-Buffer ist voll und wird zurück gesetzt; dieser Befehl kann nicht rückgängig gemacht werden.");
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    EXPECT_EQ(undo_buffer.undo_text_count, 0);
+    EXPECT_EQ(status_of(w.undo_button), status_greyed);
+    EXPECT_EQ(program_state.input_modified, 1) << "the change is made all the same";
+    undo_last_change();
+    EXPECT_EQ(gui::cell_value(w.table, 1, 1), 5.0);
+    EXPECT_EQ(gui::cell_value(w.table, 1, 2), 6.0);
+
+    end_undo_command();
+    push_cell(w.table, 1, 2, 2.0f);
+    EXPECT_EQ(undo_buffer.undo_count, 1);
+    EXPECT_EQ(status_of(w.undo_button), status_active);
+    undo_last_change();
+    EXPECT_EQ(gui::cell_value(w.table, 1, 2), 2.0);
+  }
+}
+
+// Entries 1 to 4: a text typed (kept), a cell changed by the chosen
+// recorder, the same cell changed again in a group of its own with a second
+// text (it goes too, as made on what the chosen one changed), and a text of
+// another cell (kept).
+TEST(UndoBuffer, TakingBackChosenEntriesTakesTheLaterOnesOnWhatTheyChangedAndKeepsTheRest) {
+  UndoWidgets w;
+  GMSETTEXTSETTING(w.entry, "drei");
+  GMSETCELLSETTING(w.table, 1, 1, 3.0);
+  GMSETCELLSETTING(w.table, 2, 2, std::string_view("neu"));
+  push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "eins");
+  const std::int32_t chosen = undo_buffer.undo_serial_counter + 1;
+  push_cell(w.table, 1, 1, 1.0f);
+  begin_undo_group();
+  push_cell(w.table, 1, 1, 2.0f);
+  push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "zwei");
+  end_undo_group();
+  push_undo_entry(w.table, undo_kind_text_cell, 2, 2, 0.0f, "alt");
+
+  take_back_entries(0, [chosen](std::int32_t serial) { return serial == chosen; });
+  EXPECT_EQ(gui::cell_value(w.table, 1, 1), 1.0);
+  EXPECT_EQ(gui::shown_text(w.entry), "zwei");
+  EXPECT_EQ(gui::cell_text(w.table, 2, 2), "neu");
+  ASSERT_EQ(undo_buffer.undo_count, 2);
+  EXPECT_EQ(undo_buffer.undo_entries[1].undo_kind, undo_kind_text_entry);
+  EXPECT_EQ(undo_buffer.undo_entries[2].undo_kind, undo_kind_text_cell);
+  EXPECT_EQ(status_of(w.undo_button), status_active);
+
+  // Texts recorded now leave the texts of the entries kept; the entries
+  // outside a group go back in one undo.
+  push_undo_entry(w.table, undo_kind_text_cell, 2, 2, 0.0f, "vier");
+  push_undo_entry(w.table, undo_kind_text_cell, 2, 2, 0.0f, "acht");
+  undo_last_change();
+  EXPECT_EQ(gui::shown_text(w.entry), "eins");
+  EXPECT_EQ(gui::cell_text(w.table, 2, 2), "alt");
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+}
+
 TEST(UndoBuffer, TextsOfAWholeCellComeBackWhole) {
   UndoWidgets w;
   // A list of 50 areas that form no run fills 140 characters of its cell.

@@ -14,6 +14,7 @@
 #include "editor/graphic_editor_state.h"
 #include "forms/improvement_dialog_widgets.h"
 #include "forms/layer_page_widgets.h"
+#include "forms/load_step_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "kit/gui/model.h"
 #include "pictures/drawing/world_mapping.h"
@@ -156,16 +157,70 @@ TEST_F(EditOpening, AbbrechenAnsweredYesRestoresDataAndPagesAndNoAnswerKeepsEver
     EXPECT_TRUE(same_task(at_opening));
     EXPECT_EQ(gui::held_value(pw.profile_x_entry[1]), shown_x);
     EXPECT_EQ(gui::cell_value(la.rect_area_table, 3, 1), at_opening.rect_corner_x[2][1]);
-    EXPECT_EQ(undo_buffer.undo_count, 0) << "no cancelled entry stays";
+    // What the page recorded stays; taking it back brings none of the
+    // editor's values back.
+    while (gui::is_reachable(toolbar_widgets.undo_button)) click(toolbar_widgets.undo_button);
+    EXPECT_TRUE(same_task(at_opening));
     EXPECT_EQ(program_state.view_mode, 0);
     EXPECT_FALSE(window_shown());
     EXPECT_EQ(world_mapping.zoom_factor, 1.0f);
   }
 }
 
-// Counts and items the snapshot does not keep come back through the undo
-// buffer.
-TEST_F(EditOpening, AbbrechenAfterInsertsReturnsEveryTaskFieldToTheOpening) {
+// As the user works: the editor on the areas plan and the page of step 1
+// in front, the rectangle dragged in the editor, a load typed on the step page
+// and a layer name on page "Schichten". "abbrechen" takes back the drag
+// only; each undo after it takes back one of the pages' edits and never
+// brings the dragged rectangle back.
+TEST_F(EditOpening, AbbrechenTakesBackTheEditorsChangesAndKeepsWhatThePagesTook) {
+  const LoadStepPageWidgets& steps = load_step_page_widgets;
+  const LayerPageWidgets& layers = layer_page_widgets;
+  TaskModel& t = task_model;
+  open_editor();
+  choose_page(3);
+  ASSERT_TRUE(gui::choose_page(nb.load_steps_page));
+  take_events();
+  ASSERT_TRUE(gui::choose_page(steps.step_page_panel[1]));
+  take_events();
+  const TaskModel at_snapshot = t;
+  const auto corners_as_at_snapshot = [&] {
+    return t.rect_corner_x == at_snapshot.rect_corner_x && t.rect_corner_y == at_snapshot.rect_corner_y;
+  };
+  drag(0.0f, 0.0f, 3.0f, 1.0f);
+  ASSERT_FALSE(corners_as_at_snapshot());
+  // The load typed and confirmed in its cell.
+  ASSERT_TRUE(gui::type_cell(steps.rect_load_table[1], 1, 1, "25"));
+  ActionStateRecord cell;
+  cell.widget = steps.rect_load_table[1];
+  cell.column = 1;
+  cell.row = 1;
+  gui::post_action(steps.rect_load_table[1], cell);
+  take_events();
+  ASSERT_TRUE(gui::choose_page(nb.layers_page));
+  take_events();
+  ASSERT_TRUE(gui::type_text(layers.layer_name_entry[1], "Kies"));
+  take_events();
+
+  responder.answer(answer_yes);
+  click(ge.edit_cancel_button);
+  EXPECT_TRUE(corners_as_at_snapshot());
+  EXPECT_EQ(gui::cell_value(la.rect_area_table, 3, 1), 5.0);
+  EXPECT_EQ(t.rect_load_v[1][1], 25.0f);
+  EXPECT_EQ(t.layer_name[1].trimmed(), "Kies");
+
+  click(toolbar_widgets.undo_button);
+  EXPECT_EQ(t.layer_name[1], at_snapshot.layer_name[1]);
+  EXPECT_EQ(t.rect_load_v[1][1], 25.0f);
+  EXPECT_TRUE(corners_as_at_snapshot());
+  click(toolbar_widgets.undo_button);
+  EXPECT_EQ(t.rect_load_v[1][1], at_snapshot.rect_load_v[1][1]);
+  EXPECT_TRUE(corners_as_at_snapshot());
+}
+
+// Rows typed on the pages while the editor is open stay with the counts
+// they give; the editor's change of such a row goes back to what the page
+// gave it. The undos after it take back the pages' rows.
+TEST_F(EditOpening, AbbrechenKeepsRowsTypedOnThePagesAndTakesBackTheEditorsChangeOfThem) {
   const EvaluationPageWidgets& ev = evaluation_page_widgets;
   open_editor();
   choose_page(3);
@@ -178,6 +233,7 @@ TEST_F(EditOpening, AbbrechenAfterInsertsReturnsEveryTaskFieldToTheOpening) {
     take_events();
   }
   ASSERT_EQ(task_model.rect_area_count, 2);
+  const TaskModel typed = task_model;
   edit_points.selected_edit_point = 2;
   type_entry(3, "8");
   ASSERT_EQ(task_model.rect_corner_x[2][2], 58.0f);
@@ -189,9 +245,14 @@ TEST_F(EditOpening, AbbrechenAfterInsertsReturnsEveryTaskFieldToTheOpening) {
   ASSERT_EQ(task_model.point_count, 3);
   responder.answer(answer_yes);
   click(ge.edit_cancel_button);
+  EXPECT_EQ(task_model.rect_area_count, 2);
+  EXPECT_EQ(task_model.rect_corner_x, typed.rect_corner_x);
+  EXPECT_EQ(gui::cell_value(la.rect_area_table, 3, 2), 55.0);
+  EXPECT_EQ(task_model.point_count, 3);
+  EXPECT_EQ(task_model.point_y[3], 13.0f);
+
+  while (undo_buffer.undo_count > entries) click(toolbar_widgets.undo_button);
   EXPECT_TRUE(same_task(at_opening));
-  EXPECT_EQ(undo_buffer.undo_count, entries);
-  EXPECT_EQ(gui::cell_text(la.rect_area_table, 1, 2), "");
 }
 
 // The curves of the layer chosen are in the snapshot with their counts.

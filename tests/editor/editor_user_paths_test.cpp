@@ -11,6 +11,7 @@
 #include "common/undo_buffer.h"
 #include "editor/edit_points.h"
 #include "forms/improvement_dialog_widgets.h"
+#include "forms/profile_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/editor/editor_fixture.h"
@@ -105,8 +106,9 @@ TEST_F(EditorUserPaths, ALevelTypedOnTheVerticalSectionGoesToItsArea) {
 
 // "abbrechen" goes back to the last snapshot (the opening, a page switch,
 // the fit icon), also after inserts: an area inserted and moved, a profile
-// inserted with its new mesh and moved; every task field comes back and no
-// entry of the cancelled edits stays.
+// inserted with its new mesh and moved and a profile it moved renamed on
+// its page; every task field comes back and no entry of the cancelled edits
+// stays.
 TEST_F(EditorUserPaths, CancelAfterInsertsGivesBackTheTaskAsAtTheSnapshot) {
   // The task as its pages give it: the editor reads them when it opens.
   editor_task::take_task_as_read();
@@ -139,6 +141,11 @@ TEST_F(EditorUserPaths, CancelAfterInsertsGivesBackTheTaskAsAtTheSnapshot) {
   EXPECT_EQ(t.profile_name[3].str().substr(0, 3), "Neu");
   drag(25.0f, 25.0f, 30.0f, 20.0f);
   ASSERT_NEAR(t.profile_x[3], 30.0f, 1e-3f);
+  // A name typed on the page of the profile the insert moved to slot 4 was
+  // typed into what the insert changed: it goes back with it.
+  ASSERT_TRUE(gui::type_text(profile_page_widgets.profile_name_entry[4], "B3 neu"));
+  editor_fixture::take_events();
+  ASSERT_EQ(t.profile_name[4].trimmed(), "B3 neu");
   cancel();
 }
 

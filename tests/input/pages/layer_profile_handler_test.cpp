@@ -6,13 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_file.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/open_task_fixture.h"
+#include "tests/input/transfer/task_difference.h"
+#include "tests/input/transfer/task_generator.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -241,6 +252,84 @@ TEST_F(LayerProfileHandler, TheLayerButtonsOfAPageInsertBeforeAndDeleteItsLayer)
   EXPECT_EQ(t.layer_name[1].trimmed(), "Kies");
   EXPECT_EQ(gui::cell_text(lists_page_widgets.layer_names_table, 1, 1), "Kies");
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// Layer 1 "Sand" of two points and layer 2 of a ten-point curve. A layer
+// inserted or deleted at layer 1 and undone leaves the task as it was, also
+// where no page reads it back: the curve rows after a curve's end, the
+// levels of the slot after the layers in every profile. A layer inserted
+// next shows nothing of what the undone command moved.
+TEST_F(LayerProfileHandler, AnUndoneInsertionOrDeletionLeavesNoMovedRowInAnySlot) {
+  const auto example = std::make_unique<TaskModel>(t);
+  for (const bool insert : {true, false}) {
+    SCOPED_TRACE(insert ? "insert" : "delete");
+    t = *example;
+    t.layer_count = 2;
+    t.layer_name[2].assign("Ton");
+    t.layer_unit_weight[2] = 19.0f;
+    t.layer_stiffness_kind[2] = 2;
+    t.layer_load_curve_points[2] = max_curve_points;
+    for (int32_t n = 1; n <= max_curve_points; ++n) {
+      t.layer_load_sigma[2][n] = 50.0f * static_cast<float>(n - 1);
+      t.layer_load_strain[2][n] = 0.5f * static_cast<float>(n - 1);
+    }
+    for (int32_t p = 1; p <= t.profile_count; ++p) t.profile_level[p][2] = t.profile_level[p][1] + 5.0f;
+    refill();
+    // As the pages give it: the reading derives what they do not hold.
+    undo_buffer.undo_suppressed = 1;
+    read_input_widgets();
+    undo_buffer.undo_suppressed = 0;
+    // Every event of the layer pages gives the free slots the curves of
+    // their moduli.
+    ASSERT_TRUE(gui::focus(layers.layer_name_entry[1]));
+    take_events();
+    const auto before = std::make_unique<TaskModel>(t);
+    ASSERT_TRUE(gui::click(insert ? layers.insert_layer_button[1] : layers.delete_layer_button[1]));
+    take_events();
+    ASSERT_EQ(t.layer_count, insert ? 3 : 1);
+    ASSERT_TRUE(gui::click(undo_buffer.undo_button));
+    ASSERT_TRUE(gui::focus(layers.layer_name_entry[1]));
+    take_events();
+    EXPECT_EQ(task_difference::fields_that_differ(*before, t), "");
+
+    ASSERT_TRUE(gui::click(layers.insert_layer_button[1]));
+    take_events();
+    EXPECT_EQ(t.layer_load_sigma[2][4], 0.0f);
+    EXPECT_EQ(t.profile_level[1][4], 0.0f);
+  }
+}
+
+// 20 layers and 100 improved areas: the column rows that the deletion of
+// layer 3 moves do not fit into the undo buffer. The deletion then cannot
+// be taken back, and an undo and a save leave the task as the deletion made
+// it.
+TEST_F(LayerProfileHandler, ALayerDeletionTooLargeForTheUndoBufferIsNotUndoable) {
+  task_generator::put_generated_task({.improvement = true});
+  refill();
+  const TaskName fourth = t.layer_name[4];
+  ASSERT_TRUE(gui::click(layers.delete_layer_button[3]));
+  take_events();
+  ASSERT_EQ(t.layer_name[3], fourth);
+  EXPECT_EQ(box_texts(), std::vector<std::string>{"Undo-Buffer: Der Undo-Buffer ist voll und wird zurück gesetzt; "
+                                                  "dieser Befehl kann nicht rückgängig gemacht werden."});
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_FALSE(gui::is_reachable(toolbar_widgets.undo_button));
+  const auto deleted = std::make_unique<TaskModel>(t);
+  ASSERT_TRUE(gui::click(main_menu_widgets.undo_entry));
+  take_events();
+  EXPECT_EQ(task_difference::fields_that_differ(*deleted, t), "");
+
+  // A save writes the task as the deletion left it.
+  const std::filesystem::path folder = test_env::fresh_folder("layer_deletion_undo");
+  const auto saved = [&folder](const char* name) {
+    task_paths.task_path.assign((folder / name).string());
+    write_task_file();
+    std::ifstream in(folder / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string after_undo = saved("nach_undo.qvd");
+  t = *deleted;
+  EXPECT_EQ(saved("geloescht.qvd"), after_undo);
 }
 
 TEST_F(LayerProfileHandler, EachProfileFieldShowsItsHelpAndPicture) {

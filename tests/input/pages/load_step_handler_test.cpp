@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "shell/pages/load_steps_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/marked_page_handlers.h"
+#include "tests/input/transfer/task_difference.h"
 
 namespace {
 
@@ -127,6 +129,44 @@ TEST_F(LoadStepHandler, TheStepButtonsActOnTheStepTablesOwnRowAndIdleOnAnEmptyTa
     }
   }
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// Step 1 loads the rectangle horizontally from corner 1 to 2, step 2
+// unloads the circle only. A step inserted or deleted before step 1 and
+// undone leaves every item of every step as it was, also those that no page
+// reads back: the flags of the loading step, the corners of a horizontal
+// load of 0, the slot after the steps. Step 1 made unloading then shows no
+// flag it did not have.
+TEST_F(LoadStepHandler, AnUndoneInsertionOrDeletionLeavesNoMovedItemInAnyStep) {
+  TaskModel& t = task_model;
+  const auto example = std::make_unique<TaskModel>(t);
+  for (const bool insert : {true, false}) {
+    SCOPED_TRACE(insert ? "insert" : "delete");
+    t = *example;
+    t.rect_load_h[1][1] = 20.0f;
+    t.rect_load_from_corner[1][1] = 1;
+    t.rect_load_to_corner[1][1] = 2;
+    t.rect_unload_flag[1][2] = 2;
+    t.circ_unload_flag[1][2] = 1;
+    set_steps({1, 3}, true);
+    // The table the user works in before the button reads its points.
+    ASSERT_TRUE(gui::select_cell(evaluation_page_widgets.point_table, 1, 3));
+    take_events();
+    const auto before = std::make_unique<TaskModel>(t);
+    click_after_choosing(steps_page.load_step_table, 1, evaluation_page_widgets.point_table,
+                         insert ? steps_page.insert_load_step_button : steps_page.delete_load_step_button);
+    ASSERT_EQ(t.load_step_count, insert ? 3 : 1);
+    ASSERT_TRUE(gui::click(undo_buffer.undo_button));
+    take_events();
+    EXPECT_EQ(task_difference::fields_that_differ(*before, t), "");
+
+    ASSERT_TRUE(gui::choose_entry(choices.step_kind_combos[1], 3));
+    take_events();
+    ASSERT_TRUE(gui::choose_page(step_pages.step_page_panel[1]));
+    take_events();
+    EXPECT_EQ(gui::find_widget(choices.circ_unload_toggles[1][1])->toggle_state, 0);
+    EXPECT_EQ(t.circ_unload_flag[1][1], 2);
+  }
 }
 
 // Step 1 loads the example's rectangle and a circle. A load typed is read
