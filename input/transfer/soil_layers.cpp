@@ -188,6 +188,23 @@ void copy_layer_slot(int32_t from, int32_t to) {
   }
 }
 
+// The last slot has no slot after it to take over in a deletion: its
+// curves go as a free slot's would, or a curve left on its page would keep
+// it in use, and the next reading would bring its layer back a second time.
+void clear_curves_of_last_slot() {
+  TaskModel& t = task_model;
+  for (const CurveBranch* b : curve_branches) {
+    const int32_t table = (layer_page_widgets.*b->table)[max_layers];
+    for (int32_t r = 1; r <= max_curve_points; ++r) {
+      int32_t column = 1;
+      for (auto* values : {&(t.*b->sigma), &(t.*b->strain)}) {
+        (*values)[max_layers][r] = 0.0f;
+        write_cell_recorded(table, column++, r, 0.0f);
+      }
+    }
+  }
+}
+
 // What an insertion and a deletion end with.
 void finish_layer_change() {
   update_layer_pages();
@@ -312,6 +329,7 @@ void delete_soil_layer(std::int32_t& n) {
   TaskModel& t = task_model;
   const LayerPageWidgets& l = layer_page_widgets;
   if (!begin_slot_deletion(n, t.layer_count, max_layers, copy_layer_slot)) return;
+  clear_curves_of_last_slot();
   const int32_t last = t.layer_count;
   t.layer_name[last].clear();
   write_text_recorded(l.layer_name_entry[last], "");

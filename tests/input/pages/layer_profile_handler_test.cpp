@@ -425,3 +425,30 @@ TEST_F(LayerProfileHandler, DeletingProfile2Of5SelectsTheProfileNowSecond) {
 }
 
 }  // namespace
+
+// A deletion in a task of 20 layers whose last layer is given by its
+// compression curve: the last page has no page after it to take over, and
+// its curve must not keep it in use.
+TEST_F(LayerProfileHandler, ADeletionInATaskOfTwentyLayersLeavesNineteen) {
+  task_generator::put_generated_task({});
+  refill();
+  ASSERT_EQ(t.layer_count, max_layers);
+  ASSERT_EQ(t.layer_stiffness_kind[max_layers], 2);
+  const auto before = std::make_unique<TaskModel>(t);
+  ASSERT_TRUE(gui::click(layers.delete_layer_button[3]));
+  take_events();
+  collect_input_texts();
+  EXPECT_EQ(t.layer_count, max_layers - 1);
+  EXPECT_EQ(t.layer_name[max_layers - 1], before->layer_name[max_layers]);
+  EXPECT_EQ(t.layer_load_curve_points[max_layers], 0);
+  // The undo gives the last layer its curve back (values as their cells
+  // show them).
+  ASSERT_TRUE(gui::click(undo_buffer.undo_button));
+  take_events();
+  EXPECT_EQ(t.layer_count, max_layers);
+  for (int32_t k = 1; k <= max_layers; ++k) {
+    EXPECT_EQ(t.layer_name[k], before->layer_name[k]) << k;
+    EXPECT_EQ(t.layer_load_curve_points[k], before->layer_load_curve_points[k]) << k;
+    EXPECT_EQ(t.layer_unload_curve_points[k], before->layer_unload_curve_points[k]) << k;
+  }
+}
