@@ -33,8 +33,8 @@ BrowserText browser_name;
 BrowserText browser_folder;
 FilterText browser_filter;
 
-// A chosen task file becomes the open task; false when the browser was
-// cancelled.
+// A chosen task file that reads as a task becomes the open task; false
+// when the browser was cancelled.
 bool choose_task_file(FilterText& filter, std::int32_t status_bar) {
   browser_filter = filter;
   GMFILEBROWSER(browser_name, browser_folder, browser_filter.trimmed(), 0, "Aufgabe berechnen");
@@ -46,9 +46,14 @@ bool choose_task_file(FilterText& filter, std::int32_t status_bar) {
   // there first, or the former one comes back.
   store_last_task_folder(browser_folder);
   read_task_file();
-  // Only a file read as a task has a report beside it: what stands beside
-  // a file refused is the user's.
-  if (ps.error_state != 1) remove_report_beside(path);
+  if (ps.error_state == 1) {
+    // A file refused is no open task: nothing is saved into it or
+    // calculated from it later, and what stands beside it is the user's.
+    task_paths.task_path.clear();
+    show_task_location(status_bar, browser_folder, BrowserText{});
+    return true;
+  }
+  remove_report_beside(path);
   enable_task_widgets();
   return true;
 }

@@ -319,8 +319,11 @@ TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.prepare(*this);
+    const bool chosen = task_paths.task_path.empty();
     last_calc_run_outcome = CalcRunOutcome::completed;
     handle_calculate_task();
+    // A file the browser gave and the reader refused is no open task.
+    if (chosen) EXPECT_TRUE(task_paths.task_path.empty());
     EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::none);
     EXPECT_NE(calc_run_exit_status(), 0);
     EXPECT_EQ(ps.error_state, 0);
@@ -330,6 +333,18 @@ TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
   // What stands beside a file that was refused is the user's.
   EXPECT_EQ(content(folder_ / "kaputt.rtf"), "{\\rtf1 }");
   EXPECT_EQ(content(folder_ / "Gutachten.rtf"), "{\\rtf1 Brief an den Bauherrn}");
+
+  // Nor is the refused file saved into afterwards: a save asks where.
+  task_paths.task_path.clear();
+  program_.responder.choose_file(path_of("Gutachten.docx"));
+  handle_calculate_task();
+  EXPECT_TRUE(task_paths.task_path.empty());
+  program_.responder.choose_file(path_of("neu.qvd"));
+  ps.input_modified = 1;
+  handle_save_task();
+  EXPECT_EQ(content(folder_ / "Gutachten.docx"), "PK kein Auftrag");
+  EXPECT_EQ(content(folder_ / "Gutachten.rtf"), "{\\rtf1 Brief an den Bauherrn}");
+  EXPECT_TRUE(fs::exists(folder_ / "neu.qvd"));
 }
 
 TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnName) {
