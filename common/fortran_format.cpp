@@ -63,8 +63,10 @@ std::string format_fixed(float value, std::int32_t width, std::int32_t decimals)
   if (!std::isfinite(value)) return non_finite(value, width);
   std::string digits = decimal_digits(std::fabs(value), std::chars_format::fixed, decimals);
   if (decimals == 0) digits += '.';
-  // A value that rounds to zero keeps its minus sign ("-0.00").
-  return fit_leading_zero(std::signbit(value) ? "-" : "", digits, width);
+  // A value that rounds to zero in its field shows no sign: "-0.00" would
+  // read as a fault on a signed page.
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  return fit_leading_zero(std::signbit(value) && !zero ? "-" : "", digits, width);
 }
 
 std::string format_exponent(float value, std::int32_t width, std::int32_t decimals, std::int32_t exponent_digits) {

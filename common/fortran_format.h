@@ -13,6 +13,8 @@
 // commas. A value that does not fit its field fills it with asterisks; a
 // negative value between -1 and 0 drops its leading zero only when the
 // field would otherwise be too narrow (-0.001234 in F8.6 gives "-.001234").
+// Unlike Fortran, an F field shows no minus on a value that rounds to zero
+// in it (-0.001 in F6.2 gives "  0.00").
 // Values are 4-byte: the decimal rounding of a float is that of its exact
 // binary value, as a 4-byte Fortran program prints it.
 //

@@ -30,11 +30,16 @@ void write_record_with_value(std::int32_t t, std::int32_t first, const char* for
   write_rtf_line(row(), n);
 }
 
-// "1:" directly before the tilt, so that a tilt reads as a ratio.
+// "1:" directly before the tilt, so that a tilt reads as a ratio. F8.6
+// leaves a negative tilt no room for its minus before the leading zero: it
+// takes the blank column before the field, and its "1:" moves left with it,
+// so that its digits stand where a positive tilt's stand.
 void put_tilt(std::int32_t first, float tilt) {
-  row().data()[first - 1] = '1';
-  row().data()[first] = ':';
-  put_row_field(first + 2, "F8.6", tilt);
+  const bool minus = format_fixed(tilt, 9, 6).front() == '-';
+  const std::int32_t at = minus ? first - 1 : first;
+  row().data()[at - 1] = '1';
+  row().data()[at] = ':';
+  put_row_field(at + 2, minus ? "F9.6" : "F8.6", tilt);
 }
 
 void put_mean_row(std::int32_t area, std::int32_t step, const MeanResult& r) {

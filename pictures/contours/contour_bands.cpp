@@ -6,6 +6,7 @@
 
 #include "common/fortran_format.h"
 #include "common/messages.h"
+#include "common/text_utils.h"
 #include "common/program_state/program_state.h"
 #include "kit/graphics/graphics.h"
 #include "numerics/ground_model.h"
@@ -237,12 +238,19 @@ ContourBands place_band_levels(const float& vmin, const float& vmax, const float
   return b;
 }
 
-std::string band_legend_label(const float& u, LegendBound bound) {
-  const std::string number = format_fixed(u, 9, 2);
+std::string band_legend_label(const ContourBands& b, const std::int32_t& band, const float& u, LegendBound bound) {
+  // The end band's colour also paints the band beyond it: its row names
+  // the range of both, open at that end.
+  const bool below_too = bound == LegendBound::lower && band == 1;
+  const bool above_too = bound == LegendBound::upper && band == b.n;
+  const float value = below_too ? u + b.step : above_too ? u - b.step : u;
+  const std::string number = format_fixed(value, 9, 2);
   const std::size_t first = std::min(number.find_first_not_of(' '), number.size());
-  std::string label = (bound == LegendBound::lower ? "ab " : "bis ") + number.substr(first);
-  label.resize(17, ' ');
-  label[13] = '\0';
+  const std::string word = below_too ? "unter " : above_too ? cp1252("über ") : bound == LegendBound::lower ? "ab " : "bis ";
+  std::string label = word + number.substr(first);
+  const std::size_t end = std::max<std::size_t>(label.size(), 13);
+  label.resize(std::max<std::size_t>(end + 1, 17), ' ');
+  label[end] = '\0';
   return label;
 }
 
@@ -285,7 +293,7 @@ void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, c
     }
     set_level_colour(b.n, rows[r].band);
     draw_polygon_world(4, 0, 60 + rows[r].band, 1);
-    draw_text(0, 0, label_x, y, 2, band_legend_label(rows[r].value, bound), ps.colour_title, 1, 1);
+    draw_text(0, 0, label_x, y, 2, band_legend_label(b, rows[r].band, rows[r].value, bound), ps.colour_title, 1, 1);
   }
   if (cut_short && cut_short_record != 0 && fitting > 0)
     draw_text_by_number(0, 0, x0, y - pitch, 2, cut_short_record, ps.colour_title, 1, 1);
@@ -293,7 +301,10 @@ void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, c
 
 void set_level_colour(const std::int32_t& n, const std::int32_t& i) {
   float rgb[3];
-  const float j = static_cast<float>(n - i + 1);
+  // Band 0 below the first level and band n + 1 above the last take the
+  // colour of the end band beside them, as the ramp's values beyond 0 to
+  // 255 show in colour, so that a legend row can name both.
+  const float j = static_cast<float>(n - std::clamp(i, 1, std::max(n, 1)) + 1);
   const float nf = static_cast<float>(n);
   if (n == 0) {
     // A flat result: one band, in the middle of either ramp.

@@ -66,9 +66,13 @@ ContourBands place_band_levels(const float& vmin, const float& vmax, const float
 // bands; the label says so ("ab", "bis").
 enum class LegendBound { lower, upper };
 
-// A legend value: the bound's word and u with format F9.2, leading blanks
-// dropped, in 17 characters, the 14th a NUL.
-std::string band_legend_label(const float& u, LegendBound bound);
+// The label of the legend row of band `band` of b, whose bound is u: the
+// bound's word and u with format F9.2, leading blanks dropped, in 17
+// characters or more, a NUL after the text (at the 14th at the earliest).
+// Band 0 shares band 1's colour and band n + 1 band n's: a plan's row of
+// band 1 reads "unter" its upper bound, a section's row of band n "über"
+// its lower bound.
+std::string band_legend_label(const ContourBands& b, const std::int32_t& band, const float& u, LegendBound bound);
 // The report's legend on the raster, a box every `every` bands from row 60
 // down in steps of 15, each labelled at its right. A legend that would
 // reach the caption draws its rows closer, down to 10.5 apart; rows that
@@ -78,7 +82,7 @@ void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, c
                              LegendBound bound);
 
 // Defines kit colour 61 + i for band i of n (blue to red, or light to dark
-// grey).
+// grey); bands 0 and n + 1 take the colours of bands 1 and n.
 void set_level_colour(const std::int32_t& n, const std::int32_t& i);
 // Draws the stored polygons of bands 0 to n + 1, each band over the lower.
 void draw_plan_contour_bands(const std::int32_t& n);

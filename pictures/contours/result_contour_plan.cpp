@@ -311,7 +311,7 @@ void draw_outlines(std::int32_t s) {
 }
 
 // One box per band (every fifth beyond 25 bands) with the band's lower
-// bound; the screen places them in world units and marks a legend cut short
+// bound (band 1's, which also shows band 0, "unter" its upper); the screen places them in world units and marks a legend cut short
 // by the window, the report places them on the raster and stops after the
 // box that leaves the picture.
 void draw_legend(const Twin& t, const Bands& b) {
@@ -345,7 +345,7 @@ void draw_legend(const Twin& t, const Bands& b) {
       draw_text_by_number(0, 0, x0 + 2.0f * ex, wm.world_ymin + ey / 2.0f, 2, 378, ps.colour_title, 1, 1);
       return;
     }
-    draw_text(0, 0, x0 + 3.0f * ex, y - 2.0f / 3.0f * ey, 2, band_legend_label(u, LegendBound::lower), ps.colour_title, 1, 1);
+    draw_text(0, 0, x0 + 3.0f * ex, y - 2.0f / 3.0f * ey, 2, band_legend_label(b, i, u, LegendBound::lower), ps.colour_title, 1, 1);
   }
 }
 

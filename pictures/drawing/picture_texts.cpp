@@ -94,16 +94,34 @@ void draw_text_by_number(const std::int32_t& ix, const std::int32_t& iy, const f
   GDISPLAYSTR(text.data(), static_cast<std::int32_t>(TextRecord::size));
 }
 
-void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
-               const std::int32_t& position_mode, std::string_view text, const std::int32_t& colour,
-               const std::int32_t& size, const std::int32_t& direction) {
+namespace {
+
+// A number's point becomes a comma; what the user typed keeps its points.
+enum class Points { as_numbers, as_typed };
+
+void display_text(std::int32_t ix, std::int32_t iy, float x, float y, std::int32_t position_mode,
+                  std::string_view text, std::int32_t colour, std::int32_t size, std::int32_t direction,
+                  Points points) {
   begin_text(ix, iy, x, y, position_mode, colour, size, direction);
   std::string copy(text);
   const std::int32_t length = static_cast<std::int32_t>(copy.size());
   const std::int32_t n = trimmed_length_wrapper(copy.data(), length);
   std::fill(copy.begin() + n, copy.end(), ' ');
-  decimal_comma(copy.data(), length);
+  if (points == Points::as_numbers) decimal_comma(copy.data(), length);
   GDISPLAYSTR(copy.data(), length);
+}
+
+}  // namespace
+
+void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
+               const std::int32_t& position_mode, std::string_view text, const std::int32_t& colour,
+               const std::int32_t& size, const std::int32_t& direction) {
+  display_text(ix, iy, x, y, position_mode, text, colour, size, direction, Points::as_numbers);
+}
+
+void draw_typed_text(const float& x, const float& y, std::string_view text, const std::int32_t& colour,
+                     const std::int32_t& size) {
+  display_text(0, 0, x, y, 2, text, colour, size, 1, Points::as_typed);
 }
 
 float character_width_in_world(const std::int32_t& size) {

@@ -16,6 +16,10 @@ void draw_text_by_number(const std::int32_t& ix, const std::int32_t& iy, const f
 void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
                const std::int32_t& position_mode, std::string_view text, const std::int32_t& colour,
                const std::int32_t& size, const std::int32_t& direction);
+// A name or other text the user typed (of a layer, a profile) at the world
+// point (x, y), horizontal: drawn as typed, its points kept ("Ton 1.5").
+void draw_typed_text(const float& x, const float& y, std::string_view text, const std::int32_t& colour,
+                     const std::int32_t& size);
 // The width one character of text size `size` takes in world units on the
 // current device and world window (0 while no window maps to the device).
 float character_width_in_world(const std::int32_t& size);

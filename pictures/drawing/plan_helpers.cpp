@@ -157,7 +157,7 @@ void draw_profile_markers(const std::int32_t& marker_colour, const std::int32_t&
       label.pop_back();
       label.erase(label.find_last_not_of(' ') + 1);
     }
-    if (label_colour > 0) draw_text(0, 0, x + a, y, 2, label, label_colour, 1, 0);
+    if (label_colour > 0) draw_typed_text(x + a, y, label, label_colour, 1);
   }
 }
 

@@ -158,6 +158,6 @@ void draw_section_layer_names() {
     }
     if (at == 0) continue;
     const float middle = (ss.sample_height[k][at] + ss.sample_height[k - 1][at]) / 2.0f;
-    draw_text(0, 0, ss.sample_x[at], middle, 2, task.layer_name[k].view(), program_state.colour_title, 0, 1);
+    draw_typed_text(ss.sample_x[at], middle, task.layer_name[k].view(), program_state.colour_title, 0);
   }
 }

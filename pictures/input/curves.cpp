@@ -202,7 +202,7 @@ void draw_profile_elevation() {
   draw_segment(x0, -level[0], x0 + w, -level[0], ps.colour_title);
   for (std::int32_t k = 1; k <= layers; ++k) {
     draw_band(x0, x0 + w, -level[k - 1], -level[k], ps.colour_title, 20 + k);
-    draw_text(0, 0, x0 + w + dx / 4.0f, -level[k], 2, task.layer_name[k].view(), ps.colour_axes, 1, 1);
+    draw_typed_text(x0 + w + dx / 4.0f, -level[k], task.layer_name[k].view(), ps.colour_axes, 1);
   }
   const float before = task.profile_gw_before[selected];
   const float after = task.profile_gw_after[selected];

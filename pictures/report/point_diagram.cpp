@@ -124,8 +124,8 @@ void draw_ground_at_point(std::int32_t field, std::int32_t point, float x0, floa
   for (std::int32_t k = field != 0 ? 0 : 1; k <= layers; ++k) {
     boundary(z[k]);
     const float above = k == 0 ? f : z[k - 1];
-    draw_small(x0 + 2.2f * L.B / 3.0f, L.T - z[k] + (z[k] - above) / 2.0f - L.dy / 2.0f, task.layer_name[k].view(),
-               colour);
+    draw_typed_text(x0 + 2.2f * L.B / 3.0f, L.T - z[k] + (z[k] - above) / 2.0f - L.dy / 2.0f,
+                    task.layer_name[k].view(), colour, 0);
   }
 }
 

@@ -167,7 +167,7 @@ void draw_layer_boundaries(std::int32_t kind, std::int32_t section, std::int32_t
     }
     if (at == 0) continue;
     const float y = height - level[at][l] + thickest / 2.0f - dy / 2.0f;
-    draw_text(0, 0, xs[at], y, 2, task.layer_name[l].view(), ps.colour_title, 0, 1);
+    draw_typed_text(xs[at], y, task.layer_name[l].view(), ps.colour_title, 0);
   }
 }
 

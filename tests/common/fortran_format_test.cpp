@@ -31,7 +31,6 @@ TEST(FortranFormat, SingleFieldsMatchFortran) {
       {"(I1)", 0, "0"},
       {"(I11)", std::numeric_limits<std::int32_t>::min(), "-2147483648"},
       // F: decimal rounding of the exact float, ties to even
-      {"(F8.2)", -0.005f, "   -0.00"},
       {"(F8.2)", 0.004999f, "    0.00"},
       {"(F8.2)", 12345.678f, "12345.68"},
       {"(F8.2)", 123456.78f, "********"},
@@ -44,7 +43,6 @@ TEST(FortranFormat, SingleFieldsMatchFortran) {
       {"(F6.1)", 2.55f, "   2.5"},
       {"(F7.2)", 9999.995f, "*******"},
       {"(F7.2)", -999.995f, "-999.99"},
-      {"(F7.2)", -0.0f, "  -0.00"},
       {"(F12.9)", 0.1f, " 0.100000001"},
       {"(F15.2)", 123456789.0f, "   123456792.00"},
       {"(F12.3)", 3.3e10f, "************"},
@@ -56,14 +54,10 @@ TEST(FortranFormat, SingleFieldsMatchFortran) {
       {"(F3.1)", 0.5f, "0.5"},
       {"(F2.1)", 0.5f, ".5"},
       {"(F8.6)", -0.001234f, "-.001234"},
-      {"(F3.1)", -0.04f, "-.0"},
-      {"(F2.1)", -0.04f, "**"},
       // F w.0: the point stays, the zero is never dropped
       {"(F3.0)", 2.5f, " 2."},
       {"(F3.0)", -2.5f, "-2."},
-      {"(F6.0)", -0.4f, "   -0."},
       {"(F2.0)", 0.4f, "0."},
-      {"(F2.0)", -0.4f, "**"},
       {"(F1.0)", 0.0f, "*"},
       {"(F5.0)", 12345.0f, "*****"},
       // E: 0.dddd with the exponent form of Ew.d and Ew.dEe
@@ -93,6 +87,24 @@ TEST(FortranFormat, SingleFieldsMatchFortran) {
       {"(A5)", "abc", "  abc"},
       {"(A2)", "abc", "ab"},
       {"(A3)", "\xE4\xF6\xFC", "\xE4\xF6\xFC"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fortran_write(c.format, {c.item}), c.expected) << c.format;
+  }
+}
+
+// Where Fortran writes "-0.00", an F field shows no minus on a value that
+// rounds to zero in it; every other value keeps its text and its field.
+TEST(FortranFormat, AValueThatRoundsToZeroInItsFieldShowsNoMinus) {
+  const OneValue cases[] = {
+      // rounded to zero: no minus, the leading zero where it fits
+      {"(F6.2)", -0.001f, "  0.00"},  {"(F8.2)", -0.005f, "    0.00"}, {"(F7.2)", -0.0f, "   0.00"},
+      {"(F8.6)", -0.0000004f, "0.000000"}, {"(F3.1)", -0.04f, "0.0"}, {"(F2.1)", -0.04f, ".0"},
+      // F w.0
+      {"(F6.0)", -0.4f, "    0."}, {"(F2.0)", -0.4f, "0."},
+      // not zero: the minus stays, asterisks where the value does not fit
+      {"(F6.2)", -0.006f, " -0.01"}, {"(F8.6)", -0.000001f, "-.000001"}, {"(F9.6)", -0.004f, "-0.004000"},
+      {"(F4.1)", -99.96f, "****"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fortran_write(c.format, {c.item}), c.expected) << c.format;

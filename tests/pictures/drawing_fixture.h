@@ -1,8 +1,13 @@
 #pragma once
 // A recording device standing for a frame or a WMF picture of fixed size.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,6 +114,59 @@ inline std::vector<std::size_t> primitives_over_edge_or_caption(const kit::graph
     if (e.xmin < 0.0f || e.ymin < 0.0f || e.xmax > width || e.ymax > height || e.overlaps(caption_box)) over.push_back(i);
   }
   return over;
+}
+
+// A colour as a device shows it, 8 bits a component.
+inline std::array<int, 3> shown_colour(const kit::graphics::Rgb& c) {
+  auto byte = [](float f) { return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b)};
+}
+
+// Every band polygon of a contour picture before the legend (from `first`
+// on: boxes, each followed by its label) is shown in the colour of a legend
+// row, and every row of that colour states a range ("ab", "bis", "unter",
+// "über" and a value) holding the values that the band paints there:
+// `range`(band) gives them, band = kit colour - 61.
+inline void expect_legend_tells_band_ranges(const kit::graphics::PrimitiveList& list, std::size_t first,
+                                            const std::function<std::pair<float, float>(std::int32_t)>& range) {
+  struct Row {
+    std::array<int, 3> colour;
+    std::string label;
+    float low, high;
+  };
+  std::vector<Row> rows;
+  const float open = std::numeric_limits<float>::infinity();
+  for (std::size_t i = first; i < list.size(); ++i) {
+    if (list[i].kind == kit::graphics::PrimitiveKind::polygon) rows.push_back({shown_colour(list[i].colour), "", -open, open});
+    if (list[i].kind != kit::graphics::PrimitiveKind::text || rows.empty() || !rows.back().label.empty()) continue;
+    Row& r = rows.back();
+    r.label = list[i].text.substr(0, list[i].text.find('\0'));
+    const std::size_t blank = r.label.find(' ');
+    std::string number = r.label.substr(blank + 1);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const std::string word = r.label.substr(0, blank);
+    const float value = std::stof(number);
+    if (word == "ab" || word == "über") r.low = value;
+    if (word == "bis" || word == "unter") r.high = value;
+  }
+  ASSERT_FALSE(rows.empty());
+  std::size_t bands = 0;
+  for (std::size_t i = 0; i < first; ++i) {
+    const kit::graphics::Primitive& p = list[i];
+    if (p.kind != kit::graphics::PrimitiveKind::polygon || p.colour_index < 61) continue;
+    ++bands;
+    const std::int32_t band = p.colour_index - 61;
+    const auto [low, high] = range(band);
+    bool named = false;
+    for (const Row& r : rows) {
+      if (r.colour != shown_colour(p.colour)) continue;
+      named = true;
+      EXPECT_TRUE(r.low <= low + 1e-4f && high <= r.high + 1e-4f)
+          << "band " << band << " paints " << low << " to " << high << " in the colour of \"" << r.label << "\"";
+    }
+    EXPECT_TRUE(named) << "band " << band << " in a colour of no legend row";
+  }
+  EXPECT_GT(bands, 0u);
 }
 
 }  // namespace drawing_test

@@ -226,13 +226,13 @@ TEST_F(ReportSection, BandsFollowTheSamplesInLayerColoursOrGreyInTheGreyReportCo
 TEST_F(ReportSection, LayersAreNamedWhereThickestAndTheTaskKeepsItsNames) {
   draw_report_vertical_section(1, 0.0f, 10.0f);
   const auto all = texts_from(0);
-  EXPECT_EQ(std::count(all.begin(), all.end(), "Kies 0,5"), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "Kies 0.5"), 1);  // as typed
   EXPECT_EQ(std::count(all.begin(), all.end(), "Ton"), 1);
   EXPECT_EQ(std::count(all.begin(), all.end(), "Leer"), 0);  // no thickness anywhere
   EXPECT_EQ(task.layer_name[1].str(), "Kies 0.5");
   // layer 1 grows from 2.5 m at x = 10 to 3 m at the last sample, x = 20
   for (const Primitive& p : rec_->primitives()) {
-    if (p.kind != PrimitiveKind::text || trimmed(p.text) != "Kies 0,5") continue;
+    if (p.kind != PrimitiveKind::text || trimmed(p.text) != "Kies 0.5") continue;
     const float x = world_mapping.world_xmin +
                     p.points[0].x / 400.0f * (world_mapping.world_xmax - world_mapping.world_xmin);
     EXPECT_NEAR(x, 20.0f, 1e-3f);

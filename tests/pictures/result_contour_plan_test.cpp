@@ -161,13 +161,20 @@ Drawn split(const PrimitiveList& list, std::int32_t outline_colour) {
   return d;
 }
 
-std::vector<std::string> labels(float first, float step, std::int32_t count) {
-  std::vector<std::string> out;
-  for (std::int32_t i = 0; i < count; ++i) {
-    std::string t = std::to_string(first + step * static_cast<float>(i));
+// Each box's lower bound, but the first's, of band 1: its colour also
+// paints band 0, so that it reads "unter" its upper bound; with a legend of
+// every fifth band the first box is not band 1's.
+std::vector<std::string> labels(float first, float step, std::int32_t count, bool from_band_1 = true) {
+  auto shown = [](float value) {
+    std::string t = std::to_string(value);
     t = t.substr(0, t.find('.') + 3);
     t[t.find('.')] = ',';
-    out.push_back("ab " + t);  // each box's lower bound
+    return t;
+  };
+  std::vector<std::string> out;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const float value = first + step * static_cast<float>(i);
+    out.push_back(i == 0 && from_band_1 ? "unter " + shown(value + step) : "ab " + shown(value));
   }
   return out;
 }
@@ -250,6 +257,25 @@ TEST_F(ResultContourPlan, TheWantedBandCountChoosesTheStepAndIsReplacedByTheCoun
     EXPECT_EQ(d.legend_colours, (std::vector<std::int32_t>{62, 63, 64, 65, 66, 67, 68, 69}));
     EXPECT_EQ(d.legend_texts, labels(1.0f, 1.0f, 8));
   }
+}
+
+// 0.3 to 7.6 cm in bands of 1 cm: band 0 paints 0.3 to 1 cm, in the colour
+// of band 1, and the legend's row of that colour says so, on the screen
+// and in the report, in colour and in grey.
+TEST_F(ResultContourPlan, EachPaintedColoursLegendRowHoldsTheValuesPaintedInIt) {
+  const auto range = [](std::int32_t band) {
+    return band == 0 ? std::pair{0.3f, 1.0f}
+                     : std::pair{static_cast<float>(band), std::min(static_cast<float>(band) + 1.0f, 7.6f)};
+  };
+  for (const auto& [screen, mode] : {std::pair{true, 1}, std::pair{false, 1}, std::pair{false, 2}}) {
+    SCOPED_TRACE(testing::Message() << (screen ? "screen" : "report") << ", colour mode " << mode);
+    set_task(10);
+    write_results(results_records(along_x(0.3f, 7.6f)));
+    program_state.colour_mode = mode;
+    const PrimitiveList& list = draw(screen);
+    drawing_test::expect_legend_tells_band_ranges(list, split(list, kit_colour(13)).legend_first, range);
+  }
+  program_state.colour_mode = 1;
 }
 
 TEST_F(ResultContourPlan, AWantedCountBeyondEveryCandidateStillTakesTheNearestStep) {
@@ -556,7 +582,7 @@ TEST_F(ResultContourPlan, BeyondTwentyFiveBandsTheLegendShowsEveryFifth) {
     const Drawn d = draw_split(screen);
     EXPECT_EQ(tm.isoline_line_count[1], 30);
     EXPECT_EQ(d.legend_colours, (std::vector<std::int32_t>{66, 71, 76, 81, 86, 91}));
-    EXPECT_EQ(d.legend_texts, labels(5.0f, 5.0f, 6));
+    EXPECT_EQ(d.legend_texts, labels(5.0f, 5.0f, 6, false));
   }
 }
 

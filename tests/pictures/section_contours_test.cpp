@@ -76,10 +76,13 @@ class SectionContours : public ::testing::Test {
     const auto all = texts();
     return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
   }
+  // Each box's upper bound, but the last's: its colour also paints the band
+  // above, so that it reads "über" its lower bound.
   static std::vector<std::string> labels(float first, float step, std::int32_t n) {
     std::vector<std::string> out;
     for (std::int32_t k = 0; k < n; ++k) {
-      out.push_back("bis " + format_label(first + static_cast<float>(k) * step));  // each box's upper bound
+      const float bound = first + static_cast<float>(k) * step;
+      out.push_back(k + 1 < n ? "bis " + format_label(bound) : "über " + format_label(bound - step));
     }
     return out;
   }
@@ -132,6 +135,29 @@ TEST_F(SectionContours, TheStepAimsAt15BandsAndAtMost20AndTheLegendLabelsEachBan
   }
 }
 
+// 0 to 41 in bands of 4: band i paints 4 (i - 2) to 4 (i - 1), and band 12,
+// above the last box's band, 40 to 41 in that box's colour; the legend's
+// row of each colour says so, in colour and in grey.
+TEST_F(SectionContours, EachPaintedColoursLegendRowHoldsTheValuesPaintedInIt) {
+  set_values([](std::int32_t, std::int32_t j) { return 41.0f * static_cast<float>(j - 1) / 5.0f; });
+  const auto range = [](std::int32_t band) {
+    return std::pair{std::max(0.0f, 4.0f * static_cast<float>(band - 2)),
+                     std::min(41.0f, 4.0f * static_cast<float>(band - 1))};
+  };
+  for (const std::int32_t mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    rec_->clear();
+    program_state.colour_mode = mode;
+    draw();
+    const kit::graphics::PrimitiveList& list = rec_->primitives();
+    std::size_t legend = list.size();
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].kind == PrimitiveKind::text && report_copies::trimmed(list[i].text) == "Ton") legend = i + 1;
+    drawing_test::expect_legend_tells_band_ranges(list, legend, range);
+  }
+  program_state.colour_mode = 1;
+}
+
 TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCaption) {
   // 0 to 39: step 2, 20 bands, each with its box and label
   set_values([](std::int32_t, std::int32_t j) { return 39.0f * static_cast<float>(j - 1) / 5.0f; });
@@ -144,7 +170,8 @@ TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCapt
     std::size_t legend = list.size();
     std::size_t labels_drawn = 0;
     for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i].kind == PrimitiveKind::text && report_copies::trimmed(list[i].text).starts_with("bis ")) {
+      if (list[i].kind == PrimitiveKind::text && (report_copies::trimmed(list[i].text).starts_with("bis ") ||
+                                                  report_copies::trimmed(list[i].text).starts_with("über "))) {
         legend = std::min(legend, i - 1);  // the box before the first label
         ++labels_drawn;
       }

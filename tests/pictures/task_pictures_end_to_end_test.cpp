@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calculation_points.h"
@@ -30,6 +32,7 @@
 #include "pictures/current_picture.h"
 #include "pictures/library_pictures.h"
 #include "pictures/report/point_diagram.h"
+#include "pictures/report/report_section.h"
 #include "pictures/report/section_contours.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/calculation_page_widgets.h"
@@ -248,6 +251,42 @@ class TaskPicturesEndToEnd : public ::testing::Test {
     }
   }
 
+  struct ReportPicture {
+    const char* name;
+    std::function<void()> read, draw;
+    std::size_t polygons;  // bands of a section; a filled curve or two per diagram and the legend boxes
+  };
+  // The report's section contours each way and its depth diagrams, each
+  // with the reading of its tables from the results work file.
+  static std::vector<ReportPicture> report_pictures(ReportTables& t) {
+    static const std::int32_t one = 1, two = 2, three = 3;
+    static RecordReader& in = calc_work_files.results_reader;
+    // The points of the section parallel to x come first.
+    auto read_sections_up_to = [&t](std::int32_t kind) {
+      return [&t, kind] {
+        std::int32_t k = 5;
+        ASSERT_TRUE(open_results_at_section(k));
+        for (std::int32_t each = 1; each <= kind; ++each) read_section(each, in, t);
+      };
+    };
+    return {
+        {"section_contours_x", read_sections_up_to(1),
+         [&] { draw_report_section_contours(one, one, t.xs, t.z, t.v); }, 10},
+        {"section_contours_y", read_sections_up_to(2),
+         [&] { draw_report_section_contours(two, one, t.xs, t.z, t.v); }, 10},
+        {"point_diagrams",
+         [&] {
+           std::int32_t k = 4;
+           ASSERT_TRUE(open_results_at_section(k));
+           read_point_diagrams(in, t);
+           EXPECT_GT(t.m2, 0.0f);
+           EXPECT_GT(t.m4, 0.0f);
+         },
+         [&] { draw_report_point_diagram(three, t.area, t.field, t.point, t.kind, t.step, t.values, t.m2, t.m3,
+                                         t.m4); }, 5},
+    };
+  }
+
   transfer_fixture::Program program_;
   fs::path folder_, out_, cwd_;
 };
@@ -331,42 +370,7 @@ TEST_F(TaskPicturesEndToEnd, EveryPictureOnItsFrame) {
 // each, from the tables the chapters read out of the results work file.
 TEST_F(TaskPicturesEndToEnd, SectionContoursAndDepthDiagramsInBothCopies) {
   auto t = std::make_unique<ReportTables>();
-  RecordReader& in = calc_work_files.results_reader;
-  struct Report {
-    const char* name;
-    std::function<void()> read, draw;
-    std::size_t polygons;  // bands of a section; a filled curve or two per diagram and the legend boxes
-  };
-  const std::int32_t one = 1, two = 2, three = 3;
-  const Report reports[] = {
-      {"section_contours_x",
-       [&] {
-         std::int32_t k = 5;
-         ASSERT_TRUE(open_results_at_section(k));
-         read_section(1, in, *t);
-       },
-       [&] { draw_report_section_contours(one, one, t->xs, t->z, t->v); }, 10},
-      {"section_contours_y",
-       [&] {
-         std::int32_t k = 5;
-         ASSERT_TRUE(open_results_at_section(k));
-         // the points of the section parallel to x come first
-         read_section(1, in, *t);
-         read_section(2, in, *t);
-       },
-       [&] { draw_report_section_contours(two, one, t->xs, t->z, t->v); }, 10},
-      {"point_diagrams",
-       [&] {
-         std::int32_t k = 4;
-         ASSERT_TRUE(open_results_at_section(k));
-         read_point_diagrams(in, *t);
-         EXPECT_GT(t->m2, 0.0f);
-         EXPECT_GT(t->m4, 0.0f);
-       },
-       [&] { draw_report_point_diagram(three, t->area, t->field, t->point, t->kind, t->step, t->values, t->m2,
-                                       t->m3, t->m4); }, 5},
-  };
-  for (const Report& r : reports) {
+  for (const ReportPicture& r : report_pictures(*t)) {
     SCOPED_TRACE(r.name);
     r.read();
     if (::testing::Test::HasFatalFailure()) return;
@@ -375,6 +379,78 @@ TEST_F(TaskPicturesEndToEnd, SectionContoursAndDepthDiagramsInBothCopies) {
       EXPECT_GE(copy.polygons, r.polygons);
       EXPECT_GT(copy.texts.size(), 3u);
     }
+  }
+  ps.colour_mode = 1;
+}
+
+namespace {
+
+bool has_number_with(const std::string& text, char point) {
+  for (std::size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == point && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+        std::isdigit(static_cast<unsigned char>(text[i + 1])))
+      return true;
+  return false;
+}
+
+// The names as typed, every other number with its decimal comma.
+void expect_names_as_typed(const std::vector<std::string>& texts, const std::string& name) {
+  std::string with_comma = name;
+  std::replace(with_comma.begin(), with_comma.end(), '.', ',');
+  bool named = false, comma = false;
+  for (const std::string& t : texts) {
+    named = named || t.find(name) != std::string::npos;
+    EXPECT_EQ(t.find(with_comma), std::string::npos) << t;
+    comma = comma || has_number_with(t, ',');
+    if (t.find(name) == std::string::npos) {
+      EXPECT_FALSE(has_number_with(t, '.')) << t;
+    }
+  }
+  EXPECT_TRUE(named) << name;
+  EXPECT_TRUE(comma) << "no number with a decimal comma";
+}
+
+}  // namespace
+
+// A layer and a profile named with a decimal point print their names as
+// typed in every picture that names them, on the screen and in both WMF
+// copies of the report's pictures, while the numbers beside them keep the
+// decimal comma.
+TEST_F(TaskPicturesEndToEnd, NamesAsTypedBesideNumbersWithComma) {
+  const std::string layer = "Ton 1.5 steif", profile = "B1.2";
+  task_model.layer_name[2].assign(layer);
+  task_model.profile_name[2].assign(profile);
+  struct Screen {
+    std::int32_t id, selected_item;
+    std::string name;
+  };
+  const Screen screens[] = {{2, 2, profile}, {3, 2, layer}, {10, 1, layer}};
+  ps.output_device = 0;
+  ps.dialog_state = 0;
+  for (const Screen& c : screens) {
+    SCOPED_TRACE(c.id);
+    kit::graphics::clear_frame(ps.picture_frame);
+    ps.picture_id = c.id;
+    ps.selected_item = c.selected_item;
+    redraw_current_picture();
+    std::vector<std::string> texts;
+    for (const auto& p : kit::graphics::frame_primitives(ps.picture_frame))
+      if (p.kind == PrimitiveKind::text) texts.push_back(report_copies::trimmed(p.text));
+    expect_names_as_typed(texts, c.name);
+  }
+  ps.selected_item = 0;
+
+  auto t = std::make_unique<ReportTables>();
+  std::vector<ReportPicture> reports = report_pictures(*t);
+  const std::int32_t two = 2;
+  const float y = 10.0f;
+  reports.push_back({"input_summary_section", [] {}, [&] { draw_report_vertical_section(two, y, y); }, 0});
+  for (const ReportPicture& r : reports) {
+    SCOPED_TRACE(r.name);
+    r.read();
+    if (::testing::Test::HasFatalFailure()) return;
+    for (const report_copies::CopyText& copy : report_copies::draw_both_copies("task_pictures", r.name, r.draw))
+      expect_names_as_typed(copy.texts, layer);
   }
   ps.colour_mode = 1;
 }

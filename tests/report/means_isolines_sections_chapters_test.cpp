@@ -182,7 +182,8 @@ class MeansIsolinesSections : public results_test::CalculatedReport {
 
 // ---- mean settlements and tilts ----
 
-// Row r of a table: area and step, mean in cm and both tilts behind "1:".
+// Row r of a table: area and step, mean in cm and both tilts behind "1:",
+// each ending in column 51 or 65 (a negative one takes a column more).
 void expect_mean_row(const std::string& line, std::int32_t area, std::int32_t step, const MeanRecord& r) {
   SCOPED_TRACE(line);
   if (step == 1) {
@@ -192,10 +193,11 @@ void expect_mean_row(const std::string& line, std::int32_t area, std::int32_t st
   }
   expect_printed(line, 20, 22, step, 0);
   expect_printed(line, 27, 35, 100.0 * r.mean, 2);
-  EXPECT_EQ(columns_of(line, 42, 43), "1:");
-  expect_printed(line, 44, 51, r.tilt_1, 6);
-  EXPECT_EQ(columns_of(line, 56, 57), "1:");
-  expect_printed(line, 58, 65, r.tilt_2, 6);
+  for (const auto& [last, tilt] : {std::pair{51, r.tilt_1}, std::pair{65, r.tilt_2}}) {
+    const std::int32_t ratio = last - (columns_of(line, last - 8, last - 8) == "-" ? 10 : 9);
+    EXPECT_EQ(columns_of(line, ratio, ratio + 1), "1:");
+    expect_printed(line, ratio + 2, last, tilt, 6);
+  }
 }
 
 TEST_F(MeansIsolinesSections, MeanRowsEqualTheRecordsAreaByAreaStepByStep) {
@@ -244,13 +246,18 @@ TEST_F(MeansIsolinesSections, MeanRowsEqualTheRecordsAreaByAreaStepByStep) {
   }
 }
 
-TEST_F(MeansIsolinesSections, ATiltBetweenMinusOneAndZeroKeepsItsPoint) {
+// A negative tilt keeps its leading zero and gets the decimal comma, its
+// "1:" one column further left so that its digits stand under a positive
+// tilt's; values that round to zero show no minus.
+TEST_F(MeansIsolinesSections, ANegativeTiltReadsAsAPositiveOneWithItsMinus) {
   calc_test::set_rect(1, 5.0f, 5.0f, 15.0f, 15.0f);
   run();
-  // The first record of section 7 (after its length) made 0, -0.001234, 0.
+  // The first record of section 7 (after its length) made a mean that
+  // rounds to zero in centimetres, a tilt of -0.001234 and one that rounds
+  // to zero.
   const std::int64_t start = results_section_start(7);
   ASSERT_GT(start, 0);
-  const float values[3] = {0.0f, -0.001234f, 0.0f};
+  const float values[3] = {-0.00001f, -0.001234f, -0.0000001f};
   {
     std::fstream f(kit::host_path(results_work_file_path), std::ios::binary | std::ios::in | std::ios::out);
     f.seekp(static_cast<std::streamoff>(start + 4));
@@ -262,8 +269,8 @@ TEST_F(MeansIsolinesSections, ATiltBetweenMinusOneAndZeroKeepsItsPoint) {
   ASSERT_LT(at + 3, lines.size());
   const std::string& row = lines[at + 3];
   EXPECT_EQ(columns_of(row, 27, 35), "     0,00");
-  EXPECT_EQ(columns_of(row, 42, 51), "1:-.001234");
-  EXPECT_EQ(columns_of(row, 56, 65), "1:0,000000");
+  EXPECT_EQ(columns_of(row, 40, 51), " 1:-0,001234");
+  EXPECT_EQ(columns_of(row, 55, 65), " 1:0,000000");
 }
 
 // ---- isoline pictures ----

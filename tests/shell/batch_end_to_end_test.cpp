@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -512,26 +513,56 @@ TEST_F(BatchEndToEnd, RefusedValuesEndWithTheWholeErrorReport) {
   }
 }
 
-// The example task at `task` with only the calculation points given, each
-// with its course over the depth, as the program writes it.
-fs::path example_with_points(const fs::path& task, const std::vector<std::pair<float, float>>& points) {
+// The example task at `task` changed by `edit` and written as the program
+// writes it.
+fs::path example_edited(const fs::path& task, const std::function<void(TaskModel&)>& edit) {
   kit::gui::ScriptedResponder quiet;
   kit::gui::ResponderScope scope(quiet);
   EXPECT_TRUE(test_env::start_program_afresh(""));
   task_paths.task_path.assign(kit::program_path_of(task.string(), 512).path);
   read_task_file();
-  TaskModel& m = task_model;
-  m.point_count = static_cast<std::int32_t>(points.size());
-  for (std::int32_t i = 1; i <= m.point_count; ++i) {
-    m.point_x[i] = points[static_cast<std::size_t>(i - 1)].first;
-    m.point_y[i] = points[static_cast<std::size_t>(i - 1)].second;
-    m.point_result_kind[i] = 2;
-    m.point_graphic_kind[i] = 2;
-    m.point_load_step[i] = 1;
-  }
+  edit(task_model);
   write_task_file();
   end_program();
   return task;
+}
+
+// The example task at `task` with only the calculation points given, each
+// with its course over the depth.
+fs::path example_with_points(const fs::path& task, const std::vector<std::pair<float, float>>& points) {
+  return example_edited(task, [&](TaskModel& m) {
+    m.point_count = static_cast<std::int32_t>(points.size());
+    for (std::int32_t i = 1; i <= m.point_count; ++i) {
+      m.point_x[i] = points[static_cast<std::size_t>(i - 1)].first;
+      m.point_y[i] = points[static_cast<std::size_t>(i - 1)].second;
+      m.point_result_kind[i] = 2;
+      m.point_graphic_kind[i] = 2;
+      m.point_load_step[i] = 1;
+    }
+  });
+}
+
+// Numbers as an engineer signs them: no value that rounds to zero keeps a
+// minus, and a negative tilt has its leading zero and decimal comma. The
+// example's area with a load that grows along one side (it tilts), the
+// ground a tenth of a millimetre above the profiles' reference.
+TEST_F(BatchEndToEnd, NoNumberOfTheReportReadsMinusZeroOrKeepsItsPoint) {
+  const fs::path task = example_edited(example_task("schief.qvd"), [](TaskModel& m) {
+    m.rect_tri_load_v[1][1] = 100.0f;
+    m.rect_tri_from_corner[1][1] = 1;
+    m.rect_tri_to_corner[1][1] = 2;
+    for (std::int32_t p = 1; p <= m.profile_count; ++p) m.profile_level[p][0] = -0.0001f;
+  });
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string rtf = file_bytes(fs::path(task).replace_extension(".rtf"));
+  EXPECT_NE(rtf.find("1:-0,0"), std::string::npos);
+  EXPECT_EQ(rtf.find(":-."), std::string::npos);
+  for (std::size_t at = rtf.find("-0,0"); at != std::string::npos; at = rtf.find("-0,0", at + 1)) {
+    const std::size_t end = rtf.find_first_not_of("0,", at + 1);
+    EXPECT_TRUE(end != std::string::npos && std::isdigit(static_cast<unsigned char>(rtf[end])))
+        << rtf.substr(at > 30 ? at - 30 : 0, 50);
+  }
 }
 
 // A calculation point at the origin is calculated and reported as every
