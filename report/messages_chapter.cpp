@@ -28,7 +28,8 @@ bool write_entries_of_kind(std::int32_t sign, std::int32_t count, std::int32_t h
       write_chapter_heading(heading_no, sign);
       any = true;
     }
-    write_message_from_file(sign * code, list.error_value_kinds[i], list.error_ivalues[i], list.error_rvalues[i]);
+    write_message_from_file(sign * code, list.error_value_kinds[i], list.error_ivalues[i], list.error_rvalues[i],
+                            list.error_texts[i].trimmed());
     for (std::int32_t j = i + 1; j <= count; ++j)
       if (list.error_codes[j] == code && list.error_ivalues[j] == list.error_ivalues[i]) list.error_codes[j] = 0;
   }
