@@ -177,6 +177,7 @@ TEST_F(MessagesChapter, AMessagesTextStandsInItsBoxAndInTheChapterLineByLine) {
   EXPECT_EQ(shown(report_files.report),
             (std::vector<std::string>{blank, "Warnungen der Berechnung", "Angaben fehlen", "Ab Abschnitt 16 fehlen:",
                                       "- Daten $(I3)", "- z-Koten", "Bitte pruefen."}));
+  EXPECT_EQ(warnings_in_messages_chapter(), 1);
 }
 
 TEST_F(MessagesChapter, OpensTheReportedListAgainAndWritesTheStoredEntriesOnly) {
