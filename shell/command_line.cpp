@@ -67,6 +67,15 @@ bool open_named_task() {
   return false;
 }
 
+// A task whose report would take its own name (a task saved as "*.rtf"):
+// the run would end by overwriting the task, or refuse the report after
+// the whole calculation. The task is not calculated.
+bool named_like_its_report(std::string_view task) {
+  if (!report_path_of(task).empty()) return false;
+  show_error_message_box(5321, task);
+  return true;
+}
+
 // A run that ends with exit status 0 may still hold warnings, which only
 // its report tells: one line on the error output lets a script notice.
 void tell_warnings_of_report(std::string_view task) {
@@ -157,7 +166,7 @@ void apply_command_line_rule() {
   // A run that does not start, or a task not opened, must not pass for the
   // last run's result.
   last_calc_run_outcome = CalcRunOutcome::none;
-  if (open_named_task()) {
+  if (open_named_task() && !named_like_its_report(path.trimmed())) {
     // A file refused keeps what stands beside it: that is no report of a
     // task. A task read loses its report before the run.
     remove_report_beside(path.trimmed());

@@ -683,6 +683,23 @@ TEST_F(BatchEndToEnd, WarningsAreToldAfterTheRunAndATaskFileCutShortNamesWhatToo
   }
 }
 
+// A task file named like its report ("*.rtf") is refused before the run:
+// its report would take its name. Nothing is calculated or written, and
+// the task stays as it was.
+TEST_F(BatchEndToEnd, ATaskNamedLikeItsReportIsRefusedBeforeTheRun) {
+  const fs::path task = work / "t.rtf";
+  fs::copy_file(kit::program_folder() / "beispiel.qvd", task);
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_NE(run.errors.find("[Fehler] Aufgabe nicht berechnet: Name eines Berichts: "), std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find("überschreiben"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(task.string()), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("Word-Datei"), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  EXPECT_FALSE(fs::exists(data / "vaxo.erg"));
+}
+
 // The report templates of the data folder as the program folder has them.
 void put_program_templates(const fs::path& data) {
   for (const char* name : {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"})
