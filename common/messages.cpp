@@ -94,12 +94,42 @@ void show_unreadable_file_box() {
 constexpr std::string_view text_placeholder = "$(A)";
 constexpr std::string_view reason_placeholder = "$(B)";
 
+// A line of a message with its value placeholders filled (when `fill`) and
+// text and reason in place of "$(A)" and "$(B)" (when `substitute`). The two
+// are held back as marks while the values are filled, so that neither the
+// filling takes them for formats nor a "$" in a file's name for a
+// placeholder.
+std::string filled_line(MessageLine line, bool fill, std::int32_t value_kind, std::int32_t ivalue, float rvalue,
+                        bool substitute, std::string_view text, std::string_view reason) {
+  constexpr char text_mark = '\x01';
+  constexpr char reason_mark = '\x02';
+  const auto replace = [](std::string& s, std::string_view what, std::string_view by) {
+    for (std::size_t at = 0; (at = s.find(what, at)) != std::string::npos; at += by.size())
+      s.replace(at, what.size(), by);
+  };
+  if (substitute) {
+    std::string marked(line.view());
+    replace(marked, text_placeholder, std::string_view(&text_mark, 1));
+    replace(marked, reason_placeholder, std::string_view(&reason_mark, 1));
+    line.assign(marked);
+  }
+  if (fill) fill_message_placeholders(line, line.length(), value_kind, ivalue, rvalue);
+  std::string filled(line.data(), static_cast<std::size_t>(line.length()));
+  if (substitute) {
+    replace(filled, std::string_view(&text_mark, 1), text);
+    replace(filled, std::string_view(&reason_mark, 1), reason);
+  }
+  return filled;
+}
+
 // Shows and lists one message; value_kind 1 fills its placeholders with
 // value. A file message (file_message) shows `file` in place of "$(A)" and
 // `reason` in place of "$(B)", and is shown in a box whatever the output
-// device. One not `listed` leaves the error list and error_state alone.
+// device; `about` shows `file` so too, boxed as any other message. One not
+// `listed` leaves the error list and error_state alone.
 void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t value, bool file_message = false,
-                   std::string_view file = {}, bool listed = true, std::string_view reason = {}) {
+                   std::string_view file = {}, bool listed = true, std::string_view reason = {},
+                   bool about = false) {
   Message message;
   switch (look_up_message(code, message)) {
     case Lookup::cannot_open:
@@ -114,15 +144,10 @@ void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t valu
       break;
   }
   std::string text;
-  for (MessageLine& line : message.lines) {
-    if (value_kind == 1) fill_message_placeholders(line, line.length(), 1, value, 0.0f);
-    text.append(line.data(), static_cast<std::size_t>(line.length()));
+  for (const MessageLine& line : message.lines) {
+    text += filled_line(line, value_kind == 1, 1, value, 0.0f, file_message || about, file, reason);
     text.push_back('|');
   }
-  if (file_message)
-    for (const auto& [placeholder, filled] : {std::pair{text_placeholder, file}, std::pair{reason_placeholder, reason}})
-      for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += filled.size())
-        text.replace(at, placeholder.size(), filled);
   if (text.size() > box_text_length) text.resize(box_text_length);
   // A kind line with neither word is taken for an error, like a missing number.
   const bool warning = message.kind == MessageKind::warning;
@@ -133,7 +158,7 @@ void raise_message(std::int32_t code, std::int32_t value_kind, std::int32_t valu
       GMDISPLAYINFOBOX(trimmed(message.title), text);
     }
   }
-  if (listed) add_error_list_entry(program_state.error_state, warning ? -code : code, value_kind, value, 0.0f);
+  if (listed) add_error_list_entry(program_state.error_state, warning ? -code : code, value_kind, value, 0.0f, file);
 }
 
 // Records the message as reported; false when it was reported before.
@@ -176,8 +201,14 @@ void show_error_message_box(std::int32_t code, std::string_view text) {
   raise_message(code, 0, 0, true, text, false);
 }
 
+void show_error_message_about(std::int32_t code, std::int32_t value, std::string_view text) {
+  if (!record_reported(code, true, value)) return;
+  if (reported_messages.messages_enabled == 0) return;
+  raise_message(code, 1, value, false, text, true, {}, true);
+}
+
 void add_error_list_entry(std::int32_t& result, std::int32_t code, std::int32_t value_kind, std::int32_t ivalue,
-                          float rvalue) {
+                          float rvalue, std::string_view text) {
   ErrorList& e = error_list;
   if (e.error_count >= max_listed_messages) {
     result = 1;
@@ -189,6 +220,7 @@ void add_error_list_entry(std::int32_t& result, std::int32_t code, std::int32_t 
   e.error_value_kinds[n] = value_kind;
   e.error_ivalues[n] = ivalue;
   e.error_rvalues[n] = rvalue;
+  e.error_texts[n].assign(text);
   if (code > 0) {
     result = 1;
   } else if (code < 0) {
@@ -239,7 +271,8 @@ void fill_message_placeholders(MessageLine& text, std::int32_t len, std::int32_t
   std::copy(filled.begin(), filled.end(), text.data());
 }
 
-void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::int32_t ivalue, float rvalue) {
+void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::int32_t ivalue, float rvalue,
+                             std::string_view text) {
   Message message;
   switch (look_up_message(code, message)) {
     case Lookup::cannot_open:
@@ -254,9 +287,17 @@ void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::in
   const std::string heading = trimmed(message.title);
   const auto heading_len = static_cast<std::int32_t>(heading.size());
   write_rtf_bold_line(heading.c_str(), heading_len, heading_len);
-  for (MessageLine& line : message.lines) {
-    fill_message_placeholders(line, line.length(), value_kind, ivalue, rvalue);
-    write_rtf_line(line.data(), line.length(), static_cast<std::int32_t>(message_line_length));
+  for (const MessageLine& line : message.lines) {
+    const std::string filled = filled_line(line, true, value_kind, ivalue, rvalue, true, text, {});
+    // A "|" parts the lines of the text, as in the box.
+    for (std::size_t from = 0;;) {
+      const std::size_t to = filled.find('|', from);
+      const std::string_view part = std::string_view(filled).substr(from, to == std::string::npos ? to : to - from);
+      const auto n = static_cast<std::int32_t>(part.size());
+      write_rtf_line(part.data(), n, n);
+      if (to == std::string::npos) break;
+      from = to + 1;
+    }
   }
 }
 

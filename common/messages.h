@@ -17,6 +17,8 @@ inline constexpr std::size_t listed_message_slots = max_listed_messages + 1;
 // Lines of the message file are read as records of this length.
 inline constexpr std::size_t message_line_length = 255;
 using MessageLine = FixedText<message_line_length>;
+// The text of a listed message's "$(A)": a path, or a few lines.
+using ListedText = FixedText<600>;
 
 // Messages reported since the last clearing; "once per run" means once
 // between two clearings.
@@ -40,6 +42,9 @@ struct ErrorList {
   Table<std::int32_t, listed_message_slots> error_value_kinds;
   Table<std::int32_t, listed_message_slots> error_ivalues;
   Table<float, listed_message_slots> error_rvalues;
+  // What stands in place of the message's "$(A)" (Windows-1252; blank for a
+  // message without one), so that the report names what a box named.
+  Table<ListedText, listed_message_slots> error_texts;
 };
 
 inline ErrorList error_list;
@@ -58,12 +63,18 @@ void show_error_message_text(std::int32_t code, std::string_view file, std::stri
 // outside program missing): not listed, since it says nothing about the
 // task, and error_state stays as the last run or check left it.
 void show_error_message_box(std::int32_t code, std::string_view text);
+// A numbered message whose "$(A)" is `text` (Windows-1252; "|" parts its
+// lines), shown and listed as show_error_message_value with `value`: once
+// per run, in a box only while the output goes to the screen. The messages
+// chapter prints the text with it.
+void show_error_message_about(std::int32_t code, std::int32_t value, std::string_view text);
 
 // Appends one entry and recomputes result (error_state) from the list:
 // 1 for an error, for a warning behind an error and for a full list; -1 for
-// a warning with no error before it; 0 for code 0.
+// a warning with no error before it; 0 for code 0. `text` is the entry's
+// "$(A)".
 void add_error_list_entry(std::int32_t& result, std::int32_t code, std::int32_t value_kind, std::int32_t ivalue,
-                          float rvalue);
+                          float rvalue, std::string_view text = {});
 
 // Replaces every "$(format)" in the first len characters of text by the
 // value written with that format (only I, F and E of width 1 to 10; any
@@ -75,9 +86,11 @@ void fill_message_placeholders(MessageLine& text, std::int32_t len, std::int32_t
                                float rvalue);
 
 // Writes the message as report paragraphs: its title in bold, then its
-// text lines with their placeholders filled. A message file that cannot be
-// read throws FatalError.
-void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::int32_t ivalue, float rvalue);
+// text lines with their placeholders filled, `text` in place of "$(A)"
+// (each of its "|"-parted lines a line of its own). A message file that
+// cannot be read throws FatalError.
+void write_message_from_file(std::int32_t code, std::int32_t value_kind, std::int32_t ivalue, float rvalue,
+                             std::string_view text = {});
 
 // Empties ReportedMessages and sets messages_enabled (1 for the commands
 // that report, 0 for the new-task command).

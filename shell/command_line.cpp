@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "kit/gui/gui_kit.h"
@@ -12,6 +15,7 @@
 #include "kit/system/phase_times.h"
 #include "pictures/wait_seconds.h"
 #include "report/input_report.h"
+#include "report/messages_chapter.h"
 #include "task/task_commands.h"
 #include "task/task_data/task_paths.h"
 
@@ -61,6 +65,27 @@ bool open_named_task() {
                     cp1252("Die Aufgabe der Befehlszeile|") + named +
                         cp1252("|kann nicht geöffnet werden; sie wird nicht berechnet."));
   return false;
+}
+
+// A task whose report would take its own name (a task saved as "*.rtf"):
+// the run would end by overwriting the task, or refuse the report after
+// the whole calculation. The task is not calculated.
+bool named_like_its_report(std::string_view task) {
+  if (!report_path_of(task).empty()) return false;
+  show_error_message_box(5321, task);
+  return true;
+}
+
+// A run that ends with exit status 0 may still hold warnings, which only
+// its report tells: one line on the error output lets a script notice.
+void tell_warnings_of_report(std::string_view task) {
+  const int32_t warnings = warnings_in_messages_chapter();
+  const std::string report = report_path_of(task);
+  if (warnings <= 0 || report.empty() || kit::file_size(report) < 0) return;
+  const std::string line = std::to_string(warnings) + (warnings == 1 ? " Warnung" : " Warnungen") +
+                           ", siehe Bericht " + kit::shown_path(report);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -141,12 +166,13 @@ void apply_command_line_rule() {
   // A run that does not start, or a task not opened, must not pass for the
   // last run's result.
   last_calc_run_outcome = CalcRunOutcome::none;
-  if (open_named_task()) {
+  if (open_named_task() && !named_like_its_report(path.trimmed())) {
     // A file refused keeps what stands beside it: that is no report of a
     // task. A task read loses its report before the run.
     remove_report_beside(path.trimmed());
     handle_calculate_task();
     batch_status = exit_status_of_run(last_calc_run_outcome);
+    tell_warnings_of_report(path.trimmed());
     if (end_after_run) wait_seconds(2);
   } else {
     ps.batch_mode = 0;

@@ -18,6 +18,7 @@
 #include "shell/side_window.h"
 #include "task/input_check_run.h"
 #include "task/task_data/task_model.h"
+#include "task/task_file.h"
 
 PlanExtent compute_profile_extent() {
   const TaskModel& m = task_model;
@@ -211,6 +212,8 @@ void check_input_data(InputCheckPart part, std::int32_t page_widget) {
   run.part = part;
   // The areas may have moved or changed since their fields were last built.
   build_column_field_outlines();
+  // What the task's file lacked comes first, whatever else the check finds.
+  if (run.full()) list_defaulted_sections();
 
   if (run.admits(check_part_profiles) && (m.profile_count < min_profiles || m.profile_count > max_profiles))
     show_error_message(5004);

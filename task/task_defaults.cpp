@@ -19,6 +19,7 @@
 #include "shell/widget_fonts.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
+#include "task/task_file.h"
 
 namespace {
 
@@ -339,8 +340,10 @@ void init_task_defaults(std::int32_t& mode) {
 
   clear_task();
   // The work data may still hold a calculation of the task that was open
-  // before; they are no results of the task that takes its place.
+  // before; they are no results of the task that takes its place, nor does
+  // it owe anything to the defaults of that task's file.
   results_of_open_task = false;
+  forget_defaulted_sections();
   std::int32_t fill_mode = 0;
   fill_input_widgets(fill_mode);
 

@@ -424,8 +424,10 @@ void walk_tolerant_section(Io& io, int32_t section) {
   }
 }
 
-// What an older file that ends before or inside the section lacks.
-void apply_section_defaults(int32_t section) {
+// What an older file that ends before or inside the section lacks; false
+// when the section takes none (the columns' sections of a task without
+// soil improvement).
+bool apply_section_defaults(int32_t section) {
   switch (section) {
     case 14:
       for (int32_t j = 1; j <= t.point_count; ++j) {
@@ -475,22 +477,59 @@ void apply_section_defaults(int32_t section) {
       for_each_area([](AreaImprovement area) { area.column_kind = 1; });
       break;
     case 19:
-      if (t.soil_improvement != 2) break;
+      if (t.soil_improvement != 2) return false;
       for_each_area([](AreaImprovement area) {
         area.edge_share = 0.0f;
         for_each_column_row([&](int32_t r) { area.col_friction[r] = 40.0f; });
       });
       break;
     case 20:
-      if (t.soil_improvement != 2) break;
+      if (t.soil_improvement != 2) return false;
       for_each_area([](AreaImprovement area) { area.overburden = 2; });
       break;
     case 21:
       t.z_mode = 1;
       break;
     default:
-      break;
+      return false;
   }
+  return true;
+}
+
+// The input of each tolerant section as the input pages name it, with the
+// default it takes in parentheses (UTF-8), one line of the report's width
+// for each ("|" between them).
+constexpr std::array<const char*, last_section - first_tolerant_section + 1> section_input = {
+    "Graphik der zusätzlichen Berechnungspunkte (keine, letzte Laststufe)",
+    "Bodenverbesserung (ohne Bodenverbesserung)",
+    "Vorschrift (ÖNORM) und Verfahren (Integration Stauchungen/Dehnungen)|- Querdehnzahlen (0)",
+    "Dreieckslasten (keine) und Steifigkeit der Lastflächen (schlaff)",
+    "Säulenart der Lastflächen (Es verbessert)",
+    "Anteil Randsäulen (0) und Reibungswinkel der Säulen (40°)",
+    "Überlagerungsdruck der Säulen (nicht verwendet)",
+    "z-Koten (nach unten positiv)",
+};
+
+// The sections of the task in memory that took their defaults because its
+// file ended before them, bit s for section s; 0 for a task read whole or
+// not read from a file. A run of the task tells it in its messages.
+std::uint32_t defaulted_sections = 0;
+
+int32_t first_defaulted_section() {
+  for (int32_t section = first_tolerant_section; section <= last_section; ++section)
+    if ((defaulted_sections >> section) & 1u) return section;
+  return 0;
+}
+
+// One line per section, "|" between them (Windows-1252).
+std::string defaulted_sections_text() {
+  std::string text;
+  for (int32_t section = first_tolerant_section; section <= last_section; ++section) {
+    if (((defaulted_sections >> section) & 1u) == 0) continue;
+    if (!text.empty()) text += '|';
+    text += cp1252(std::string("- ") + section_input[static_cast<std::size_t>(section - first_tolerant_section)]);
+  }
+  return text;
 }
 
 // ------------------------------------------------------------ writer
@@ -540,7 +579,8 @@ void read_tolerant_sections(ReadIo& io) {
     for (; section <= last_section; ++section) walk_tolerant_section(io, section);
   } catch (const RecordError& error) {
     if (!error.end_of_file()) throw;
-    for (; section <= last_section; ++section) apply_section_defaults(section);
+    for (; section <= last_section; ++section)
+      if (apply_section_defaults(section)) defaulted_sections |= 1u << section;
   }
 }
 
@@ -641,4 +681,15 @@ void read_task_file() {
   program_state.colour_mode = t.output_flags[19] == 0 ? 2 : t.output_flags[19];
   program_state.error_state = 0;
   empty_undo_buffer();
+  // A file cut after one of its records reads as an older file: what the
+  // task owes to the defaults and not to the file is told when it is read
+  // and in every run of it.
+  if (defaulted_sections != 0) show_error_message_box(5320, defaulted_sections_text());
+}
+
+void forget_defaulted_sections() { defaulted_sections = 0; }
+
+void list_defaulted_sections() {
+  if (defaulted_sections != 0)
+    show_error_message_about(5320, first_defaulted_section(), defaulted_sections_text());
 }

@@ -16,3 +16,11 @@ void write_task_file();
 // 1 when the file cannot be opened or is damaged; the task is then the
 // cleared task, never a half-read one.
 void read_task_file();
+
+// A file that ends after a record of one of the sections from 14 on is read
+// as an older file: those sections take their defaults, and a box says
+// which input they hold. The task keeps that note until it is cleared (a
+// read, a new task); every run and input test of it lists the warning, so
+// that its report says so too.
+void forget_defaulted_sections();
+void list_defaulted_sections();

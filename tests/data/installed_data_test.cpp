@@ -84,7 +84,8 @@ std::map<int, MessageEntry> installed_messages() {
 TEST(InstalledData, EveryRaisedMessageIsInTheMessageFile) {
   const auto messages = installed_messages();
   ASSERT_FALSE(messages.empty());
-  const auto raised = used(std::regex(R"((?:show_error|raise_point)_message(?:_value|_text|_box)?\s*\(\s*(\d+))"));
+  const auto raised =
+      used(std::regex(R"((?:show_error|raise_point)_message(?:_value|_text|_box|_about)?\s*\(\s*(\d+))"));
   for (const auto& [number, file] : raised) {
     const auto it = messages.find(std::stoi(number));
     if (it == messages.end()) {

@@ -20,6 +20,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/records.h"
+#include "kit/gui/responder.h"
 #include "kit/system/files.h"
 #include "report/rtf_writer.h"
 #include "task/task_data/task_paths.h"
@@ -40,6 +41,12 @@ Schicht $(I3)
 Fehler
 Schicht fehlt
 Kennwerte fehlen.
+[5012]
+Warnung
+Angaben fehlen
+Ab Abschnitt$(I3) fehlen:
+$(A)
+Bitte pruefen.
 )";
 
 const std::string blank = "(blank)";
@@ -145,6 +152,32 @@ TEST_F(MessagesChapter, WarningsComeFirstAndRepeatedMessagesAreWrittenOnce) {
     EXPECT_EQ(program_state.error_state, c.error_state);
     EXPECT_EQ(error_list.error_count, static_cast<std::int32_t>(c.entries.size()));
   }
+}
+
+// A message about named things (what a file lacked): its box and its
+// entry in the chapter show the text where "$(A)" stands, each "|"-parted
+// part a line, a "$" in it no placeholder, the message's value filled as
+// ever. Raised again, it is neither shown nor listed again.
+TEST_F(MessagesChapter, AMessagesTextStandsInItsBoxAndInTheChapterLineByLine) {
+  kit::gui::ScriptedResponder boxes;
+  kit::gui::ResponderScope scope(boxes);
+  clear_reported_messages(1);
+  error_list.error_count = 0;
+  program_state.output_device = 0;
+  show_error_message_about(5012, 16, "- Daten $(I3)|- z-Koten");
+  program_state.output_device = 2;
+  show_error_message_about(5012, 16, "- Daten $(I3)|- z-Koten");
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].kind, kit::gui::BoxKind::info);
+  EXPECT_EQ(boxes.boxes()[0].text, "Ab Abschnitt 16 fehlen:|- Daten $(I3)|- z-Koten|Bitte pruefen.|");
+  ASSERT_EQ(error_list.error_count, 1);
+  EXPECT_EQ(program_state.error_state, -1);
+
+  write_chapter(398, 399);
+  EXPECT_EQ(shown(report_files.report),
+            (std::vector<std::string>{blank, "Warnungen der Berechnung", "Angaben fehlen", "Ab Abschnitt 16 fehlen:",
+                                      "- Daten $(I3)", "- z-Koten", "Bitte pruefen."}));
+  EXPECT_EQ(warnings_in_messages_chapter(), 1);
 }
 
 TEST_F(MessagesChapter, OpensTheReportedListAgainAndWritesTheStoredEntriesOnly) {

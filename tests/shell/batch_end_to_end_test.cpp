@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/codepage.h"
 #include "kit/gui/responder.h"
 #include "kit/system/data_folder_lock.h"
 #include "kit/system/files.h"
@@ -645,6 +646,89 @@ TEST_F(BatchEndToEnd, OnlyATaskThatWasReadLosesTheReportBesideIt) {
       EXPECT_FALSE(fs::exists(beside));
     }
   }
+}
+
+// A run that ends with exit status 0 says on the error output, in its last
+// line, how many warnings its report holds and where the report is; a run
+// without warnings prints nothing. A task file cut after a record of its
+// last sections (here before the column kinds: the plastic columns would
+// be taken as an improved modulus) is read as an older file: the reader's
+// box and the warning in the report's messages both name what took its
+// defaults.
+TEST_F(BatchEndToEnd, WarningsAreToldAfterTheRunAndATaskFileCutShortNamesWhatTookDefaults) {
+  const std::string improved = file_bytes(fs::path(KOLVANE_TASK_FIXTURES) / "wohnanlage_saeulen.qvd");
+  // Sections 18 to 21 of that task are its last 42 records.
+  const std::vector<std::string> records = framed_records(improved);
+  ASSERT_EQ(records.size(), 331u);
+  std::size_t cut = 0;
+  for (std::size_t r = 0; r + 42 < records.size(); ++r) cut += 8 + records[r].size();
+  std::ofstream(work / "gekuerzt.qvd", std::ios::binary).write(improved.data(), static_cast<std::streamsize>(cut));
+  example_task("beispiel.qvd");
+  fs::copy_file(fs::path(KOLVANE_TASK_FIXTURES) / "isoline_missing_area.qvd", work / "isolinie.qvd");
+  fs::permissions(work / "isolinie.qvd", fs::perms::owner_write, fs::perm_options::add);
+
+  const struct {
+    const char* task;
+    std::vector<std::string> report_lines;  // of the warnings in the report
+    bool reader_box;
+  } cases[] = {
+      {"beispiel", {}, false},
+      {"isolinie", {"Isolinien: Rechteckfläche entfernt"}, false},
+      {"gekuerzt",
+       {"Aufgabendatei endete vorzeitig", "- Säulenart der Lastflächen (Es verbessert)",
+        "- Anteil Randsäulen (0) und Reibungswinkel der Säulen (40°)",
+        "- Überlagerungsdruck der Säulen (nicht verwendet)", "- z-Koten (nach unten positiv)"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task);
+    const fs::path task = work / (std::string(c.task) + ".qvd");
+    const fs::path report = work / (std::string(c.task) + ".rtf");
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(fs::exists(report));
+    std::string text;
+    for (const rtf_check::Paragraph& p : rtf_check::paragraphs(file_bytes(report)))
+      text += kit::cp1252_to_utf8(p.text) + "\n";
+    const std::size_t warnings = text.find("Warnungen der Berechnung");
+    if (c.report_lines.empty()) {
+      EXPECT_EQ(run.errors, "");
+      EXPECT_EQ(warnings, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(warnings, std::string::npos);
+    for (const std::string& line : c.report_lines)
+      EXPECT_NE(text.find(line, warnings), std::string::npos) << line << " in\n" << text.substr(warnings);
+    // Only what took defaults is named: the sections before 18 were read.
+    EXPECT_EQ(text.find("Dreieckslasten", warnings), std::string::npos);
+    EXPECT_EQ(run.errors.find("Dreieckslasten"), std::string::npos) << run.errors;
+    const std::string last_line = "1 Warnung, siehe Bericht " + report.string() + "\n";
+    ASSERT_GE(run.errors.size(), last_line.size()) << run.errors;
+    EXPECT_EQ(run.errors.substr(run.errors.size() - last_line.size()), last_line) << run.errors;
+    EXPECT_EQ(run.errors.starts_with("[Information] Aufgabendatei endete vorzeitig: "), c.reader_box) << run.errors;
+    if (c.reader_box) {
+      EXPECT_NE(run.errors.find("- Säulenart der Lastflächen (Es verbessert)"), std::string::npos) << run.errors;
+    } else {
+      EXPECT_EQ(run.errors, last_line);
+    }
+  }
+}
+
+// A task file named like its report ("*.rtf") is refused before the run:
+// its report would take its name. Nothing is calculated or written, and
+// the task stays as it was.
+TEST_F(BatchEndToEnd, ATaskNamedLikeItsReportIsRefusedBeforeTheRun) {
+  const fs::path task = work / "t.rtf";
+  fs::copy_file(kit::program_folder() / "beispiel.qvd", task);
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_NE(run.errors.find("[Fehler] Aufgabe nicht berechnet: Name eines Berichts: "), std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find("überschreiben"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(task.string()), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("Word-Datei"), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  EXPECT_FALSE(fs::exists(data / "vaxo.erg"));
 }
 
 // The report templates of the data folder as the program folder has them.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # scripts/run as an engineer calls it: without argument the shipped example
 # task is calculated in the work folder of the build; the build's output is
-# kept back unless the build fails; the report path and the summary's four
-# labelled values are printed, an error list is announced as such, and the
-# status is the program's.
+# kept back unless the build fails; the report path and the summary's
+# labelled values are printed (with and without soil improvement only where
+# they differ), an error list is announced as such, and the status is the
+# program's.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 scratch="$(mktemp -d)"
@@ -44,19 +45,34 @@ file_line="$(tail -n 1 "$(dirname "$report")/vaxoerge.dat")"
 [ "${#file_line}" -eq 100 ] || fail "summary line of ${#file_line} characters"
 shown="$(grep '^Zusammenfassung (cm): ' "$scratch/out")" || fail "no summary"
 number='-?[0-9]+,[0-9][0-9]'
-pattern="^Zusammenfassung \(cm\): Rechteckflächen mit Bodenverbesserung ($number) \| Rechteckflächen ohne Bodenverbesserung ($number) \| Kreisflächen mit Bodenverbesserung ($number) \| Kreisflächen ohne Bodenverbesserung ($number)$"
-[[ $shown =~ $pattern ]] || fail "summary not labelled: '$shown'"
-r4="${BASH_REMATCH[1]}" r6="${BASH_REMATCH[2]}" c4="${BASH_REMATCH[3]}" c6="${BASH_REMATCH[4]}"
 # each value as the file has it, with a decimal comma
-for k in 0 1 2 3; do
-  in_file="${file_line:$((10 * k)):7}"
-  in_file="${in_file// /}"
-  shown_k=("$r4" "$r6" "$c4" "$c6")
-  [ "${shown_k[$k]}" = "${in_file/./,}" ] || fail "value $((k + 1)) '${shown_k[$k]}' is '$in_file' in the file"
-done
-[ "$r4" = "$r6" ] || fail "R4 '$r4' and R6 '$r6' differ"
-[ "$c4" = "0,00" ] && [ "$c6" = "0,00" ] || fail "circle values '$c4' '$c6'"
+in_file() { local v="${file_line:$((10 * $1)):7}"; v="${v// /}"; echo "${v/./,}"; }
+# The example has no soil improvement: one value of each kind, no word of
+# an improvement.
+pattern="^Zusammenfassung \(cm\): Rechteckflächen ($number) \| Kreisflächen ($number)$"
+[[ $shown =~ $pattern ]] || fail "summary not labelled as without improvement: '$shown'"
+r4="${BASH_REMATCH[1]}" c4="${BASH_REMATCH[2]}"
+[ "$r4" = "$(in_file 0)" ] && [ "$r4" = "$(in_file 1)" ] || fail "rectangles '$r4', in the file '$file_line'"
+[ "$c4" = "$(in_file 2)" ] && [ "$c4" = "0,00" ] || fail "circles '$c4', in the file '$file_line'"
 awk -v r="${r4/,/.}" 'BEGIN { exit !(r + 0 > 0.5) }' || fail "R4 '$r4' does not settle"
+
+# ---- a task with soil improvement, named without extension in a folder
+# with a dot: its report beside it, the four values named
+mkdir -p "$scratch/bau.2/a"
+cp "$ROOT/tests/shell/fixtures/wohnanlage_saeulen.qvd" "$scratch/bau.2/a/aufgabe"
+chmod u+w "$scratch/bau.2/a/aufgabe"
+status=0
+(cd "$scratch/bau.2/a" && "$ROOT/scripts/run" aufgabe) >"$scratch/out" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "improved task: status $status"
+grep -qx "Bericht: $scratch/bau.2/a/aufgabe.rtf" "$scratch/out" || fail "the report beside a task without extension"
+[ -s "$scratch/bau.2/a/aufgabe.rtf" ] || fail "no report written"
+file_line="$(tail -n 1 "$scratch/bau.2/a/vaxoerge.dat")"
+shown="$(grep '^Zusammenfassung (cm): ' "$scratch/out")" || fail "no summary"
+pattern="^Zusammenfassung \(cm\): Rechteckflächen mit Bodenverbesserung ($number) \| Rechteckflächen ohne Bodenverbesserung ($number) \| Kreisflächen mit Bodenverbesserung ($number) \| Kreisflächen ohne Bodenverbesserung ($number)$"
+[[ $shown =~ $pattern ]] || fail "summary of an improved task not labelled: '$shown'"
+for k in 0 1 2 3; do
+  [ "${BASH_REMATCH[$((k + 1))]}" = "$(in_file $k)" ] || fail "value $((k + 1)) '${BASH_REMATCH[$((k + 1))]}', in the file '$file_line'"
+done
 
 # ---- a task with input errors: the error list, no summary, status 3
 mkdir -p "$scratch/fehler"
@@ -79,4 +95,4 @@ grep -q '^Der Bau ist fehlgeschlagen' "$scratch/out" || fail "the failure is not
 grep -q '^kaputt.cpp:1:1: error: Testfehler$' "$scratch/out" || fail "the compiler's message is not shown"
 grep -q '^\[120/120\] Building CXX object step120.o$' "$scratch/out" || fail "the build's output is not shown"
 grep -q '^Bericht:\|^Zusammenfassung' "$scratch/out" && fail "a run after a failed build"
-echo "scripts/run: report $report, summary $r4 $r6 $c4 $c6"
+echo "scripts/run: report $report, summary $r4 $c4"

@@ -14,10 +14,13 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/messages.h"
 #include "common/program_state/program_state.h"
+#include "kit/codepage.h"
 #include "kit/fatal_error.h"
 #include "kit/gui/responder.h"
 #include "kit/system/files.h"
@@ -25,6 +28,7 @@
 #include "task/task_data/footer_lines.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
+#include "task/input_check.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_defaults.h"
 #include "task/task_file.h"
@@ -695,7 +699,13 @@ TEST(TaskFileReader, EveryCutOfTheFileIsReadWholeAsAnOlderFileOrRefusedAsDamaged
     const bool at_boundary = cut == bytes.size() || std::ranges::find(starts, cut) != starts.end();
     if (at_boundary && cut >= section_14) {
       EXPECT_EQ(program_state.error_state, 0) << what;
-      EXPECT_EQ(boxes.boxes().size(), boxes_before) << what;
+      // An older file says that it took defaults; the whole file says nothing.
+      const bool older = cut < bytes.size();
+      ASSERT_EQ(boxes.boxes().size(), boxes_before + (older ? 1 : 0)) << what;
+      if (older) {
+        EXPECT_EQ(boxes.boxes().back().kind, kit::gui::BoxKind::info) << what;
+        EXPECT_EQ(boxes.boxes().back().title, "Aufgabendatei endete vorzeitig") << what;
+      }
       EXPECT_EQ(t.profile_count, 4) << what;
       EXPECT_EQ(t.section_x_count, 1) << what;
       if (cut == bytes.size()) {
@@ -709,6 +719,99 @@ TEST(TaskFileReader, EveryCutOfTheFileIsReadWholeAsAnOlderFileOrRefusedAsDamaged
     }
   }
   EXPECT_EQ(older_files, starts.size() - 80 + 1);
+}
+
+// The input that each section from 14 on holds, by a word that the
+// warning about an older file uses for it and for nothing else.
+struct SectionInput {
+  int32_t section;
+  const char* word;
+};
+constexpr SectionInput section_inputs[] = {
+    {14, "Berechnungspunkte"}, {15, "Bodenverbesserung"}, {16, "Querdehnzahlen"}, {17, "Dreieckslasten"},
+    {18, "Säulenart"},         {19, "Randsäulen"},        {20, "Überlagerungsdruck"}, {21, "z-Koten"},
+};
+
+void expect_named(const std::string& text, const std::set<int32_t>& defaulted, const std::string& what) {
+  for (const auto& [section, word] : section_inputs)
+    EXPECT_EQ(text.find(word) != std::string::npos, defaulted.contains(section))
+        << what << ", section " << section << " (" << word << "): " << text;
+}
+
+// What a full check of the task in memory lists about its file (UTF-8);
+// empty when it lists nothing about it.
+std::string listed_older_file_warning() {
+  program_state.error_state = 0;
+  error_list.error_count = 0;
+  clear_reported_messages(1);
+  program_state.output_device = 2;
+  check_input_data(check_part_all, 0);
+  program_state.output_device = 0;
+  std::string text;
+  for (int32_t i = 1; i <= std::min(error_list.error_count, max_listed_messages); ++i)
+    if (error_list.error_codes[i] == -5320) text += kit::cp1252_to_utf8(error_list.error_texts[i].trimmed());
+  return text;
+}
+
+// A task with soil improvement (4 layers, 4 rectangles and a circle on
+// columns, 2 load steps, 3 points) cut after each record of sections 14 to
+// 21, and whole. Each cut is read as an older file; its box, and the
+// warning that a run of it lists for its report, name every section that
+// took its defaults: the one the file ends in and all after it, except
+// the columns' sections 19 and 20 when the file ended before the soil
+// improvement was read (it is then off). The whole file names none, nor
+// does a new task after a cut one.
+TEST(TaskFileReader, AFileCutAfterAnyRecordOfItsLastSectionsNamesWhatTookDefaults) {
+  const std::string bytes = file_bytes(std::filesystem::path(KOLVANE_TASK_FIXTURES) / "wohnanlage_saeulen.qvd");
+  const auto starts = record_starts(bytes);
+  const auto path = task_file("wohnanlage.qvd");
+  put_bytes(path, bytes);
+  read_from(path);
+  ASSERT_EQ(program_state.error_state, 0);
+  ASSERT_EQ(t.soil_improvement, 2);
+  const std::size_t areas = static_cast<std::size_t>(t.rect_area_count + t.circ_area_count);
+  const std::size_t layers = static_cast<std::size_t>(t.layer_count), rows = layers + 1;
+  // Records of sections 14 to 21 as the format lays them out.
+  const std::size_t records_in[] = {static_cast<std::size_t>(t.point_count) + 1,
+                                    2 + areas + areas * (7 + 2 * rows),
+                                    1 + layers + areas * (1 + rows),
+                                    static_cast<std::size_t>(t.rect_area_count * t.load_step_count) + 1,
+                                    areas,
+                                    areas + areas * rows,
+                                    areas,
+                                    2};
+  std::size_t tail = 0;
+  for (const std::size_t n : records_in) tail += n;
+  ASSERT_EQ(tail, 182u);
+
+  kit::gui::ScriptedResponder boxes;
+  kit::gui::ResponderScope scope(boxes);
+  std::size_t record = starts.size() - tail;
+  for (int32_t section = 14; section <= 21; ++section) {
+    std::set<int32_t> defaulted;
+    for (int32_t s = section; s <= 21; ++s)
+      if (section > 15 || (s != 19 && s != 20)) defaulted.insert(s);
+    for (std::size_t k = 0; k < records_in[section - 14]; ++k, ++record) {
+      const std::size_t cut = starts[record];
+      const std::string what = "cut at byte " + std::to_string(cut) + " in section " + std::to_string(section);
+      put_bytes(path, bytes.substr(0, cut));
+      const std::size_t boxes_before = boxes.boxes().size();
+      read_from(path);
+      ASSERT_EQ(program_state.error_state, 0) << what;
+      ASSERT_EQ(boxes.boxes().size(), boxes_before + 1) << what;
+      EXPECT_EQ(boxes.boxes().back().title, "Aufgabendatei endete vorzeitig") << what;
+      expect_named(boxes.boxes().back().text, defaulted, what + ", box");
+      expect_named(listed_older_file_warning(), defaulted, what + ", listed");
+    }
+  }
+
+  reset_task_and_colour_scheme();
+  EXPECT_EQ(listed_older_file_warning(), "");
+  put_bytes(path, bytes);
+  const std::size_t boxes_before = boxes.boxes().size();
+  read_from(path);
+  EXPECT_EQ(boxes.boxes().size(), boxes_before);
+  EXPECT_EQ(listed_older_file_warning(), "");
 }
 
 struct Damage {
