@@ -323,7 +323,9 @@ TEST_F(TaskCommands, SkippedRunIsNoCompletedRun) {
     last_calc_run_outcome = CalcRunOutcome::completed;
     handle_calculate_task();
     // A file the browser gave and the reader refused is no open task.
-    if (chosen) EXPECT_TRUE(task_paths.task_path.empty());
+    if (chosen) {
+      EXPECT_TRUE(task_paths.task_path.empty());
+    }
     EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::none);
     EXPECT_NE(calc_run_exit_status(), 0);
     EXPECT_EQ(ps.error_state, 0);
