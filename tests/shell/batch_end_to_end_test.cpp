@@ -456,21 +456,40 @@ TEST_F(BatchEndToEnd, UpperCaseSwitchWritesTheRunAndTheRedraw) {
   EXPECT_EQ(lines[0], lines[1]);
 }
 
+// The report of input errors lists them whatever the output options say of
+// the input chapters: on, off, or a value that is no choice (itself an
+// error). Chapters switched off stay off.
 TEST_F(BatchEndToEnd, ATaskWithoutLoadStepEndsWithItsErrorsReported) {
-  {
-    kit::gui::ScriptedResponder quiet;
-    kit::gui::ResponderScope scope(quiet);
-    ASSERT_TRUE(test_env::start_program_afresh(""));
-    task_model.load_step_count = 0;
-    task_paths.task_path.assign(kit::program_path_of((work / "ohne.qvd").string(), 512).path);
-    write_task_file();
-    end_program();
+  const struct {
+    std::int32_t input_flags;  // output flags 1 to 10
+    const char* error_title;   // of a further error, or none
+  } cases[] = {{1, nullptr}, {2, nullptr}, {3, "Ausgabeoptionen unzul"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input_flags);
+    {
+      kit::gui::ScriptedResponder quiet;
+      kit::gui::ResponderScope scope(quiet);
+      ASSERT_TRUE(test_env::start_program_afresh(""));
+      task_model.load_step_count = 0;
+      for (std::int32_t f = 1; f <= 10; ++f) task_model.output_flags[f] = c.input_flags;
+      task_paths.task_path.assign(kit::program_path_of((work / "ohne.qvd").string(), 512).path);
+      write_task_file();
+      end_program();
+    }
+    const ChildRun run = calculate(work / "ohne.qvd", QStringLiteral("-c"));
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_NE(run.errors.find("Fehler in den Daten"), std::string::npos);
+    ASSERT_TRUE(fs::exists(work / "ohne.rtf"));
+    const std::string rtf = file_bytes(work / "ohne.rtf");
+    EXPECT_NE(rtf.find("Fehler in den Eingabedaten"), std::string::npos);
+    EXPECT_NE(rtf.find("Eine Aufgabe braucht mindestens 1 und h"), std::string::npos);
+    if (c.error_title != nullptr) {
+      EXPECT_NE(rtf.find(c.error_title), std::string::npos);
+    }
+    EXPECT_EQ(rtf.find("\\cf2 Eingabedaten\\par") == std::string::npos, c.input_flags != 1) << "the input chapter";
+    EXPECT_EQ(rtf_check::problems(rtf), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
   }
-  const ChildRun run = calculate(work / "ohne.qvd", QStringLiteral("-c"));
-  EXPECT_EQ(run.status, 3) << run.errors;
-  EXPECT_NE(run.errors.find("Fehler in den Daten"), std::string::npos);
-  EXPECT_TRUE(fs::exists(work / "ohne.rtf"));
-  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
 // Task files with values the calculation could not finish with (a layer
