@@ -170,17 +170,20 @@ bool open_report_files() {
   return true;
 }
 
+// The messages of the check, in a report written because of them.
+void write_check_messages(std::int32_t& viewer) {
+  std::int32_t warnings = 5;
+  std::int32_t errors = 4;
+  write_messages_chapter(viewer, warnings, errors);
+  write_rtf_blank_line();
+  write_rtf_blank_line();
+}
+
 void write_input_part(std::int32_t mode, std::int32_t& viewer) {
   std::int32_t heading = 2;
   std::int32_t ignored = 25;
   write_chapter_heading(heading, ignored);
-  if (mode == 3) {
-    std::int32_t warnings = 5;
-    std::int32_t errors = 4;
-    write_messages_chapter(viewer, warnings, errors);
-    write_rtf_blank_line();
-    write_rtf_blank_line();
-  }
+  if (mode == 3) write_check_messages(viewer);
   write_general_text_lines(6, project_texts.description_lines, static_cast<std::int32_t>(name_length));
   write_method_chapter();
   if (output_flag_on(out_profiles) || output_flag_on(out_soil_parameters)) write_rtf_heading(24, 1);
@@ -248,7 +251,13 @@ void write_input_report(std::int32_t& mode, std::int32_t& viewer, std::int32_t& 
   std::int32_t input_written = 0;
   for (std::int32_t f = out_profiles; f <= pic_profiles_evaluation; ++f)
     if (output_flag_on(f)) input_written = 1;
-  if (input_written == 1) write_input_part(mode, viewer);
+  if (input_written == 1) {
+    write_input_part(mode, viewer);
+  } else if (mode == 3) {
+    // A report of errors holds them even when the input's chapters are off:
+    // the box that sends the user to it says so.
+    write_check_messages(viewer);
+  }
   if (output_flag_on(out_input_summary)) write_input_summary_chapter(input_written);
 
   if (mode != 2 && !finish_report_files()) return;

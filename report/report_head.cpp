@@ -1,8 +1,11 @@
 #include "report/report_head.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +34,60 @@ struct Template {
   std::string_view name;
   Kind kind;
   std::string_view missing;  // UTF-8
+  // The groups it leaves open for the templates after it, as the shipped
+  // ones do: the first fragment opens the document and the page header's
+  // group, the second closes that and opens the footer's, the last closes
+  // that, and the document stays open for the chapters. Only for naming
+  // the template that broke a head that is no document.
+  long opens;
 };
 
 constexpr Template templates[] = {
-    {"kolhdr1.txt", Kind::fragment, missing_fragment},
-    {"kolhead.rtf", Kind::header, "Die Datei für die Kopfzeilen wurde nicht gefunden: "},
-    {"kolhdr2.txt", Kind::fragment, missing_fragment},
-    {"kolfoot.rtf", Kind::footer, "Die Datei für die Fußzeilen wurde nicht gefunden: "},
-    {"kolhdr3.txt", Kind::fragment, missing_fragment},
+    {"kolhdr1.txt", Kind::fragment, missing_fragment, 2},
+    {"kolhead.rtf", Kind::header, "Die Datei für die Kopfzeilen wurde nicht gefunden: ", 0},
+    {"kolhdr2.txt", Kind::fragment, missing_fragment, 0},
+    {"kolfoot.rtf", Kind::footer, "Die Datei für die Fußzeilen wurde nicht gefunden: ", 0},
+    {"kolhdr3.txt", Kind::fragment, missing_fragment, -1},
+};
+constexpr std::size_t template_count = std::size(templates);
+
+// The groups of the lines counted so far (escaped braces are text): how
+// deep they stand, and the least depth a closing brace left.
+class BraceCount {
+ public:
+  void count(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\\') ++i;
+      else if (line[i] == '{') ++depth_;
+      else if (line[i] == '}') lowest_ = std::min(lowest_, --depth_);
+    }
+  }
+  long depth() const { return depth_; }
+  long lowest() const { return lowest_; }
+
+ private:
+  long depth_ = 0;
+  long lowest_ = std::numeric_limits<long>::max();
+};
+
+// The head as it is written, for the check that it makes one RTF document:
+// it begins with "{\rtf1", and the group of that first brace stays open to
+// its end (the chapters and the closing brace follow), all else closed.
+class HeadLines {
+ public:
+  void write(std::string_view line) {
+    if (written_ == 0) opens_document_ = line.starts_with("{\\rtf1");
+    ++written_;
+    braces_.count(line);
+    report_record(line);
+  }
+  bool opens_document() const { return opens_document_; }
+  const BraceCount& braces() const { return braces_; }
+
+ private:
+  std::size_t written_ = 0;
+  bool opens_document_ = false;
+  BraceCount braces_;
 };
 
 // Text filled up (or cut) to a whole work text.
@@ -91,10 +140,10 @@ void flush_report() {
     fail_report_file(ReportTarget::report_only, {}, errno);
 }
 
-void copy_fragment(TemplateReader& in, bool first) {
+void copy_fragment(TemplateReader& in, bool first, HeadLines& head) {
   std::string line;
   while (in.next(line)) {
-    report_record(trimmed_view(line));
+    head.write(trimmed_view(line));
     if (first) flush_report();
   }
 }
@@ -186,17 +235,11 @@ std::vector<std::string> merge_template(TemplateReader& in, Kind kind, const std
   return out;
 }
 
-// Whether the groups of the lines open and close in turn (escaped braces
-// are text).
+// Whether the groups of the lines open and close in turn.
 bool balanced(const std::vector<std::string>& lines) {
-  long depth = 0;
-  for (const std::string& l : lines)
-    for (std::size_t i = 0; i < l.size(); ++i) {
-      if (l[i] == '\\') ++i;
-      else if (l[i] == '{') ++depth;
-      else if (l[i] == '}' && --depth < 0) return false;
-    }
-  return depth == 0;
+  BraceCount braces;
+  for (const std::string& l : lines) braces.count(l);
+  return braces.depth() == 0 && braces.lowest() >= 0;
 }
 
 // A template read whole is no template when it held nothing (a copy cut
@@ -209,6 +252,20 @@ std::int32_t template_refusal(const TemplateReader& in, Kind kind, const std::ve
   return 0;
 }
 
+// The template that keeps the head from being one document once the first
+// `written` templates are in it, each having left open what `opened` holds;
+// null while it can still become one. The fragments open and close groups
+// for one another: the blame goes to the first that does not do its part,
+// else to the one in which the head broke.
+const Template* head_breaker(const HeadLines& head, std::size_t written, const long* opened) {
+  if (!head.opens_document()) return &templates[0];
+  const bool whole = written == template_count;
+  if (head.braces().lowest() >= 1 && (!whole || head.braces().depth() == 1)) return nullptr;
+  for (std::size_t i = 0; i < written; ++i)
+    if (opened[i] != templates[i].opens) return &templates[i];
+  return &templates[written - 1];
+}
+
 std::vector<Placeholder> placeholders(std::int32_t& version_widget, const FixedText<name_length>& project_name) {
   std::string version(record_length, ' ');
   GMENQTEXTSETTING(version_widget, version.data(), static_cast<std::int32_t>(record_length));
@@ -219,12 +276,17 @@ std::vector<Placeholder> placeholders(std::int32_t& version_widget, const FixedT
   };
 }
 
+std::string template_path(const Template& t) { return std::string(shared_folder) + std::string(t.name); }
+
 }  // namespace
 
 void write_report_head(std::int32_t& version_widget, const FixedText<name_length>& project_name) {
   const std::vector<Placeholder> values = placeholders(version_widget, project_name);
-  for (const Template& t : templates) {
-    const std::string path = std::string(shared_folder) + std::string(t.name);
+  HeadLines head;
+  long opened[template_count] = {};
+  for (std::size_t i = 0; i < template_count; ++i) {
+    const Template& t = templates[i];
+    const std::string path = template_path(t);
     // A template that the program folder has and the data folder could not
     // take is no missing template: the report says what failed, and is not
     // written.
@@ -236,9 +298,10 @@ void write_report_head(std::int32_t& version_widget, const FixedText<name_length
     // Not even the program folder's copy: the head cannot be written.
     if (file == nullptr) throw FatalError("Dateifehler", std::string(t.missing) + kit::cp1252_to_utf8(path));
     TemplateReader in(file);
+    const long before = head.braces().depth();
     std::vector<std::string> lines;
     if (t.kind == Kind::fragment) {
-      copy_fragment(in, &t == &templates[0]);
+      copy_fragment(in, i == 0, head);
     } else {
       lines = merge_template(in, t.kind, values);
     }
@@ -247,6 +310,11 @@ void write_report_head(std::int32_t& version_widget, const FixedText<name_length
       refuse_report(path, refusal);
       return;
     }
-    for (const std::string& l : lines) report_record(l);
+    for (const std::string& l : lines) head.write(l);
+    opened[i] = head.braces().depth() - before;
+    if (const Template* breaker = head_breaker(head, i + 1, opened); breaker != nullptr) {
+      refuse_report(template_path(*breaker), 5316);
+      return;
+    }
   }
 }

@@ -97,6 +97,9 @@ class ReportDriver : public ::testing::Test {
   kit::gui::ResponderScope scope_{responder_};
 };
 
+// Without an input flag the input part stays closed: the head and the
+// closing brace, and in mode 3 (the report of the check) the messages
+// chapter between them, since the user is sent to the report for them.
 TEST_F(ReportDriver, WithoutAnInputFlagHeadAndBraceOnly) {
   struct Case {
     const char* name;
@@ -105,7 +108,7 @@ TEST_F(ReportDriver, WithoutAnInputFlagHeadAndBraceOnly) {
   };
   const Case cases[] = {
       {"all flags off", 1, 0},
-      {"mode 3 without input flags: no messages chapter", 3, 0},
+      {"mode 3 without input flags: the messages chapter alone", 3, 0},
       {"only the improvement flag", 1, out_improvement},
       {"only a results flag", 3, out_grid_settlements},
   };
@@ -116,12 +119,21 @@ TEST_F(ReportDriver, WithoutAnInputFlagHeadAndBraceOnly) {
     error_list.error_count = 1;  // a warning the messages chapter would list
     error_list.error_codes[1] = -5010;
     write(c.mode);
-    const std::string expected = head() + "}\n";
-    EXPECT_EQ(report(), expected);
-    EXPECT_EQ(work_copy(), expected);
-    EXPECT_EQ(viewer_text(), expected);
-    EXPECT_EQ(ps.heading_count, 0);
-    EXPECT_EQ(tree_entries(), 0u);
+    const std::string text = report();
+    if (c.mode == 3) {
+      ASSERT_TRUE(text.starts_with(head())) << text;
+      const std::string messages = text.substr(head().size());
+      EXPECT_NE(messages.find("\\cf2 Warnungen zu den Eingabedaten\\par"), std::string::npos) << messages;
+      EXPECT_NE(messages.find("Art der Steifigkeit unzul"), std::string::npos) << messages;
+      EXPECT_EQ(messages.find("\\cf2 Eingabedaten\\par"), std::string::npos) << messages;
+      EXPECT_TRUE(messages.ends_with("\\par}\n}\n")) << messages;
+    } else {
+      EXPECT_EQ(text, head() + "}\n");
+    }
+    EXPECT_EQ(work_copy(), text);
+    EXPECT_EQ(viewer_text(), text);
+    EXPECT_EQ(ps.heading_count, c.mode == 3 ? 1 : 0);
+    EXPECT_EQ(tree_entries(), c.mode == 3 ? 1u : 0u);
     EXPECT_EQ(ps.report_available, 1);
     EXPECT_EQ(report_files.report, nullptr);
     EXPECT_EQ(report_files.preview, nullptr);

@@ -31,6 +31,11 @@ using Lines = std::vector<std::string>;
 constexpr const char* templates[] = {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"};
 constexpr const char* shared_path = "c:\\ProgramData\\Kolvane\\";
 
+// The head fragments of put_plain_templates as the head holds them.
+const std::string h1 = R"({\rtf1{\header H1)";
+const std::string h2 = R"(}{\footer H2)";
+const std::string footer = R"({\viewkind1 \viewkind4})";
+
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 std::string read_all(const fs::path& path) {
@@ -97,11 +102,11 @@ class ReportHead : public ::testing::Test {
     if (!text.empty()) std::ofstream(file, std::ios::binary) << text;
   }
   void put_plain_templates() {
-    put("kolhdr1.txt", "H1\n");
+    put("kolhdr1.txt", h1 + "\n");
     put("kolhead.rtf", "K\n");
-    put("kolhdr2.txt", "H2\n");
+    put("kolhdr2.txt", h2 + "\n");
     put("kolfoot.rtf", "{\\viewkind4 \\viewkind4}\n");
-    put("kolhdr3.txt", "H3  \n");
+    put("kolhdr3.txt", "H3}  \n");
   }
   void write_head(const std::string& title_utf8) {
     FixedText<name_length> title;
@@ -201,9 +206,9 @@ TEST_F(ReportHead, MergesHeaderTemplate) {
     put("kolhead.rtf", c.head);
     task_paths.task_path.assign(cp1252(c.path));
     write_head(c.title);
-    Lines expected{"H1"};
+    Lines expected{h1};
     expected.insert(expected.end(), c.merged.begin(), c.merged.end());
-    expected.insert(expected.end(), {"H2", R"({\viewkind1 \viewkind4})", "H3"});
+    expected.insert(expected.end(), {h2, footer, "H3}"});
     EXPECT_EQ(report(), expected);
     EXPECT_EQ(work_copy(), expected);
   }
@@ -244,9 +249,10 @@ TEST_F(ReportHead, MissingTemplatesComeFromProgramFolderUserCopyKept) {
 }
 
 // A template that cannot be opened ends the program; one that holds
-// nothing, or a page header or footer whose groups do not close in turn,
-// is refused: both report files fail, for the message that the report's
-// end shows about that template.
+// nothing, a page header or footer whose groups do not close in turn, or
+// fragments that together make no document, are refused: both report
+// files fail, for the message that the report's end shows about that
+// template.
 TEST_F(ReportHead, UnreadableEmptyOrUnbalancedTemplates) {
   const std::string folder = shared_path;
   const std::string fragment_missing = "Folgende Header-Datei wurde nicht gefunden: " + folder;
@@ -261,22 +267,28 @@ TEST_F(ReportHead, UnreadableEmptyOrUnbalancedTemplates) {
       {"kolhdr1.txt", std::nullopt, fragment_missing + "kolhdr1.txt", 0, {}},
       // a missing template ends the program; what came before stays written
       {"kolhead.rtf", std::nullopt, "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf", 0,
-       {"H1"}},
-      {"kolhdr2.txt", std::nullopt, fragment_missing + "kolhdr2.txt", 0, {"H1", "K"}},
+       {h1}},
+      {"kolhdr2.txt", std::nullopt, fragment_missing + "kolhdr2.txt", 0, {h1, "K"}},
       {"kolfoot.rtf", std::nullopt, "Die Datei für die Fußzeilen wurde nicht gefunden: " + folder + "kolfoot.rtf", 0,
-       {"H1", "K", "H2"}},
-      {"kolhdr3.txt", std::nullopt, fragment_missing + "kolhdr3.txt", 0, {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
+       {h1, "K", h2}},
+      {"kolhdr3.txt", std::nullopt, fragment_missing + "kolhdr3.txt", 0, {h1, "K", h2, footer}},
       // nothing but blanks and line ends
       {"kolhdr1.txt", "", "", 5315, {}},
-      {"kolhead.rtf", "", "", 5315, {"H1"}},
+      {"kolhead.rtf", "", "", 5315, {h1}},
       // its blank lines are copied before the end shows it held nothing
-      {"kolhdr2.txt", std::string(" \r\n\n\0\n", 6), "", 5315, {"H1", "K", "", "", ""}},
-      {"kolfoot.rtf", "", "", 5315, {"H1", "K", "H2"}},
-      {"kolhdr3.txt", "", "", 5315, {"H1", "K", "H2", R"({\viewkind1 \viewkind4})"}},
+      {"kolhdr2.txt", std::string(" \r\n\n\0\n", 6), "", 5315, {h1, "K", "", "", ""}},
+      {"kolfoot.rtf", "", "", 5315, {h1, "K", h2}},
+      {"kolhdr3.txt", "", "", 5315, {h1, "K", h2, footer}},
       // groups left open or closed too early
-      {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", 5316, {"H1"}},
-      {"kolhead.rtf", "}{\n", "", 5316, {"H1"}},
-      {"kolfoot.rtf", "{\\rtf1{\\fonttbl{\\f0 A;}\n", "", 5316, {"H1", "K", "H2"}},
+      {"kolhead.rtf", "{\\rtf1\\ansi\n\\pard x\\par\n", "", 5316, {h1}},
+      {"kolhead.rtf", "}{\n", "", 5316, {h1}},
+      {"kolfoot.rtf", "{\\rtf1{\\fonttbl{\\f0 A;}\n", "", 5316, {h1, "K", h2}},
+      // fragments that together make no document: named is the one that
+      // does not open or close its share, wherever the head breaks
+      {"kolhdr1.txt", "H1\n", "", 5316, {"H1"}},
+      {"kolhdr1.txt", "{\\rtf1{\\header{ H1\n", "", 5316, {"{\\rtf1{\\header{ H1", "K", h2, footer, "H3}"}},
+      {"kolhdr2.txt", "}\n", "", 5316, {h1, "K", "}", footer, "H3}"}},
+      {"kolhdr3.txt", "H3}}\n", "", 5316, {h1, "K", h2, footer, "H3}}"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));
@@ -318,7 +330,7 @@ TEST_F(ReportHead, ReportThatCannotBeWrittenFailsAtItsHead) {
   EXPECT_EQ(report_files.fault_path, "c:\\Daten\\a.rtf");
   EXPECT_EQ(report_files.fault_error, ENOSPC);
   EXPECT_TRUE(boxes().empty());
-  EXPECT_EQ(work_copy().front(), "H1");  // the work copy is written on
+  EXPECT_EQ(work_copy().front(), h1);  // the work copy is written on
 }
 
 }  // namespace

@@ -458,21 +458,40 @@ TEST_F(BatchEndToEnd, UpperCaseSwitchWritesTheRunAndTheRedraw) {
   EXPECT_EQ(lines[0], lines[1]);
 }
 
+// The report of input errors lists them whatever the output options say of
+// the input chapters: on, off, or a value that is no choice (itself an
+// error). Chapters switched off stay off.
 TEST_F(BatchEndToEnd, ATaskWithoutLoadStepEndsWithItsErrorsReported) {
-  {
-    kit::gui::ScriptedResponder quiet;
-    kit::gui::ResponderScope scope(quiet);
-    ASSERT_TRUE(test_env::start_program_afresh(""));
-    task_model.load_step_count = 0;
-    task_paths.task_path.assign(kit::program_path_of((work / "ohne.qvd").string(), 512).path);
-    write_task_file();
-    end_program();
+  const struct {
+    std::int32_t input_flags;  // output flags 1 to 10
+    const char* error_title;   // of a further error, or none
+  } cases[] = {{1, nullptr}, {2, nullptr}, {3, "Ausgabeoptionen unzul"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input_flags);
+    {
+      kit::gui::ScriptedResponder quiet;
+      kit::gui::ResponderScope scope(quiet);
+      ASSERT_TRUE(test_env::start_program_afresh(""));
+      task_model.load_step_count = 0;
+      for (std::int32_t f = 1; f <= 10; ++f) task_model.output_flags[f] = c.input_flags;
+      task_paths.task_path.assign(kit::program_path_of((work / "ohne.qvd").string(), 512).path);
+      write_task_file();
+      end_program();
+    }
+    const ChildRun run = calculate(work / "ohne.qvd", QStringLiteral("-c"));
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_NE(run.errors.find("Fehler in den Daten"), std::string::npos);
+    ASSERT_TRUE(fs::exists(work / "ohne.rtf"));
+    const std::string rtf = file_bytes(work / "ohne.rtf");
+    EXPECT_NE(rtf.find("Fehler in den Eingabedaten"), std::string::npos);
+    EXPECT_NE(rtf.find("Eine Aufgabe braucht mindestens 1 und h"), std::string::npos);
+    if (c.error_title != nullptr) {
+      EXPECT_NE(rtf.find(c.error_title), std::string::npos);
+    }
+    EXPECT_EQ(rtf.find("\\cf2 Eingabedaten\\par") == std::string::npos, c.input_flags != 1) << "the input chapter";
+    EXPECT_EQ(rtf_check::problems(rtf), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
   }
-  const ChildRun run = calculate(work / "ohne.qvd", QStringLiteral("-c"));
-  EXPECT_EQ(run.status, 3) << run.errors;
-  EXPECT_NE(run.errors.find("Fehler in den Daten"), std::string::npos);
-  EXPECT_TRUE(fs::exists(work / "ohne.rtf"));
-  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
 // Task files with values the calculation could not finish with (a layer
@@ -737,23 +756,31 @@ void put_program_templates(const fs::path& data) {
     fs::copy_file(kit::program_folder() / name, data / name, fs::copy_options::overwrite_existing);
 }
 
-// A template that holds nothing, or a page header or footer whose groups do
-// not close in turn, gives no report: the message names the template, no
-// report stands beside the task, no summary line is written, and the
-// template stays as the user has it.
+// A template that holds nothing, a page header or footer whose groups do
+// not close in turn, or a head fragment cut short (the fragments open and
+// close groups for one another, so the head is checked as a whole) gives no
+// report: the message names the template, no report stands beside the
+// task, no summary line is written, and the template stays as the user has
+// it. The shipped templates give a report that is one sound RTF document.
 TEST_F(BatchEndToEnd, ATemplateThatIsEmptyOrUnbalancedGivesNoReport) {
+  const auto cut = [](const char* name, std::size_t bytes) {
+    return file_bytes(kit::program_folder() / name).substr(0, bytes);
+  };
   const struct {
     const char* name;
-    const char* text;
+    std::string text;
     const char* title;
   } cases[] = {
       {"kolhead.rtf", "", "Bericht nicht geschrieben: Vorlage leer"},
       {"kolhdr1.txt", "", "Bericht nicht geschrieben: Vorlage leer"},
       {"kolfoot.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard $Datei\\par\n", "Bericht nicht geschrieben: Vorlage unvollst"},
+      {"kolhdr1.txt", cut("kolhdr1.txt", 1), "Bericht nicht geschrieben: Vorlage unvollst"},
+      {"kolhdr1.txt", cut("kolhdr1.txt", 100), "Bericht nicht geschrieben: Vorlage unvollst"},
+      {"kolhdr2.txt", cut("kolhdr2.txt", 1), "Bericht nicht geschrieben: Vorlage unvollst"},
   };
   const fs::path task = example_task("beispiel.qvd");
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + " " + c.text.substr(0, 20));
     put_program_templates(data);
     std::ofstream(data / c.name, std::ios::binary | std::ios::trunc) << c.text;
     const ChildRun run = calculate(task, QStringLiteral("-c"));
@@ -764,6 +791,12 @@ TEST_F(BatchEndToEnd, ATemplateThatIsEmptyOrUnbalancedGivesNoReport) {
     EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
     EXPECT_EQ(file_bytes(data / c.name), c.text);
   }
+  put_program_templates(data);
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::string rtf = file_bytes(work / "beispiel.rtf");
+  EXPECT_TRUE(rtf.starts_with("{\\rtf1"));
+  EXPECT_EQ(rtf_check::problems(rtf), std::vector<std::string>{});
 }
 
 // A template that the data folder cannot take whole (here: a limit of the
