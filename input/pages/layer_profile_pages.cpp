@@ -198,14 +198,7 @@ void act_on_layer_button(int32_t widget, int32_t i) {
   const LayerPageWidgets& w = layer_page_widgets;
   const bool insert = widget == w.insert_layer_button[i];
   if (!insert && widget != w.delete_layer_button[i]) return;
-  int32_t layer = i;
-  if (insert)
-    insert_soil_layer(layer);
-  else
-    delete_soil_layer(layer);
-  reread_without_undo(read_soil_layers);
-  int32_t level_tables = 2;
-  refresh_table_cell_states(level_tables);
+  change_layer_slots(insert, i);
 }
 
 // Profile p takes the groundwater levels, the ground level and the layer
@@ -241,6 +234,17 @@ void show_level_row_help(std::int32_t level_row) {
     show_input_help("[HELP KotenPro1]");
     show_input_picture(elevations ? 28 : 27, elevations ? 2 : 1);
   }
+}
+
+void change_layer_slots(bool insert, std::int32_t n) {
+  int32_t layer = n;
+  if (insert)
+    insert_soil_layer(layer);
+  else
+    delete_soil_layer(layer);
+  reread_without_undo(read_soil_layers);
+  int32_t level_tables = 2;
+  refresh_table_cell_states(level_tables);
 }
 
 void handle_layer_pages(std::int32_t& widget, std::int32_t&) {
