@@ -452,3 +452,25 @@ TEST_F(LayerProfileHandler, ADeletionInATaskOfTwentyLayersLeavesNineteen) {
     EXPECT_EQ(t.layer_unload_curve_points[k], before->layer_unload_curve_points[k]) << k;
   }
 }
+
+// A profile deleted from 50, on its page and on page "Listen": the mesh
+// made anew has fewer triangles, and the rows after them hold none in the
+// task either. The next full reading finds no change, and an undo gives the
+// task back.
+TEST_F(LayerProfileHandler, ADeletedProfileLeavesNothingForTheNextReadingOfTheMesh) {
+  for (const bool on_lists : {false, true}) {
+    SCOPED_TRACE(on_lists ? "Listen" : "profile page");
+    task_generator::put_generated_task({});
+    page_fixture::take_task_as_shown();
+    const auto before = std::make_unique<TaskModel>(t);
+    if (on_lists) {
+      ASSERT_TRUE(gui::select_cell(lists_page_widgets.profile_levels_table, 3, 1));
+      take_events();
+    }
+    ASSERT_TRUE(gui::click(on_lists ? lists_page_widgets.delete_profile_button : profiles.delete_profile_button[3]));
+    take_events();
+    ASSERT_EQ(t.profile_count, max_profiles - 1);
+    ASSERT_LT(t.triangle_count, before->triangle_count);
+    page_fixture::expect_reading_then_undo_to_give(*before, true);
+  }
+}
