@@ -95,15 +95,34 @@ TEST_F(LayerProfileHandler, ASlotBeyondTheLayersGetsTheStraightLineOfItsModulusT
   EXPECT_EQ(t.layer_load_strain[2][2], 100.0f);
   EXPECT_NEAR(gui::cell_value(layers.load_curve_table[2], 1, 2), 13461.54, 0.01);
   EXPECT_EQ(gui::cell_value(layers.unload_curve_table[2], 2, 2), 100.0);
-  // An empty slot of kind 1: the line of its modulus 0.
-  EXPECT_EQ(t.layer_load_curve_points[7], 2);
-  EXPECT_EQ(t.layer_unload_strain[7][2], 100.0f);
+  // An empty slot of kind 1: its modulus 0 gives no line, and the slot
+  // holds no point, as its empty tables read.
+  EXPECT_EQ(t.layer_load_curve_points[7], 0);
+  EXPECT_EQ(t.layer_unload_strain[7][2], 0.0f);
 
   const int32_t entries = undo_buffer.undo_count;
   ASSERT_TRUE(gui::focus(layers.layer_name_entry[1]));
   take_events();
   EXPECT_EQ(undo_buffer.undo_count, entries);
   EXPECT_NEAR(t.layer_load_sigma[2][2], 13461.54f, 0.01f);
+}
+
+// A layer whose modulus is not given yet (0) has no line: the branch
+// holds no point, in the data as its table reads back, also after a save,
+// which derives the lines again. A reading then finds no change.
+TEST_F(LayerProfileHandler, ALayerWithoutAModulusHoldsNoCurveAlsoAfterASave) {
+  page_fixture::take_task_as_shown();
+  type(layers.modulus_load_entry[1], "0");
+  EXPECT_EQ(t.layer_load_curve_points[1], 0);
+  EXPECT_EQ(t.layer_unload_curve_points[1], 2);
+  task_paths.task_path.assign((test_env::fresh_folder("layer_without_modulus") / "ohne_modul.qvd").string());
+  write_task_file();
+  EXPECT_EQ(t.layer_load_curve_points[1], 0);
+  const auto saved = std::make_unique<TaskModel>(t);
+  const int32_t entries = undo_buffer.undo_count;
+  collect_input_texts();
+  EXPECT_EQ(undo_buffer.undo_count, entries);
+  EXPECT_EQ(task_difference::fields_that_differ(*saved, t), "");
 }
 
 // An undo of the modulus gives the curve back with it; later events record
