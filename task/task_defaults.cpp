@@ -298,17 +298,25 @@ void establish_layer_curves(std::int32_t k) {
   }
 }
 
+namespace {
+
+// A modulus of 0 (none given yet, as in every free layer slot) gives no
+// line: a stress of 0 after the first point ends a curve, so the branch
+// holds no point, as its table reads back.
+void set_line(std::int32_t& points, Table<float, curve_slots>& sigma, Table<float, curve_slots>& strain, float es) {
+  const bool line = es != 0.0f;
+  points = line ? 2 : 0;
+  sigma[1] = 0.0f;
+  strain[1] = 0.0f;
+  sigma[2] = es;
+  strain[2] = line ? 100.0f : 0.0f;
+}
+
+}  // namespace
+
 void set_two_point_curves(std::int32_t k, float es_load, float es_unload) {
-  t.layer_load_curve_points[k] = 2;
-  t.layer_unload_curve_points[k] = 2;
-  t.layer_load_sigma[k][1] = 0.0f;
-  t.layer_load_strain[k][1] = 0.0f;
-  t.layer_unload_sigma[k][1] = 0.0f;
-  t.layer_unload_strain[k][1] = 0.0f;
-  t.layer_load_sigma[k][2] = es_load;
-  t.layer_load_strain[k][2] = 100.0f;
-  t.layer_unload_sigma[k][2] = es_unload;
-  t.layer_unload_strain[k][2] = 100.0f;
+  set_line(t.layer_load_curve_points[k], t.layer_load_sigma[k], t.layer_load_strain[k], es_load);
+  set_line(t.layer_unload_curve_points[k], t.layer_unload_sigma[k], t.layer_unload_strain[k], es_unload);
 }
 
 void init_kept_task_settings() {

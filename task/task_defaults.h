@@ -9,7 +9,8 @@
 void init_kept_task_settings();
 
 // The compression curves of layer k as layers of kinds 1 and 3 hold them:
-// both branches the straight line from (0, 0) to (Es, 100).
+// both branches the straight line from (0, 0) to (Es, 100); a branch of Es
+// 0 holds no point.
 void set_two_point_curves(std::int32_t k, float es_load, float es_unload);
 
 // The constrained modulus of E and Poisson's ratio; kept where it has no

@@ -145,11 +145,11 @@ void act_on_curve_point(int32_t widget, int32_t i) {
 }
 
 // A curve cell shows a point of a straight-line curve, or nothing beyond
-// its two points (a 0 there ends the curve as an empty cell does: the row
+// its points (a 0 there ends the curve as an empty cell does: the row
 // moves of the layer buttons leave zeros); written only where it differs.
-void show_curve_cell(int32_t table, int32_t column, int32_t n, float value, bool recorded) {
+void show_curve_cell(int32_t table, int32_t column, int32_t n, int32_t points, float value, bool recorded) {
   const NumberCell shown = read_number_cell(table, column, n);
-  if (n > 2) {
+  if (n > points) {
     if (!shown.filled || shown.value == 0.0f) return;
     recorded ? clear_cell_recorded(table, column, n) : clear_grid_cell(table, column, n);
   } else if (!shown.filled || shown.value != value) {
@@ -187,9 +187,10 @@ void establish_straight_line_curves(int32_t i, bool source_changed) {
   const bool recorded = i <= t.layer_count && source_changed;
   for (const CurveBranchPage& b : curve_branch_pages) {
     const int32_t table = (layer_page_widgets.*b.table)[i];
+    const int32_t points = (t.*b.points)[i];
     for (int32_t n = 1; n <= max_curve_points; ++n) {
-      show_curve_cell(table, 1, n, (t.*b.sigma)[i][n], recorded);
-      show_curve_cell(table, 2, n, (t.*b.strain)[i][n], recorded);
+      show_curve_cell(table, 1, n, points, (t.*b.sigma)[i][n], recorded);
+      show_curve_cell(table, 2, n, points, (t.*b.strain)[i][n], recorded);
     }
   }
 }
@@ -198,14 +199,7 @@ void act_on_layer_button(int32_t widget, int32_t i) {
   const LayerPageWidgets& w = layer_page_widgets;
   const bool insert = widget == w.insert_layer_button[i];
   if (!insert && widget != w.delete_layer_button[i]) return;
-  int32_t layer = i;
-  if (insert)
-    insert_soil_layer(layer);
-  else
-    delete_soil_layer(layer);
-  reread_without_undo(read_soil_layers);
-  int32_t level_tables = 2;
-  refresh_table_cell_states(level_tables);
+  change_layer_slots(insert, i);
 }
 
 // Profile p takes the groundwater levels, the ground level and the layer
@@ -241,6 +235,17 @@ void show_level_row_help(std::int32_t level_row) {
     show_input_help("[HELP KotenPro1]");
     show_input_picture(elevations ? 28 : 27, elevations ? 2 : 1);
   }
+}
+
+void change_layer_slots(bool insert, std::int32_t n) {
+  int32_t layer = n;
+  if (insert)
+    insert_soil_layer(layer);
+  else
+    delete_soil_layer(layer);
+  reread_without_undo(read_soil_layers);
+  int32_t level_tables = 2;
+  refresh_table_cell_states(level_tables);
 }
 
 void handle_layer_pages(std::int32_t& widget, std::int32_t&) {

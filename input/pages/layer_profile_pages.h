@@ -6,6 +6,12 @@
 void handle_layer_pages(std::int32_t& widget, std::int32_t& reason);
 void handle_profile_pages(std::int32_t& widget, std::int32_t& reason);
 
+// A layer inserted before, or deleted at, slot n, by a button of a layer
+// page or of page "Listen". The pages are then read back without
+// recording: the slot a deletion vacated takes the zeros its entries show,
+// so that no later reading finds them as a change of its own.
+void change_layer_slots(bool insert, std::int32_t n);
+
 // Help section and help picture of a level of a profile, by its row in a
 // profile page's level table (1 ground level, 2 and 3 the groundwater
 // before and after, 3 + k the bottom of layer k), drawn as depths or as

@@ -14,7 +14,6 @@
 #include "input/transfer/overview_tables.h"
 #include "input/transfer/profiles.h"
 #include "input/transfer/recorded_writes.h"
-#include "input/transfer/soil_layers.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
 #include "pictures/input/curves.h"
@@ -126,13 +125,8 @@ void handle_lists_tab(std::int32_t& widget, std::int32_t& reason) {
     finish_page_picture(false);
   } else if (is(l.layer_values_table)) {
     show_layer_value_help();
-  } else if (is(l.insert_layer_button)) {
-    int32_t layer = current_table_cell(last_layer_table).row;
-    insert_soil_layer(layer);
-    GMDRAWWIDGET(input_notebook_widgets.input_notebook);
-  } else if (is(l.delete_layer_button)) {
-    int32_t layer = current_table_cell(last_layer_table).row;
-    delete_soil_layer(layer);
+  } else if (is(l.insert_layer_button) || is(l.delete_layer_button)) {
+    change_layer_slots(is(l.insert_layer_button), current_table_cell(last_layer_table).row);
     GMDRAWWIDGET(input_notebook_widgets.input_notebook);
   } else if (is(l.profile_levels_table)) {
     show_profile_overview_cell(reason);

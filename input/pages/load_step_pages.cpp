@@ -11,6 +11,7 @@
 #include "forms/table_cell_states.h"
 #include "input/pages/page_frame.h"
 #include "input/transfer/load_steps.h"
+#include "input/transfer/point_tables.h"
 #include "pictures/input/input_plans.h"
 #include "pictures/overview_plan.h"
 #include "shell/pages/load_steps_page_widgets.h"
@@ -27,6 +28,9 @@ constexpr int32_t corner_numbers_shown = 10;
 // What read_load_steps reads.
 enum StepRead : int32_t { whole_page = 0, step_table = 1, rect_loads = 2, circ_loads = 3, rect_unloading = 4,
                           circ_unloading = 5 };
+// What read_point_tables reads of the lists that name a step.
+constexpr int32_t isolines_read = 2;
+constexpr int32_t sections_read = 3;
 
 void read_steps(StepRead part) {
   int32_t mode = part;
@@ -70,7 +74,13 @@ void handle_step_button(bool insert) {
   if (task_model.load_step_count <= 0) return;
   int32_t n = std::min(current_table_cell(load_steps_page_widgets.load_step_table).row, max_load_steps);
   insert ? insert_load_step(n) : delete_load_step(n);
-  reread_without_undo([] { read_steps(whole_page); });
+  reread_without_undo([] {
+    read_steps(whole_page);
+    // The isoline settings and sections that follow the steps, as their
+    // own row buttons read them back: the slots of rows a deletion vacated
+    // hold what those rows show, and no later reading finds a change.
+    for (int32_t lists : {isolines_read, sections_read}) read_point_tables(lists);
+  });
   int32_t mode = 11;
   refresh_table_cell_states(mode);
   show_step_panels();

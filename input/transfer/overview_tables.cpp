@@ -1,5 +1,7 @@
 #include "input/transfer/overview_tables.h"
 
+#include <algorithm>
+
 #include "input/transfer/layer_profile_pages.h"
 #include "input/transfer/level_cells.h"
 
@@ -59,17 +61,21 @@ int32_t layer_value_entry(int32_t column, int32_t k) {
   return (layer_page_widgets.*layer_value_columns_of[column].entry)[k];
 }
 
-void clear_layer_tables() {
+// Rows `first` to 20 of both layer tables.
+void clear_layer_rows(int32_t first) {
   const ListsPageWidgets& l = lists_page_widgets;
-  for (int32_t k = 1; k <= max_layers; ++k) {
+  for (int32_t k = first; k <= max_layers; ++k) {
     GMSETCELLSETTING(l.layer_names_table, 1, k, " ");
     for (int32_t c = 1; c <= layer_value_columns; ++c) clear_grid_cell(l.layer_values_table, c, k);
   }
 }
 
+// The rows after the layers show nothing, as after a full reading: a row
+// that a deletion vacated does not go on showing the layer it held.
 void fill_layer_tables() {
   const ListsPageWidgets& l = lists_page_widgets;
   const TaskModel& t = task_model;
+  clear_layer_rows(std::max(t.layer_count, 0) + 1);
   for (int32_t k = 1; k <= t.layer_count; ++k) {
     GMSETCELLSETTING(l.layer_names_table, 1, k, t.layer_name[k].view());
     for (int32_t c = 1; c <= layer_value_columns; ++c)
@@ -153,7 +159,7 @@ void read_profile_column(int32_t p) {
 }  // namespace
 
 void fill_overview_tables(std::int32_t& mode) {
-  if (mode == -1) clear_layer_tables();
+  if (mode == -1) clear_layer_rows(1);
   // The level tables of the profile pages first, so that what is written
   // below is what the pages show.
   for (int32_t p = 1; p <= task_model.profile_count; ++p) {

@@ -7,8 +7,9 @@
 #include "common/fixed_text.h"
 #include "task/task_data/limits.h"
 
-// Mode 1 the layer tables, 2 the profile level overview; -1 and -2 clear
-// them first; any other mode only takes the profile pages in.
+// Mode 1 the layer tables (their rows after the layers emptied), 2 the
+// profile level overview; -1 and -2 clear them first; any other mode only
+// takes the profile pages in.
 void fill_overview_tables(std::int32_t& mode);
 // Takes the names and values of the layer tables and the profile column of
 // the last table action (active_col) into the task data and their pages.

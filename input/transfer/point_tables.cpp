@@ -418,7 +418,8 @@ void follow_deleted_step(const StepList& l, int32_t n, MoveItem move_item) {
       first_changed = std::min(first_changed, kept);
     }
   }
-  for (int32_t i = kept + 1; i <= old_count; ++i) rows[static_cast<std::size_t>(i)] = RowContent{};
+  // Vacated rows look as the row deletion of their own page leaves them.
+  for (int32_t i = kept + 1; i <= old_count; ++i) rows[static_cast<std::size_t>(i)] = l.rows.vacated();
   l.count = kept;
   // The caller's group takes the entries: no group of their own.
   for (int32_t r = first_changed; r <= old_count; ++r) l.rows.write(r, rows[static_cast<std::size_t>(r)]);

@@ -98,17 +98,21 @@ void clear_profile_slot(int32_t p) {
 
 }  // namespace
 
+// The reading of the table takes the row after the last triangle too,
+// which would otherwise find a triangle of the old mesh in the task.
 void show_mesh() {
-  const TaskModel& t = task_model;
+  TaskModel& t = task_model;
   const int32_t table = mesh_page_widgets.triangle_table;
-  const Table<int32_t, triangle_slots>* corners[] = {&t.triangle_profile_1, &t.triangle_profile_2,
-                                                      &t.triangle_profile_3};
+  Table<int32_t, triangle_slots>* corners[] = {&t.triangle_profile_1, &t.triangle_profile_2, &t.triangle_profile_3};
   for (int32_t row = 1; row <= max_triangles; ++row)
     for (int32_t c = 1; c <= 3; ++c) {
-      if (row <= t.triangle_count)
-        write_cell_recorded(table, c, row, static_cast<float>((*corners[c - 1])[row]));
-      else
+      int32_t& corner = (*corners[c - 1])[row];
+      if (row <= t.triangle_count) {
+        write_cell_recorded(table, c, row, static_cast<float>(corner));
+      } else {
+        corner = 0;
         clear_cell_recorded(table, c, row);
+      }
     }
 }
 

@@ -16,5 +16,6 @@ void clear_unshown_layer_levels();
 // Profile `from` into slot `to`: name, page title, position and the levels
 // of the layers in use, in the data and the page (recorded).
 void copy_profile_slot(std::int32_t from, std::int32_t to);
-// The triangle table shows the mesh; rows beyond it are emptied (recorded).
+// The triangle table shows the mesh; rows beyond it are emptied (recorded)
+// and hold no triangle in the task.
 void show_mesh();

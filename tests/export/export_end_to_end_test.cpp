@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
+#include "editor/graphic_edit_dialog_widgets.h"
 #include "export/bearing_capacity_file.h"
 #include "export/single_pile_file.h"
+#include "forms/layer_page_widgets.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/model.h"
 #include "kit/system/files.h"
@@ -32,6 +35,7 @@
 #include "tests/export/export_dialog_user.h"
 #include "tests/export/export_task_fixture.h"
 #include "tests/input/pages/page_handler_fixture.h"
+#include "tests/input/transfer/task_difference.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -214,6 +218,44 @@ TEST_F(ExportEndToEnd, TheDescriptionAfterAnExportIsTheUsersOwn) {
   ASSERT_TRUE(gui::click(main_menu_widgets.save_entry));
   take_events();
   EXPECT_TRUE(content(folder / "klein.qvd") == task_before) << "the save holds the task as it was";
+}
+
+// A look at a layer page gives the free layer slots nothing the pages do
+// not show: "abbrechen" in the graphic editor, which fills the pages from
+// the task, leaves a reading that finds no change. So the export after it
+// keeps the report, and after a save the task stays saved.
+TEST_F(ExportEndToEnd, TheEditorsAbbrechenAfterALookAtTheLayersChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(open_and_calculate_small_task());
+  const auto look_and_abbrechen = [this] {
+    ASSERT_TRUE(gui::focus(layer_page_widgets.layer_name_entry[1]));
+    take_events();
+    ASSERT_TRUE(gui::click(main_menu_widgets.edit_graphic_entry));
+    take_events();
+    responder.answer(answer_yes);
+    ASSERT_TRUE(gui::click(graphic_edit_dialog_widgets.edit_cancel_button));
+    take_events();
+  };
+  ASSERT_NO_FATAL_FAILURE(look_and_abbrechen());
+  const std::int32_t undo_count = undo_buffer.undo_count;
+  const std::int32_t modified = program_state.input_modified;
+  responder.choose_file(folder.string() + "/pfahl");
+  run_dialog({type(ex.rect_area_entry, "1"), click(ex.ok_button)});
+  EXPECT_TRUE(fs::exists(folder / "pfahl.znk"));
+  EXPECT_EQ(undo_entries().size(), static_cast<std::size_t>(undo_count));
+  EXPECT_EQ(program_state.input_modified, modified);
+  EXPECT_EQ(program_state.report_available, 1);
+  EXPECT_TRUE(fs::exists(folder / "klein.rtf"));
+
+  ASSERT_TRUE(gui::click(main_menu_widgets.save_entry));
+  take_events();
+  ASSERT_EQ(program_state.input_modified, 0);
+  const std::int32_t saved_count = undo_buffer.undo_count;
+  ASSERT_NO_FATAL_FAILURE(look_and_abbrechen());
+  const auto looked = std::make_unique<TaskModel>(task_model);
+  collect_input_texts();
+  EXPECT_EQ(undo_buffer.undo_count, saved_count);
+  EXPECT_EQ(program_state.input_modified, 0);
+  EXPECT_EQ(task_difference::fields_that_differ(*looked, task_model), "");
 }
 
 }  // namespace

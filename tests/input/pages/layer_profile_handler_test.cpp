@@ -95,15 +95,34 @@ TEST_F(LayerProfileHandler, ASlotBeyondTheLayersGetsTheStraightLineOfItsModulusT
   EXPECT_EQ(t.layer_load_strain[2][2], 100.0f);
   EXPECT_NEAR(gui::cell_value(layers.load_curve_table[2], 1, 2), 13461.54, 0.01);
   EXPECT_EQ(gui::cell_value(layers.unload_curve_table[2], 2, 2), 100.0);
-  // An empty slot of kind 1: the line of its modulus 0.
-  EXPECT_EQ(t.layer_load_curve_points[7], 2);
-  EXPECT_EQ(t.layer_unload_strain[7][2], 100.0f);
+  // An empty slot of kind 1: its modulus 0 gives no line, and the slot
+  // holds no point, as its empty tables read.
+  EXPECT_EQ(t.layer_load_curve_points[7], 0);
+  EXPECT_EQ(t.layer_unload_strain[7][2], 0.0f);
 
   const int32_t entries = undo_buffer.undo_count;
   ASSERT_TRUE(gui::focus(layers.layer_name_entry[1]));
   take_events();
   EXPECT_EQ(undo_buffer.undo_count, entries);
   EXPECT_NEAR(t.layer_load_sigma[2][2], 13461.54f, 0.01f);
+}
+
+// A layer whose modulus is not given yet (0) has no line: the branch
+// holds no point, in the data as its table reads back, also after a save,
+// which derives the lines again. A reading then finds no change.
+TEST_F(LayerProfileHandler, ALayerWithoutAModulusHoldsNoCurveAlsoAfterASave) {
+  page_fixture::take_task_as_shown();
+  type(layers.modulus_load_entry[1], "0");
+  EXPECT_EQ(t.layer_load_curve_points[1], 0);
+  EXPECT_EQ(t.layer_unload_curve_points[1], 2);
+  task_paths.task_path.assign((test_env::fresh_folder("layer_without_modulus") / "ohne_modul.qvd").string());
+  write_task_file();
+  EXPECT_EQ(t.layer_load_curve_points[1], 0);
+  const auto saved = std::make_unique<TaskModel>(t);
+  const int32_t entries = undo_buffer.undo_count;
+  collect_input_texts();
+  EXPECT_EQ(undo_buffer.undo_count, entries);
+  EXPECT_EQ(task_difference::fields_that_differ(*saved, t), "");
 }
 
 // An undo of the modulus gives the curve back with it; later events record
@@ -450,5 +469,27 @@ TEST_F(LayerProfileHandler, ADeletionInATaskOfTwentyLayersLeavesNineteen) {
     EXPECT_EQ(t.layer_name[k], before->layer_name[k]) << k;
     EXPECT_EQ(t.layer_load_curve_points[k], before->layer_load_curve_points[k]) << k;
     EXPECT_EQ(t.layer_unload_curve_points[k], before->layer_unload_curve_points[k]) << k;
+  }
+}
+
+// A profile deleted from 50, on its page and on page "Listen": the mesh
+// made anew has fewer triangles, and the rows after them hold none in the
+// task either. The next full reading finds no change, and an undo gives the
+// task back.
+TEST_F(LayerProfileHandler, ADeletedProfileLeavesNothingForTheNextReadingOfTheMesh) {
+  for (const bool on_lists : {false, true}) {
+    SCOPED_TRACE(on_lists ? "Listen" : "profile page");
+    task_generator::put_generated_task({});
+    page_fixture::take_task_as_shown();
+    const auto before = std::make_unique<TaskModel>(t);
+    if (on_lists) {
+      ASSERT_TRUE(gui::select_cell(lists_page_widgets.profile_levels_table, 3, 1));
+      take_events();
+    }
+    ASSERT_TRUE(gui::click(on_lists ? lists_page_widgets.delete_profile_button : profiles.delete_profile_button[3]));
+    take_events();
+    ASSERT_EQ(t.profile_count, max_profiles - 1);
+    ASSERT_LT(t.triangle_count, before->triangle_count);
+    page_fixture::expect_reading_then_undo_to_give(*before, true);
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/open_task_fixture.h"
+#include "tests/input/transfer/task_generator.h"
 
 namespace {
 
@@ -215,6 +217,30 @@ TEST_F(ListsHandler, TheEndOfAShiftOnlyClosesAGroup) {
   EXPECT_EQ(program_state.picture_id, 0);
   EXPECT_EQ(layer_names(), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(undo_buffer.undo_count, 0);
+}
+
+// A layer deleted on this page from a task of 20 layers, with and without
+// 100 improved areas, whose column rows do not fit into the undo buffer:
+// the slot the deletion vacated holds what its page shows, and row 20 of
+// the tables shows no layer. The next full reading finds no change, and an
+// undo gives the task back or, after the box that the deletion cannot be
+// taken back, changes nothing.
+TEST_F(ListsHandler, ADeletedLayerLeavesNothingForTheNextReadingOfThePages) {
+  for (const bool improvement : {false, true}) {
+    SCOPED_TRACE(improvement ? "100 improved areas" : "no improvement");
+    task_generator::put_generated_task({.improvement = improvement});
+    page_fixture::take_task_as_shown();
+    const auto before = std::make_unique<TaskModel>(t);
+    ASSERT_TRUE(gui::select_cell(lists.layer_names_table, 1, 3));
+    take_events();
+    ASSERT_TRUE(gui::click(lists.delete_layer_button));
+    take_events();
+    ASSERT_EQ(t.layer_count, max_layers - 1);
+    ASSERT_EQ(t.layer_name[3], before->layer_name[4]);
+    EXPECT_EQ(gui::cell_text(lists.layer_names_table, 1, max_layers), "");
+    EXPECT_EQ(gui::cell_text(lists.layer_values_table, 1, max_layers), "");
+    page_fixture::expect_reading_then_undo_to_give(*before, !improvement);
+  }
 }
 
 }  // namespace

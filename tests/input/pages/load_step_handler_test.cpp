@@ -16,7 +16,9 @@
 #include "shell/pages/load_steps_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/marked_page_handlers.h"
+#include "tests/input/pages/open_task_fixture.h"
 #include "tests/input/transfer/task_difference.h"
+#include "tests/input/transfer/task_generator.h"
 
 namespace {
 
@@ -256,6 +258,35 @@ TEST_F(LoadStepHandler, AnUnloadingCellShowsThePictureOfItsAreaWithItsFlagAsGrou
   EXPECT_EQ(t.rect_unload_flag[1][1], 2);
   EXPECT_EQ(t.rect_unload_flag[2][1], 1);
   EXPECT_EQ(t.circ_unload_flag[1][1], 1);
+}
+
+// Ten isoline settings and ten sections of each direction name the ten
+// steps; step 3 is deleted, with three areas and with 50 of each kind,
+// whose moved loads do not fit into the undo buffer. The settings and
+// sections of step 3 leave their lists, and the slots their rows vacated
+// hold what those rows show: the next full reading finds no change, and
+// an undo gives the task back or, after the box that the deletion cannot
+// be taken back, changes nothing.
+TEST_F(LoadStepHandler, ADeletedStepLeavesNothingInTheEvaluationListsForTheNextReading) {
+  TaskModel& t = task_model;
+  for (const bool all_areas : {false, true}) {
+    SCOPED_TRACE(all_areas ? "100 areas" : "3 areas");
+    task_generator::put_generated_task({});
+    if (!all_areas) {
+      t.rect_area_count = 2;
+      t.circ_area_count = 1;
+    }
+    take_task_as_shown();
+    ASSERT_EQ(t.isoline_count, max_isolines);
+    ASSERT_EQ(t.section_y_count, max_sections);
+    const auto before = std::make_unique<TaskModel>(t);
+    click_after_choosing(steps_page.load_step_table, 3, evaluation_page_widgets.point_table,
+                         steps_page.delete_load_step_button);
+    ASSERT_EQ(t.load_step_count, max_load_steps - 1);
+    for (const int32_t count : {t.isoline_count, t.section_x_count, t.section_y_count})
+      EXPECT_EQ(count, max_isolines - 1);
+    expect_reading_then_undo_to_give(*before, !all_areas);
+  }
 }
 
 }  // namespace

@@ -424,9 +424,10 @@ TEST(LoadStepCommands, DeleteClosesTheGapAndDropsWhatNamedTheStep) {
   EXPECT_EQ(gui::cell_value(e.isoline_table, 3, 2), 3.0);
   EXPECT_EQ(gui::cell_value(e.isoline_table, 5, 2), 40.0);
   EXPECT_EQ(chosen(choices.isoline_kind_combos[2]), 2);
+  // The rows left look as the row deletion of the page leaves one.
   for (const int32_t row : {3, 4}) {
     EXPECT_EQ(gui::cell_text(e.isoline_table, 1, row), "") << row;
-    EXPECT_EQ(gui::cell_text(e.isoline_table, 3, row), "") << row;
+    EXPECT_EQ(gui::cell_text(e.isoline_table, 3, row), "0") << row;
     EXPECT_EQ(chosen(choices.isoline_kind_combos[row]), 0) << row;
   }
   ASSERT_EQ(t.section_y_count, 1);

@@ -74,7 +74,7 @@ TEST(OverviewTables, EachModeWritesItsTablesAndClearsOnlyWhenAsked) {
     Shows beyond_profiles;  // column 4
   };
   const Case cases[] = {
-      {1, Shows::data, Shows::earlier, Shows::earlier, Shows::earlier, Shows::earlier},
+      {1, Shows::data, Shows::earlier, Shows::nothing, Shows::earlier, Shows::earlier},
       {-1, Shows::data, Shows::nothing, Shows::nothing, Shows::earlier, Shows::earlier},
       {2, Shows::earlier, Shows::earlier, Shows::earlier, Shows::data, Shows::earlier},
       {-2, Shows::earlier, Shows::earlier, Shows::earlier, Shows::data, Shows::nothing},
@@ -95,7 +95,8 @@ TEST(OverviewTables, EachModeWritesItsTablesAndClearsOnlyWhenAsked) {
     EXPECT_EQ(value_cell(lists().profile_levels_table, 4, 1, 0.0f), c.beyond_profiles);
     const bool names = c.mode == 1 || c.mode == -1;
     EXPECT_EQ(gui::cell_text(lists().layer_names_table, 1, 1), names ? "Schluff, tonig 1" : "alt");
-    EXPECT_EQ(gui::cell_text(lists().layer_names_table, 1, 3), c.mode == -1 ? "" : "alt");
+    // The rows after the layers show none, also that of a layer deleted.
+    EXPECT_EQ(gui::cell_text(lists().layer_names_table, 1, 3), names ? "" : "alt");
     // The looks follow the task in every mode: row 3 lies beyond the layers.
     EXPECT_EQ(gui::cell_attribs(lists().layer_values_table, 1, 3).background_colour, 0xEEEEEE);
     EXPECT_EQ(undo_buffer.undo_count, 0);
