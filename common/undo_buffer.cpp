@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,8 +18,9 @@ namespace {
 
 using std::int32_t;
 
-void show_buffer_full() {
-  GMDISPLAYMESSAGEBOX("Undo-Buffer", cp1252("Der Undo-Buffer ist voll und wird zurück gesetzt."),
+// The box of a full buffer; `rest` says what that means for the command.
+void show_buffer_full(std::string_view rest = ".") {
+  GMDISPLAYMESSAGEBOX("Undo-Buffer", cp1252("Der Undo-Buffer ist voll und wird zurück gesetzt" + std::string(rest)),
                       icon_question, buttons_ok);
 }
 
@@ -26,10 +29,7 @@ void show_buffer_full() {
 // across it.
 void drop_command() {
   UndoBuffer& b = undo_buffer;
-  GMDISPLAYMESSAGEBOX("Undo-Buffer",
-                      cp1252("Der Undo-Buffer ist voll und wird zurück gesetzt; dieser Befehl kann nicht "
-                             "rückgängig gemacht werden."),
-                      icon_question, buttons_ok);
+  show_buffer_full("; dieser Befehl kann nicht rückgängig gemacht werden.");
   empty_undo_buffer();
   b.undo_command_lost = 1;
   GMSETWIDGETSTATUS(b.undo_button, status_greyed);
