@@ -86,13 +86,32 @@ bool& failed(ReportTarget which) {
   return which == ReportTarget::report_only ? report_files.report_failed : report_files.preview_failed;
 }
 
+std::string& held(ReportTarget which) {
+  return which == ReportTarget::report_only ? report_files.held_report : report_files.held_preview;
+}
+
 bool write_one(ReportTarget which, std::string_view line) {
   std::FILE* file = file_of(which);
   if (failed(which) || file == nullptr) return false;
   errno = 0;
+  if (std::string& blanks = held(which); !blanks.empty()) {
+    const std::string waiting = std::move(blanks);
+    blanks.clear();
+    if (!write_one(which, waiting)) return false;
+  }
   if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fputc('\n', file) == EOF)
     fail_report_file(which, {}, errno);
   return !failed(which);
+}
+
+// A blank paragraph for one file, written in front of its next line; false
+// when the file has failed.
+bool hold_blank(ReportTarget which, const std::string& blank) {
+  if (failed(which) || file_of(which) == nullptr) return false;
+  std::string& blanks = held(which);
+  if (!blanks.empty()) blanks += '\n';
+  blanks += blank;
+  return true;
 }
 
 // Heading text record t read into report_line; its trimmed length.
@@ -235,8 +254,14 @@ bool close_report_file(ReportTarget which, bool brace) {
   const bool report = which == ReportTarget::report_only;
   std::FILE*& file = file_of(which);
   if (file == nullptr) return false;
+  // The blank paragraphs held at the end are dropped; the break of the
+  // first ends the paragraph before them, which, ended by the brace alone,
+  // a word processor follows with an empty one when it holds a picture.
+  const bool blanks = !held(which).empty();
+  held(which).clear();
   if (brace) {
     if (in_table()) write_one(which, std::string(row_end) + plain_paragraph);
+    if (blanks) write_one(which, "\\par");
     write_one(which, "}");
   }
   bool named = true;
@@ -372,12 +397,12 @@ void write_rtf_blank_line() {
     if (rs.keep_with_picture == 1) blank += keep_with_next;
   }
   if (rs.heading_just_written == section_heading_open) rs.heading_just_written = 0;
-  if (!report_record(blank, ReportTarget::work_copy_only)) return;
+  if (!hold_blank(ReportTarget::work_copy_only, blank)) return;
   if (rs.blank_skip_count > 0) {
     --rs.blank_skip_count;
     return;
   }
-  report_record(blank, ReportTarget::report_only);
+  hold_blank(ReportTarget::report_only, blank);
 }
 
 void write_text_records(const std::int32_t& first, const std::int32_t& count) {

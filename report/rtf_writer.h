@@ -36,6 +36,11 @@ struct ReportFiles {
   // could not be copied), told by this numbered message about fault_path
   // and fault_error; 0: told by fault_error alone.
   std::int32_t fault_message = 0;
+  // Blank paragraphs written to each file but not yet in it: they go out
+  // in front of the next line, and the report's end drops them, so that no
+  // page of blank paragraphs follows its last text.
+  std::string held_report;
+  std::string held_preview;
 };
 
 inline ReportFiles report_files;
@@ -53,7 +58,7 @@ std::string rtf_escaped(std::string_view text);
 // A program path as RTF that shows it as the host names it.
 std::string rtf_path(std::string_view program_path);
 // Closes one report file, with the closing brace first when brace is true
-// (an open table ended before it);
+// (an open table ended before it, blank paragraphs at its end left out);
 // false when the brace or the close failed or the file had failed before.
 // The report beside the task takes its name only here with its brace;
 // closed without it, the new report is dropped (false) and an old one stays.

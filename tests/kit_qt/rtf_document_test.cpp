@@ -252,8 +252,10 @@ TEST_F(RtfDocumentReport, ReadsAReportCutShortAtAnyPoint) {
   ASSERT_GT(text.size(), 1000u);
   QTextDocument whole;
   ASSERT_TRUE(read_rtf_document(text, whole).ok);
+  // every cut before the closing brace
+  const std::size_t closing = text.rfind('}');
   const std::size_t step = text.size() / 97 + 1;
-  for (std::size_t cut = 6; cut < text.size(); cut += step) {
+  for (std::size_t cut = 6; cut < closing; cut += step) {
     QTextDocument doc;
     const RtfDocumentResult result = read_rtf_document(text.substr(0, cut), doc);
     EXPECT_TRUE(result.cut_short) << cut;

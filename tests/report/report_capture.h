@@ -45,6 +45,17 @@ inline void close_report_files() {
   report_files = {};
 }
 
+// An open report file's text so far, with the blank paragraphs the writer
+// holds for it until its next line.
+inline std::string written(std::FILE* file) {
+  std::string text = rtf_check::bytes_of(file);
+  const std::string& held = file == report_files.report    ? report_files.held_report
+                            : file == report_files.preview ? report_files.held_preview
+                                                           : text;
+  if (&held != &text && !held.empty()) text += held + "\n";
+  return text;
+}
+
 // The lines of a report's text, each without its line end. The break that
 // ends a section heading's keep (the plain paragraph properties after the
 // first break behind it) is taken out, and a table's rows are the lines
@@ -85,10 +96,10 @@ inline Lines paragraph_lines(const std::string& text) {
 }
 
 // An open file's lines so far, as paragraph_lines gives them.
-inline Lines lines_of(std::FILE* file) { return paragraph_lines(rtf_check::bytes_of(file)); }
+inline Lines lines_of(std::FILE* file) { return paragraph_lines(written(file)); }
 
-inline std::string report_text() { return rtf_check::bytes_of(report_files.report); }
-inline std::string work_copy_text() { return rtf_check::bytes_of(report_files.preview); }
+inline std::string report_text() { return written(report_files.report); }
+inline std::string work_copy_text() { return written(report_files.preview); }
 inline Lines report_lines() { return lines_of(report_files.report); }
 inline Lines work_copy_lines() { return lines_of(report_files.preview); }
 inline bool work_copy_equals_report() { return report_text() == work_copy_text(); }

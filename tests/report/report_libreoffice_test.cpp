@@ -338,6 +338,16 @@ TEST_F(ReportInLibreOffice, CalculatedReportWithResultPictures) {
   EXPECT_EQ(images, distinct_pictures(rtf));
 }
 
+// The example as shipped, calculated: every page of its report holds some
+// of its text, the last one too.
+TEST_F(ReportInLibreOffice, EveryPageOfTheExampleHoldsText) {
+  if (!test_env::have_pdftoppm()) GTEST_SKIP() << "poppler-utils are not installed: the PDF's pages are not read";
+  transfer_fixture::load_example_task();
+  const std::vector<std::vector<std::string>> pages = calculated_pages("seiten");
+  ASSERT_GE(pages.size(), 3u);
+  for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_FALSE(pages[p].empty()) << "page " << p + 1 << " of " << pages.size();
+}
+
 // A report of many tables: the example with eleven more rectangles and ten
 // calculation points with their courses over the depth. No page ends with
 // a table's title: it goes to the next page with its table.
