@@ -29,8 +29,4 @@ std::int32_t put_row_text_record(std::int32_t record, std::int32_t column) {
   return length;
 }
 
-void write_page_break() {
-  const char* start = program_state.heading_just_written == 1 ? "{" : "\\par {";
-  program_state.heading_just_written = 0;
-  report_record(std::string(start) + "\\f2\\fs22 \\page }");
-}
+void write_page_break() { report_record(paragraph_start() + "{\\f2\\fs22 \\page }"); }

@@ -131,6 +131,7 @@ struct DepthTables : PointsPass {
   void header(std::int32_t i, std::int32_t s, const PointHeader& h) {
     if (!wanted(i)) return;
     base = h.base;
+    keep_lines_with_table();
     read_record_into_line(5068);
     put(19, 21, "I3", i);
     put(40, 42, "I3", s);

@@ -193,6 +193,7 @@ bool write_characteristic_point_tables(std::int32_t sign) {
     const bool improved = flagged_improved(sign * i);
     const std::int32_t l = read_record_into_line(sign > 0 ? 5061 : 5064);
     put_row_field(l + 2, "I3", i);
+    keep_lines_with_table();
     write_row(l + 4);
     write_rtf_blank_line();
     write_text_records(improved ? 5162 : 5066, 2);

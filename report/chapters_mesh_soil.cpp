@@ -55,6 +55,7 @@ void write_compression_curves(std::int32_t k) {
   read_record_into_line(5017);
   write_formatted(line, 17, 80, "(I2,3X,A20)", {k, t.layer_name[at(k)]});
   keep_typed_columns(22, 20);
+  keep_lines_with_table();
   write_rtf_line(line, 41);
   write_rtf_blank_line();
   write_curve_branch(5018, t.layer_load_curve_points[at(k)], t.layer_load_sigma[at(k)], t.layer_load_strain[at(k)]);

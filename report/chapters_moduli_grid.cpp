@@ -165,6 +165,7 @@ std::int64_t result_grid_points(std::int32_t a) {
 // The table of one area from the next records; false when a read failed.
 bool write_grid_table(std::int32_t a) {
   const std::int32_t n = put_area_title(a, "I3");
+  keep_lines_with_table();
   write_rtf_line(line(), n + 4);
   write_rtf_blank_line();
   write_text_records(5062, 2);

@@ -86,6 +86,8 @@ void write_load_steps_chapter() {
     read_text_record(5039, row(), n);
     // The kind text from column 16; a kind outside 1..6 has none.
     const std::int32_t kind_length = k >= 1 && k <= 6 ? put_row_text_record(5039 + k, 16) : 0;
+    // The kind of a step that loads or unloads areas is the title of its tables.
+    if (k >= 1 && k <= 4 && (t.rect_area_count > 0 || t.circ_area_count > 0)) keep_lines_with_table();
     write_row(15 + kind_length);
     write_rtf_blank_line();
     if (k == 3 || k == 4) {

@@ -116,6 +116,7 @@ void write_report_picture(std::int32_t slot, const std::function<void()>& draw, 
   std::int32_t widget = 0;
   std::int32_t kind = 1;
   const std::int32_t kept_colour_mode = ps.colour_mode;
+  end_open_table();
   end_lines_kept_with_picture();
   ps.report_picture = 1;
   ps.colour_mode = 1;

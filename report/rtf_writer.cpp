@@ -37,19 +37,39 @@ ReportState& rs = program_state;
 // that break drops the keep again.
 constexpr std::int32_t section_heading_open = 2;
 
-// table_head_open while a table's column head is written, whose lines keep
-// with the next; table_head_written after its rule: the first row ends
-// the keep.
+// A table is a table of rows: its column head and the rule under it one
+// row marked as the head, which a word processor repeats on every page the
+// table runs over, and every line after it a row of one cell. The cell is
+// as wide as the page's text in the shipped template (A4, margins of 850
+// and 425 twips), wider than 80 columns of 11 pt Courier New (10560
+// twips), and has no gap before its text: every line keeps its columns.
+constexpr const char* head_row = "\\trowd\\trhdr\\cellx10631";
+constexpr const char* body_row = "\\trowd\\cellx10631";
+constexpr const char* row_end = "\\cell\\row";
+
+// table_head: table_titled after a table's title, whose lines keep with the
+// next up to the head; table_head_open while the head is written, whose
+// lines keep with the next; table_head_written after its rule: the first
+// row ends the keep; table_rows while the rows are written.
 constexpr std::int32_t table_head_open = 1;
 constexpr std::int32_t table_head_written = 2;
+constexpr std::int32_t table_rows = 3;
+constexpr std::int32_t table_titled = 4;
+
+bool in_table() {
+  return rs.table_head == table_head_open || rs.table_head == table_head_written || rs.table_head == table_rows;
+}
+
+// The end of the open table: its last row, and the plain paragraph
+// properties of the paragraph after it, which is open then (empty).
+std::string table_end() {
+  rs.table_head = 0;
+  return std::string(row_end) + plain_paragraph;
+}
 
 // True once: the paragraph about to begin drops the keep that a section
-// heading or a table's head left in force.
-bool keep_ends_here() {
-  const bool ends = rs.heading_just_written == section_heading_open || rs.table_head == table_head_written;
-  if (rs.table_head == table_head_written) rs.table_head = 0;
-  return ends;
-}
+// heading left in force.
+bool keep_ends_here() { return rs.heading_just_written == section_heading_open; }
 
 // The break in front of a paragraph: "\\par", and where a keep ends the
 // plain paragraph properties with it.
@@ -66,13 +86,32 @@ bool& failed(ReportTarget which) {
   return which == ReportTarget::report_only ? report_files.report_failed : report_files.preview_failed;
 }
 
+std::string& held(ReportTarget which) {
+  return which == ReportTarget::report_only ? report_files.held_report : report_files.held_preview;
+}
+
 bool write_one(ReportTarget which, std::string_view line) {
   std::FILE* file = file_of(which);
   if (failed(which) || file == nullptr) return false;
   errno = 0;
+  if (std::string& blanks = held(which); !blanks.empty()) {
+    const std::string waiting = std::move(blanks);
+    blanks.clear();
+    if (!write_one(which, waiting)) return false;
+  }
   if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fputc('\n', file) == EOF)
     fail_report_file(which, {}, errno);
   return !failed(which);
+}
+
+// A blank paragraph for one file, written in front of its next line; false
+// when the file has failed.
+bool hold_blank(ReportTarget which, const std::string& blank) {
+  if (failed(which) || file_of(which) == nullptr) return false;
+  std::string& blanks = held(which);
+  if (!blanks.empty()) blanks += '\n';
+  blanks += blank;
+  return true;
 }
 
 // Heading text record t read into report_line; its trimmed length.
@@ -130,8 +169,20 @@ void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look lo
   typed_columns.clear();
   const std::size_t kept = buffer.find_last_not_of(std::string_view(" \0", 2));
   buffer.resize(kept == std::string::npos ? 0 : kept + 1);
-  std::string line = rs.heading_just_written == 1 ? "" : paragraph_break() + " ";
-  if (rs.keep_with_picture == 1 || rs.table_head == table_head_open) line += keep_with_next;
+  std::string line;
+  if (look == Look::normal && (rs.table_head == table_head_written || rs.table_head == table_rows)) {
+    // Every line after a table's head is a row of the table; the first
+    // ends the head's keep.
+    line = row_end;
+    if (rs.table_head == table_head_written) line += plain_paragraph;
+    line += body_row;
+    line += "\\intbl ";
+    rs.table_head = table_rows;
+  } else {
+    line = paragraph_start();
+  }
+  if (rs.keep_with_picture == 1 || rs.table_head == table_head_open || rs.table_head == table_titled)
+    line += keep_with_next;
   line += "{";
   line += small ? "\\f2\\fs18" : "\\f2\\fs22";
   line += n < 0 ? "\\cf6 " : " ";
@@ -142,6 +193,18 @@ void write_paragraph(const char* text, std::int32_t n, std::int32_t len, Look lo
 }
 
 }  // namespace
+
+std::string paragraph_start() {
+  std::string start = rs.table_head == table_head_written || rs.table_head == table_rows ? table_end() + " "
+                      : rs.heading_just_written == 1                                    ? ""
+                                                                                         : paragraph_break() + " ";
+  rs.heading_just_written = 0;
+  return start;
+}
+
+void end_open_table() {
+  if (in_table()) report_record(table_end());
+}
 
 bool report_record(std::string_view line, ReportTarget target) {
   bool ok = true;
@@ -191,7 +254,16 @@ bool close_report_file(ReportTarget which, bool brace) {
   const bool report = which == ReportTarget::report_only;
   std::FILE*& file = file_of(which);
   if (file == nullptr) return false;
-  if (brace) write_one(which, "}");
+  // The blank paragraphs held at the end are dropped; the break of the
+  // first ends the paragraph before them, which, ended by the brace alone,
+  // a word processor follows with an empty one when it holds a picture.
+  const bool blanks = !held(which).empty();
+  held(which).clear();
+  if (brace) {
+    if (in_table()) write_one(which, std::string(row_end) + plain_paragraph);
+    if (blanks) write_one(which, "\\par");
+    write_one(which, "}");
+  }
   bool named = true;
   if (report && report_files.report_save) {
     kit::AtomicFile& save = *report_files.report_save;
@@ -245,6 +317,7 @@ void show_work_copy(std::int32_t& viewer, bool select) {
 }
 
 void write_chapter_heading(const std::int32_t& t, const std::int32_t& /*ignored*/) {
+  end_open_table();
   const std::int32_t n = read_heading(t);
   const std::string marker = enter_heading(rs.report_tree, rs.chapter_entry, "\\fs26");
   if (!marker.empty()) report_record(marker);
@@ -288,6 +361,8 @@ void keep_typed_columns(std::int32_t first, std::int32_t count) { typed_columns.
 
 void keep_lines_with_picture() { rs.keep_with_picture = 1; }
 
+void keep_lines_with_table() { rs.table_head = table_titled; }
+
 void end_lines_kept_with_picture() {
   if (rs.keep_with_picture != 1) return;
   rs.keep_with_picture = 0;
@@ -311,25 +386,36 @@ void write_rtf_small_line(const char* text, std::int32_t n, std::int32_t len) {
 }
 
 void write_rtf_blank_line() {
+  // A blank line after a table: the paragraph open after it.
+  if (in_table()) {
+    report_record(table_end());
+    return;
+  }
   std::string blank = "{\\f2\\fs22  \\par}";
   if (keep_ends_here()) {
     blank += plain_paragraph;
     if (rs.keep_with_picture == 1) blank += keep_with_next;
   }
   if (rs.heading_just_written == section_heading_open) rs.heading_just_written = 0;
-  if (!report_record(blank, ReportTarget::work_copy_only)) return;
+  if (!hold_blank(ReportTarget::work_copy_only, blank)) return;
   if (rs.blank_skip_count > 0) {
     --rs.blank_skip_count;
     return;
   }
-  report_record(blank, ReportTarget::report_only);
+  hold_blank(ReportTarget::report_only, blank);
 }
 
 void write_text_records(const std::int32_t& first, const std::int32_t& count) {
   FixedText<name_length>& line = program_settings.report_line;
   std::int32_t longest = 0;
   std::int32_t leftmost = static_cast<std::int32_t>(name_length);
-  // The column head and its rule keep with the table's first row.
+  // The column head and its rule open a table of their own, as its head
+  // row, and keep with the table's first row. The keep stands before
+  // \intbl: LibreOffice takes no keep that follows it in a table. The
+  // head's first line starts the row's paragraph.
+  const std::string start = in_table() ? table_end() : rs.heading_just_written == 1 ? "" : "\\par";
+  report_record(start + plain_paragraph + head_row + keep_with_next + "\\intbl");
+  rs.heading_just_written = 1;
   rs.table_head = table_head_open;
   for (std::int32_t k = 0; k < count; ++k) {
     const std::int32_t l = read_heading(first + k);

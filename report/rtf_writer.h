@@ -36,6 +36,11 @@ struct ReportFiles {
   // could not be copied), told by this numbered message about fault_path
   // and fault_error; 0: told by fault_error alone.
   std::int32_t fault_message = 0;
+  // Blank paragraphs written to each file but not yet in it: they go out
+  // in front of the next line, and the report's end drops them, so that no
+  // page of blank paragraphs follows its last text.
+  std::string held_report;
+  std::string held_preview;
 };
 
 inline ReportFiles report_files;
@@ -52,7 +57,8 @@ bool report_record(std::string_view line, ReportTarget target = ReportTarget::bo
 std::string rtf_escaped(std::string_view text);
 // A program path as RTF that shows it as the host names it.
 std::string rtf_path(std::string_view program_path);
-// Closes one report file, with the closing brace first when brace is true;
+// Closes one report file, with the closing brace first when brace is true
+// (an open table ended before it, blank paragraphs at its end left out);
 // false when the brace or the close failed or the file had failed before.
 // The report beside the task takes its name only here with its brace;
 // closed without it, the new report is dropped (false) and an old one stays.
@@ -79,6 +85,12 @@ void show_work_copy(std::int32_t& viewer, bool select);
 // sub-headings are numbered across the report, carry a hidden marker
 // [HEADnnn] and a chapter-tree entry; a minor heading has neither (t = 0:
 // the text already in report_line).
+// The RTF in front of a paragraph that is not a row of a table: the break
+// that ends the paragraph before, or the end of an open table.
+std::string paragraph_start();
+// An open table ends here: a picture or a chapter follows.
+void end_open_table();
+
 void write_chapter_heading(const std::int32_t& t, const std::int32_t& ignored);
 void write_rtf_heading(const std::int32_t& t, const std::int32_t& level);
 void write_rtf_subheading(const std::int32_t& t, const std::int32_t& ignored);
@@ -97,6 +109,10 @@ void keep_typed_columns(std::int32_t first, std::int32_t count);
 // does not stand alone at the foot of a page.
 void keep_lines_with_picture();
 void end_lines_kept_with_picture();
+// The title of a table follows: it and the paragraphs after it keep with
+// the next, up to the table's head (write_text_records), which keeps with
+// the first row, so that no title ends a page without its table.
+void keep_lines_with_table();
 
 void write_rtf_line(const char* text, std::int32_t n, std::int32_t len);
 template <class Text>

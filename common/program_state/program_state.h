@@ -74,7 +74,7 @@ struct ReportState {
   std::int32_t blank_skip_count;  // next blank paragraphs going to the work copy only
   std::int32_t heading_just_written;  // 1: next paragraph starts without a break
   std::int32_t keep_with_picture;     // 1: paragraphs keep with the next up to the next picture
-  std::int32_t table_head;            // 1: a table's column head is written, 2: its rule
+  std::int32_t table_head;            // 1: a table's column head is written, 2: its rule, 3: its rows, 4: its title
 };
 
 // The input pages and the cell last acted on.

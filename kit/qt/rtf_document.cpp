@@ -366,7 +366,8 @@ void Reader::control(std::string_view word, bool has_param, long param, std::siz
   }
   CharState& c = g.chars;
   const bool on = !has_param || n != 0;
-  if (word == "par") {
+  // A table's cell ends its paragraph; its rows show as their lines.
+  if (word == "par" || word == "cell") {
     mark(at, false);
     paragraph();
   } else if (word == "line") {

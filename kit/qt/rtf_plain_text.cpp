@@ -66,7 +66,7 @@ std::string rtf_plain_text(std::string_view in) {
         while (j < in.size() && std::isdigit(static_cast<unsigned char>(in[j]))) ++j;
         if (j < in.size() && in[j] == ' ') ++j;
         if (group_start && skipped_destination(word)) skip.back() = true;
-        if (!skipping && (word == "par" || word == "line")) out += '\n';
+        if (!skipping && (word == "par" || word == "cell" || word == "line")) out += '\n';
         if (!skipping && word == "tab") out += '\t';
         i = j;
       } else {

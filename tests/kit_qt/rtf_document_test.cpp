@@ -81,11 +81,10 @@ TEST_F(RtfDocumentReport, ShowsTheWorkCopyOfACalculatedTask) {
   run();
   const std::string bytes = rtf_check::bytes_of(work_copy_path());
   const std::string text = kit::cp1252_to_utf8(bytes);
-  // The paragraphs of the writers' own shapes, as a reader sees them.
+  // The paragraphs of the writers' own shapes (a table's rows among them),
+  // as a reader sees them.
   std::vector<std::string> lines;
-  for (std::size_t start = 0, end; start < bytes.size(); start = end + 1) {
-    end = std::min(bytes.find('\n', start), bytes.size());
-    const std::string raw = bytes.substr(start, end - start);
+  for (const std::string& raw : report_capture::paragraph_lines(bytes)) {
     const std::string line = report_capture::shown(raw);
     if (line != raw && raw.find(" [HEAD") == std::string::npos) lines.push_back(line);
   }
@@ -253,8 +252,10 @@ TEST_F(RtfDocumentReport, ReadsAReportCutShortAtAnyPoint) {
   ASSERT_GT(text.size(), 1000u);
   QTextDocument whole;
   ASSERT_TRUE(read_rtf_document(text, whole).ok);
+  // every cut before the closing brace
+  const std::size_t closing = text.rfind('}');
   const std::size_t step = text.size() / 97 + 1;
-  for (std::size_t cut = 6; cut < text.size(); cut += step) {
+  for (std::size_t cut = 6; cut < closing; cut += step) {
     QTextDocument doc;
     const RtfDocumentResult result = read_rtf_document(text.substr(0, cut), doc);
     EXPECT_TRUE(result.cut_short) << cut;

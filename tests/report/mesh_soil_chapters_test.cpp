@@ -107,10 +107,11 @@ const std::vector<Layer> curve_layers = {
     {"Torf", 2, 11.0f, 1.0f, 0.0f, 0.0f, 0.0f, {{10.0f, 12.5f}}, {{5.0f, 12.0f}}},
 };
 
-// The title row of the curves of a layer and its blank paragraph.
+// The title row of the curves of a layer, kept with their first table, and
+// its blank paragraph.
 Lines curve_title(const char* k_and_name, bool after_subheading) {
   const std::string text = columns(record(5017), 16) + k_and_name;
-  return {after_subheading ? first_line(text) : line(text), blank};
+  return {after_subheading ? "\\keepn" + first_line(text) : kept_line(text), blank};
 }
 // A branch with heading number n: sub-heading, column head, rows, blank.
 Lines branch(std::int32_t no, std::int32_t n, const Lines& rows) {

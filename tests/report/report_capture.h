@@ -45,18 +45,49 @@ inline void close_report_files() {
   report_files = {};
 }
 
-// An open file's lines so far, each without its line end. The break that
+// An open report file's text so far, with the blank paragraphs the writer
+// holds for it until its next line.
+inline std::string written(std::FILE* file) {
+  std::string text = rtf_check::bytes_of(file);
+  const std::string& held = file == report_files.report    ? report_files.held_report
+                            : file == report_files.preview ? report_files.held_preview
+                                                           : text;
+  if (&held != &text && !held.empty()) text += held + "\n";
+  return text;
+}
+
+// The lines of a report's text, each without its line end. The break that
 // ends a section heading's keep (the plain paragraph properties after the
-// first break behind it) is taken out: the primitives' tests check it, the
+// first break behind it) is taken out, and a table's rows are the lines
+// they hold, as paragraphs: the primitives' tests check the shapes, the
 // chapters' tests their lines.
-inline Lines lines_of(std::FILE* file) {
-  const std::string text = rtf_check::bytes_of(file);
+inline Lines paragraph_lines(const std::string& text) {
   const std::string reset = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
+  const std::string head_row = "\\trowd\\trhdr\\cellx10631\\keepn\\intbl";
+  const std::string row_end = "\\cell\\row";
+  const std::string body_row = "\\trowd\\cellx10631\\intbl ";
   Lines lines;
+  bool break_before_head = false;
   for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
     end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
+    // the head row opens in place of the break before the head's first line
+    if (line.ends_with(head_row)) {
+      break_before_head = line.starts_with("\\par\\pard") || line.starts_with(row_end);
+      continue;
+    }
+    if (break_before_head && line.starts_with("\\keepn{")) line.insert(0, "\\par ");
+    break_before_head = false;
+    // a row's end is the break before the next row or paragraph; the table's
+    // last, before a blank line, stands for it
+    if (line.starts_with(row_end)) {
+      std::string rest = line.substr(row_end.size());
+      if (rest.starts_with(reset)) rest.erase(0, reset.size());
+      if (rest.starts_with(body_row)) line = "\\par " + rest.substr(body_row.size());
+      else if (rest.empty()) line = "{\\f2\\fs22  \\par}";
+      else line = "\\par" + rest;
+    }
     if (line.starts_with("\\par" + reset + " ")) line.erase(4, reset.size());
     if (line == "{\\f2\\fs22  \\par}" + reset) line.resize(line.size() - reset.size());
     lines.push_back(line);
@@ -64,8 +95,11 @@ inline Lines lines_of(std::FILE* file) {
   return lines;
 }
 
-inline std::string report_text() { return rtf_check::bytes_of(report_files.report); }
-inline std::string work_copy_text() { return rtf_check::bytes_of(report_files.preview); }
+// An open file's lines so far, as paragraph_lines gives them.
+inline Lines lines_of(std::FILE* file) { return paragraph_lines(written(file)); }
+
+inline std::string report_text() { return written(report_files.report); }
+inline std::string work_copy_text() { return written(report_files.preview); }
 inline Lines report_lines() { return lines_of(report_files.report); }
 inline Lines work_copy_lines() { return lines_of(report_files.preview); }
 inline bool work_copy_equals_report() { return report_text() == work_copy_text(); }

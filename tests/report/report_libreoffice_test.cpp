@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -101,6 +103,35 @@ std::vector<WordBox> word_boxes(const fs::path& pdf) {
   return words;
 }
 
+// The lines of each page of a PDF file, top to bottom, each of the words at
+// one height, without the page's head ("Programm:", "Projekt:") and foot
+// ("Datei:", "Seite n von N").
+std::vector<std::vector<std::string>> body_lines(const fs::path& pdf) {
+  const fs::path html = pdf.string() + "_lines.html";
+  EXPECT_EQ(test_env::pdf_to_word_boxes(pdf, html), 0);
+  const std::string xhtml = rtf_check::bytes_of(html);
+  static const std::regex word(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re");
+  std::vector<std::vector<std::string>> pages;
+  for (std::size_t at = xhtml.find("<page "); at != std::string::npos;) {
+    const std::size_t next = xhtml.find("<page ", at + 1);
+    const std::string page = xhtml.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    std::map<long, std::map<double, std::string>> by_height;  // y in tenths of a pt, then x
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), word); it != std::sregex_iterator(); ++it)
+      by_height[std::lround(std::stod((*it)[2].str()) * 10.0)][std::stod((*it)[1].str())] = (*it)[3].str();
+    std::vector<std::string> lines;
+    for (const auto& [y, words] : by_height) {
+      std::string line;
+      for (const auto& [x, text] : words) line += (line.empty() ? "" : " ") + text;
+      const bool head_or_foot = line.starts_with("Programm:") || line.starts_with("Projekt:") ||
+                                line.starts_with("Datei:") || line.starts_with("Seite ");
+      if (!head_or_foot) lines.push_back(line);
+    }
+    pages.push_back(lines);
+    at = next;
+  }
+  return pages;
+}
+
 class ReportInLibreOffice : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -151,6 +182,20 @@ class ReportInLibreOffice : public ::testing::Test {
     ps.error_state = 0;
     std::int32_t none = 0;
     run_calculation(none, none, results_window_widgets.report_text, results_window_widgets.section_tree);
+  }
+
+  // The task loaded, calculated: its report as name.rtf and name.pdf, the
+  // pages rendered for a person, and the lines of each page (body_lines);
+  // none when the calculation or the conversion failed.
+  std::vector<std::vector<std::string>> calculated_pages(const std::string& name) {
+    calculate();
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+    const fs::path report = out_ / (name + ".rtf");
+    fs::copy_file(folder_ / "beispiel.rtf", report, fs::copy_options::overwrite_existing);
+    const fs::path pdf = convert(report, "pdf", out_);
+    if (pdf.empty()) return {};
+    EXPECT_EQ(test_env::pdf_to_pngs(pdf, out_ / name, 60), 0);
+    return body_lines(pdf);
   }
 
   fs::path convert(const fs::path& document, const std::string& filter, const fs::path& folder) {
@@ -291,6 +336,56 @@ TEST_F(ReportInLibreOffice, CalculatedReportWithResultPictures) {
     if (member.starts_with("Pictures/") && member.ends_with(".wmf")) ++images;
   EXPECT_GT(picture_groups(rtf), 6u);
   EXPECT_EQ(images, distinct_pictures(rtf));
+}
+
+// The example as shipped, calculated: every page of its report holds some
+// of its text, the last one too.
+TEST_F(ReportInLibreOffice, EveryPageOfTheExampleHoldsText) {
+  if (!test_env::have_pdftoppm()) GTEST_SKIP() << "poppler-utils are not installed: the PDF's pages are not read";
+  transfer_fixture::load_example_task();
+  const std::vector<std::vector<std::string>> pages = calculated_pages("seiten");
+  ASSERT_GE(pages.size(), 3u);
+  for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_FALSE(pages[p].empty()) << "page " << p + 1 << " of " << pages.size();
+}
+
+// A report of many tables: the example with eleven more rectangles and ten
+// calculation points with their courses over the depth. No page ends with
+// a table's title: it goes to the next page with its table.
+TEST_F(ReportInLibreOffice, NoPageEndsWithATableTitle) {
+  if (!test_env::have_pdftoppm()) GTEST_SKIP() << "poppler-utils are not installed: the PDF's pages are not read";
+  transfer_fixture::load_example_task();
+  TaskModel& m = task_model;
+  for (std::int32_t f = 1; f <= output_flag_count; ++f) m.output_flags[f] = 1;
+  m.graphic_large.fill(2);
+  for (std::int32_t a = 2; a <= 12; ++a) {
+    const float x = 1.0f + 4.0f * static_cast<float>(a - 2), y = 42.0f;
+    m.rect_corner_x[1][a] = m.rect_corner_x[4][a] = x;
+    m.rect_corner_x[2][a] = m.rect_corner_x[3][a] = x + 3.0f;
+    m.rect_corner_y[1][a] = m.rect_corner_y[2][a] = y;
+    m.rect_corner_y[3][a] = m.rect_corner_y[4][a] = y + 3.0f + static_cast<float>(a % 3);
+    m.rect_divisions_12[a] = 3;
+    m.rect_divisions_14[a] = 2 + a % 4;
+    m.rect_level[a] = 0.0f;
+    m.rect_improved[a] = 1;
+    m.rect_load_v[a][1] = 50.0f;
+  }
+  m.rect_area_count = 12;
+  m.point_count = 10;
+  for (std::int32_t i = 1; i <= m.point_count; ++i) {
+    m.point_x[i] = 5.0f * static_cast<float>(i);
+    m.point_y[i] = 5.0f + 3.0f * static_cast<float>(i % 4);
+    m.point_result_kind[i] = 2;
+    m.point_graphic_kind[i] = 1;
+    m.point_load_step[i] = 1;
+  }
+  const std::vector<std::vector<std::string>> pages = calculated_pages("tabellen");
+  ASSERT_GE(pages.size(), 10u);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (pages[p].empty()) continue;
+    const std::string& last = pages[p].back();
+    for (const char* title : {"Lastfläche (Rechteck) Nr.", "Lastfläche (Kreis) Nr.", "Berechnungspunkt ", "Koordinaten x ="})
+      EXPECT_FALSE(last.starts_with(title)) << "page " << p + 1 << " ends with \"" << last << "\"";
+  }
 }
 
 // The calculated example in both report files as printed: the lettering of

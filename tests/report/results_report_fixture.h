@@ -67,10 +67,7 @@ class CalculatedReport : public ::testing::Test {
   // The lines of an RTF text as shown.
   static Lines shown_lines(const std::string& rtf) {
     Lines out;
-    for (std::size_t start = 0, end; start < rtf.size(); start = end + 1) {
-      end = rtf.find('\n', start);
-      if (end == std::string::npos) end = rtf.size();
-      const std::string line = rtf.substr(start, end - start);
+    for (const std::string& line : report_capture::paragraph_lines(rtf)) {
       if (line.rfind("\\pard\\plain", 0) == 0 || line.find(" [HEAD") != std::string::npos) continue;
       out.push_back(report_capture::shown(line));
     }

@@ -66,6 +66,8 @@ class RtfPrimitives : public ::testing::Test {
     rs.heading_count = 0;
     rs.heading_just_written = 0;
     rs.blank_skip_count = 0;
+    rs.keep_with_picture = 0;
+    rs.table_head = 0;
     rs.chapter_entry = rs.report_tree;
     rs.section_entry = rs.report_tree;
   }
@@ -290,22 +292,33 @@ TEST_F(RtfPrimitives, GeneralTextLines) {
   }
 }
 
-// The head and its rule keep with the table's first row, which ends the
-// keep; so does a blank line where the table has no row.
+// A table: its head and their rule are its head row, which keeps with the
+// first row, which ends the keep; every line after them is a row of one
+// cell. A blank line ends the table (the paragraph after it is the blank
+// one), so does any other paragraph; a title and what follows it keep with
+// the next up to the head.
 TEST_F(RtfPrimitives, DashLineUnderTextRecords) {
-  const std::string head = "\\par \\keepn{\\f2\\fs22   ab Spalte drei}\n\\par \\keepn{\\f2\\fs22   bis Spalte vierzig reicht diese Zeile.}\n"
-                           "\\par \\keepn{\\f2\\fs22   " + std::string(38, '-') + "}\n";
   const std::string reset = std::string(plain).substr(0, std::string(plain).size() - 1);
+  const std::string head_row = reset + "\\trowd\\trhdr\\cellx10631\\keepn\\intbl\n";
+  const std::string head = "\\keepn{\\f2\\fs22   ab Spalte drei}\n\\par \\keepn{\\f2\\fs22   bis Spalte vierzig reicht diese Zeile.}\n"
+                           "\\par \\keepn{\\f2\\fs22   " + std::string(38, '-') + "}\n";
+  const std::string row = "\\trowd\\cellx10631\\intbl ";
   write_text_records(21, 2);
   line("1", 1);
   line("2", 1);
-  EXPECT_EQ(report(), head + "\\par" + reset + " {\\f2\\fs22 1}\n\\par {\\f2\\fs22 2}\n");
+  write_rtf_small_line("Fu\xdfnote 1.5", 12, 12);
+  EXPECT_EQ(report(), "\\par" + head_row + head + "\\cell\\row" + reset + row + "{\\f2\\fs22 1}\n\\cell\\row" + row +
+                          "{\\f2\\fs22 2}\n\\cell\\row" + reset + " {\\f2\\fs18 Fu\\'dfnote 1.5}\n");
   TearDown();
   open_files();
+  keep_lines_with_table();
+  line("Titel", 5);
+  write_rtf_blank_line();
   write_text_records(21, 2);
   write_rtf_blank_line();
   line("danach", 6);
-  EXPECT_EQ(report(), head + "{\\f2\\fs22  \\par}" + plain + "\\par {\\f2\\fs22 danach}\n");
+  EXPECT_EQ(report(), "\\par \\keepn{\\f2\\fs22 Titel}\n" + std::string(blank) + "\\par" + head_row + head + "\\cell\\row" +
+                          plain + "\\par {\\f2\\fs22 danach}\n");
 }
 
 }  // namespace

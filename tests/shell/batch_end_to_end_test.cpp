@@ -22,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "kit/system/data_folder_lock.h"
 #include "kit/system/files.h"
 #include "shell/main_program.h"
+#include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 #include "task/task_defaults.h"
 #include "task/task_data/task_paths.h"
@@ -583,6 +585,52 @@ TEST_F(BatchEndToEnd, NoNumberOfTheReportReadsMinusZeroOrKeepsItsPoint) {
     EXPECT_TRUE(end != std::string::npos && std::isdigit(static_cast<unsigned char>(rtf[end])))
         << rtf.substr(at > 30 ? at - 30 : 0, 50);
   }
+}
+
+// The report of the example with a circle, a layer given by its curves and
+// every chapter on holds every kind of table with a title. A title, the
+// lines between it and the table and the table's head keep with the first
+// row, and every head (its rule of dashes and the lines above it) is the
+// table's head row, which a word processor repeats on every page the table
+// runs over.
+TEST_F(BatchEndToEnd, EveryTableKeepsItsTitleAndHeadWithItsFirstRow) {
+  const fs::path task = example_edited(example_task("tabellen.qvd"), [](TaskModel& m) {
+    for (std::int32_t f = 1; f <= output_flag_count; ++f) m.output_flags[f] = 1;
+    calc_test::set_circle(1, 45.0f, 45.0f, 3.0f, 1, 4, 50.0f);
+    m.layer_stiffness_kind[1] = 2;
+    set_two_point_curves(1, 10000.0f, 30000.0f);
+    for (std::int32_t i = 1; i <= m.point_count; ++i) m.point_result_kind[i] = 2;
+  });
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<rtf_check::Paragraph> all = rtf_check::paragraphs(file_bytes(work / "tabellen.rtf"));
+
+  const std::set<int> table_font = {2};
+  for (const char* title :
+       {"Lastfläche (Rechteck) Nr.", "Lastfläche (Kreis) Nr.", "Berechnungspunkt ", "Bodenschicht Nr.", "Art der Stufe:"}) {
+    std::size_t titles = 0;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      if (!all[k].text.starts_with(kit::utf8_to_cp1252(title)) || all[k].fonts != table_font) continue;
+      ++titles;
+      const std::string where = title + std::string(", paragraph ") + std::to_string(k + 1);
+      std::size_t j = k;
+      while (j < all.size() && !all[j].head_row && all[j].keep && !all[j].table) ++j;
+      if (j == all.size() || !all[j].head_row) {
+        ADD_FAILURE() << where << ": \"" << all[std::min(j, all.size() - 1)].text << "\" ends the keep before the head";
+        continue;
+      }
+      for (; j < all.size() && all[j].head_row; ++j) EXPECT_TRUE(all[j].keep) << where << ": \"" << all[j].text << "\"";
+      EXPECT_TRUE(j < all.size() && all[j].table) << where << ": no first row";
+    }
+    EXPECT_GT(titles, 0u) << title;
+  }
+  std::size_t heads = 0;
+  for (const rtf_check::Paragraph& p : all) {
+    if (p.text.find('-') == std::string::npos || p.text.find_first_not_of(" -") != std::string::npos) continue;
+    ++heads;
+    EXPECT_TRUE(p.head_row) << "a head outside a head row, its rule \"" << p.text << "\"";
+  }
+  EXPECT_GE(heads, 12u);
 }
 
 // A calculation point at the origin is calculated and reported as every

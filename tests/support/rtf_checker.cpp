@@ -20,7 +20,8 @@ const std::set<std::string> writer_words = {
     "s",        "nowidctlpar", "widctlpar", "adjustright", "page",   "pict",       "picprop",
     "shplid",   "sp",        "sn",        "sv",        "picscalex", "picscaley",  "piccropl",
     "piccropr", "piccropt",  "piccropb",  "picw",      "pich",      "picwgoal",   "pichgoal",
-    "wmetafile", "keepn"};
+    "wmetafile", "keepn",    "trowd",     "trhdr",     "cellx",     "intbl",      "cell",
+    "row"};
 
 const char* const template_names[] = {"kolhdr1.txt", "kolhead.rtf", "kolhdr2.txt", "kolfoot.rtf", "kolhdr3.txt"};
 
@@ -185,6 +186,9 @@ std::vector<Paragraph> paragraphs(std::string_view rtf) {
                                                      "info", "picprop"};
   std::vector<Paragraph> found;
   std::vector<State> groups(1);
+  // Table properties: of the paragraph (\intbl, up to \pard) and of the
+  // row (\trhdr, up to the next row's \trowd).
+  bool in_table = false, head_row = false;
   int default_font = 0;
   int picture_depth = 0;  // depth of the open picture group, 0 none
   Paragraph open;
@@ -226,14 +230,19 @@ std::vector<Paragraph> paragraphs(std::string_view rtf) {
       State& s = groups.back();
       if (destinations.contains(word)) s.skipped = true;
       else if (word == "deff") default_font = value;
-      else if (word == "pard") s.keep = false;
+      else if (word == "pard") s.keep = false, in_table = false;
+      else if (word == "intbl") in_table = true;
+      else if (word == "trowd") head_row = false;
+      else if (word == "trhdr") head_row = true;
       else if (word == "keepn") s.keep = value != 0;
       else if (word == "plain") s.hidden = false, s.font = default_font;
       else if (word == "v") s.hidden = value != 0;
       else if (word == "f") s.font = value;
       else if (word == "pict") open.picture = true, picture_depth = static_cast<int>(groups.size()) - 1;
-      else if (word == "par" && !s.skipped) {
+      else if ((word == "par" || word == "cell") && !s.skipped) {
         open.keep = s.keep;
+        open.table = in_table;
+        open.head_row = in_table && head_row;
         found.push_back(open);
         open = Paragraph{};
       }
@@ -267,6 +276,8 @@ std::vector<std::string> layout_problems(std::string_view rtf) {
     const bool table_head = j > k && last.find('-') != std::string::npos && last.find_first_not_of(" -") == std::string::npos;
     if (p.keep && !heading && !carried && !leads_to_picture && !table_head)
       found.push_back(where + "kept with the next paragraph");
+    const bool rule = p.text.find('-') != std::string::npos && p.text.find_first_not_of(" -") == std::string::npos;
+    if (rule && !p.head_row) found.push_back(where + "a table's head outside a head row");
   }
   return found;
 }

@@ -28,12 +28,16 @@ std::vector<std::string> problems(std::string_view rtf);
 // A paragraph of the body as a word processor lays it out: its visible
 // text (hidden text, the head's tables, header and footer left out), the
 // fonts that text is set in, whether it is kept on the page of the next
-// paragraph (\keepn in force at its \par) and whether it holds a picture.
+// paragraph (\keepn in force at its \par or \cell), whether it holds a
+// picture, stands in a table and in a table's head row (\trhdr), which a
+// word processor repeats on every page the table runs over.
 struct Paragraph {
   std::string text;
   std::set<int> fonts;
   bool keep = false;
   bool picture = false;
+  bool table = false;
+  bool head_row = false;
 };
 std::vector<Paragraph> paragraphs(std::string_view rtf);
 // What a reader of the printed pages would see amiss, first finding first:
@@ -42,7 +46,8 @@ std::vector<Paragraph> paragraphs(std::string_view rtf);
 // next paragraph, or a keep that runs on past the heading (and the empty
 // paragraph after it) into text, unless the keeps run on unbroken up to a
 // picture (the lines that describe it) or up to a rule of dashes (a
-// table's column head, kept with its first row).
+// table's column head, kept with its first row), or a table's head (its
+// rule of dashes) that is not a head row.
 std::vector<std::string> layout_problems(std::string_view rtf);
 
 // All bytes of an open file (flushed, read from its start) or of a file.
