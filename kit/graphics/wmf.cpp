@@ -247,11 +247,7 @@ class Records {
     return out + 2;
   }
 
-  float lettered(float h) const {
-    const WmfLettering& l = lettering_;
-    if (!(l.ordinary > 0.0f) || !(l.least > 0.0f)) return h;
-    return l.least * std::max(1.0f, h / l.ordinary);
-  }
+  float lettered(float h) const { return lettered_height(lettering_, h); }
 
   float width_;
   float height_;
@@ -351,6 +347,16 @@ int take_wmf_file_error() { return std::exchange(wmf_file_error, 0); }
 
 void set_wmf_lettering(WmfLettering lettering) {
   if (auto* wmf = dynamic_cast<WmfDevice*>(current_device())) wmf->set_lettering(lettering);
+}
+
+float lettered_height(const WmfLettering& l, float h) {
+  if (!(l.ordinary > 0.0f) || !(l.least > 0.0f) || !std::isfinite(l.ordinary) || !std::isfinite(l.least)) return h;
+  return l.least * std::max(1.0f, h / l.ordinary);
+}
+
+float printed_letter_height(float height) {
+  if (const auto* wmf = dynamic_cast<const WmfDevice*>(current_device())) return lettered_height(wmf->lettering(), height);
+  return height;
 }
 
 std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLettering lettering) {

@@ -22,6 +22,9 @@ struct WmfLettering {
   float least = 0.0f;
 };
 
+// The height letters drawn `height` high are written at.
+float lettered_height(const WmfLettering& lettering, float height);
+
 class WmfDevice : public Device {
  public:
   WmfDevice(float width, float height) { set_drawing_limits(width, height); }
@@ -38,6 +41,7 @@ class WmfDevice : public Device {
   // What the file will hold, in order (a copy).
   PrimitiveList primitives() const;
   void set_lettering(WmfLettering lettering) { lettering_ = lettering; }
+  const WmfLettering& lettering() const { return lettering_; }
 
  private:
   // Kept in pieces of a fixed size: a picture of some hundred thousand
@@ -61,5 +65,8 @@ std::string wmf_bytes(const PrimitiveList& primitives, Point limits, WmfLetterin
 // Sets the lettering of the current device when it is a WMF device; the
 // positions of the texts stay where they were drawn.
 void set_wmf_lettering(WmfLettering lettering);
+// The height the current device prints letters drawn `height` high at: as
+// lettered on a WMF device, as drawn on any other.
+float printed_letter_height(float height);
 
 }  // namespace kit::graphics

@@ -12,6 +12,7 @@
 #include "numerics/ground_model.h"
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 
 namespace {
@@ -293,6 +294,7 @@ void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, c
     }
     set_level_colour(b.n, rows[r].band);
     draw_polygon_world(4, 0, 60 + rows[r].band, 1);
+    note_picture_room(world_box_on_device(x0, y, x1, y + box));
     draw_text(0, 0, label_x, y, 2, band_legend_label(b, rows[r].band, rows[r].value, bound), ps.colour_title, 1, 1);
   }
   if (cut_short && cut_short_record != 0 && fitting > 0)

@@ -10,8 +10,10 @@
 #include "common/text_records.h"
 #include "common/text_utils.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/wmf.h"
 #include "numerics/ground_model.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 
@@ -22,17 +24,13 @@ PictureState& ps = program_state;
 
 bool on_wmf() { return ps.output_device == 2; }
 
-void move_to_text_position(std::int32_t ix, std::int32_t iy, float x, float y, std::int32_t position_mode) {
-  if (position_mode == 2) {
-    GMOVETO2D(map_x(x), map_y(y));
-  } else if (!on_wmf()) {
-    GMOVETO2D(wm.view_x1 * static_cast<float>(ix) / 320.0f,
-              wm.view_y1 - wm.view_y1 * static_cast<float>(iy) / 250.0f);
-  } else {
-    const float wx = pixel_to_world_x(ix);
-    const float wy = pixel_to_world_y(iy);
-    GMOVETO2D(plot_map_x(wx), plot_map_y(wy));
-  }
+kit::graphics::Point text_position(std::int32_t ix, std::int32_t iy, float x, float y, std::int32_t position_mode) {
+  if (position_mode == 2) return {map_x(x), map_y(y)};
+  if (!on_wmf())
+    return {wm.view_x1 * static_cast<float>(ix) / 320.0f, wm.view_y1 - wm.view_y1 * static_cast<float>(iy) / 250.0f};
+  const float wx = pixel_to_world_x(ix);
+  const float wy = pixel_to_world_y(iy);
+  return {plot_map_x(wx), plot_map_y(wy)};
 }
 
 // The character width and height of text size `size` on the current device.
@@ -70,13 +68,17 @@ void set_text_angle(std::int32_t direction) {
   GSETSTRANGLE(angle);
 }
 
-void begin_text(std::int32_t ix, std::int32_t iy, float x, float y, std::int32_t position_mode,
-                std::int32_t colour, std::int32_t size, std::int32_t direction) {
-  move_to_text_position(ix, iy, x, y, position_mode);
+void begin_text(kit::graphics::Point at, std::int32_t colour, std::int32_t size, std::int32_t direction) {
+  GMOVETO2D(at.x, at.y);
   set_text_size(size);
   set_text_angle(direction);
   set_colour_index(colour, 1);
   set_colour_index(colour, 2);
+}
+
+DeviceBox box_at(kit::graphics::Point at, std::string_view text, std::int32_t size, std::int32_t direction) {
+  return printed_text_box(at.x, at.y, text, kit::graphics::printed_letter_height(character_size(size).height),
+                          direction);
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ void begin_text(std::int32_t ix, std::int32_t iy, float x, float y, std::int32_t
 void draw_text_by_number(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
                          const std::int32_t& position_mode, const std::int32_t& text_no,
                          const std::int32_t& colour, const std::int32_t& size, const std::int32_t& direction) {
-  begin_text(ix, iy, x, y, position_mode, colour, size, direction);
+  const kit::graphics::Point at = text_position(ix, iy, x, y, position_mode);
+  begin_text(at, colour, size, direction);
   TextRecord text;
   std::int32_t n = 0;
   read_text_record(text_no, text, n);
@@ -92,6 +95,7 @@ void draw_text_by_number(const std::int32_t& ix, const std::int32_t& iy, const f
   decimal_comma(text);
   if (text.empty()) text.clear();
   GDISPLAYSTR(text.data(), static_cast<std::int32_t>(TextRecord::size));
+  note_picture_room(box_at(at, text.view(), size, direction));
 }
 
 namespace {
@@ -102,13 +106,15 @@ enum class Points { as_numbers, as_typed };
 void display_text(std::int32_t ix, std::int32_t iy, float x, float y, std::int32_t position_mode,
                   std::string_view text, std::int32_t colour, std::int32_t size, std::int32_t direction,
                   Points points) {
-  begin_text(ix, iy, x, y, position_mode, colour, size, direction);
+  const kit::graphics::Point at = text_position(ix, iy, x, y, position_mode);
+  begin_text(at, colour, size, direction);
   std::string copy(text);
   const std::int32_t length = static_cast<std::int32_t>(copy.size());
   const std::int32_t n = trimmed_length_wrapper(copy.data(), length);
   std::fill(copy.begin() + n, copy.end(), ' ');
   if (points == Points::as_numbers) decimal_comma(copy.data(), length);
   GDISPLAYSTR(copy.data(), length);
+  note_picture_room(box_at(at, copy, size, direction));
 }
 
 }  // namespace
@@ -122,6 +128,38 @@ void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, c
 void draw_typed_text(const float& x, const float& y, std::string_view text, const std::int32_t& colour,
                      const std::int32_t& size) {
   display_text(0, 0, x, y, 2, text, colour, size, 1, Points::as_typed);
+}
+
+DeviceBox text_box_on_device(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
+                             const std::int32_t& position_mode, std::string_view text, const std::int32_t& size,
+                             const std::int32_t& direction) {
+  return box_at(text_position(ix, iy, x, y, position_mode), text, size, direction);
+}
+
+bool draw_text_where_free(const std::vector<TextSpot>& spots, std::string_view text, const std::int32_t& colour,
+                          const std::int32_t& size, const float& slide_to) {
+  for (const TextSpot& at : spots) {
+    const DeviceBox box = text_box_on_device(0, 0, at.x, at.y, 2, text, size, 1);
+    // A blank text takes no room.
+    if (!box.empty() && !picture_room_free(box)) continue;
+    draw_typed_text(at.x, at.y, text, colour, size);
+    return true;
+  }
+  for (const TextSpot& at : spots) {
+    const DeviceBox box = text_box_on_device(0, 0, at.x, at.y, 2, text, size, 1);
+    if (box.empty()) break;
+    // A letter's height apart, so that it does not read as one with what it passed.
+    const float moved = free_room_to_the_right(box, map_x(slide_to), printed_letter_height_on_device(size));
+    if (!std::isfinite(moved)) continue;
+    const float x = unmap_x(map_x(at.x) + moved - box.xmin);
+    draw_typed_text(x, at.y, text, colour, size);
+    return true;
+  }
+  return false;
+}
+
+float printed_letter_height_on_device(const std::int32_t& size) {
+  return kit::graphics::printed_letter_height(character_size(size).height);
 }
 
 float character_width_in_world(const std::int32_t& size) {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "pictures/drawing/text_room.h"
 
 // Draws text record text_no. position_mode 2 places it at the world point
 // (x, y), any other value at raster position (ix, iy) counted from the
@@ -20,6 +23,25 @@ void draw_text(const std::int32_t& ix, const std::int32_t& iy, const float& x, c
 // point (x, y), horizontal: drawn as typed, its points kept ("Ton 1.5").
 void draw_typed_text(const float& x, const float& y, std::string_view text, const std::int32_t& colour,
                      const std::int32_t& size);
+// The box draw_text would print the text in (blanks at either end take no
+// room): where a picture looks for room for a name before it draws it.
+DeviceBox text_box_on_device(const std::int32_t& ix, const std::int32_t& iy, const float& x, const float& y,
+                             const std::int32_t& position_mode, std::string_view text, const std::int32_t& size,
+                             const std::int32_t& direction);
+// A world point where a text may go.
+struct TextSpot {
+  float x, y;
+};
+// Draws the typed text horizontally (draw_typed_text) at the first spot
+// where its printed box lies inside the picture and over nothing noted in
+// its room or, when none has, at the first spot moved to the right past what
+// is in its way, ending before the world x slide_to; false, drawing nothing,
+// when no spot has room.
+bool draw_text_where_free(const std::vector<TextSpot>& spots, std::string_view text, const std::int32_t& colour,
+                          const std::int32_t& size, const float& slide_to = -1e30f);
+// The height the letters of text size `size` print at on the current
+// device, in device units.
+float printed_letter_height_on_device(const std::int32_t& size);
 // The width one character of text size `size` takes in world units on the
 // current device and world window (0 while no window maps to the device).
 float character_width_in_world(const std::int32_t& size);

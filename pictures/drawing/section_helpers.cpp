@@ -13,6 +13,7 @@
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/plan_helpers.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 
@@ -104,6 +105,7 @@ void draw_cut_block(float s1, float top1, float s2, float top2, float bottom, st
   }
   const std::int32_t four = 4;
   draw_polygon_world(four, outline, fill_colour, fill);
+  note_picture_room(world_box_on_device(s1, std::max(top1, top2), s2, bottom));
 }
 
 void draw_excavation(float s1, float s2, float bottom, std::int32_t n, const float* x, const float* y, float z0,
@@ -255,8 +257,10 @@ void cut_load_areas_with_section(const std::int32_t& kind, const std::int32_t& /
                         draw_excavation(s1, s2, bottom, n, x, y, z0, outline, colour_block);
                         return;
                       }
+                      // A foundation lies in the ground, from its surface down to the area's level.
                       const std::int32_t fill = v.rect() && program_state.colour_mode != 1 ? 3 : 1;
-                      draw_cut_block(s1, z0 + 2.0f, s2, z0 + 2.0f, bottom, outline, colour_block, fill);
+                      draw_cut_block(s1, ground_height_at(s1, n, x, y, z0), s2, ground_height_at(s2, n, x, y, z0),
+                                     bottom, outline, colour_block, fill);
                     });
 }
 
@@ -320,6 +324,7 @@ void draw_section_load_blocks(const std::int32_t& kind, const std::int32_t& sect
       draw_line_world(s1, top, outline_colour);
       draw_line_world(s2, top, outline_colour);
       draw_line_world(s2, ht, outline_colour);
+      note_picture_room(world_box_on_device(s1, ht, s2, top));
       const std::string text = padded(format_fixed(q, 5, 1) + " (kN/m2)");
       const float width = std::fabs(s2 - s1);
       if (width > wide_enough) {
@@ -343,4 +348,12 @@ void draw_section_load_blocks(const std::int32_t& kind, const std::int32_t& sect
   });
   // At least one load value is shown.
   if (mode == 1 && !any_text && widest >= 0.0f) draw_small_text(widest_x, widest_y, widest_text, outline_colour, 0);
+}
+
+bool section_cuts_load_areas(const std::int32_t& kind, const std::int32_t& section) {
+  const float c = kind == 1 ? task.section_x_coord[section] : task.section_y_coord[section];
+  bool cut = false;
+  for_each_cut_area(kind, c, task.rect_corner_x, task.rect_corner_y, task.circ_radius,
+                    [&](const AreaView&, float, float) { cut = true; });
+  return cut;
 }

@@ -19,9 +19,9 @@ bool cut_area_with_section(const std::int32_t& kind, const float& c, const std::
                            const AreaCornerTable& corner_x, const AreaCornerTable& corner_y,
                            const AreaRadiusTable& radius, float& s1, float& s2);
 
-// Every cut load area as a foundation block from z0 + 2 down to its level,
-// or, when it encloses an unloaded area, as an excavation from the ground
-// line down. The area argument is not read.
+// Every cut load area as a foundation block or, when it encloses an
+// unloaded area, as an excavation, each from the ground line down to its
+// level. The area argument is not read.
 void cut_load_areas_with_section(const std::int32_t& kind, const std::int32_t& area, const float& yc,
                                  const float& xc, const float& z0, const std::int32_t& n, const float* x,
                                  const float* y);
@@ -42,3 +42,7 @@ void draw_section_load_blocks(const std::int32_t& kind, const std::int32_t& sect
                               const AreaCornerTable& corner_x, const AreaCornerTable& corner_y,
                               const AreaRadiusTable& radius, const std::int32_t& n, const float* x, const float* y,
                               const float& z0, const std::int32_t& text_colour, const std::int32_t& outline_colour);
+
+// Whether the section stored as number `section` of its kind cuts any load
+// area, so that its result picture stands load blocks on the ground.
+bool section_cuts_load_areas(const std::int32_t& kind, const std::int32_t& section);

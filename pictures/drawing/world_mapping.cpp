@@ -194,6 +194,12 @@ float screen_to_world_y(const float& py) {
 float map_x(float x) { return on_wmf() ? plot_map_x(x) : screen_map_x(x); }
 float map_y(float y) { return on_wmf() ? plot_map_y(y) : screen_map_y(y); }
 
+float unmap_x(float px) {
+  if (!on_wmf()) return screen_to_world_x(px);
+  if (ps.device_width == 0) return wm.world_xmin;
+  return px / static_cast<float>(ps.device_width) * (wm.world_xmax - wm.world_xmin) + wm.world_xmin;
+}
+
 float device_to_world_x(const std::int32_t& px) {
   if (ps.device_width == 0) return wm.world_xmin;
   return static_cast<float>(px - ps.device_x0) / static_cast<float>(ps.device_width) *

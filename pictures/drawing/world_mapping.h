@@ -65,6 +65,8 @@ float screen_to_world_y(const float& py);
 // By the output device: WMF units or screen pixels.
 float map_x(float x);
 float map_y(float y);
+// The world x of a device x, as map_x places it.
+float unmap_x(float px);
 // py counts downward from the top edge.
 float device_to_world_x(const std::int32_t& px);
 float device_to_world_y(const std::int32_t& py);

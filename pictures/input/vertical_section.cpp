@@ -7,6 +7,7 @@
 #include "pictures/drawing/plan_framing.h"
 #include "pictures/drawing/plan_helpers.h"
 #include "pictures/drawing/section_ground.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "pictures/graphics_frames.h"
 #include "pictures/input/curves_texts.h"
@@ -49,6 +50,7 @@ void draw_section_axes(const float& dx, float& dy) {
 }  // namespace
 
 void draw_vertical_section() {
+  const KeptPictureRoom room;
   ps.picture_id = 10;
   const std::int32_t area = ps.selected_item;
   // No area chosen: the frame keeps what it shows.

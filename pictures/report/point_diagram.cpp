@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/fortran_format.h"
 #include "common/program_state/program_state.h"
 #include "common/text_records.h"
 #include "common/text_utils.h"
+#include "kit/graphics/primitives.h"
 #include "numerics/ground_model.h"
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 
@@ -87,6 +91,62 @@ struct Layout {
   float W, H, B, T, dxs, dy;
 };
 
+// The lines of a diagram's curves on the device, each curve a polyline.
+using CurveLines = std::vector<std::vector<kit::graphics::Point>>;
+
+// The largest x of the curves' lines between the heights y0 and y1 (device
+// units) for curve c, or -1e30 when it does not reach there.
+float rightmost_in_band(const std::vector<kit::graphics::Point>& c, float y0, float y1) {
+  float right = -1e30f;
+  for (std::size_t k = 1; k < c.size(); ++k) {
+    const kit::graphics::Point a = c[k - 1], b = c[k];
+    const float lo = std::max(std::min(a.y, b.y), y0), hi = std::min(std::max(a.y, b.y), y1);
+    if (a.y == b.y) {
+      if (y0 < a.y && a.y < y1) right = std::max({right, a.x, b.x});
+      continue;
+    }
+    if (!(lo < hi)) continue;
+    for (const float y : {lo, hi}) right = std::max(right, a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+  }
+  return right;
+}
+
+bool crosses_curves(const DeviceBox& box, const CurveLines& curves) {
+  for (const auto& c : curves)
+    for (std::size_t k = 1; k < c.size(); ++k)
+      if (segment_meets_box(box, c[k - 1].x, c[k - 1].y, c[k].x, c[k].y)) return true;
+  return false;
+}
+
+// A value at (x, y) or, where a curve runs through it there, right of one of
+// the curves at that height, or at a height a step further from the
+// maximum's line, as far as y_end; within its diagram's part of the picture
+// (up to x_end), over nothing drawn before it. Where no place is clear of
+// the curves it stays at (x, y).
+void draw_value_clear_of_curves(float x, float y, float step, float y_end, float x_end, std::string_view text,
+                                std::int32_t colour, const CurveLines& curves) {
+  const float gap = printed_letter_height_on_device(0) / 4.0f;
+  const float device_x_end = map_x(x_end);
+  for (float at = y; step > 0.0f ? at <= y_end : at >= y_end; at += step) {
+    std::vector<float> xs{x};
+    const DeviceBox first = text_box_on_device(0, 0, x, at, 2, text, 0, 1);
+    for (const auto& c : curves) {
+      const float right = rightmost_in_band(c, first.ymin, first.ymax);
+      if (right > first.xmin) xs.push_back(unmap_x(right + gap));
+    }
+    std::sort(xs.begin() + 1, xs.end());
+    for (const float tx : xs) {
+      const DeviceBox box = text_box_on_device(0, 0, tx, at, 2, text, 0, 1);
+      if (box.xmax <= device_x_end && !crosses_curves(box, curves) && picture_room_free(box)) {
+        draw_small(tx, at, text, colour);
+        return;
+      }
+    }
+    if (step == 0.0f) break;
+  }
+  draw_small(x, y, text, colour);
+}
+
 // What the legend needs to know of the diagrams drawn.
 struct Drawn {
   bool any = false;
@@ -94,9 +154,31 @@ struct Drawn {
   bool scaled_curve = false;
 };
 
+// A layer's name in the middle of the layer or, where it has no room
+// there, at the first height that gives it room with its base line in the
+// layer's part below the foundation (level, 0 for none), stepping down from
+// its top, else moved to the right past what is in its way; left out where
+// the layer gives it none. A name that would reach past x_end, into the next
+// diagram, moves left to end there.
+void draw_layer_name(std::string_view name, float x, float x_end, float upper, float lower, float level,
+                     const Layout& L, std::int32_t colour) {
+  const DeviceBox box = text_box_on_device(0, 0, x, L.T, 2, name, 0, 1);
+  x = std::min(x, unmap_x(map_x(x_end) - (box.xmax - map_x(x))));
+  std::vector<TextSpot> spots{{x, L.T - lower + (lower - upper) / 2.0f - L.dy / 2.0f}};
+  const float letter = printed_letter_height_on_device(0) * L.H / static_cast<float>(ps.device_height);
+  const float top = L.T - std::max(upper, level);
+  // Not below the window: a boundary deeper than the diagram reaches has no
+  // room to give there.
+  const float bottom = std::max(L.T - lower, wm.world_ymin);
+  if (letter > 0.0f)
+    for (float y = top - letter; y >= bottom; y -= letter / 4.0f) spots.push_back({x, y});
+  draw_text_where_free(spots, name, colour, 0, x_end);
+}
+
 // The layer boundaries at the point, below the fill of its column field
 // when there is one; none where the point lies beside the mesh.
-void draw_ground_at_point(std::int32_t field, std::int32_t point, float x0, float top, const Layout& L) {
+void draw_ground_at_point(std::int32_t field, std::int32_t point, float x0, float x_end, float top, float level,
+                          const Layout& L) {
   const float t0 = L.T - top;
   float f = 0.0f;
   std::array<float, layer_rows> z{}, a{}, b{}, c{};
@@ -123,14 +205,14 @@ void draw_ground_at_point(std::int32_t field, std::int32_t point, float x0, floa
   const std::int32_t layers = std::clamp(task.layer_count, 0, max_layers);
   for (std::int32_t k = field != 0 ? 0 : 1; k <= layers; ++k) {
     boundary(z[k]);
-    const float above = k == 0 ? f : z[k - 1];
-    draw_typed_text(x0 + 2.2f * L.B / 3.0f, L.T - z[k] + (z[k] - above) / 2.0f - L.dy / 2.0f,
-                    task.layer_name[k].view(), colour, 0);
+    draw_layer_name(task.layer_name[k].view(), x0 + 2.2f * L.B / 3.0f, x_end, k == 0 ? f : z[k - 1], z[k], level,
+                    L, colour);
   }
 }
 
+// x_end: where the diagram's part of the picture ends, for its values.
 void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::int32_t point, std::int32_t kind,
-                  const DiagramTable& d, float s, const Layout& L, Drawn& drawn) {
+                  const DiagramTable& d, float s, float x_end, const Layout& L, Drawn& drawn) {
   const bool improvement = task.soil_improvement == 2;
   const float xi = wm.world_xmin + L.W / 20.0f + static_cast<float>(i - 1) * L.W / 3.0f;
   float vmax = 0.0f, tm = 0.0f, umax = 0.0f, um = 0.0f;
@@ -147,12 +229,15 @@ void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::in
   draw_segment(x0, L.T - top, x0, L.T - deepest, ps.colour_load_areas);
 
   const float level = area > 0 ? task.rect_level[area] : area < 0 ? task.circ_level[-area] : 0.0f;
+  CurveLines curves;
   auto curve_polygon = [&](std::int32_t q, std::int32_t outline, std::int32_t fill) {
     std::int32_t k = 0;
+    curves.emplace_back();
     auto add = [&](float x, float y) {
       ++k;
       wm.poly_x[k] = x;
       wm.poly_y[k] = y;
+      curves.back().push_back({map_x(x), map_y(y)});
     };
     const float y1 = area != 0 ? L.T - level : L.T - top;
     add(x0, y1);
@@ -163,11 +248,14 @@ void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::in
       add(x0 + d[j][q] * s, L.T - depth);
     });
     add(x0, L.T - deepest);
+    curves.back().push_back(curves.back().front());
     draw_polygon_world(k, outline, curve_fill_colour, fill);
   };
   auto value_line = [&](std::int32_t q, float factor, std::int32_t colour) {
+    curves.emplace_back();
     for_each_depth_point(d, [&](std::int32_t j) {
       const float x = x0 + d[j][q] * s * factor;
+      curves.back().push_back({map_x(x), map_y(L.T - d[j][1])});
       if (j == 1)
         set_current_point(x, L.T - d[j][1]);
       else
@@ -185,15 +273,23 @@ void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::in
   }
   if (improvement) value_line(3, 1.0f, unimproved_colour);
 
+  // The values stand below the maximum's line (above it for stresses) and
+  // move further from it, within the diagram's depths, while a curve runs
+  // through them.
   const float ty = kind == 4 ? L.T - tm + L.dy / 3.0f : L.T - tm - L.dy / 1.5f;
-  draw_small(x0 + L.dxs / 2.0f, ty, value_text(kind, vmax), ps.colour_load_areas);
+  const float step = kind == 4 ? L.dy / 2.0f : -L.dy / 2.0f;
+  const float y_end = kind == 4 ? L.T - top : L.T - deepest;
+  draw_value_clear_of_curves(x0 + L.dxs / 2.0f, ty, step, y_end, x_end, value_text(kind, vmax), ps.colour_load_areas,
+                             curves);
   draw_segment(x0, L.T - tm, x0 + vmax * s, L.T - tm, ps.colour_load_areas);
   if (improvement) {
     const float ux = x0 + (kind == 4 ? (L.W - L.W / 5.0f) / 6.0f : (L.W - L.W / 5.0f) * 0.125f);
-    draw_small(ux, ty, value_text(kind, umax), unimproved_colour);
+    draw_value_clear_of_curves(ux, ty, step, y_end, x_end, value_text(kind, umax), unimproved_colour, curves);
   }
 
-  draw_ground_at_point(field, point, x0, top, L);
+  // The foundation is drawn over the ground; the names keep clear of it.
+  if (area != 0) note_picture_room(world_box_on_device(x0, L.T, x0 + L.B, L.T - level));
+  draw_ground_at_point(field, point, x0, x_end, top, level, L);
 
   if (area == 0) return;
   const bool excavation =
@@ -223,6 +319,7 @@ void draw_report_point_diagram(const std::int32_t& n, const DiagramIntegers& are
                                const DiagramIntegers& point, const DiagramIntegers& kind,
                                const DiagramIntegers& step, const DiagramValues& V, const float& m2,
                                const float& m3, const float& m4) {
+  const KeptPictureRoom room;
   const std::int32_t count = std::clamp(n, 0, max_point_diagrams);
   float zmin = no_value, zmax = -no_value;
   bool any_depth = false;
@@ -265,7 +362,10 @@ void draw_report_point_diagram(const std::int32_t& n, const DiagramIntegers& are
   Drawn drawn;
   for (std::int32_t i = 1; i <= count; ++i) {
     const float s = kind[i] == 2 ? s2 : kind[i] == 3 ? s3 : s4;
-    draw_diagram(i, area[i], field[i], point[i], kind[i], V[i], s, L, drawn);
+    // The last diagram's values may use the room to its right.
+    const float x_end =
+        (i < count ? wm.world_xmin + L.W / 20.0f + static_cast<float>(i) * L.W / 3.0f : wm.world_xmax) - L.dxs;
+    draw_diagram(i, area[i], field[i], point[i], kind[i], V[i], s, x_end, L, drawn);
   }
   if (task.soil_improvement == 2) draw_legend(L, drawn);
 }

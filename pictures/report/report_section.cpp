@@ -8,6 +8,7 @@
 #include "pictures/drawing/plan_framing.h"
 #include "pictures/drawing/primitives.h"
 #include "pictures/drawing/section_ground.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 
@@ -40,12 +41,14 @@ void draw_layer_legend(std::int32_t first, float dx, float dy, bool grey) {
     }
     // The fill's box is hatched, a layer's solid.
     draw_polygon_world(4, 0, (grey ? 60 : 20) + k, k == 0 ? 2 : 1);
+    note_picture_room(world_box_on_device(xs[0], ys[0], xs[1], ys[2]));
   }
 }
 
 }  // namespace
 
 void draw_report_vertical_section(const std::int32_t& fill_flag, const float& /*x*/, const float& y) {
+  const KeptPictureRoom room;
   const PictureState& ps = program_state;
   const std::int32_t layers = task_model.layer_count;
   set_layer_colour_values();
@@ -79,6 +82,7 @@ void draw_report_vertical_section(const std::int32_t& fill_flag, const float& /*
     draw_section_layer_bands(20, band_own_colour);
   draw_section_boundary_lines();
   draw_section_load_areas(0, y, -box.zmin);
-  draw_section_layer_names();
+  // The legend before the names, so that they find its room taken.
   draw_layer_legend(fill_flag == 1 ? 0 : 1, dx, dy, grey);
+  draw_section_layer_names();
 }

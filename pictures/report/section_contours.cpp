@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calculation/calc_work/calc_point_setup.h"
 #include "calculation/calc_work/calc_work.h"
@@ -17,6 +18,7 @@
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/primitives.h"
 #include "pictures/drawing/section_helpers.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 
@@ -126,55 +128,169 @@ void draw_cut_areas(std::int32_t kind, std::int32_t section, std::int32_t np, co
                            xs.data(), ground.data(), height, ps.colour_title, 0);
 }
 
-// Each layer boundary through the points that lie in the mesh, and each
-// layer's name where it is thickest.
-void draw_layer_boundaries(std::int32_t kind, std::int32_t section, std::int32_t np, const SectionAbscissas& xs,
-                           float height, float dy) {
-  const std::int32_t layers = std::clamp(task.layer_count, 0, max_layers);
+// The levels of the layer boundaries at the section's points; a point
+// beyond the mesh is reported and has none.
+struct PointLevels {
   Table2<float, section_point_slots, layer_rows> level{};
   Table<bool, section_point_slots> inside{};
+};
+
+void find_point_levels(std::int32_t kind, std::int32_t section, std::int32_t np, const SectionAbscissas& xs,
+                       PointLevels& p) {
+  const std::int32_t layers = std::clamp(task.layer_count, 0, max_layers);
   std::array<float, layer_rows> zl{}, a{}, b{}, c{};
   const float coord = kind == 1 ? task.section_x_coord[section] : task.section_y_coord[section];
   for (std::int32_t i = 1; i <= np; ++i) {
     const float px = kind == 1 ? xs[i] : coord;
     const float py = kind == 1 ? coord : xs[i];
-    // A point beyond the mesh is reported; it has no ground of its own, so
-    // no boundary is drawn through it.
     std::int32_t t = 0;
     find_mesh_triangle(px, py, t);
-    inside[i] = t != 0;
-    if (!inside[i]) continue;
+    p.inside[i] = t != 0;
+    if (!p.inside[i]) continue;
     interpolate_layer_levels(zl, px, py, t, a, b, c);
-    for (std::int32_t l = 0; l <= layers; ++l) level[i][l] = zl[l];
+    for (std::int32_t l = 0; l <= layers; ++l) p.level[i][l] = zl[l];
   }
+}
+
+// Each layer boundary through the points that lie in the mesh.
+void draw_layer_boundaries(std::int32_t np, const SectionAbscissas& xs, const PointLevels& p, float height) {
+  const std::int32_t layers = std::clamp(task.layer_count, 0, max_layers);
   for (std::int32_t l = 1; l <= layers; ++l) {
     bool first = true;
-    float thickest = 0.0f;
-    std::int32_t at = 0;
     for (std::int32_t i = 1; i <= np; ++i) {
-      if (!inside[i]) continue;
-      const float h = height - level[i][l];
+      if (!p.inside[i]) continue;
+      const float h = height - p.level[i][l];
       if (first)
         set_current_point(xs[i], h);
       else
         draw_line_world(xs[i], h, ps.colour_title);
       first = false;
-      const float thickness = level[i][l] - level[i][l - 1];
-      if (thickness > thickest) {
-        thickest = thickness;
-        at = i;
-      }
     }
-    if (at == 0) continue;
-    const float y = height - level[at][l] + thickest / 2.0f - dy / 2.0f;
-    draw_typed_text(xs[at], y, task.layer_name[l].view(), ps.colour_title, 0);
   }
+}
+
+// Each layer's name in the middle of the layer where it is thickest or, where
+// the name has no room there, at the next thickest point that gives it room;
+// a name without room anywhere is left out rather than drawn over another.
+void draw_layer_names(std::int32_t np, const SectionAbscissas& xs, const PointLevels& p, float height, float dy) {
+  const std::int32_t layers = std::clamp(task.layer_count, 0, max_layers);
+  std::vector<std::int32_t> order;
+  for (std::int32_t l = 1; l <= layers; ++l) {
+    order.clear();
+    for (std::int32_t i = 1; i <= np; ++i)
+      if (p.inside[i] && p.level[i][l] - p.level[i][l - 1] > 0.0f) order.push_back(i);
+    auto thickness = [&](std::int32_t i) { return p.level[i][l] - p.level[i][l - 1]; };
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return thickness(a) > thickness(b); });
+    std::vector<TextSpot> spots;
+    for (const std::int32_t i : order)
+      spots.push_back({xs[i], height - p.level[i][l] + thickness(i) / 2.0f - dy / 2.0f});
+    draw_text_where_free(spots, task.layer_name[l].view(), ps.colour_title, 0);
+  }
+}
+
+// Where the drawing may lie between its texts, in device units: right of
+// the legend, below the titles, above the axis labels.
+struct DrawingRoom {
+  float left, right, bottom, top;
+};
+
+// The label of the horizontal axis that takes the most room in the window.
+std::string widest_axis_label() {
+  const float far = std::max(std::fabs(wm.world_xmin), std::fabs(wm.world_xmax));
+  std::string label = format_fixed(far, 12, 1);
+  label.erase(0, std::min(label.find_first_not_of(' '), label.size()));
+  return label;
+}
+
+DrawingRoom room_between_texts(const std::string& second_title, const ContourBands& b) {
+  const float gap = printed_letter_height_on_device(0) / 2.0f;
+  DrawingRoom r{};
+  r.right = static_cast<float>(ps.device_width) - gap;
+  r.left = gap;
+  if (b.placed) {
+    // The rows at either end as labelled (the last "über"), and the values
+    // at either end as any other row would read them.
+    const float low = b.vmin + b.step / 2.0f, high = b.vmax - b.step / 2.0f;
+    for (const auto& [band, u] : {std::pair{1, low}, std::pair{b.n, high}, std::pair{0, low}, std::pair{0, high}})
+      r.left = std::max(r.left, text_box_on_device(35, 60, 0.0f, 0.0f, 1, band_legend_label(b, band, u, LegendBound::upper),
+                                                   1, 1).xmax + gap);
+  }
+  r.top = text_box_on_device(10, 45, 0.0f, 0.0f, 1, second_title, 1, 1).ymin - gap;
+  // The labels stand turned on the axis two steps dy above the window's
+  // foot, a step above it (dy halved when printed to scale).
+  const float dy = (wm.world_ymax - wm.world_ymin) / (ps.print_to_scale > 0 ? 80.0f : 40.0f);
+  r.bottom = text_box_on_device(0, 0, wm.world_xmin, wm.world_ymin + 3.0f * dy, 2, widest_axis_label(), 0, 2).ymax + gap;
+  return r;
+}
+
+// The drawing: the grid from x0 to x1 and from its foot y0 up to y1, and,
+// when the section cuts load areas, their load blocks standing on z0, as
+// high as a tenth of the window and up to 4 m or a twentieth of the window
+// more.
+struct DrawingExtent {
+  float x0, x1, y0, y1, z0;
+  bool blocks;
+};
+
+// How high the drawing stands on the device at the given y scale.
+float drawing_height_on_device(const DrawingExtent& d, float ky) {
+  const float dh = static_cast<float>(ps.device_height);
+  const float grid = (d.y1 - d.y0) * ky;
+  if (!d.blocks) return grid;
+  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f);
+}
+
+// Keeps the window when the drawing lies clear of the legend, the titles
+// and the axis labels; else makes it smaller (never on a picture to scale)
+// and moves it as little as puts it between them.
+void keep_drawing_clear_of_texts(const DrawingExtent& d, const std::string& second_title, const ContourBands& b) {
+  const float dw = static_cast<float>(ps.device_width), dh = static_cast<float>(ps.device_height);
+  // The axis labels follow the window, so the room is found twice.
+  for (int round = 0; round < 2; ++round) {
+    const float w = wm.world_xmax - wm.world_xmin, h = wm.world_ymax - wm.world_ymin;
+    if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(w) || !std::isfinite(h)) return;
+    const float kx = dw / w, ky = dh / h;
+    const DrawingRoom r = room_between_texts(second_title, b);
+    float f = 1.0f;
+    if (ps.print_to_scale == 0) {
+      if (d.x1 > d.x0) f = std::min(f, (r.right - r.left) / ((d.x1 - d.x0) * kx));
+      // The height shrinks with the scale, except for the tenth of the window
+      // the blocks take.
+      float lo = 0.0f, hi = 1.0f;
+      for (int k = 0; k < 40; ++k) {
+        const float mid = (lo + hi) / 2.0f;
+        (drawing_height_on_device(d, mid * ky) <= r.top - r.bottom ? lo : hi) = mid;
+      }
+      if (drawing_height_on_device(d, ky) > r.top - r.bottom) f = std::min(f, lo);
+      if (!(f > 0.0f)) return;  // no room at any scale: the window stays
+    }
+    // Smaller about its middle, then into the room.
+    const float kx2 = f * kx, ky2 = f * ky;
+    const float width = (d.x1 - d.x0) * kx, width2 = (d.x1 - d.x0) * kx2;
+    const float height = drawing_height_on_device(d, ky), height2 = drawing_height_on_device(d, ky2);
+    const float ux = std::clamp((d.x0 - wm.world_xmin) * kx + (width - width2) / 2.0f, r.left,
+                                std::max(r.left, r.right - width2));
+    const float vy = std::clamp((d.y0 - wm.world_ymin) * ky + (height - height2) / 2.0f, r.bottom,
+                                std::max(r.bottom, r.top - height2));
+    wm.world_xmin = d.x0 - ux / kx2;
+    wm.world_xmax = wm.world_xmin + dw / kx2;
+    wm.world_ymin = d.y0 - vy / ky2;
+    wm.world_ymax = wm.world_ymin + dh / ky2;
+  }
+}
+
+std::string second_title_text(std::int32_t value_kind) {
+  TextRecord record;
+  std::int32_t length = 0;
+  read_text_record(value_kind == 1 || value_kind == 2 ? 5106 : 5105, record, length);
+  return std::string(record.view());
 }
 
 }  // namespace
 
 void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& section, const SectionAbscissas& xs,
                                   const SectionGrid& z, const SectionGrid& v) {
+  const KeptPictureRoom room;
   const std::int32_t np = section_point_count(kind, section);
   if (np < 1) {
     draw_first_title(kind, section);
@@ -199,15 +315,7 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
   float fit_ymax = ymax;
   fit_plot_window(xmin, xmax, ymin, fit_ymax);
 
-  draw_first_title(kind, section);
-  float wx0 = wm.world_xmin, wx1 = wm.world_xmax, wy0 = wm.world_ymin, wy1 = wm.world_ymax;
-  const float dx = (wx1 - wx0) / 50.0f;
-  float dy = (wy1 - wy0) / 40.0f;
-  draw_axis_with_labels(2, wx0, wx1, wy0, wy1, dx, dy, ps.colour_axes);
-  draw_text(0, 0, wm.world_xmin + dx / 2.0f, wm.world_ymin + dy, 2, picture_caption(385, 431), ps.colour_axes, 1, 1);
   const std::int32_t value_kind = kind == 1 ? task.section_x_value_kind[section] : task.section_y_value_kind[section];
-  draw_text_by_number(10, 45, 0.0f, 0.0f, 1, value_kind == 1 || value_kind == 2 ? 5106 : 5105, ps.colour_title, 1, 1);
-
   float vmin = no_value, vmax = -no_value;
   for_each_grid_node(np, z, [&](std::int32_t i, std::int32_t j) {
     vmin = std::min(vmin, v[i][j]);
@@ -216,9 +324,19 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
   // Changes of the settlement: a deep heave larger than every settlement
   // would squeeze the settlements into a few bands.
   if (value_kind == 5 && vmin < 0.0f && -vmin > std::abs(vmax)) vmin = -vmax;
+  const ContourBands b = section_bands(vmin, vmax);
+  keep_drawing_clear_of_texts({xs[1], xs[np], 0.0f, ymax, height, section_cuts_load_areas(kind, section)},
+                              second_title_text(value_kind), b);
+
+  draw_first_title(kind, section);
+  float wx0 = wm.world_xmin, wx1 = wm.world_xmax, wy0 = wm.world_ymin, wy1 = wm.world_ymax;
+  const float dx = (wx1 - wx0) / 50.0f;
+  float dy = (wy1 - wy0) / 40.0f;
+  draw_axis_with_labels(2, wx0, wx1, wy0, wy1, dx, dy, ps.colour_axes);
+  draw_text(0, 0, wm.world_xmin + dx / 2.0f, wm.world_ymin + dy, 2, picture_caption(385, 431), ps.colour_axes, 1, 1);
+  draw_text_by_number(10, 45, 0.0f, 0.0f, 1, value_kind == 1 || value_kind == 2 ? 5106 : 5105, ps.colour_title, 1, 1);
 
   contour_polygon_store.poly_count = 0;
-  const ContourBands b = section_bands(vmin, vmax);
   if (b.placed) {
     clip_grid_triangles(np, xs, z, v, height, b);
     draw_section_contour_bands(b.n);
@@ -226,6 +344,10 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
     show_error_message(too_many_bands_message);
   }
   draw_cut_areas(kind, section, np, xs, z, height);
-  draw_layer_boundaries(kind, section, np, xs, height, dy);
+  PointLevels levels;
+  find_point_levels(kind, section, np, xs, levels);
+  draw_layer_boundaries(np, xs, levels, height);
+  // The legend before the names, so that they find its room taken.
   if (b.placed) draw_raster_band_legend(b, 1, 5107, LegendBound::upper);
+  draw_layer_names(np, xs, levels, height, dy);
 }

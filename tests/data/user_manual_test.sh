@@ -25,8 +25,11 @@ mapfile -t targets < <(grep -o 'href="#[^"]*"' <<<"$text" | sed 's/^href="#//; s
 mapfile -t ids < <(grep -o ' id="[^"]*"' <<<"$text" | sed 's/^ id="//; s/"$//' | sort)
 dup="$(printf '%s\n' "${ids[@]}" | uniq -d)"
 [ -z "$dup" ] || fail "ids given twice: $dup"
+# grep reads the ids from a string: in a pipe its early end would kill the
+# writer, which pipefail would count as no match.
+id_lines="$(printf '%s\n' "${ids[@]}")"
 for t in "${targets[@]}"; do
-  printf '%s\n' "${ids[@]}" | grep -qxF -- "$t" || fail "href=\"#$t\" has no id=\"$t\""
+  grep -qxF -- "$t" <<<"$id_lines" || fail "href=\"#$t\" has no id=\"$t\""
 done
 
 # Every picture is a PNG file in the manual's folder.

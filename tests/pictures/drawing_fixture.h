@@ -19,6 +19,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/records.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 
 namespace drawing_test {
@@ -66,7 +67,8 @@ inline std::int32_t make_picture_frame(std::int32_t width = 400, std::int32_t he
 
 // Where a primitive reaches on the device: the points of a line or area;
 // for a text the box of its characters at the kit's character size, turned
-// by its angle about the start of its base line (descenders a third below).
+// by its angle about the start of its base line (descenders the given part
+// of the height below).
 struct Extent {
   float xmin = 1e30f, xmax = -1e30f, ymin = 1e30f, ymax = -1e30f;
   bool overlaps(const Extent& o) const { return xmin < o.xmax && o.xmin < xmax && ymin < o.ymax && o.ymin < ymax; }
@@ -77,7 +79,7 @@ struct Extent {
     ymax = std::max(ymax, y);
   }
 };
-inline Extent extent_of(const kit::graphics::Primitive& p) {
+inline Extent extent_of(const kit::graphics::Primitive& p, float descent = 1.0f / 3.0f) {
   Extent e;
   if (p.kind != kit::graphics::PrimitiveKind::text) {
     for (const auto& q : p.points) e.take(q.x, q.y);
@@ -89,7 +91,7 @@ inline Extent extent_of(const kit::graphics::Primitive& p) {
   const float chars = static_cast<float>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   const float length = chars * p.char_width, h = p.char_height;
   const float a = p.angle * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
-  for (const auto& [u, v] : {std::pair{0.0f, -h / 3.0f}, {length, -h / 3.0f}, {0.0f, h}, {length, h}})
+  for (const auto& [u, v] : {std::pair{0.0f, -h * descent}, {length, -h * descent}, {0.0f, h}, {length, h}})
     e.take(p.points[0].x + u * c - v * s, p.points[0].y + u * s + v * c);
   return e;
 }
@@ -167,6 +169,62 @@ inline void expect_legend_tells_band_ranges(const kit::graphics::PrimitiveList& 
     EXPECT_TRUE(named) << "band " << band << " in a colour of no legend row";
   }
   EXPECT_GT(bands, 0u);
+}
+
+// The box a text is printed in: as the report's word processor sets Arial,
+// each character at most 0.6 of the letter height wide, descenders a
+// quarter of it below the base line. Taken from a primitive whose height is
+// the printed one.
+inline Extent printed_extent(const kit::graphics::Primitive& p) {
+  kit::graphics::Primitive q = p;
+  q.char_width = 0.6f * q.char_height;
+  return extent_of(q, 0.25f);
+}
+
+// Whether the segment passes through the inside of the box.
+inline bool segment_meets(const Extent& b, kit::graphics::Point a, kit::graphics::Point c) {
+  return segment_meets_box(DeviceBox{b.xmin, b.xmax, b.ymin, b.ymax}, a.x, a.y, c.x, c.y);
+}
+
+// Whether the lines through the points (closed for a polygon) pass through
+// the box.
+inline bool lines_meet(const std::vector<kit::graphics::Point>& pts, const Extent& b, bool closed) {
+  for (std::size_t k = 1; k < pts.size(); ++k)
+    if (segment_meets(b, pts[k - 1], pts[k])) return true;
+  return closed && pts.size() > 2 && segment_meets(b, pts.back(), pts.front());
+}
+
+// Whether a filled polygon covers part of the box: an edge passes through
+// it, or the box lies inside the polygon.
+inline bool fill_covers(const kit::graphics::Primitive& polygon, const Extent& b) {
+  const auto& pts = polygon.points;
+  if (lines_meet(pts, b, true)) return true;
+  const float cx = (b.xmin + b.xmax) / 2.0f, cy = (b.ymin + b.ymax) / 2.0f;
+  bool inside = false;
+  for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+    if ((pts[i].y > cy) != (pts[j].y > cy) &&
+        cx < (pts[j].x - pts[i].x) * (cy - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+      inside = !inside;
+  return inside;
+}
+
+// The texts of a picture (primitives with their printed letter height) that
+// a solid fill of its drawing (the primitives before `drawing_end`) drawn
+// after them covers, each with the fill's index.
+inline std::vector<std::pair<std::string, std::size_t>> texts_under_later_fills(
+    const kit::graphics::PrimitiveList& list, std::size_t drawing_end) {
+  std::vector<std::pair<std::string, std::size_t>> out;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind != kit::graphics::PrimitiveKind::text) continue;
+    const Extent box = printed_extent(list[i]);
+    if (!(box.xmax > box.xmin)) continue;  // blank
+    for (std::size_t j = i + 1; j < std::min(list.size(), drawing_end); ++j)
+      if (list[j].kind == kit::graphics::PrimitiveKind::polygon && !list[j].hatched && fill_covers(list[j], box)) {
+        out.emplace_back(list[i].text, j);
+        break;
+      }
+  }
+  return out;
 }
 
 }  // namespace drawing_test

@@ -241,6 +241,47 @@ TEST_F(PointDiagram, DiagramsWithoutDepthsGiveTheTitleAlone) {
   }
 }
 
+// A point under a foundation 1 m deep in ground of four layers, the first
+// 1.5 m thick; its settlement with improvement falls fast below the
+// foundation, without it more slowly.
+TEST_F(PointDiagram, NamesAndValuesStandClearOfTheFoundationTheCurvesAndEachOther) {
+  calc_test::set_ground(20.0f, 30.0f);
+  const std::vector<std::string> names = {"Auffüllung", "Schluff, weich", "Ton steif", "Kies, dicht"};
+  const float bottoms[] = {0.0f, 1.5f, 5.5f, 12.0f, 30.0f};
+  task.layer_count = 4;
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    task.layer_name[k].assign(cp1252(names[static_cast<std::size_t>(k - 1)]));
+    for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][k] = bottoms[k];
+  }
+  task.soil_improvement = 2;
+  put_point_1_in_area(1.0f);
+  // slices of 0.5 m from the foundation down
+  for (std::int32_t j = 1; j <= 58; ++j) {
+    const float d = 1.25f + 0.5f * static_cast<float>(j - 1);
+    a_->V[1][j][1] = d;
+    a_->V[1][j][2] = 13.36f * std::exp(-(d - 1.25f) / 2.0f);
+    a_->V[1][j][3] = 23.22f * std::exp(-(d - 1.25f) / 4.0f);
+  }
+  a_->m2 = 23.22f;
+  const auto copies = report_copies::draw_both_copies("point_diagram", "point_diagram_words", [&] { draw(); });
+  for (const auto& c : copies) {
+    EXPECT_GE(report_copies::expect_words_clear(c, names), 3u);
+    // the curves: the filled ones and the lines of the values without
+    // improvement
+    std::vector<const Primitive*> curves;
+    for (const Primitive& p : c.printed)
+      if ((p.kind == PrimitiveKind::polygon && p.colour_index == kit_colour(7)) ||
+          (p.kind == PrimitiveKind::polyline && p.points.size() > 2))
+        curves.push_back(&p);
+    EXPECT_GE(curves.size(), 3u);
+    const auto values = report_copies::name_boxes(c, {"13,36 cm", "23,22 cm"});
+    ASSERT_EQ(values.size(), 2u);
+    for (const auto& box : values)
+      for (const Primitive* curve : curves)
+        EXPECT_FALSE(drawing_test::lines_meet(curve->points, box, curve->kind == PrimitiveKind::polygon));
+  }
+}
+
 TEST_F(PointDiagram, BothCopiesAreSoundPictureFiles) {
   task.soil_improvement = 2;
   a_->n = 3;

@@ -18,6 +18,7 @@
 #include "common/program_state/program_state.h"
 #include "kit/graphics/device.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/wmf.h"
 #include "kit/graphics/wmf_reader.h"
 #include "kit/system/files.h"
 #include "pictures/drawing/wmf_pictures.h"
@@ -61,10 +62,15 @@ inline std::size_t count_of(const std::vector<std::string>& texts, const std::st
 struct CopyText {
   std::vector<std::string> texts;  // Windows-1252, trimmed
   std::size_t polygons = 0;
+  // What the WMF device took, in order, each text at the height its file
+  // prints it (the kit colours as drawn).
+  kit::graphics::PrimitiveList printed;
+  float width = 0.0f, height = 0.0f;  // the device
 };
 
 // The preview copy in colour, then the report copy in grey; draw() draws
-// the picture. Gives the texts and filled polygons of each copy.
+// the picture. Gives the texts and filled polygons of each copy, and what
+// the device took.
 inline std::vector<CopyText> draw_both_copies(const std::string& folder, const std::string& name,
                                               const std::function<void()>& draw) {
   GOPENGINO();
@@ -88,12 +94,24 @@ inline std::vector<CopyText> draw_both_copies(const std::string& folder, const s
     program_state.report_picture = c.report_picture;
     begin_wmf_picture(23, c.kind);
     draw();
+    kit::graphics::PrimitiveList printed;
+    if (const auto* device = dynamic_cast<const kit::graphics::WmfDevice*>(kit::graphics::current_device())) {
+      printed = device->primitives();
+      for (kit::graphics::Primitive& q : printed)
+        if (q.kind == kit::graphics::PrimitiveKind::text)
+          q.char_height = kit::graphics::lettered_height(device->lettering(), q.char_height);
+    }
+    const float width = static_cast<float>(program_state.device_width);
+    const float height = static_cast<float>(program_state.device_height);
     finish_graphics_output(0, 0);
     std::ifstream in(kit::host_path(c.path), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     const kit::graphics::WmfPicture p = kit::graphics::read_wmf(bytes);
     EXPECT_TRUE(p.sound()) << p.error;
     CopyText t;
+    t.printed = std::move(printed);
+    t.width = width;
+    t.height = height;
     for (const auto& s : p.shapes) {
       if (s.kind == kit::graphics::WmfShapeKind::text) {
         t.texts.push_back(trimmed(s.text));
@@ -113,6 +131,40 @@ inline std::vector<CopyText> draw_both_copies(const std::string& folder, const s
     }
   }
   return result;
+}
+
+// The printed boxes of the copy's texts that are one of the names (UTF-8).
+inline std::vector<drawing_test::Extent> name_boxes(const CopyText& c, const std::vector<std::string>& names) {
+  std::vector<drawing_test::Extent> out;
+  for (const kit::graphics::Primitive& p : c.printed)
+    if (p.kind == kit::graphics::PrimitiveKind::text &&
+        std::find(names.begin(), names.end(), trimmed(p.text)) != names.end())
+      out.push_back(drawing_test::printed_extent(p));
+  return out;
+}
+
+// A copy whose words stand clear: no text under a fill of the drawing drawn
+// after it (the drawing ends where a legend drawn after it begins, at the
+// text starting with legend_heading), and the names apart from each other
+// and inside the picture's frame. Gives how many names were drawn.
+inline std::size_t expect_words_clear(const CopyText& c, const std::vector<std::string>& names,
+                                      const std::string& legend_heading = {}) {
+  std::size_t drawing_end = c.printed.size();
+  for (std::size_t i = 0; i < c.printed.size() && !legend_heading.empty(); ++i)
+    if (c.printed[i].kind == kit::graphics::PrimitiveKind::text && c.printed[i].text.starts_with(legend_heading)) {
+      drawing_end = i;
+      break;
+    }
+  for (const auto& [text, fill] : drawing_test::texts_under_later_fills(c.printed, drawing_end))
+    ADD_FAILURE() << "\"" << text << "\" lies under the fill drawn as primitive " << fill;
+  const auto boxes = name_boxes(c, names);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const drawing_test::Extent& b = boxes[i];
+    EXPECT_TRUE(b.xmin >= 2.0f && b.ymin >= 2.0f && b.xmax <= c.width - 2.0f && b.ymax <= c.height - 2.0f)
+        << "name " << i << " reaches past the frame";
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(b.overlaps(boxes[j])) << "names " << i << ", " << j;
+  }
+  return boxes.size();
 }
 
 }  // namespace report_copies

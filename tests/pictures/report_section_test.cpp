@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/program_state/program_state.h"
@@ -26,6 +27,7 @@
 #include "task/task_data/task_model.h"
 #include "tests/calculation/calc_task_fixture.h"
 #include "tests/pictures/drawing_fixture.h"
+#include "tests/pictures/report_copies.h"
 #include "tests/support/test_env.h"
 
 using kit::graphics::Primitive;
@@ -164,7 +166,10 @@ TEST_F(ReportSection, TheLegendListsTheFillOnlyWithTheFillFlagAndPoissonRatiosAb
     rec_->clear();
     draw_report_vertical_section(c.fill_flag, 0.0f, 10.0f);
     const std::size_t heading = heading_index();
-    EXPECT_EQ(texts_from(heading + 1), c.values);
+    // the legend's values, then the layers' names
+    std::vector<std::string> values = c.values;
+    values.insert(values.end(), {"Kies 0.5", "Ton"});  // as typed
+    EXPECT_EQ(texts_from(heading + 1), values);
     const auto boxes = polygons(heading, rec_->primitives().size());
     const std::size_t rows = c.fill_flag == 1 ? 4 : 3;
     ASSERT_EQ(boxes.size(), rows);
@@ -280,6 +285,75 @@ TEST_F(ReportSection, WithoutGroundOnTheLineOnlyTheTitleAndTheLegendAreDrawn) {
       }
       for (const auto& q : p.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
     }
+  }
+}
+
+// Ground 60 m wide and 30 m deep under four layers, the third thickest at
+// x = 0; two areas on columns from 0.5 to 12 m at x 2..12 and 14..24, a
+// third on a foundation 1 m deep at x 26..36.
+TEST(ReportSectionWords, FoundationsLieInTheGroundAndNamesKeepClearOfTheColumnsAndOfEachOther) {
+  GOPENGINO();
+  calc_test::set_ground(60.0f, 30.0f);
+  const std::vector<std::string> names = {"Auffüllung", "Schluff, weich", "Ton steif", "Kies, dicht"};
+  task.layer_count = 4;
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    set_layer(k, names[static_cast<std::size_t>(k - 1)].c_str(), 19.0f, 10.0f, 6000.0f * static_cast<float>(k),
+              18000.0f * static_cast<float>(k), 0.3f);
+    for (std::int32_t p = 1; p <= 4; ++p) {
+      const bool left = task.profile_x[p] == 0.0f;
+      const float bottoms[] = {0.0f, 1.0f, 3.0f, left ? 9.0f : 7.0f, 30.0f};
+      task.profile_level[p][k] = bottoms[k];
+    }
+  }
+  task.soil_improvement = 2;
+  for (std::int32_t a = 1; a <= 3; ++a) {
+    const float x = 2.0f + 12.0f * static_cast<float>(a - 1);
+    calc_test::set_rect(a, x, 5.0f, x + 10.0f, 15.0f);
+    task.rect_level[a] = a == 3 ? 1.0f : 0.5f;
+    if (a == 3) continue;
+    task.rect_improved[a] = 2;
+    task.rect_column_count[a] = 36;
+    task.rect_column_top[a] = 0.5f;
+    task.rect_column_bottom[a] = 12.0f;
+  }
+  program_state.colour_title = 15;
+  program_state.colour_axes = 14;
+  program_state.colour_load_areas = 13;
+  // the picture frame beside the input pages as a batch run leaves it
+  world_mapping.frame_extent_x = world_mapping.view_x1 = 590.0f;
+  world_mapping.frame_extent_y = world_mapping.view_y1 = 280.0f;
+  world_mapping.view_x0 = world_mapping.view_y0 = 0.0f;
+  // where each copy puts the ground and the third area's level
+  std::vector<std::pair<float, float>> ground_and_level;
+  const auto copies = report_copies::draw_both_copies("section", "report_section_words", [&] {
+    draw_report_vertical_section(2, 0.0f, 10.0f);
+    ground_and_level.emplace_back(plot_map_y(0.0f), plot_map_y(-1.0f));
+  });
+  ASSERT_EQ(copies.size(), 2u);
+  for (std::size_t k = 0; k < copies.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto& c = copies[k];
+    EXPECT_EQ(report_copies::expect_words_clear(c, names, "Wichten"), 4u);
+    std::vector<float> bottoms;
+    std::vector<drawing_test::Extent> columns;
+    for (const Primitive& p : c.printed) {
+      if (p.kind != PrimitiveKind::polygon) continue;
+      if (p.colour_index == kit_colour(7)) columns.push_back(drawing_test::extent_of(p));
+      if (p.colour_index != kit_colour(8)) continue;
+      // each foundation block from the ground down to its area's level
+      const drawing_test::Extent e = drawing_test::extent_of(p);
+      EXPECT_NEAR(e.ymax, ground_and_level[k].first, 0.01f);
+      bottoms.push_back(e.ymin);
+    }
+    std::sort(bottoms.begin(), bottoms.end());
+    const auto [ground, level] = ground_and_level[k];
+    ASSERT_EQ(bottoms.size(), 3u);
+    EXPECT_NEAR(bottoms[0], level, 0.01f);  // 1 m
+    EXPECT_NEAR(bottoms[1], (ground + level) / 2.0f, 0.01f);
+    EXPECT_NEAR(bottoms[2], (ground + level) / 2.0f, 0.01f);
+    EXPECT_GT(columns.size(), 8u);
+    for (const auto& name : report_copies::name_boxes(c, names))
+      for (const auto& column : columns) EXPECT_FALSE(name.overlaps(column));
   }
 }
 

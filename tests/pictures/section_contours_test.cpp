@@ -71,10 +71,12 @@ class SectionContours : public ::testing::Test {
 
   std::vector<std::string> texts() const { return report_copies::recorded_texts(*rec_); }
   std::size_t count_text(const std::string& t) const { return report_copies::count_of(texts(), t); }
-  // The last n texts: the legend's labels.
-  std::vector<std::string> last_texts(std::size_t n) const {
-    const auto all = texts();
-    return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
+  // The legend's labels, in drawing order.
+  std::vector<std::string> legend_labels() const {
+    std::vector<std::string> out;
+    for (const std::string& t : texts())
+      if (t.starts_with("bis ") || t.starts_with("über ")) out.push_back(t);
+    return out;
   }
   // Each box's upper bound, but the last's: its colour also paints the band
   // above, so that it reads "über" its lower bound.
@@ -130,8 +132,8 @@ TEST_F(SectionContours, TheStepAimsAt15BandsAndAtMost20AndTheLegendLabelsEachBan
     set_values([&](std::int32_t, std::int32_t j) { return c.top + (c.bottom - c.top) * static_cast<float>(j - 1) / 5.0f; });
     draw();
     EXPECT_EQ(count_text(c.second_title), 1u);
-    EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands) + 1)[0], "Ton");  // nothing after the last label
-    EXPECT_EQ(last_texts(static_cast<std::size_t>(c.bands)), labels(c.first_label, c.step, c.bands));
+    EXPECT_EQ(count_text("Ton"), 1u);
+    EXPECT_EQ(legend_labels(), labels(c.first_label, c.step, c.bands));  // none for the band above the last
   }
 }
 
@@ -150,9 +152,11 @@ TEST_F(SectionContours, EachPaintedColoursLegendRowHoldsTheValuesPaintedInIt) {
     program_state.colour_mode = mode;
     draw();
     const kit::graphics::PrimitiveList& list = rec_->primitives();
-    std::size_t legend = list.size();
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i].kind == PrimitiveKind::text && report_copies::trimmed(list[i].text) == "Ton") legend = i + 1;
+    // The legend begins with the box of its first label.
+    std::size_t legend = 0;
+    while (legend < list.size() && !(list[legend].kind == PrimitiveKind::text && list[legend].text.starts_with("bis ")))
+      ++legend;
+    while (legend > 0 && list[legend].kind != PrimitiveKind::polygon) --legend;
     drawing_test::expect_legend_tells_band_ranges(list, legend, range);
   }
   program_state.colour_mode = 1;
@@ -182,6 +186,60 @@ TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCapt
   }
 }
 
+// A section through layers whose bottoms lie at the given depths at every
+// profile, on ground `width` wide and as deep as the last; 21 points along
+// it with 21 rows of levels, the stress growing with depth and under the
+// load areas (each 12 m along the section, one every `area_pitch` m).
+TEST_F(SectionContours, TheDrawingKeepsClearOfTheLegendTheTitlesAndTheAxisLabelsAndNamesStandApart) {
+  struct Case {
+    const char* name;
+    float width;
+    std::vector<float> bottoms;
+    std::vector<std::string> names;  // UTF-8
+    std::int32_t areas;
+    float area_pitch;
+  };
+  const Case cases[] = {
+      {"four layers, a thin one on top, 40 m by 30 m", 40.0f, {1.0f, 3.0f, 8.0f, 30.0f},
+       {"Auffüllung", "Schluff, weich", "Ton 1.5 steif", "Kies, dicht"}, 1, 0.0f},
+      {"ten layers of 2 m under ten areas, 250 m wide", 250.0f, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20},
+       std::vector<std::string>(10, "Schicht"), 10, 22.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto layers = static_cast<std::int32_t>(c.bottoms.size());
+    calc_test::set_ground(c.width, c.bottoms.back());
+    task.layer_count = layers;
+    for (std::int32_t k = 1; k <= layers; ++k) {
+      task.layer_name[k].assign(cp1252(c.names[static_cast<std::size_t>(k - 1)]));
+      for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][k] = c.bottoms[static_cast<std::size_t>(k - 1)];
+    }
+    task.section_x_count = 1;
+    task.section_x_coord[1] = 10.0f;
+    task.section_x_load_step[1] = 1;
+    task.section_x_value_kind[1] = 2;
+    for (std::int32_t a = 1; a <= c.areas; ++a) {
+      const float x = 10.0f + c.area_pitch * static_cast<float>(a - 1);
+      calc_test::set_rect(a, x, 5.0f, x + 12.0f, 15.0f);
+    }
+    calc_point_setup.section_x_points[1] = 21;
+    for (std::int32_t i = 1; i <= 21; ++i) {
+      g_->xs[i] = c.width * static_cast<float>(i - 1) / 20.0f;
+      for (std::int32_t j = 1; j <= 21; ++j) {
+        g_->z[i][j] = c.bottoms.back() * static_cast<float>(j - 1) / 20.0f;
+        const float under = std::fmod(g_->xs[i], 22.0f) < 12.0f ? 60.0f : 0.0f;
+        g_->v[i][j] = 18.0f * g_->z[i][j] + under * std::exp(-g_->z[i][j] / 5.0f);
+      }
+    }
+    const auto copies = report_copies::draw_both_copies(
+        "section_contours", "section_clear_of_texts_" + std::to_string(layers), [&] { draw(); });
+    for (const auto& copy : copies) {
+      EXPECT_GE(report_copies::expect_words_clear(copy, c.names), 3u);
+      EXPECT_GT(copy.polygons, 20u);  // the bands are there
+    }
+  }
+}
+
 TEST_F(SectionContours, ARangeWhoseLevelsNoStepCanCountGivesAMessageAndNoBands) {
   struct Case {
     const char* name;
@@ -201,8 +259,9 @@ TEST_F(SectionContours, ARangeWhoseLevelsNoStepCanCountGivesAMessageAndNoBands) 
     draw();
     EXPECT_EQ(reported_messages.reported_count, c.banded ? 0 : 1);
     EXPECT_EQ(contour_polygon_store.poly_count > 0, c.banded);
-    // without bands the layer's name is the last text: no legend
-    EXPECT_EQ(last_texts(1)[0] == "Ton", !c.banded);
+    // without bands no legend
+    EXPECT_EQ(legend_labels().empty(), !c.banded);
+    EXPECT_EQ(count_text("Ton"), 1u);
   }
 }
 

@@ -228,13 +228,14 @@ TEST_F(SectionHelpers, LoadAreasBecomeFoundationBlocksOrExcavationsAlongTheGroun
     bool hatched;
     std::int32_t outline;
   };
-  // z0 = 3: a foundation from 5 down to 3 - level
+  // z0 = 3: a foundation lies in the ground, from the ground line (4 at
+  // x = 10, 2 at x = 20) down to 3 - level, as an excavation does
   const Case cases[] = {
-      {"foundation", false, 1.5f, false, 1, 0, {{10, 5}, {10, 1.5f}, {20, 1.5f}, {20, 5}}, false, 13},
-      {"no depth: z0 + 2 to z0", false, 0, false, 1, 0, {{10, 5}, {10, 3}, {20, 3}, {20, 5}}, false, 13},
-      {"selected", false, 0, false, 1, 1, {{10, 5}, {10, 3}, {20, 3}, {20, 5}}, false, 4},
-      {"grey: hatched", false, 0, false, 2, 0, {{10, 5}, {10, 3}, {20, 3}, {20, 5}}, true, 13},
-      {"grey circle: solid", true, 0, false, 2, 0, {{10, 5}, {10, 3}, {20, 3}, {20, 5}}, false, 13},
+      {"foundation", false, 1.5f, false, 1, 0, {{10, 4}, {10, 1.5f}, {20, 1.5f}, {20, 2}}, false, 13},
+      {"no depth: down to z0", false, 0, false, 1, 0, {{10, 4}, {10, 3}, {20, 3}, {20, 2}}, false, 13},
+      {"selected", false, 0, false, 1, 1, {{10, 4}, {10, 3}, {20, 3}, {20, 2}}, false, 4},
+      {"grey: hatched", false, 0, false, 2, 0, {{10, 4}, {10, 3}, {20, 3}, {20, 2}}, true, 13},
+      {"grey circle: solid", true, 0, false, 2, 0, {{10, 4}, {10, 3}, {20, 3}, {20, 2}}, false, 13},
       {"excavation on the ground line", false, 2, true, 1, 0, {{10, 4}, {10, 1}, {20, 1}, {20, 2}}, false, 13},
       {"excavation, circle", true, 2, true, 2, 0, {{10, 4}, {10, 1}, {20, 1}, {20, 2}}, false, 13},
   };

@@ -1,0 +1,116 @@
+#include "pictures/drawing/text_room.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/program_state/program_state.h"
+#include "pictures/drawing/world_mapping.h"
+
+namespace {
+
+struct PictureRoom {
+  bool kept = false;
+  std::vector<DeviceBox> boxes;
+};
+PictureRoom room;
+
+// More than a picture with room kept draws; beyond it nothing is noted.
+constexpr std::size_t max_noted_boxes = 20000;
+// The picture's frame lies this far inside the device.
+constexpr float frame_inset = 2.0f;
+
+}  // namespace
+
+DeviceBox printed_text_box(float x, float y, std::string_view text, float letter_height, std::int32_t direction) {
+  const std::size_t end = std::min(text.find('\0'), text.size());
+  const std::string_view shown = text.substr(0, end);
+  const std::size_t last = shown.find_last_not_of(' ');
+  if (last == std::string_view::npos || !(letter_height > 0.0f)) return {};
+  const std::size_t first = shown.find_first_not_of(' ');
+  const float w = 0.6f * letter_height;
+  const float u0 = static_cast<float>(first) * w;
+  const float u1 = static_cast<float>(last + 1) * w;
+  const float v0 = -letter_height / 4.0f;
+  const float v1 = letter_height;
+  // Along the base line u, across it v, turned about (x, y).
+  const float turn = direction == 2 ? 1.0f : direction == 3 ? 2.0f : direction == 4 ? 3.0f : 0.0f;
+  const float c = std::round(std::cos(turn * 1.5707964f));
+  const float s = std::round(std::sin(turn * 1.5707964f));
+  DeviceBox b{1e30f, -1e30f, 1e30f, -1e30f};
+  for (const float u : {u0, u1})
+    for (const float v : {v0, v1}) {
+      const float px = x + u * c - v * s;
+      const float py = y + u * s + v * c;
+      b.xmin = std::min(b.xmin, px);
+      b.xmax = std::max(b.xmax, px);
+      b.ymin = std::min(b.ymin, py);
+      b.ymax = std::max(b.ymax, py);
+    }
+  return b;
+}
+
+DeviceBox world_box_on_device(float x0, float y0, float x1, float y1) {
+  const float a = map_x(x0), b = map_x(x1), c = map_y(y0), d = map_y(y1);
+  return {std::min(a, b), std::max(a, b), std::min(c, d), std::max(c, d)};
+}
+
+bool segment_meets_box(const DeviceBox& box, float x0, float y0, float x1, float y1) {
+  // The part of the segment inside the box's slabs, as parameters t0..t1.
+  float t0 = 0.0f, t1 = 1.0f;
+  const float dx = x1 - x0, dy = y1 - y0;
+  const float p[] = {-dx, dx, -dy, dy};
+  const float q[] = {x0 - box.xmin, box.xmax - x0, y0 - box.ymin, box.ymax - y0};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0f) {
+      if (!(q[k] > 0.0f)) return false;  // along an edge or outside it
+      continue;
+    }
+    const float t = q[k] / p[k];
+    if (p[k] < 0.0f)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t0 < t1;
+}
+
+KeptPictureRoom::KeptPictureRoom() {
+  room.kept = true;
+  room.boxes.clear();
+}
+
+KeptPictureRoom::~KeptPictureRoom() {
+  room.kept = false;
+  room.boxes.clear();
+}
+
+void note_picture_room(const DeviceBox& box) {
+  if (!room.kept || box.empty() || room.boxes.size() >= max_noted_boxes) return;
+  room.boxes.push_back(box);
+}
+
+bool picture_room_free(const DeviceBox& box) {
+  const PictureState& ps = program_state;
+  const float x0 = static_cast<float>(ps.device_x0) + frame_inset;
+  const float y0 = static_cast<float>(ps.device_y0) + frame_inset;
+  const float x1 = static_cast<float>(ps.device_x0 + ps.device_width) - frame_inset;
+  const float y1 = static_cast<float>(ps.device_y0 + ps.device_height) - frame_inset;
+  if (!(box.xmin >= x0 && box.xmax <= x1 && box.ymin >= y0 && box.ymax <= y1)) return false;
+  return std::none_of(room.boxes.begin(), room.boxes.end(), [&](const DeviceBox& b) { return b.overlaps(box); });
+}
+
+float free_room_to_the_right(DeviceBox box, float x_end, float gap) {
+  const float width = box.xmax - box.xmin;
+  // Each move passes at least one box, so there are no more moves than boxes.
+  for (std::size_t moves = 0; moves <= room.boxes.size() && box.xmax <= x_end; ++moves) {
+    if (picture_room_free(box)) return box.xmin;
+    float past = box.xmin;
+    for (const DeviceBox& b : room.boxes)
+      if (b.overlaps(box)) past = std::max(past, b.xmax);
+    if (!(past > box.xmin)) break;  // in the way of the frame, not of a box
+    box.xmin = past + gap;
+    box.xmax = box.xmin + width;
+  }
+  return std::numeric_limits<float>::quiet_NaN();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Room in the picture being drawn: the boxes its texts are printed in and
+// the areas its routines hold for their drawing, so that a name goes where
+// it covers nothing of them and stays inside the picture. Boxes are in
+// device units, y growing upward.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+struct DeviceBox {
+  float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
+  bool overlaps(const DeviceBox& o) const { return xmin < o.xmax && o.xmin < xmax && ymin < o.ymax && o.ymin < ymax; }
+  bool empty() const { return !(xmax > xmin) || !(ymax > ymin); }
+};
+
+// The box of a text as it is printed at the device point (x, y) of its base
+// line: each character 0.6 of the printed letter height wide, from the first
+// character to the last that is not a blank, and from a quarter of that
+// height below the base line to the full height above it, turned by the direction's
+// quarter turns (1 none, 2 by 90 degrees, 3 by 180, 4 by 270).
+DeviceBox printed_text_box(float x, float y, std::string_view text, float letter_height, std::int32_t direction);
+
+// The device box of the world rectangle spanned by (x0, y0) and (x1, y1).
+DeviceBox world_box_on_device(float x0, float y0, float x1, float y1);
+
+// Whether the segment from (x0, y0) to (x1, y1), in device units, passes
+// through the inside of the box.
+bool segment_meets_box(const DeviceBox& box, float x0, float y0, float x1, float y1);
+
+// Keeps room for one picture while it lives: the boxes noted before it are
+// forgotten, and none is noted once it ends.
+class KeptPictureRoom {
+ public:
+  KeptPictureRoom();
+  ~KeptPictureRoom();
+  KeptPictureRoom(const KeptPictureRoom&) = delete;
+  KeptPictureRoom& operator=(const KeptPictureRoom&) = delete;
+};
+
+// Notes a box the picture has filled (every text drawn notes its own);
+// nothing while no room is kept.
+void note_picture_room(const DeviceBox& box);
+
+// Whether the box lies inside the device and over no noted box.
+bool picture_room_free(const DeviceBox& box);
+
+// Where the box, moved to the right past the noted boxes in its way (and
+// `gap` further), has room ending before x_end: its new left edge, or NaN
+// when it has none.
+float free_room_to_the_right(DeviceBox box, float x_end, float gap);
