@@ -16,6 +16,7 @@
 #include "pictures/wait_seconds.h"
 #include "report/input_report.h"
 #include "report/messages_chapter.h"
+#include "task/calculate_task.h"
 #include "task/task_commands.h"
 #include "task/task_data/task_paths.h"
 
@@ -65,15 +66,6 @@ bool open_named_task() {
                     cp1252("Die Aufgabe der Befehlszeile|") + named +
                         cp1252("|kann nicht geöffnet werden; sie wird nicht berechnet."));
   return false;
-}
-
-// A task whose report would take its own name (a task saved as "*.rtf"):
-// the run would end by overwriting the task, or refuse the report after
-// the whole calculation. The task is not calculated.
-bool named_like_its_report(std::string_view task) {
-  if (!report_path_of(task).empty()) return false;
-  show_error_message_box(5321, task);
-  return true;
 }
 
 // A run that ends with exit status 0 may still hold warnings, which only

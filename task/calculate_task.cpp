@@ -69,6 +69,12 @@ void label_start_button(std::int32_t start_button, std::string_view label) {
 
 }  // namespace
 
+bool named_like_its_report(std::string_view task) {
+  if (!report_path_of(task).empty()) return false;
+  show_error_message_box(5321, task);
+  return true;
+}
+
 void start_calculation() {
   std::int32_t cancel = calculation_page_widgets.start_button;
   std::int32_t window = results_window_widgets.results_window;
@@ -89,6 +95,9 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
   GMDRAWWINDOW(master_window);
   set_main_window_title(task_paths.task_path, master_window);
   save_settings();
+  // Refused before the save question too: a save would write into the file
+  // that is not calculated. Changed input stays offered for saving.
+  if (!task_paths.task_path.empty() && named_like_its_report(task_paths.task_path.trimmed())) return;
 
   // Only a change made before the command is offered for saving, not what
   // reading the widgets back finds.

@@ -25,8 +25,10 @@
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "kit/system/clock.h"
+#include "kit/system/data_folder_lock.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "report/input_report.h"
 #include "shell/event_loop.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
@@ -379,6 +381,96 @@ TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnN
   task_paths.task_path.clear();
   handle_calculate_task();
   EXPECT_EQ(program_.responder.boxes().back().file_name, "haus.dat");
+}
+
+// A task file named like its report ("*.rtf") is calculated by no command:
+// its report would take the task file's name. Every command that writes a
+// report leaves the file as it was and writes nothing beside it or in the
+// data folder; the calculating ones say why before the run, without asking
+// to save first. Under a ".qvd" name the same file calculates.
+TEST_F(TaskCommands, ATaskNamedLikeItsReportIsCalculatedByNoCommand) {
+  const auto take_events = [] {
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
+  };
+  // Beside the task, in the current folder and in the data folder (the
+  // work copy and the work files); the data folder's lock, an empty file
+  // that stays once a command held it, is no file of a run.
+  const auto files = [this] {
+    std::vector<std::string> names;
+    for (const fs::path& root : {folder_, kit::host_path(report_work_copy_path()).parent_path()})
+      for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.path().filename() != kit::data_folder_lock_name) names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto open_through_the_menu = [&](const char* name) {
+    program_.responder.choose_file(path_of(name));
+    ASSERT_TRUE(gui::click(main_menu_widgets.open_task_entry));
+    take_events();
+    ASSERT_EQ(task_paths.task_path.str(), program_folder() + "\\" + name);
+  };
+  fs::rename(folder_ / "haus.qvd", folder_ / "Aufgabe.rtf");
+  const std::string task = content(folder_ / "Aufgabe.rtf");
+  task_paths.task_path.clear();
+  open_through_the_menu("Aufgabe.rtf");
+  const std::vector<std::string> before = files();
+
+  const struct {
+    const char* name;
+    std::int32_t widget;
+    bool calculates;  // refused before the run
+    bool chosen;      // no task open: the command's browser chooses the file
+    std::int32_t modified;
+  } commands[] = {
+      {"Aufgabe berechnen", main_menu_widgets.calculate_entry, true, false, 0},
+      {"calculate button", toolbar_widgets.calculate_button, true, false, 0},
+      {"Start Berechnung", calculation_page_widgets.start_button, true, false, 0},
+      {"Start Berechnung, input changed", calculation_page_widgets.start_button, true, false, 1},
+      {"Aufgabe berechnen, no task open", main_menu_widgets.calculate_entry, true, true, 0},
+      {"Test der Eingabedaten", main_menu_widgets.check_input_entry, false, false, 0},
+      {"Eingabeliste", toolbar_widgets.results_button, false, false, 1},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    if (c.chosen) {
+      task_paths.task_path.clear();
+      program_.responder.choose_file(path_of("Aufgabe.rtf"));
+    }
+    if (c.widget == toolbar_widgets.results_button) program_.responder.answer(answer_ok);
+    ps.input_modified = c.modified;
+    last_calc_run_outcome = CalcRunOutcome::completed;
+    const std::size_t boxes = program_.responder.boxes().size();
+    ASSERT_TRUE(gui::click(c.widget));
+    take_events();
+
+    EXPECT_TRUE(content(folder_ / "Aufgabe.rtf") == task) << "the task file was written over";
+    EXPECT_EQ(files(), before);
+    if (!c.calculates) continue;
+    EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\Aufgabe.rtf");
+    const std::vector<gui::BoxRequest>& shown = program_.responder.boxes();
+    EXPECT_EQ(shown.size(), boxes + (c.chosen ? 2 : 1));
+    EXPECT_EQ(shown.back().title, "Aufgabe nicht berechnet: Name eines Berichts");
+    EXPECT_NE(shown.back().text.find("überschreiben"), std::string::npos) << shown.back().text;
+    EXPECT_NE(shown.back().text.find(path_of("Aufgabe.rtf")), std::string::npos) << shown.back().text;
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::none);
+    EXPECT_NE(calc_run_exit_status(), 0);
+    EXPECT_EQ(ps.error_state, 0);
+    EXPECT_EQ(ps.report_available, 0);
+    EXPECT_EQ(ps.input_modified, c.modified) << "changed input stays offered for saving";
+    EXPECT_EQ(gui::find_widget(calculation_page_widgets.start_button)->text, "Start Berechnung");
+    EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 0), "Bereit");
+  }
+
+  // The same file under the name the box asks for is calculated.
+  ps.input_modified = 0;
+  fs::rename(folder_ / "Aufgabe.rtf", folder_ / "Aufgabe.qvd");
+  open_through_the_menu("Aufgabe.qvd");
+  ASSERT_TRUE(gui::click(calculation_page_widgets.start_button));
+  take_events();
+  EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+  EXPECT_TRUE(content(folder_ / "Aufgabe.qvd") == task);
+  EXPECT_EQ(content(folder_ / "Aufgabe.rtf").rfind("{\\rtf1", 0), 0u);
+  EXPECT_TRUE(fs::exists(kit::host_path(report_work_copy_path())));
 }
 
 // ---- Saving ----
