@@ -347,6 +347,7 @@ TEST_F(PointDiagram, NoTextMeetsALineOrAnotherTextAndNamesStayInTheirLayers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const auto picture = "point_diagram_clear_" + std::to_string(&c - cases + 1);
     SetUp();
     const float deepest = c.first_bottom + c.thickness * static_cast<float>(c.layers - 1);
     calc_test::set_ground(20.0f, deepest);
@@ -385,7 +386,7 @@ TEST_F(PointDiagram, NoTextMeetsALineOrAnotherTextAndNamesStayInTheirLayers) {
     // Per copy the device heights of the boundaries, from the top of the
     // ground below the foundation down.
     std::vector<std::vector<float>> bounds;
-    const auto copies = report_copies::draw_both_copies("point_diagram", "point_diagram_clear", [&] {
+    const auto copies = report_copies::draw_both_copies("point_diagram", picture, [&] {
       if (c.boundary_through_value) {
         // As the picture lays itself out: its window, and the value's base
         // line below the depth of the largest value, the first.
