@@ -9,14 +9,20 @@
 
 namespace {
 
+struct NotedLine {
+  float x0, y0, x1, y1;
+};
+
 struct PictureRoom {
   bool kept = false;
   std::vector<DeviceBox> boxes;
+  std::vector<NotedLine> lines;
 };
 PictureRoom room;
 
 // More than a picture with room kept draws; beyond it nothing is noted.
 constexpr std::size_t max_noted_boxes = 20000;
+constexpr std::size_t max_noted_lines = 20000;
 // The picture's frame lies this far inside the device.
 constexpr float frame_inset = 2.0f;
 
@@ -78,17 +84,39 @@ bool segment_meets_box(const DeviceBox& box, float x0, float y0, float x1, float
 KeptPictureRoom::KeptPictureRoom() {
   room.kept = true;
   room.boxes.clear();
+  room.lines.clear();
 }
 
 KeptPictureRoom::~KeptPictureRoom() {
   room.kept = false;
   room.boxes.clear();
+  room.lines.clear();
 }
 
 void note_picture_room(const DeviceBox& box) {
   if (!room.kept || box.empty() || room.boxes.size() >= max_noted_boxes) return;
   room.boxes.push_back(box);
 }
+
+void note_picture_line(float x0, float y0, float x1, float y1) {
+  if (!room.kept || room.lines.size() >= max_noted_lines) return;
+  room.lines.push_back({x0, y0, x1, y1});
+}
+
+namespace {
+
+bool meets(const NotedLine& l, const DeviceBox& box) { return segment_meets_box(box, l.x0, l.y0, l.x1, l.y1); }
+
+// The largest x of the line's part within the box's heights.
+float rightmost_in_heights(const NotedLine& l, const DeviceBox& box) {
+  if (l.y0 == l.y1) return std::max(l.x0, l.x1);
+  float right = -std::numeric_limits<float>::infinity();
+  const float lo = std::max(std::min(l.y0, l.y1), box.ymin), hi = std::min(std::max(l.y0, l.y1), box.ymax);
+  for (const float y : {lo, hi}) right = std::max(right, l.x0 + (l.x1 - l.x0) * (y - l.y0) / (l.y1 - l.y0));
+  return right;
+}
+
+}  // namespace
 
 bool picture_room_free(const DeviceBox& box) {
   const PictureState& ps = program_state;
@@ -97,18 +125,23 @@ bool picture_room_free(const DeviceBox& box) {
   const float x1 = static_cast<float>(ps.device_x0 + ps.device_width) - frame_inset;
   const float y1 = static_cast<float>(ps.device_y0 + ps.device_height) - frame_inset;
   if (!(box.xmin >= x0 && box.xmax <= x1 && box.ymin >= y0 && box.ymax <= y1)) return false;
-  return std::none_of(room.boxes.begin(), room.boxes.end(), [&](const DeviceBox& b) { return b.overlaps(box); });
+  return std::none_of(room.boxes.begin(), room.boxes.end(), [&](const DeviceBox& b) { return b.overlaps(box); }) &&
+         std::none_of(room.lines.begin(), room.lines.end(), [&](const NotedLine& l) { return meets(l, box); });
 }
 
 float free_room_to_the_right(DeviceBox box, float x_end, float gap) {
   const float width = box.xmax - box.xmin;
-  // Each move passes at least one box, so there are no more moves than boxes.
-  for (std::size_t moves = 0; moves <= room.boxes.size() && box.xmax <= x_end; ++moves) {
+  // Each move passes at least one box or line, so there are no more moves
+  // than those.
+  const std::size_t noted = room.boxes.size() + room.lines.size();
+  for (std::size_t moves = 0; moves <= noted && box.xmax <= x_end; ++moves) {
     if (picture_room_free(box)) return box.xmin;
     float past = box.xmin;
     for (const DeviceBox& b : room.boxes)
       if (b.overlaps(box)) past = std::max(past, b.xmax);
-    if (!(past > box.xmin)) break;  // in the way of the frame, not of a box
+    for (const NotedLine& l : room.lines)
+      if (meets(l, box)) past = std::max(past, rightmost_in_heights(l, box));
+    if (!(past > box.xmin)) break;  // in the way of the frame, not of what is noted
     box.xmin = past + gap;
     box.xmax = box.xmin + width;
   }

@@ -1,8 +1,8 @@
 #pragma once
-// Room in the picture being drawn: the boxes its texts are printed in and
-// the areas its routines hold for their drawing, so that a name goes where
-// it covers nothing of them and stays inside the picture. Boxes are in
-// device units, y growing upward.
+// Room in the picture being drawn: the boxes its texts are printed in, the
+// areas its routines hold for their drawing and the lines they note, so
+// that a name goes where it covers nothing of them and stays inside the
+// picture. Boxes and lines are in device units, y growing upward.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -41,10 +41,15 @@ class KeptPictureRoom {
 // nothing while no room is kept.
 void note_picture_room(const DeviceBox& box);
 
-// Whether the box lies inside the device and over no noted box.
+// Notes a line from (x0, y0) to (x1, y1) that the picture has drawn or is
+// going to draw; nothing while no room is kept.
+void note_picture_line(float x0, float y0, float x1, float y1);
+
+// Whether the box lies inside the device, over no noted box and meets no
+// noted line.
 bool picture_room_free(const DeviceBox& box);
 
-// Where the box, moved to the right past the noted boxes in its way (and
-// `gap` further), has room ending before x_end: its new left edge, or NaN
-// when it has none.
+// Where the box, moved to the right past the noted boxes and lines in its
+// way (and `gap` further), has room ending before x_end: its new left edge,
+// or NaN when it has none.
 float free_room_to_the_right(DeviceBox box, float x_end, float gap);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "common/program_state/program_state.h"
 #include "common/text_records.h"
 #include "common/text_utils.h"
-#include "kit/graphics/primitives.h"
 #include "numerics/ground_model.h"
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/primitives.h"
@@ -54,6 +54,20 @@ void draw_small(float x, float y, std::string_view text, std::int32_t colour) {
   draw_text(0, 0, x, y, 2, text, colour, 0, 1);
 }
 
+// The lines are drawn before the texts and noted, so that the texts keep
+// off them.
+void note_world_line(float x0, float y0, float x1, float y1) {
+  note_picture_line(map_x(x0), map_y(y0), map_x(x1), map_y(y1));
+}
+
+// The outline of the polygon of points 1 to n in the polygon buffer.
+void note_polygon(std::int32_t n) {
+  for (std::int32_t c = 1; c <= n; ++c) {
+    const std::int32_t d = c % n + 1;
+    note_world_line(wm.poly_x[c], wm.poly_y[c], wm.poly_x[d], wm.poly_y[d]);
+  }
+}
+
 void draw_box(float x0, float y0, float x1, float y1, std::int32_t outline, std::int32_t fill_colour,
               std::int32_t fill) {
   const float xs[] = {x0, x1, x1, x0};
@@ -63,11 +77,13 @@ void draw_box(float x0, float y0, float x1, float y1, std::int32_t outline, std:
     wm.poly_y[c] = ys[c - 1];
   }
   draw_polygon_world(4, outline, fill_colour, fill);
+  note_polygon(4);
 }
 
 void draw_segment(float x0, float y0, float x1, float y1, std::int32_t colour) {
   set_current_point(x0, y0);
   draw_line_world(x1, y1, colour);
+  note_world_line(x0, y0, x1, y1);
 }
 
 // Text record `record` with the number written in two characters at
@@ -91,59 +107,34 @@ struct Layout {
   float W, H, B, T, dxs, dy;
 };
 
-// The lines of a diagram's curves on the device, each curve a polyline.
-using CurveLines = std::vector<std::vector<kit::graphics::Point>>;
-
-// The largest x of the curves' lines between the heights y0 and y1 (device
-// units) for curve c, or -1e30 when it does not reach there.
-float rightmost_in_band(const std::vector<kit::graphics::Point>& c, float y0, float y1) {
-  float right = -1e30f;
-  for (std::size_t k = 1; k < c.size(); ++k) {
-    const kit::graphics::Point a = c[k - 1], b = c[k];
-    const float lo = std::max(std::min(a.y, b.y), y0), hi = std::min(std::max(a.y, b.y), y1);
-    if (a.y == b.y) {
-      if (y0 < a.y && a.y < y1) right = std::max({right, a.x, b.x});
-      continue;
-    }
-    if (!(lo < hi)) continue;
-    for (const float y : {lo, hi}) right = std::max(right, a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
-  }
-  return right;
+// The printed height of the small letters in world units.
+float letter_in_world(const Layout& L) {
+  return printed_letter_height_on_device(0) * L.H / static_cast<float>(ps.device_height);
 }
 
-bool crosses_curves(const DeviceBox& box, const CurveLines& curves) {
-  for (const auto& c : curves)
-    for (std::size_t k = 1; k < c.size(); ++k)
-      if (segment_meets_box(box, c[k - 1].x, c[k - 1].y, c[k].x, c[k].y)) return true;
-  return false;
-}
-
-// A value at (x, y) or, where a curve runs through it there, right of one of
-// the curves at that height, or at a height a step further from the
-// maximum's line, as far as y_end; within its diagram's part of the picture
-// (up to x_end), over nothing drawn before it. Where no place is clear of
-// the curves it stays at (x, y).
-void draw_value_clear_of_curves(float x, float y, float step, float y_end, float x_end, std::string_view text,
-                                std::int32_t colour, const CurveLines& curves) {
+// A value at (x, y) or, where something drawn is in its way there, moved to
+// the right past it; else at the first height, a quarter letter apart,
+// that gives it room: away from the maximum's line first (step's sign),
+// then on its other side, within the picture below the top of the diagrams.
+// Within the diagram's column (up to x_column) before the rest of its part
+// of the picture (up to x_end); at (x, y) where nothing has room.
+void draw_value_where_free(float x, float y, float step, float x_column, float x_end, std::string_view text,
+                           std::int32_t colour, const Layout& L) {
   const float gap = printed_letter_height_on_device(0) / 4.0f;
-  const float device_x_end = map_x(x_end);
-  for (float at = y; step > 0.0f ? at <= y_end : at >= y_end; at += step) {
-    std::vector<float> xs{x};
-    const DeviceBox first = text_box_on_device(0, 0, x, at, 2, text, 0, 1);
-    for (const auto& c : curves) {
-      const float right = rightmost_in_band(c, first.ymin, first.ymax);
-      if (right > first.xmin) xs.push_back(unmap_x(right + gap));
+  auto drawn_at = [&](float at, float right_end) {
+    const DeviceBox box = text_box_on_device(0, 0, x, at, 2, text, 0, 1);
+    const float left = free_room_to_the_right(box, map_x(right_end), gap);
+    if (!std::isfinite(left)) return false;
+    draw_small(unmap_x(map_x(x) + left - box.xmin), at, text, colour);
+    return true;
+  };
+  if (step != 0.0f)
+    for (const float right_end : {std::min(x_column, x_end), x_end}) {
+      for (float at = y; at >= wm.world_ymin && at <= L.T; at += step)
+        if (drawn_at(at, right_end)) return;
+      for (float at = y - step; at >= wm.world_ymin && at <= L.T; at -= step)
+        if (drawn_at(at, right_end)) return;
     }
-    std::sort(xs.begin() + 1, xs.end());
-    for (const float tx : xs) {
-      const DeviceBox box = text_box_on_device(0, 0, tx, at, 2, text, 0, 1);
-      if (box.xmax <= device_x_end && !crosses_curves(box, curves) && picture_room_free(box)) {
-        draw_small(tx, at, text, colour);
-        return;
-      }
-    }
-    if (step == 0.0f) break;
-  }
   draw_small(x, y, text, colour);
 }
 
@@ -154,72 +145,96 @@ struct Drawn {
   bool scaled_curve = false;
 };
 
+// What a diagram's texts need to know of its lines.
+struct DiagramLines {
+  std::int32_t area = 0, kind = 0;
+  float x0 = 0.0f, x_end = 0.0f, level = 0.0f;
+  float vmax = 0.0f, umax = 0.0f, tm = 0.0f;
+  // The layer boundaries drawn at the point, rows first_row to last_row,
+  // and the top of the fill (0 for none).
+  std::array<float, layer_rows> z{};
+  std::int32_t first_row = 1, last_row = 0;
+  float fill_top = 0.0f;
+  bool fill = false;
+};
+
 // A layer's name in the middle of the layer or, where it has no room
-// there, at the first height that gives it room with its base line in the
+// there, at the first height that gives it room with its printed box in the
 // layer's part below the foundation (level, 0 for none), stepping down from
-// its top, else moved to the right past what is in its way; left out where
-// the layer gives it none. A name that would reach past x_end, into the next
-// diagram, moves left to end there.
-void draw_layer_name(std::string_view name, float x, float x_end, float upper, float lower, float level,
-                     const Layout& L, std::int32_t colour) {
+// its top; at x, then at x_left beside the axis, else moved to the right
+// past what is in its way; left out where the layer gives it none. A name
+// that would reach past x_end, into the next diagram, moves left to end
+// there.
+void draw_layer_name(std::string_view name, float x, float x_left, float x_end, float upper, float lower,
+                     float level, const Layout& L, std::int32_t colour) {
   const DeviceBox box = text_box_on_device(0, 0, x, L.T, 2, name, 0, 1);
-  x = std::min(x, unmap_x(map_x(x_end) - (box.xmax - map_x(x))));
-  std::vector<TextSpot> spots{{x, L.T - lower + (lower - upper) / 2.0f - L.dy / 2.0f}};
-  const float letter = printed_letter_height_on_device(0) * L.H / static_cast<float>(ps.device_height);
+  auto ending_by_x_end = [&](float at) { return std::min(at, unmap_x(map_x(x_end) - (box.xmax - map_x(x)))); };
+  x = ending_by_x_end(x);
+  x_left = ending_by_x_end(x_left);
+  const float letter = letter_in_world(L);
   const float top = L.T - std::max(upper, level);
   // Not below the window: a boundary deeper than the diagram reaches has no
   // room to give there.
   const float bottom = std::max(L.T - lower, wm.world_ymin);
+  std::vector<float> heights{L.T - lower + (lower - upper) / 2.0f - L.dy / 2.0f};
   if (letter > 0.0f)
-    for (float y = top - letter; y >= bottom; y -= letter / 4.0f) spots.push_back({x, y});
+    for (float y = top - letter; y >= bottom; y -= letter / 4.0f) heights.push_back(y);
+  std::vector<TextSpot> spots;
+  for (const float at : {x, x_left})
+    for (const float y : heights) {
+      const DeviceBox b = text_box_on_device(0, 0, at, y, 2, name, 0, 1);
+      if (b.ymax <= map_y(top) && b.ymin >= map_y(bottom)) spots.push_back({at, y});
+    }
   draw_text_where_free(spots, name, colour, 0, x_end);
 }
 
 // The layer boundaries at the point, below the fill of its column field
 // when there is one; none where the point lies beside the mesh.
-void draw_ground_at_point(std::int32_t field, std::int32_t point, float x0, float x_end, float top, float level,
-                          const Layout& L) {
+void draw_ground_at_point(std::int32_t field, std::int32_t point, float top, const Layout& L, DiagramLines& d) {
+  const float x0 = d.x0;
   const float t0 = L.T - top;
-  float f = 0.0f;
-  std::array<float, layer_rows> z{}, a{}, b{}, c{};
   const bool rect_fill = field > 0 && task.rect_fill_present[field] == 1;
   const bool circ_fill = field < 0 && task.circ_fill_present[-field] == 1;
   std::int32_t t = 0;
   find_mesh_triangle(task.point_x[point], task.point_y[point], t);
   const bool inside = t != 0;
-  if (inside) interpolate_layer_levels(z, task.point_x[point], task.point_y[point], t, a, b, c);
-  if (rect_fill || circ_fill) {
-    f = rect_fill ? task.rect_fill_top[field] : task.circ_fill_top[-field];
-    z[0] = rect_fill ? task.rect_fill_bottom[field] : task.circ_fill_bottom[-field];
-    task.layer_name[0].assign(cp1252("Schüttung"));
-  } else {
-    task.layer_name[0].clear();
+  std::array<float, layer_rows> a{}, b{}, c{};
+  if (inside) interpolate_layer_levels(d.z, task.point_x[point], task.point_y[point], t, a, b, c);
+  d.fill = rect_fill || circ_fill;
+  if (d.fill) {
+    d.fill_top = rect_fill ? task.rect_fill_top[field] : task.circ_fill_top[-field];
+    d.z[0] = rect_fill ? task.rect_fill_bottom[field] : task.circ_fill_bottom[-field];
   }
   const std::int32_t colour = ps.colour_profiles;
   auto boundary = [&](float depth) {
     draw_segment(x0, L.T - depth, x0 + L.B, L.T - depth, colour);
     draw_segment(x0, L.T - depth, x0, t0, colour);
   };
-  if (field != 0 && f > 0.0f) boundary(f);
+  if (field != 0 && d.fill_top > 0.0f) boundary(d.fill_top);
   if (!inside) return;
-  const std::int32_t layers = std::clamp(task.layer_count, 0, max_layers);
-  for (std::int32_t k = field != 0 ? 0 : 1; k <= layers; ++k) {
-    boundary(z[k]);
-    draw_layer_name(task.layer_name[k].view(), x0 + 2.2f * L.B / 3.0f, x_end, k == 0 ? f : z[k - 1], z[k], level,
-                    L, colour);
-  }
+  d.first_row = field != 0 ? 0 : 1;
+  d.last_row = std::clamp(task.layer_count, 0, max_layers);
+  for (std::int32_t k = d.first_row; k <= d.last_row; ++k) boundary(d.z[k]);
 }
 
-// x_end: where the diagram's part of the picture ends, for its values.
-void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::int32_t point, std::int32_t kind,
-                  const DiagramTable& d, float s, float x_end, const Layout& L, Drawn& drawn) {
+// The lines of diagram i: its axis, curves, the line of its maximum, the
+// layer boundaries and the foundation. x_end: where the diagram's part of
+// the picture ends, for its texts.
+DiagramLines draw_diagram_lines(std::int32_t i, std::int32_t area, std::int32_t field, std::int32_t point,
+                                std::int32_t kind, const DiagramTable& d, float s, float x_end, const Layout& L,
+                                Drawn& drawn) {
+  DiagramLines out;
+  out.area = area;
+  out.kind = kind;
+  out.x_end = x_end;
   const bool improvement = task.soil_improvement == 2;
   const float xi = wm.world_xmin + L.W / 20.0f + static_cast<float>(i - 1) * L.W / 3.0f;
-  float vmax = 0.0f, tm = 0.0f, umax = 0.0f, um = 0.0f;
-  find_largest(d, 2, vmax, tm);
-  if (improvement) find_largest(d, 3, umax, um);
+  float um = 0.0f;
+  find_largest(d, 2, out.vmax, out.tm);
+  if (improvement) find_largest(d, 3, out.umax, um);
   // A heave draws to the left, from the column's right edge.
-  const float x0 = (improvement ? umax : vmax) < 0.0f ? xi + L.B : xi;
+  const float x0 = (improvement ? out.umax : out.vmax) < 0.0f ? xi + L.B : xi;
+  out.x0 = x0;
   if (!drawn.any) drawn.first_x0 = x0;
   drawn.any = true;
 
@@ -229,15 +244,13 @@ void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::in
   draw_segment(x0, L.T - top, x0, L.T - deepest, ps.colour_load_areas);
 
   const float level = area > 0 ? task.rect_level[area] : area < 0 ? task.circ_level[-area] : 0.0f;
-  CurveLines curves;
+  out.level = level;
   auto curve_polygon = [&](std::int32_t q, std::int32_t outline, std::int32_t fill) {
     std::int32_t k = 0;
-    curves.emplace_back();
     auto add = [&](float x, float y) {
       ++k;
       wm.poly_x[k] = x;
       wm.poly_y[k] = y;
-      curves.back().push_back({map_x(x), map_y(y)});
     };
     const float y1 = area != 0 ? L.T - level : L.T - top;
     add(x0, y1);
@@ -248,18 +261,21 @@ void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::in
       add(x0 + d[j][q] * s, L.T - depth);
     });
     add(x0, L.T - deepest);
-    curves.back().push_back(curves.back().front());
     draw_polygon_world(k, outline, curve_fill_colour, fill);
+    note_polygon(k);
   };
   auto value_line = [&](std::int32_t q, float factor, std::int32_t colour) {
-    curves.emplace_back();
+    float px = 0.0f, py = 0.0f;
     for_each_depth_point(d, [&](std::int32_t j) {
-      const float x = x0 + d[j][q] * s * factor;
-      curves.back().push_back({map_x(x), map_y(L.T - d[j][1])});
-      if (j == 1)
-        set_current_point(x, L.T - d[j][1]);
-      else
-        draw_line_world(x, L.T - d[j][1], colour);
+      const float x = x0 + d[j][q] * s * factor, y = L.T - d[j][1];
+      if (j == 1) {
+        set_current_point(x, y);
+      } else {
+        draw_line_world(x, y, colour);
+        note_world_line(px, py, x, y);
+      }
+      px = x;
+      py = y;
     });
   };
   if (improvement) curve_polygon(3, unimproved_colour, ps.report_picture == 1 ? 3 : 10);
@@ -272,30 +288,64 @@ void draw_diagram(std::int32_t i, std::int32_t area, std::int32_t field, std::in
     drawn.scaled_curve = true;
   }
   if (improvement) value_line(3, 1.0f, unimproved_colour);
+  draw_segment(x0, L.T - out.tm, x0 + out.vmax * s, L.T - out.tm, ps.colour_load_areas);
 
-  // The values stand below the maximum's line (above it for stresses) and
-  // move further from it, within the diagram's depths, while a curve runs
-  // through them.
-  const float ty = kind == 4 ? L.T - tm + L.dy / 3.0f : L.T - tm - L.dy / 1.5f;
-  const float step = kind == 4 ? L.dy / 2.0f : -L.dy / 2.0f;
-  const float y_end = kind == 4 ? L.T - top : L.T - deepest;
-  draw_value_clear_of_curves(x0 + L.dxs / 2.0f, ty, step, y_end, x_end, value_text(kind, vmax), ps.colour_load_areas,
-                             curves);
-  draw_segment(x0, L.T - tm, x0 + vmax * s, L.T - tm, ps.colour_load_areas);
-  if (improvement) {
-    const float ux = x0 + (kind == 4 ? (L.W - L.W / 5.0f) / 6.0f : (L.W - L.W / 5.0f) * 0.125f);
-    draw_value_clear_of_curves(ux, ty, step, y_end, x_end, value_text(kind, umax), unimproved_colour, curves);
-  }
+  draw_ground_at_point(field, point, top, L, out);
 
-  // The foundation is drawn over the ground; the names keep clear of it.
-  if (area != 0) note_picture_room(world_box_on_device(x0, L.T, x0 + L.B, L.T - level));
-  draw_ground_at_point(field, point, x0, x_end, top, level, L);
-
-  if (area == 0) return;
+  // The foundation is drawn over the ground.
+  if (area == 0) return out;
   const bool excavation =
       (area > 0 ? task.rect_encloses_unloaded[area] : task.circ_encloses_unloaded[-area]) == 1;
   draw_box(x0, L.T, x0 + L.B, L.T - level, foundation_colour, unimproved_colour, excavation ? 0 : 1);
-  draw_small(x0 + L.B / 4.0f, L.T - level + level / 4.0f, excavation ? "Aushub" : "Fundament", foundation_colour);
+  return out;
+}
+
+// The texts of a diagram whose lines are drawn: the foundation's word in
+// its box or, where the box is thinner than the word, beside it to the
+// right, left out where neither has room; the values; the layer names,
+// clear of the foundation.
+void draw_diagram_texts(const DiagramLines& d, const Layout& L) {
+  const float x0 = d.x0, level = d.level, letter = letter_in_world(L);
+  if (d.area != 0) {
+    const bool excavation =
+        (d.area > 0 ? task.rect_encloses_unloaded[d.area] : task.circ_encloses_unloaded[-d.area]) == 1;
+    const std::string_view word = excavation ? "Aushub" : "Fundament";
+    const float x = x0 + L.B / 4.0f;
+    std::vector<TextSpot> spots{{x, L.T - level + level / 4.0f}, {x, L.T - level / 2.0f - 0.375f * letter}};
+    const DeviceBox bar = world_box_on_device(x0, L.T, x0 + L.B, L.T - level);
+    // A filled box hides what was drawn before it: inside it, only its
+    // outline is in the word's way.
+    const auto in_bar = std::find_if(spots.begin(), spots.end(), [&](const TextSpot& at) {
+      const DeviceBox b = text_box_on_device(0, 0, at.x, at.y, 2, word, 0, 1);
+      return b.xmin > bar.xmin && b.xmax < bar.xmax && b.ymin > bar.ymin && b.ymax < bar.ymax;
+    });
+    if (!excavation && in_bar != spots.end())
+      draw_small(in_bar->x, in_bar->y, word, foundation_colour);
+    else
+      draw_text_where_free(excavation ? spots : std::vector<TextSpot>{spots.back()}, word, foundation_colour, 0,
+                           d.x_end);
+    note_picture_room(bar);
+  }
+
+  // The values stand below the maximum's line (above it for stresses) and
+  // move further from it while something drawn is in their way.
+  const float ty = d.kind == 4 ? L.T - d.tm + L.dy / 3.0f : L.T - d.tm - L.dy / 1.5f;
+  const float step = (d.kind == 4 ? 1.0f : -1.0f) * letter / 4.0f;
+  const float x_column = x0 + L.B;
+  draw_value_where_free(x0 + L.dxs / 2.0f, ty, step, x_column, d.x_end, value_text(d.kind, d.vmax),
+                        ps.colour_load_areas, L);
+  if (task.soil_improvement == 2) {
+    const float ux = x0 + (d.kind == 4 ? (L.W - L.W / 5.0f) / 6.0f : (L.W - L.W / 5.0f) * 0.125f);
+    draw_value_where_free(ux, ty, step, x_column, d.x_end, value_text(d.kind, d.umax), unimproved_colour, L);
+  }
+
+  if (d.fill)
+    task.layer_name[0].assign(cp1252("Schüttung"));
+  else
+    task.layer_name[0].clear();
+  for (std::int32_t k = d.first_row; k <= d.last_row; ++k)
+    draw_layer_name(task.layer_name[k].view(), x0 + 2.2f * L.B / 3.0f, x0 + L.dxs, d.x_end,
+                    k == 0 ? d.fill_top : d.z[k - 1], d.z[k], level, L, ps.colour_profiles);
 }
 
 void draw_legend(const Layout& L, const Drawn& drawn) {
@@ -359,13 +409,17 @@ void draw_report_point_diagram(const std::int32_t& n, const DiagramIntegers& are
     if (kind[i] >= 2 && kind[i] <= 4)
       draw_text_by_number(0, 0, xi, wm.world_ymax - 5.0f * L.dy, 2, 5112 + kind[i], colour, 1, 1);
   }
+  // The lines of all diagrams and the legend first, so that the texts can
+  // keep off them.
   Drawn drawn;
+  std::array<DiagramLines, max_point_diagrams + 1> lines{};
   for (std::int32_t i = 1; i <= count; ++i) {
     const float s = kind[i] == 2 ? s2 : kind[i] == 3 ? s3 : s4;
-    // The last diagram's values may use the room to its right.
+    // The last diagram's texts may use the room to its right.
     const float x_end =
         (i < count ? wm.world_xmin + L.W / 20.0f + static_cast<float>(i) * L.W / 3.0f : wm.world_xmax) - L.dxs;
-    draw_diagram(i, area[i], field[i], point[i], kind[i], V[i], s, x_end, L, drawn);
+    lines[static_cast<std::size_t>(i)] = draw_diagram_lines(i, area[i], field[i], point[i], kind[i], V[i], s, x_end, L, drawn);
   }
   if (task.soil_improvement == 2) draw_legend(L, drawn);
+  for (std::int32_t i = 1; i <= count; ++i) draw_diagram_texts(lines[static_cast<std::size_t>(i)], L);
 }

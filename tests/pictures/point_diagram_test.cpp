@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -304,4 +305,137 @@ TEST_F(PointDiagram, BothCopiesAreSoundPictureFiles) {
     EXPECT_GE(c.polygons, 5u);  // three curves, the foundation, a legend box
   }
   EXPECT_EQ(task.layer_name[0].str(), cp1252("Schüttung"));
+}
+
+namespace {
+
+// Whether the polyline, or the outline of the polygon, passes through the box.
+bool primitive_lines_meet(const Primitive& p, const drawing_test::Extent& box) {
+  if (p.kind != PrimitiveKind::polyline && p.kind != PrimitiveKind::polygon) return false;
+  return drawing_test::lines_meet(p.points, box, p.kind == PrimitiveKind::polygon);
+}
+
+// A value as the diagram prints it: a number and its unit.
+bool is_value(const std::string& t) {
+  return !t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) != 0 || t[0] == '-') &&
+         (t.ends_with(" cm") || t.ends_with(" kN/m2"));
+}
+
+}  // namespace
+
+// Ground of thin layers, a boundary through the place a value is printed at
+// and a foundation thinner than a letter: every text
+// of the diagrams (value, layer name, the foundation's word) stands on its
+// own, meeting no line of the drawing and no other text, every value is
+// printed, and each name drawn lies within its layer.
+TEST_F(PointDiagram, NoTextMeetsALineOrAnotherTextAndNamesStayInTheirLayers) {
+  struct Case {
+    const char* name;
+    std::int32_t layers;
+    float first_bottom, thickness;  // of the layers
+    float level;                    // of the foundation
+    bool improvement;
+    // diagrams of kinds 3, 4, 3 with a stress that bulges past the names;
+    // else one diagram of settlements
+    bool three_kinds;
+    bool boundary_through_value;  // the first layer ends where the value is printed
+  };
+  const Case cases[] = {
+      {"ten thin layers under a thin foundation", 10, 1.6f, 1.2f, 0.4f, false, true, false},
+      {"a layer boundary through the values", 4, 0.0f, 6.0f, 1.0f, true, false, true},
+      {"a foundation thinner than a letter", 4, 2.0f, 7.0f, 0.1f, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto picture = "point_diagram_clear_" + std::to_string(&c - cases + 1);
+    SetUp();
+    const float deepest = c.first_bottom + c.thickness * static_cast<float>(c.layers - 1);
+    calc_test::set_ground(20.0f, deepest);
+    task.layer_count = c.layers;
+    std::vector<std::string> names;
+    for (std::int32_t k = 1; k <= c.layers; ++k) {
+      names.push_back("Schicht " + std::to_string(k));
+      task.layer_name[k].assign(names.back());
+      for (std::int32_t p = 1; p <= 4; ++p)
+        task.profile_level[p][k] = c.first_bottom + c.thickness * static_cast<float>(k - 1);
+    }
+    task.soil_improvement = c.improvement ? 2 : 1;
+    a_->n = c.three_kinds ? 3 : 1;
+    calc_test::set_rect(1, 0.0f, 0.0f, 20.0f, 20.0f);
+    task.rect_level[1] = c.level;
+    std::int32_t depths = 0;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      a_->area[i] = a_->field[i] = 1;
+      a_->kind[i] = c.three_kinds && i == 2 ? 4 : c.three_kinds ? 3 : 2;
+      for (std::int32_t j = 1; j <= 100; ++j) {
+        const float d = c.level + 0.25f + 0.5f * static_cast<float>(j - 1);
+        const bool in = d < deepest;
+        if (in && i == 1) depths = j;
+        const float u = d / deepest;
+        float v = 13.36f * std::exp(-(d - c.level) / 2.0f);
+        if (a_->kind[i] == 3) v = 0.62f * (0.6f + 0.4f * std::cos(6.0f * u)) * (1.0f - u);
+        if (a_->kind[i] == 4) v = 291.1f * (0.97f - 0.25f * std::sin(3.14159f * u));
+        a_->V[i][j][1] = in ? d : 0.0f;
+        a_->V[i][j][2] = in ? v : 0.0f;
+        a_->V[i][j][3] = in ? 1.7f * v : 0.0f;
+      }
+    }
+    a_->m2 = c.improvement ? 1.7f * 13.36f : 13.36f;
+    a_->m3 = 0.62f;
+    a_->m4 = 300.0f;
+    // Per copy the device heights of the boundaries, from the top of the
+    // ground below the foundation down.
+    std::vector<std::vector<float>> bounds;
+    const auto copies = report_copies::draw_both_copies("point_diagram", picture, [&] {
+      if (c.boundary_through_value) {
+        // As the picture lays itself out: its window, and the value's base
+        // line below the depth of the largest value, the first.
+        float xmin = 0.0f, xmax = 10.0f;
+        const float zmin = a_->V[1][1][1], zmax = a_->V[1][depths][1];
+        float ymax = zmax + (zmax - zmin) / 5.0f, ymin = zmin - (ymax - zmin) / 50.0f;
+        fit_plot_window(xmin, xmax, ymin, ymax);
+        const float dy = (wm.world_ymax - wm.world_ymin) / 25.0f;
+        const float through = a_->V[1][1][1] + dy / 1.5f - dy / 8.0f;
+        for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][1] = through;
+      }
+      draw();
+      std::vector<float> b{map_y(T() - c.level)};
+      for (std::int32_t k = 1; k <= c.layers; ++k) b.push_back(map_y(T() - task.profile_level[1][k]));
+      bounds.push_back(b);
+    });
+    ASSERT_EQ(bounds.size(), copies.size());
+    for (std::size_t copy = 0; copy < copies.size(); ++copy) {
+      SCOPED_TRACE(copy == 0 ? "preview" : "report");
+      const auto& printed = copies[copy].printed;
+      report_copies::expect_words_clear(copies[copy], names);
+      std::size_t values = 0, drawn_names = 0;
+      for (std::size_t i = 0; i < printed.size(); ++i) {
+        if (printed[i].kind != PrimitiveKind::text) continue;
+        const std::string text = report_copies::trimmed(printed[i].text);
+        const drawing_test::Extent box = drawing_test::printed_extent(printed[i]);
+        const bool named_layer = std::find(names.begin(), names.end(), text) != names.end();
+        if (!is_value(text) && !named_layer && text != "Fundament") continue;  // the fixed rows
+        if (is_value(text)) ++values;
+        for (std::size_t j = 0; j < printed.size(); ++j) {
+          if (j == i) continue;
+          if (printed[j].kind != PrimitiveKind::text) {
+            EXPECT_FALSE(primitive_lines_meet(printed[j], box)) << "\"" << text << "\" meets primitive " << j;
+          } else if (j > i && !report_copies::trimmed(printed[j].text).empty()) {
+            EXPECT_FALSE(box.overlaps(drawing_test::printed_extent(printed[j])))
+                << "\"" << text << "\" and \"" << report_copies::trimmed(printed[j].text) << "\"";
+          }
+        }
+        const auto named = std::find(names.begin(), names.end(), text);
+        if (named == names.end()) continue;
+        ++drawn_names;
+        const auto k = static_cast<std::size_t>(named - names.begin()) + 1;
+        const float top = std::min(bounds[copy][0], bounds[copy][k - 1]), bottom = bounds[copy][k];
+        EXPECT_TRUE(box.ymax <= top + 0.01f && box.ymin >= bottom - 0.01f)
+            << "\"" << text << "\" from " << box.ymin << " to " << box.ymax << " outside its layer, " << bottom
+            << " to " << top;
+      }
+      EXPECT_EQ(values, static_cast<std::size_t>(a_->n) * (c.improvement ? 2u : 1u));
+      EXPECT_GE(drawn_names, static_cast<std::size_t>(c.layers) / 2u);
+    }
+  }
 }
