@@ -213,6 +213,8 @@ float choose_band_step(const float& vmin, const float& vmax, const float& larges
 ContourBands place_band_levels(const float& vmin, const float& vmax, const float& step) {
   ContourBands b;
   b.step = step;
+  b.lowest = vmin;
+  b.highest = vmax;
   // Counted in double before any level is walked: levels that lie more
   // steps apart than 4-byte floats can count (from -1000 steps up to the
   // values) or more bands than a picture shows are refused at once.
@@ -242,9 +244,13 @@ ContourBands place_band_levels(const float& vmin, const float& vmax, const float
 std::string band_legend_label(const ContourBands& b, const std::int32_t& band, const float& u, LegendBound bound) {
   // The end band's colour also paints the band beyond it: its row names
   // the range of both, open at that end.
-  const bool below_too = bound == LegendBound::lower && band == 1;
-  const bool above_too = bound == LegendBound::upper && band == b.n;
-  const float value = below_too ? u + b.step : above_too ? u - b.step : u;
+  // A single band's bounds are the values' far ends: its levels lie as far
+  // as a step (up to 100000) beyond them.
+  const bool single = b.n == 1;
+  const bool below_too = !single && bound == LegendBound::lower && band == 1;
+  const bool above_too = !single && bound == LegendBound::upper && band == b.n;
+  const float value = single ? (bound == LegendBound::lower ? b.lowest : b.highest)
+                      : below_too ? u + b.step : above_too ? u - b.step : u;
   const std::string number = format_fixed(value, 9, 2);
   const std::size_t first = std::min(number.find_first_not_of(' '), number.size());
   const std::string word = below_too ? "unter " : above_too ? cp1252("über ") : bound == LegendBound::lower ? "ab " : "bis ";

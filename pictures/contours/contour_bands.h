@@ -43,13 +43,16 @@ inline constexpr std::int32_t too_many_bands_message = 5271;
 // Bands of one step width: n levels from vmin (the first level less half
 // a step) up to vmax. A range that would need more than the most bands, or
 // whose levels cannot be counted, is not placed: n is 0 then, and nothing
-// is to be drawn.
+// is to be drawn. lowest and highest are the values the bands were placed
+// over.
 struct ContourBands {
   std::int32_t n = 0;
   float vmin = 0.0f;
   float vmax = 0.0f;
   float step = 0.0f;
   bool placed = true;
+  float lowest = 0.0f;
+  float highest = 0.0f;
 };
 
 // Adds step to v; false, leaving v alone, once the sum no longer grows.
@@ -71,7 +74,8 @@ enum class LegendBound { lower, upper };
 // characters or more, a NUL after the text (at the 14th at the earliest).
 // Band 0 shares band 1's colour and band n + 1 band n's: a plan's row of
 // band 1 reads "unter" its upper bound, a section's row of band n "über"
-// its lower bound.
+// its lower bound. With one band its colour paints every value: its row
+// reads "ab" the lowest (a plan) or "bis" the highest value (a section).
 std::string band_legend_label(const ContourBands& b, const std::int32_t& band, const float& u, LegendBound bound);
 // The report's legend on the raster, a box every `every` bands from row 60
 // down in steps of 15, each labelled at its right. A legend that would

@@ -314,6 +314,35 @@ TEST_F(ResultContourPlan, AFlatResultShowsOutlinesOnTheScreenAndBandZeroInTheRep
   EXPECT_EQ(report.outline_lines, 4u);
 }
 
+// The report's one band of a field of one value, or of a range too small
+// for any step (step 10000): its row names the lowest value, not a level a
+// step away.
+TEST_F(ResultContourPlan, AReportsSingleBandTellsTheFieldsValue) {
+  struct Case {
+    const char* name;
+    float low, high;  // along x
+    const char* label;
+  };
+  const Case cases[] = {
+      {"all zero", 0.0f, 0.0f, "ab 0,00"},
+      {"all -3", -3.0f, -3.0f, "ab -3,00"},
+      {"0 to 0.0004", 0.0f, 0.0004f, "ab 0,00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_task(10);
+    write_results(results_records(along_x(c.low, c.high)));
+    clear_reported_messages(1);
+    program_state.error_state = 0;
+    const PrimitiveList& list = draw(false);
+    const Drawn d = split(list, kit_colour(13));
+    EXPECT_EQ(reported_messages.reported_count, 0);
+    EXPECT_EQ(d.legend_texts, std::vector<std::string>{c.label});
+    drawing_test::expect_legend_tells_band_ranges(list, d.legend_first,
+                                                  [&](std::int32_t) { return std::pair{c.low, c.high}; });
+  }
+}
+
 TEST_F(ResultContourPlan, RigidRectanglesInterpolateAlikeWhicheverWayTheirCornersRun) {
   calc_test::set_ground();
   CalcWork& w = calc_work;

@@ -162,6 +162,45 @@ TEST_F(SectionContours, EachPaintedColoursLegendRowHoldsTheValuesPaintedInIt) {
   program_state.colour_mode = 1;
 }
 
+// A field of one value, or of a range too small for any step, falls into
+// one band, step 100000: its row names the highest value, not a level a
+// step away that F9.2 cannot show; a band placed above every value (5 lies
+// under the first level 50000) has no row.
+TEST_F(SectionContours, AFieldOfOneBandsColourTellsItsValue) {
+  struct Case {
+    const char* name;
+    float top, bottom;  // values of rows 1 and 6, linear between
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"all zero", 0.0f, 0.0f, {"bis 0,00"}},
+      {"all -3", -3.0f, -3.0f, {"bis -3,00"}},
+      {"-0.0002 to 0", 0.0f, -0.0002f, {"bis 0,00"}},
+      {"all 5", 5.0f, 5.0f, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    task.section_x_value_kind[1] = 3;
+    set_values([&](std::int32_t, std::int32_t j) { return c.top + (c.bottom - c.top) * static_cast<float>(j - 1) / 5.0f; });
+    draw();
+    EXPECT_EQ(legend_labels(), c.labels);
+    for (const std::string& t : texts()) EXPECT_EQ(t.find('*'), std::string::npos) << t;
+    const kit::graphics::PrimitiveList& list = rec_->primitives();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const Primitive& p) {
+      return p.kind == PrimitiveKind::polygon && p.colour_index >= 61;
+    }));  // the field is painted
+    if (c.labels.empty()) continue;
+    std::size_t legend = 0;
+    while (legend < list.size() && !(list[legend].kind == PrimitiveKind::text && list[legend].text.starts_with("bis ")))
+      ++legend;
+    while (legend > 0 && list[legend].kind != PrimitiveKind::polygon) --legend;
+    drawing_test::expect_legend_tells_band_ranges(list, legend, [&](std::int32_t) {
+      return std::pair{std::min(c.top, c.bottom), std::max(c.top, c.bottom)};
+    });
+  }
+}
+
 TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCaption) {
   // 0 to 39: step 2, 20 bands, each with its box and label
   set_values([](std::int32_t, std::int32_t j) { return 39.0f * static_cast<float>(j - 1) / 5.0f; });
