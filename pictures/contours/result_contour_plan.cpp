@@ -21,6 +21,7 @@
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/plan_framing.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "pictures/graphics_frames.h"
 #include "pictures/result_pictures.h"
@@ -232,11 +233,11 @@ void draw_titles_and_axis(const Twin& t) {
   float xmin = wm.world_xmin, xmax = wm.world_xmax, ymin = wm.world_ymin, ymax = wm.world_ymax;
   const float dx = (xmax - xmin) / 50.0f;
   float dy = (ymax - ymin) / 40.0f;
-  draw_axis_with_labels(2, xmin, xmax, ymin, ymax, dx, dy, ps.colour_axes);
-
+  // The caption before the axis, which leaves out the ticks that would cross it.
   const std::string caption = picture_caption(t.screen ? 385 : 7, t.screen ? 0 : 8);
   const float cx = wm.world_xmin + (t.screen ? dx / 2.0f : dx);
-  draw_text(0, 0, cx, wm.world_ymin + dy, 2, caption, ps.colour_axes, 1, 1);
+  draw_text(0, 0, cx, wm.world_ymin + axis_dy(dy), 2, caption, ps.colour_axes, 1, 1);
+  draw_axis_with_labels(2, xmin, xmax, ymin, ymax, dx, dy, ps.colour_axes);
   draw_text_by_number(10, t.screen ? 35 : 45, 0.0f, 0.0f, 1, 5105, ps.colour_title, 1, 1);
 }
 
@@ -360,6 +361,7 @@ bool range_too_narrow(std::int32_t s, float vmin, float vmax) {
 // Everything after the frame: window, texts, both passes, outlines and
 // legend.
 void draw_contour_plan(const Twin& t) {
+  const KeptPictureRoom room;
   const std::int32_t s = t.setting;
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
   if (!setting_box(s, xmin, xmax, ymin, ymax)) {

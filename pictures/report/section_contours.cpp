@@ -332,8 +332,10 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
   float wx0 = wm.world_xmin, wx1 = wm.world_xmax, wy0 = wm.world_ymin, wy1 = wm.world_ymax;
   const float dx = (wx1 - wx0) / 50.0f;
   float dy = (wy1 - wy0) / 40.0f;
+  // The caption before the axis, which leaves out the ticks that would cross it.
+  draw_text(0, 0, wm.world_xmin + dx / 2.0f, wm.world_ymin + axis_dy(dy), 2, picture_caption(385, 431), ps.colour_axes,
+            1, 1);
   draw_axis_with_labels(2, wx0, wx1, wy0, wy1, dx, dy, ps.colour_axes);
-  draw_text(0, 0, wm.world_xmin + dx / 2.0f, wm.world_ymin + dy, 2, picture_caption(385, 431), ps.colour_axes, 1, 1);
   draw_text_by_number(10, 45, 0.0f, 0.0f, 1, value_kind == 1 || value_kind == 2 ? 5106 : 5105, ps.colour_title, 1, 1);
 
   contour_polygon_store.poly_count = 0;

@@ -36,6 +36,7 @@
 #include "task/task_data/task_paths.h"
 #include "tests/calculation/calc_task_fixture.h"
 #include "tests/pictures/drawing_fixture.h"
+#include "tests/pictures/report_copies.h"
 #include "tests/support/test_env.h"
 
 using kit::graphics::Primitive;
@@ -651,6 +652,21 @@ TEST_F(ResultContourPlan, TheReportsLegendStaysInsideThePictureAndAboveTheCaptio
     EXPECT_EQ(drawing_test::primitives_over_edge_or_caption(rec_->primitives(), d.legend_first, 1600.0f, 1104.0f,
                                                             "Koordinaten in m"),
               std::vector<std::size_t>{});
+  }
+}
+
+// Areas from x = 0 or just right of it put the axis's first tick near the
+// left edge, where the caption stands: the axis leaves out what would cross
+// it, in both report copies.
+TEST_F(ResultContourPlan, TheReportsAxisKeepsClearOfItsCaption) {
+  for (const float start : {0.0f, 5.0f}) {
+    SCOPED_TRACE(start);
+    set_task(10);
+    calc_test::set_rect(1, start, 0.0f, start + 10.0f, 6.0f);
+    write_results(results_records([&](float x, float) { return 0.3f + 0.7f * (x - start); }));
+    for (const auto& copy :
+         report_copies::draw_both_copies("contours", "axis_caption", [] { draw_report_result_contours(1); }))
+      EXPECT_EQ(report_copies::lines_through_text(copy, "Koordinaten in m"), 0u);
   }
 }
 

@@ -279,6 +279,17 @@ TEST_F(SectionContours, TheDrawingKeepsClearOfTheLegendTheTitlesAndTheAxisLabels
   }
 }
 
+// A section from x = 0 puts the axis's first tick near the left edge,
+// where the caption stands: the axis leaves out what would cross it.
+TEST_F(SectionContours, TheAxisKeepsClearOfItsCaption) {
+  for (const float start : {0.0f, 3.0f}) {
+    SCOPED_TRACE(start);
+    for (std::int32_t i = 1; i <= 3; ++i) g_->xs[i] = start + 10.0f * static_cast<float>(i - 1);
+    for (const auto& copy : report_copies::draw_both_copies("section_contours", "axis_caption", [&] { draw(); }))
+      EXPECT_EQ(report_copies::lines_through_text(copy, "Koordinaten in m"), 0u);
+  }
+}
+
 TEST_F(SectionContours, ARangeWhoseLevelsNoStepCanCountGivesAMessageAndNoBands) {
   struct Case {
     const char* name;
