@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/fortran_format.h"
@@ -305,6 +307,92 @@ void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, c
   }
   if (cut_short && cut_short_record != 0 && fitting > 0)
     draw_text_by_number(0, 0, x0, y - pitch, 2, cut_short_record, ps.colour_title, 1, 1);
+}
+
+namespace {
+
+// Where a report contour picture's drawing may lie between its texts, in
+// device units: right of the legend, below the titles, above the axis
+// labels.
+struct DrawingRoom {
+  float left, right, bottom, top;
+};
+
+// The label of the horizontal axis that takes the most room in the window.
+std::string widest_axis_label() {
+  const float far = std::max(std::fabs(world_mapping.world_xmin), std::fabs(world_mapping.world_xmax));
+  std::string label = format_fixed(far, 12, 1);
+  label.erase(0, std::min(label.find_first_not_of(' '), label.size()));
+  return label;
+}
+
+DrawingRoom room_between_texts(const std::string& second_title, const ContourBands& b, LegendBound bound) {
+  const float gap = printed_letter_height_on_device(0) / 2.0f;
+  DrawingRoom r{};
+  r.right = static_cast<float>(program_state.device_width) - gap;
+  r.left = gap;
+  if (b.placed) {
+    // The rows at either end as labelled (a plan's first "unter", a
+    // section's last "über"), and the values at either end as any other
+    // row would read them.
+    const float low = b.vmin + b.step / 2.0f, high = b.vmax - b.step / 2.0f;
+    for (const auto& [band, u] : {std::pair{1, low}, std::pair{b.n, high}, std::pair{0, low}, std::pair{0, high}})
+      r.left = std::max(r.left, text_box_on_device(35, 60, 0.0f, 0.0f, 1, band_legend_label(b, band, u, bound),
+                                                   1, 1).xmax + gap);
+  }
+  r.top = text_box_on_device(10, 45, 0.0f, 0.0f, 1, second_title, 1, 1).ymin - gap;
+  // The labels stand turned on the axis two steps dy above the window's
+  // foot, a step above it (dy halved when printed to scale).
+  const float dy = (world_mapping.world_ymax - world_mapping.world_ymin) / (program_state.print_to_scale > 0 ? 80.0f : 40.0f);
+  r.bottom = text_box_on_device(0, 0, world_mapping.world_xmin, world_mapping.world_ymin + 3.0f * dy, 2, widest_axis_label(), 0, 2).ymax + gap;
+  return r;
+}
+
+// How high the drawing stands on the device at the given y scale.
+float drawing_height_on_device(const DrawingExtent& d, float ky) {
+  const float dh = static_cast<float>(program_state.device_height);
+  const float grid = (d.y1 - d.y0) * ky;
+  if (!d.blocks) return grid;
+  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f);
+}
+
+}  // namespace
+
+void keep_drawing_clear_of_texts(const DrawingExtent& d, const std::string& second_title, const ContourBands& b,
+                                 LegendBound bound) {
+  const float dw = static_cast<float>(program_state.device_width), dh = static_cast<float>(program_state.device_height);
+  // The axis labels follow the window, so the room is found twice.
+  for (int round = 0; round < 2; ++round) {
+    const float w = world_mapping.world_xmax - world_mapping.world_xmin, h = world_mapping.world_ymax - world_mapping.world_ymin;
+    if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(w) || !std::isfinite(h)) return;
+    const float kx = dw / w, ky = dh / h;
+    const DrawingRoom r = room_between_texts(second_title, b, bound);
+    float f = 1.0f;
+    if (program_state.print_to_scale == 0) {
+      if (d.x1 > d.x0) f = std::min(f, (r.right - r.left) / ((d.x1 - d.x0) * kx));
+      // The height shrinks with the scale, except for the tenth of the window
+      // the blocks take.
+      float lo = 0.0f, hi = 1.0f;
+      for (int k = 0; k < 40; ++k) {
+        const float mid = (lo + hi) / 2.0f;
+        (drawing_height_on_device(d, mid * ky) <= r.top - r.bottom ? lo : hi) = mid;
+      }
+      if (drawing_height_on_device(d, ky) > r.top - r.bottom) f = std::min(f, lo);
+      if (!(f > 0.0f)) return;  // no room at any scale: the window stays
+    }
+    // Smaller about its middle, then into the room.
+    const float kx2 = f * kx, ky2 = f * ky;
+    const float width = (d.x1 - d.x0) * kx, width2 = (d.x1 - d.x0) * kx2;
+    const float height = drawing_height_on_device(d, ky), height2 = drawing_height_on_device(d, ky2);
+    const float ux = std::clamp((d.x0 - world_mapping.world_xmin) * kx + (width - width2) / 2.0f, r.left,
+                                std::max(r.left, r.right - width2));
+    const float vy = std::clamp((d.y0 - world_mapping.world_ymin) * ky + (height - height2) / 2.0f, r.bottom,
+                                std::max(r.bottom, r.top - height2));
+    world_mapping.world_xmin = d.x0 - ux / kx2;
+    world_mapping.world_xmax = world_mapping.world_xmin + dw / kx2;
+    world_mapping.world_ymin = d.y0 - vy / ky2;
+    world_mapping.world_ymax = world_mapping.world_ymin + dh / ky2;
+  }
 }
 
 void set_level_colour(const std::int32_t& n, const std::int32_t& i) {

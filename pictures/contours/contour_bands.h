@@ -85,6 +85,23 @@ std::string band_legend_label(const ContourBands& b, const std::int32_t& band, c
 void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record,
                              LegendBound bound);
 
+// A contour picture's drawing: from x0 to x1 and from its foot y0 up to
+// y1, and, with blocks (a section cutting load areas), the load blocks
+// standing on z0, as high as a tenth of the window and up to 4 m or a
+// twentieth of the window more.
+struct DrawingExtent {
+  float x0, x1, y0, y1, z0;
+  bool blocks;
+};
+
+// Keeps the window when the drawing lies clear of the legend, the titles
+// and the axis labels; else makes it smaller (never on a picture to scale)
+// and moves it as little as puts it between them. The legend is the raster
+// legend of b whose labels name the given bound; the second title stands at
+// raster row 45.
+void keep_drawing_clear_of_texts(const DrawingExtent& d, const std::string& second_title, const ContourBands& b,
+                                 LegendBound bound);
+
 // Defines kit colour 61 + i for band i of n (blue to red, or light to dark
 // grey); bands 0 and n + 1 take the colours of bands 1 and n.
 void set_level_colour(const std::int32_t& n, const std::int32_t& i);

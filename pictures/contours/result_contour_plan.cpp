@@ -241,6 +241,13 @@ void draw_titles_and_axis(const Twin& t) {
   draw_text_by_number(10, t.screen ? 35 : 45, 0.0f, 0.0f, 1, 5105, ps.colour_title, 1, 1);
 }
 
+std::string second_title_text() {
+  TextRecord record;
+  std::int32_t length = 0;
+  read_text_record(5105, record, length);
+  return std::string(record.view());
+}
+
 // Step, levels and count of the bands over vmin..vmax; the setting keeps
 // the count of bands it can draw. The steps tried run from 10000 down to 0.001.
 Bands choose_bands(std::int32_t s, float vmin, float vmax) {
@@ -372,7 +379,6 @@ void draw_contour_plan(const Twin& t) {
     set_screen_window(xmin, xmax, ymin, ymax);
   else
     set_report_window(xmin, xmax, ymin, ymax);
-  draw_titles_and_axis(t);
 
   // A load step the calculation has no values of gives no bands. A warning,
   // as for a range too narrow: the screen picture is drawn before the
@@ -380,6 +386,7 @@ void draw_contour_plan(const Twin& t) {
   const std::int32_t step = task.isoline_load_step[s];
   const bool step_known = step >= 1 && step <= task.load_step_count;
   if (!step_known) {
+    draw_titles_and_axis(t);
     show_error_message_value(isoline_step_without_values_message, s);
     if (!t.screen) {
       ps.error_state = 1;
@@ -403,24 +410,28 @@ void draw_contour_plan(const Twin& t) {
 
   Bands b;
   bool banded = read;
-  if (read && t.screen && range_too_narrow(s, vmin, vmax)) {
-    show_error_message(5002);
-    banded = false;
-  }
+  const bool narrow = read && t.screen && range_too_narrow(s, vmin, vmax);
+  if (narrow) banded = false;
+  if (read && !t.screen && vmin == no_box) banded = false;
+  if (banded) b = choose_bands(s, vmin, vmax);
+  // The report's drawing between its legend, titles and axis labels, before
+  // they are drawn: the legend's labels follow the bands.
+  if (banded && !t.screen && b.placed && b.step > 0.001f)
+    keep_drawing_clear_of_texts({xmin, xmax, ymin, ymax, 0.0f, false}, second_title_text(), b, LegendBound::lower);
+  if (step_known) draw_titles_and_axis(t);
+
+  if (narrow) show_error_message(5002);
   if (read && !t.screen && vmin == no_box) {
     show_error_message(5002);
     ps.error_state = 1;
     return;
   }
-  if (banded) {
-    b = choose_bands(s, vmin, vmax);
-    if (!b.placed) {
-      show_error_message(too_many_bands_message);
-      banded = false;
-      if (!t.screen) {
-        ps.error_state = 1;
-        return;
-      }
+  if (banded && !b.placed) {
+    show_error_message(too_many_bands_message);
+    banded = false;
+    if (!t.screen) {
+      ps.error_state = 1;
+      return;
     }
   }
   if (banded && !t.screen && b.step <= 0.001f) {

@@ -670,6 +670,31 @@ TEST_F(ResultContourPlan, TheReportsAxisKeepsClearOfItsCaption) {
   }
 }
 
+// A setting as tall as its window, or as wide: the report lays its areas
+// below the titles and right of the legend, so that no band or outline
+// covers a title, in both copies.
+TEST_F(ResultContourPlan, TheReportsAreasLeaveItsTitlesClear) {
+  struct Case {
+    const char* name;
+    float width, height;
+  };
+  const Case cases[] = {{"tall", 6.0f, 30.0f}, {"wide", 30.0f, 6.0f}, {"14 by 10", 14.0f, 10.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_task(10);
+    calc_test::set_rect(1, 0.0f, 0.0f, c.width, c.height);
+    write_results(results_records([](float x, float y) { return 0.3f + 0.2f * (x + y); }));
+    const auto copies = report_copies::draw_both_copies("contours", std::string("titles_clear_") + c.name,
+                                                        [] { draw_report_result_contours(1); });
+    for (const auto& copy : copies) {
+      for (const auto& [text, fill] : drawing_test::texts_under_later_fills(copy.printed, copy.printed.size()))
+        ADD_FAILURE() << "\"" << text << "\" lies under the fill drawn as primitive " << fill;
+      for (const char* title : {"Setzungen der Lastfl", "Bänder gleicher Setzung in cm"})
+        EXPECT_EQ(report_copies::lines_through_text(copy, title), 0u) << title;
+    }
+  }
+}
+
 // A calculated task: picture 9 as the calculation draws it, then the report
 // picture into both WMF copies, the second to scale; each file read back and
 // converted, the pictures left in pictures_out/ for a person to look at.
