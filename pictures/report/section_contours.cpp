@@ -56,8 +56,14 @@ void draw_first_title(std::int32_t kind, std::int32_t section) {
   std::copy_n(record.data(), 16, title.begin());
   title.replace(16, 7, cp1252(kind == 1 ? "für y =" : "für x ="));
   const float c = kind == 1 ? task.section_x_coord[section] : task.section_y_coord[section];
-  title.replace(23, 6, format_fixed(c, 6, 2));
-  title[29] = '\0';
+  std::string number = format_fixed(c, 6, 2);
+  // A coordinate that F6.2 cannot hold is written whole, after a blank.
+  if (number.find('*') != std::string::npos) {
+    number = format_fixed(c, 15, 2);
+    number.replace(0, number.find_first_not_of(' '), " ");
+  }
+  title.replace(23, number.size(), number);
+  title[23 + number.size()] = '\0';
   draw_text(10, 20, 0.0f, 0.0f, 1, title, ps.colour_title, 2, 1);
 }
 

@@ -449,6 +449,25 @@ TEST_F(SectionContours, ASectionWithoutPointsGivesTheTitleAlone) {
   EXPECT_EQ(rec_->primitives().size(), 1u);
 }
 
+// The coordinate in F6.2 after "=", or, where that cannot hold it, whole
+// after a blank.
+TEST_F(SectionContours, TheTitleShowsTheWholeCoordinate) {
+  calc_point_setup.section_x_points[1] = 0;
+  const std::pair<float, const char*> cases[] = {{5.0f, "Vertikalschnitt für y =  5,00"},
+                                                 {148.0f, "Vertikalschnitt für y =148,00"},
+                                                 {-12.5f, "Vertikalschnitt für y =-12,50"},
+                                                 {1234.0f, "Vertikalschnitt für y = 1234,00"},
+                                                 {-123.0f, "Vertikalschnitt für y = -123,00"},
+                                                 {5678901.0f, "Vertikalschnitt für y = 5678901,00"}};
+  for (const auto& [coordinate, title] : cases) {
+    SCOPED_TRACE(title);
+    rec_->clear();
+    task.section_x_coord[1] = coordinate;
+    draw();
+    EXPECT_EQ(texts(), std::vector<std::string>{title});
+  }
+}
+
 TEST_F(SectionContours, AtMostTheGridsPointsAreRead) {
   calc_point_setup.section_x_points[1] = 300;
   for (std::int32_t i = 4; i <= section_grid_points; ++i) {
