@@ -326,7 +326,7 @@ std::string widest_axis_label() {
   return label;
 }
 
-DrawingRoom room_between_texts(const std::string& second_title, const ContourBands& b, LegendBound bound) {
+DrawingRoom room_between_texts(const DrawingTexts& texts, const ContourBands& b, LegendBound bound) {
   const float gap = printed_letter_height_on_device(0) / 2.0f;
   DrawingRoom r{};
   r.right = static_cast<float>(program_state.device_width) - gap;
@@ -340,11 +340,16 @@ DrawingRoom room_between_texts(const std::string& second_title, const ContourBan
       r.left = std::max(r.left, text_box_on_device(35, 60, 0.0f, 0.0f, 1, band_legend_label(b, band, u, bound),
                                                    1, 1).xmax + gap);
   }
-  r.top = text_box_on_device(10, 45, 0.0f, 0.0f, 1, second_title, 1, 1).ymin - gap;
+  r.top = text_box_on_device(10, 45, 0.0f, 0.0f, 1, texts.second_title, 1, 1).ymin - gap;
   // The labels stand turned on the axis two steps dy above the window's
   // foot, a step above it (dy halved when printed to scale).
-  const float dy = (world_mapping.world_ymax - world_mapping.world_ymin) / (program_state.print_to_scale > 0 ? 80.0f : 40.0f);
-  r.bottom = text_box_on_device(0, 0, world_mapping.world_xmin, world_mapping.world_ymin + 3.0f * dy, 2, widest_axis_label(), 0, 2).ymax + gap;
+  const WorldMapping& w = world_mapping;
+  const float dy = axis_dy((w.world_ymax - w.world_ymin) / 40.0f);
+  r.bottom = text_box_on_device(0, 0, w.world_xmin, w.world_ymin + 3.0f * dy, 2, widest_axis_label(), 0, 2).ymax + gap;
+  // The caption stands on the axis's feet: a tick at the drawing's left
+  // edge stays clear of it.
+  const float caption_x = w.world_xmin + texts.caption_x * (w.world_xmax - w.world_xmin);
+  r.left = std::max(r.left, text_box_on_device(0, 0, caption_x, w.world_ymin + dy, 2, texts.caption, 1, 1).xmax + gap);
   return r;
 }
 
@@ -358,15 +363,16 @@ float drawing_height_on_device(const DrawingExtent& d, float ky) {
 
 }  // namespace
 
-void keep_drawing_clear_of_texts(const DrawingExtent& d, const std::string& second_title, const ContourBands& b,
+void keep_drawing_clear_of_texts(const DrawingExtent& d, const DrawingTexts& texts, const ContourBands& b,
                                  LegendBound bound) {
   const float dw = static_cast<float>(program_state.device_width), dh = static_cast<float>(program_state.device_height);
   // The axis labels follow the window, so the room is found twice.
   for (int round = 0; round < 2; ++round) {
-    const float w = world_mapping.world_xmax - world_mapping.world_xmin, h = world_mapping.world_ymax - world_mapping.world_ymin;
+    const WorldMapping& m = world_mapping;
+    const float w = m.world_xmax - m.world_xmin, h = m.world_ymax - m.world_ymin;
     if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(w) || !std::isfinite(h)) return;
     const float kx = dw / w, ky = dh / h;
-    const DrawingRoom r = room_between_texts(second_title, b, bound);
+    const DrawingRoom r = room_between_texts(texts, b, bound);
     float f = 1.0f;
     if (program_state.print_to_scale == 0) {
       if (d.x1 > d.x0) f = std::min(f, (r.right - r.left) / ((d.x1 - d.x0) * kx));

@@ -94,12 +94,21 @@ struct DrawingExtent {
   bool blocks;
 };
 
-// Keeps the window when the drawing lies clear of the legend, the titles
-// and the axis labels; else makes it smaller (never on a picture to scale)
-// and moves it as little as puts it between them. The legend is the raster
-// legend of b whose labels name the given bound; the second title stands at
-// raster row 45.
-void keep_drawing_clear_of_texts(const DrawingExtent& d, const std::string& second_title, const ContourBands& b,
+// The texts a contour picture's drawing keeps clear of besides its legend:
+// the second title at raster row 45, and the caption at the world point
+// caption_x of the window's width right of its left edge, a tick's length
+// above its foot.
+struct DrawingTexts {
+  std::string second_title;
+  std::string caption;
+  float caption_x = 0.0f;
+};
+
+// Keeps the window when the drawing lies clear of the legend, the titles,
+// the caption and the axis labels; else makes it smaller (never on a
+// picture to scale) and moves it as little as puts it between them. The
+// legend is the raster legend of b whose labels name the given bound.
+void keep_drawing_clear_of_texts(const DrawingExtent& d, const DrawingTexts& texts, const ContourBands& b,
                                  LegendBound bound);
 
 // Defines kit colour 61 + i for band i of n (blue to red, or light to dark

@@ -417,7 +417,8 @@ void draw_contour_plan(const Twin& t) {
   // The report's drawing between its legend, titles and axis labels, before
   // they are drawn: the legend's labels follow the bands.
   if (banded && !t.screen && b.placed && b.step > 0.001f)
-    keep_drawing_clear_of_texts({xmin, xmax, ymin, ymax, 0.0f, false}, second_title_text(), b, LegendBound::lower);
+    keep_drawing_clear_of_texts({xmin, xmax, ymin, ymax, 0.0f, false},
+                                {second_title_text(), picture_caption(7, 8), 1.0f / 50.0f}, b, LegendBound::lower);
   if (step_known) draw_titles_and_axis(t);
 
   if (narrow) show_error_message(5002);

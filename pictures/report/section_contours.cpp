@@ -241,7 +241,8 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
   if (value_kind == 5 && vmin < 0.0f && -vmin > std::abs(vmax)) vmin = -vmax;
   const ContourBands b = section_bands(vmin, vmax);
   keep_drawing_clear_of_texts({xs[1], xs[np], 0.0f, ymax, height, section_cuts_load_areas(kind, section)},
-                              second_title_text(value_kind), b, LegendBound::upper);
+                              {second_title_text(value_kind), picture_caption(385, 431), 1.0f / 100.0f}, b,
+                              LegendBound::upper);
 
   draw_first_title(kind, section);
   float wx0 = wm.world_xmin, wx1 = wm.world_xmax, wy0 = wm.world_ymin, wy1 = wm.world_ymax;
