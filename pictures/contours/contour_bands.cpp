@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/fortran_format.h"
@@ -213,6 +215,8 @@ float choose_band_step(const float& vmin, const float& vmax, const float& larges
 ContourBands place_band_levels(const float& vmin, const float& vmax, const float& step) {
   ContourBands b;
   b.step = step;
+  b.lowest = vmin;
+  b.highest = vmax;
   // Counted in double before any level is walked: levels that lie more
   // steps apart than 4-byte floats can count (from -1000 steps up to the
   // values) or more bands than a picture shows are refused at once.
@@ -242,9 +246,13 @@ ContourBands place_band_levels(const float& vmin, const float& vmax, const float
 std::string band_legend_label(const ContourBands& b, const std::int32_t& band, const float& u, LegendBound bound) {
   // The end band's colour also paints the band beyond it: its row names
   // the range of both, open at that end.
-  const bool below_too = bound == LegendBound::lower && band == 1;
-  const bool above_too = bound == LegendBound::upper && band == b.n;
-  const float value = below_too ? u + b.step : above_too ? u - b.step : u;
+  // A single band's bounds are the values' far ends: its levels lie as far
+  // as a step (up to 100000) beyond them.
+  const bool single = b.n == 1;
+  const bool below_too = !single && bound == LegendBound::lower && band == 1;
+  const bool above_too = !single && bound == LegendBound::upper && band == b.n;
+  const float value = single ? (bound == LegendBound::lower ? b.lowest : b.highest)
+                      : below_too ? u + b.step : above_too ? u - b.step : u;
   const std::string number = format_fixed(value, 9, 2);
   const std::size_t first = std::min(number.find_first_not_of(' '), number.size());
   const std::string word = below_too ? "unter " : above_too ? cp1252("über ") : bound == LegendBound::lower ? "ab " : "bis ";
@@ -299,6 +307,98 @@ void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, c
   }
   if (cut_short && cut_short_record != 0 && fitting > 0)
     draw_text_by_number(0, 0, x0, y - pitch, 2, cut_short_record, ps.colour_title, 1, 1);
+}
+
+namespace {
+
+// Where a report contour picture's drawing may lie between its texts, in
+// device units: right of the legend, below the titles, above the axis
+// labels.
+struct DrawingRoom {
+  float left, right, bottom, top;
+};
+
+// The label of the horizontal axis that takes the most room in the window.
+std::string widest_axis_label() {
+  const float far = std::max(std::fabs(world_mapping.world_xmin), std::fabs(world_mapping.world_xmax));
+  std::string label = format_fixed(far, 12, 1);
+  label.erase(0, std::min(label.find_first_not_of(' '), label.size()));
+  return label;
+}
+
+DrawingRoom room_between_texts(const DrawingTexts& texts, const ContourBands& b, LegendBound bound) {
+  const float gap = printed_letter_height_on_device(0) / 2.0f;
+  DrawingRoom r{};
+  r.right = static_cast<float>(program_state.device_width) - gap;
+  r.left = gap;
+  if (b.placed) {
+    // The rows at either end as labelled (a plan's first "unter", a
+    // section's last "über"), and the values at either end as any other
+    // row would read them.
+    const float low = b.vmin + b.step / 2.0f, high = b.vmax - b.step / 2.0f;
+    for (const auto& [band, u] : {std::pair{1, low}, std::pair{b.n, high}, std::pair{0, low}, std::pair{0, high}})
+      r.left = std::max(r.left, text_box_on_device(35, 60, 0.0f, 0.0f, 1, band_legend_label(b, band, u, bound),
+                                                   1, 1).xmax + gap);
+  }
+  r.top = text_box_on_device(10, 45, 0.0f, 0.0f, 1, texts.second_title, 1, 1).ymin - gap;
+  // The labels stand turned on the axis two steps dy above the window's
+  // foot, a step above it (dy halved when printed to scale).
+  const WorldMapping& w = world_mapping;
+  const float dy = axis_dy((w.world_ymax - w.world_ymin) / 40.0f);
+  r.bottom = text_box_on_device(0, 0, w.world_xmin, w.world_ymin + 3.0f * dy, 2, widest_axis_label(), 0, 2).ymax + gap;
+  // The caption stands on the axis's feet: a tick at the drawing's left
+  // edge stays clear of it.
+  const float caption_x = w.world_xmin + texts.caption_x * (w.world_xmax - w.world_xmin);
+  r.left = std::max(r.left, text_box_on_device(0, 0, caption_x, w.world_ymin + dy, 2, texts.caption, 1, 1).xmax + gap);
+  return r;
+}
+
+// How high the drawing stands on the device at the given y scale.
+float drawing_height_on_device(const DrawingExtent& d, float ky) {
+  const float dh = static_cast<float>(program_state.device_height);
+  const float grid = (d.y1 - d.y0) * ky;
+  if (!d.blocks) return grid;
+  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f);
+}
+
+}  // namespace
+
+void keep_drawing_clear_of_texts(const DrawingExtent& d, const DrawingTexts& texts, const ContourBands& b,
+                                 LegendBound bound) {
+  const float dw = static_cast<float>(program_state.device_width), dh = static_cast<float>(program_state.device_height);
+  // The axis labels follow the window, so the room is found twice.
+  for (int round = 0; round < 2; ++round) {
+    const WorldMapping& m = world_mapping;
+    const float w = m.world_xmax - m.world_xmin, h = m.world_ymax - m.world_ymin;
+    if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(w) || !std::isfinite(h)) return;
+    const float kx = dw / w, ky = dh / h;
+    const DrawingRoom r = room_between_texts(texts, b, bound);
+    float f = 1.0f;
+    if (program_state.print_to_scale == 0) {
+      if (d.x1 > d.x0) f = std::min(f, (r.right - r.left) / ((d.x1 - d.x0) * kx));
+      // The height shrinks with the scale, except for the tenth of the window
+      // the blocks take.
+      float lo = 0.0f, hi = 1.0f;
+      for (int k = 0; k < 40; ++k) {
+        const float mid = (lo + hi) / 2.0f;
+        (drawing_height_on_device(d, mid * ky) <= r.top - r.bottom ? lo : hi) = mid;
+      }
+      if (drawing_height_on_device(d, ky) > r.top - r.bottom) f = std::min(f, lo);
+      if (!(f > 0.0f)) return;  // no room at any scale: the window stays
+    }
+    // Smaller about its middle, then into the room.
+    const float kx2 = f * kx, ky2 = f * ky;
+    const float width = (d.x1 - d.x0) * kx, width2 = (d.x1 - d.x0) * kx2;
+    const float height = drawing_height_on_device(d, ky), height2 = drawing_height_on_device(d, ky2);
+    const float ux = std::clamp((d.x0 - world_mapping.world_xmin) * kx + (width - width2) / 2.0f, r.left,
+                                std::max(r.left, r.right - width2));
+    const float vy = std::clamp((d.y0 - world_mapping.world_ymin) * ky + (height - height2) / 2.0f, r.bottom,
+                                std::max(r.bottom, r.top - height2));
+    world_mapping.world_xmin = d.x0 - ux / kx2;
+    world_mapping.world_xmax = world_mapping.world_xmin + dw / kx2;
+    world_mapping.world_ymin = d.y0 - vy / ky2;
+    world_mapping.world_ymax = world_mapping.world_ymin + dh / ky2;
+  }
 }
 
 void set_level_colour(const std::int32_t& n, const std::int32_t& i) {

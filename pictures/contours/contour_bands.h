@@ -43,13 +43,16 @@ inline constexpr std::int32_t too_many_bands_message = 5271;
 // Bands of one step width: n levels from vmin (the first level less half
 // a step) up to vmax. A range that would need more than the most bands, or
 // whose levels cannot be counted, is not placed: n is 0 then, and nothing
-// is to be drawn.
+// is to be drawn. lowest and highest are the values the bands were placed
+// over.
 struct ContourBands {
   std::int32_t n = 0;
   float vmin = 0.0f;
   float vmax = 0.0f;
   float step = 0.0f;
   bool placed = true;
+  float lowest = 0.0f;
+  float highest = 0.0f;
 };
 
 // Adds step to v; false, leaving v alone, once the sum no longer grows.
@@ -71,7 +74,8 @@ enum class LegendBound { lower, upper };
 // characters or more, a NUL after the text (at the 14th at the earliest).
 // Band 0 shares band 1's colour and band n + 1 band n's: a plan's row of
 // band 1 reads "unter" its upper bound, a section's row of band n "über"
-// its lower bound.
+// its lower bound. With one band its colour paints every value: its row
+// reads "ab" the lowest (a plan) or "bis" the highest value (a section).
 std::string band_legend_label(const ContourBands& b, const std::int32_t& band, const float& u, LegendBound bound);
 // The report's legend on the raster, a box every `every` bands from row 60
 // down in steps of 15, each labelled at its right. A legend that would
@@ -80,6 +84,32 @@ std::string band_legend_label(const ContourBands& b, const std::int32_t& band, c
 // cut_short_record takes the last row that fits unless it is 0.
 void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, const std::int32_t& cut_short_record,
                              LegendBound bound);
+
+// A contour picture's drawing: from x0 to x1 and from its foot y0 up to
+// y1, and, with blocks (a section cutting load areas), the load blocks
+// standing on z0, as high as a tenth of the window and up to 4 m or a
+// twentieth of the window more.
+struct DrawingExtent {
+  float x0, x1, y0, y1, z0;
+  bool blocks;
+};
+
+// The texts a contour picture's drawing keeps clear of besides its legend:
+// the second title at raster row 45, and the caption at the world point
+// caption_x of the window's width right of its left edge, a tick's length
+// above its foot.
+struct DrawingTexts {
+  std::string second_title;
+  std::string caption;
+  float caption_x = 0.0f;
+};
+
+// Keeps the window when the drawing lies clear of the legend, the titles,
+// the caption and the axis labels; else makes it smaller (never on a
+// picture to scale) and moves it as little as puts it between them. The
+// legend is the raster legend of b whose labels name the given bound.
+void keep_drawing_clear_of_texts(const DrawingExtent& d, const DrawingTexts& texts, const ContourBands& b,
+                                 LegendBound bound);
 
 // Defines kit colour 61 + i for band i of n (blue to red, or light to dark
 // grey); bands 0 and n + 1 take the colours of bands 1 and n.

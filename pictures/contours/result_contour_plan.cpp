@@ -21,6 +21,7 @@
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/plan_framing.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "pictures/graphics_frames.h"
 #include "pictures/result_pictures.h"
@@ -232,12 +233,19 @@ void draw_titles_and_axis(const Twin& t) {
   float xmin = wm.world_xmin, xmax = wm.world_xmax, ymin = wm.world_ymin, ymax = wm.world_ymax;
   const float dx = (xmax - xmin) / 50.0f;
   float dy = (ymax - ymin) / 40.0f;
-  draw_axis_with_labels(2, xmin, xmax, ymin, ymax, dx, dy, ps.colour_axes);
-
+  // The caption before the axis, which leaves out the ticks that would cross it.
   const std::string caption = picture_caption(t.screen ? 385 : 7, t.screen ? 0 : 8);
   const float cx = wm.world_xmin + (t.screen ? dx / 2.0f : dx);
-  draw_text(0, 0, cx, wm.world_ymin + dy, 2, caption, ps.colour_axes, 1, 1);
+  draw_text(0, 0, cx, wm.world_ymin + axis_dy(dy), 2, caption, ps.colour_axes, 1, 1);
+  draw_axis_with_labels(2, xmin, xmax, ymin, ymax, dx, dy, ps.colour_axes);
   draw_text_by_number(10, t.screen ? 35 : 45, 0.0f, 0.0f, 1, 5105, ps.colour_title, 1, 1);
+}
+
+std::string second_title_text() {
+  TextRecord record;
+  std::int32_t length = 0;
+  read_text_record(5105, record, length);
+  return std::string(record.view());
 }
 
 // Step, levels and count of the bands over vmin..vmax; the setting keeps
@@ -360,6 +368,7 @@ bool range_too_narrow(std::int32_t s, float vmin, float vmax) {
 // Everything after the frame: window, texts, both passes, outlines and
 // legend.
 void draw_contour_plan(const Twin& t) {
+  const KeptPictureRoom room;
   const std::int32_t s = t.setting;
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
   if (!setting_box(s, xmin, xmax, ymin, ymax)) {
@@ -370,7 +379,6 @@ void draw_contour_plan(const Twin& t) {
     set_screen_window(xmin, xmax, ymin, ymax);
   else
     set_report_window(xmin, xmax, ymin, ymax);
-  draw_titles_and_axis(t);
 
   // A load step the calculation has no values of gives no bands. A warning,
   // as for a range too narrow: the screen picture is drawn before the
@@ -378,6 +386,7 @@ void draw_contour_plan(const Twin& t) {
   const std::int32_t step = task.isoline_load_step[s];
   const bool step_known = step >= 1 && step <= task.load_step_count;
   if (!step_known) {
+    draw_titles_and_axis(t);
     show_error_message_value(isoline_step_without_values_message, s);
     if (!t.screen) {
       ps.error_state = 1;
@@ -401,24 +410,29 @@ void draw_contour_plan(const Twin& t) {
 
   Bands b;
   bool banded = read;
-  if (read && t.screen && range_too_narrow(s, vmin, vmax)) {
-    show_error_message(5002);
-    banded = false;
-  }
+  const bool narrow = read && t.screen && range_too_narrow(s, vmin, vmax);
+  if (narrow) banded = false;
+  if (read && !t.screen && vmin == no_box) banded = false;
+  if (banded) b = choose_bands(s, vmin, vmax);
+  // The report's drawing between its legend, titles and axis labels, before
+  // they are drawn: the legend's labels follow the bands.
+  if (banded && !t.screen && b.placed && b.step > 0.001f)
+    keep_drawing_clear_of_texts({xmin, xmax, ymin, ymax, 0.0f, false},
+                                {second_title_text(), picture_caption(7, 8), 1.0f / 50.0f}, b, LegendBound::lower);
+  if (step_known) draw_titles_and_axis(t);
+
+  if (narrow) show_error_message(5002);
   if (read && !t.screen && vmin == no_box) {
     show_error_message(5002);
     ps.error_state = 1;
     return;
   }
-  if (banded) {
-    b = choose_bands(s, vmin, vmax);
-    if (!b.placed) {
-      show_error_message(too_many_bands_message);
-      banded = false;
-      if (!t.screen) {
-        ps.error_state = 1;
-        return;
-      }
+  if (banded && !b.placed) {
+    show_error_message(too_many_bands_message);
+    banded = false;
+    if (!t.screen) {
+      ps.error_state = 1;
+      return;
     }
   }
   if (banded && !t.screen && b.step <= 0.001f) {

@@ -255,9 +255,11 @@ void draw_axis_label(float x, float y, float value, std::int32_t colour, std::in
 
 }  // namespace
 
+float axis_dy(float dy) { return ps.print_to_scale > 0 ? dy * 0.5f : dy; }
+
 void draw_axis_with_labels(const std::int32_t& kind, float& xmin, float& xmax, float& ymin, float& ymax,
                            const float& dx, float& dy, const std::int32_t& colour) {
-  if (ps.print_to_scale > 0) dy = dy * 0.5f;
+  dy = axis_dy(dy);
   if (xmax == xmin) xmax = xmin + 1.0f;
   if (ymax == ymin) ymax = ymin + 1.0f;
   Ticks t;
@@ -269,7 +271,9 @@ void draw_axis_with_labels(const std::int32_t& kind, float& xmin, float& xmax, f
     const std::int32_t n = tick_count(t);
     for (std::int32_t i = 0; i < n; ++i) {
       float x = t.first + static_cast<float>(i) * t.step;
-      if (x < wm.world_xmin + 2.0f * t.step / 3.0f && wm.world_xmin >= 0.0f) {
+      const bool crosses_text = picture_room_crossed(map_x(wm.pen_x), map_y(wm.pen_y), map_x(x), map_y(ya)) ||
+                                picture_room_crossed(map_x(x), map_y(ya), map_x(x), map_y(ya - dy));
+      if ((x < wm.world_xmin + 2.0f * t.step / 3.0f && wm.world_xmin >= 0.0f) || crosses_text) {
         wm.pen_x = x + t.step;
         wm.pen_y = ya - dy;
       } else if (x + dx <= wm.world_xmax) {

@@ -54,7 +54,10 @@ float character_height_on_device(const std::int32_t& size);
 std::string picture_caption(const std::int32_t& plain, const std::int32_t& to_scale);
 // Kind 2 a horizontal axis, 3 and -3 a vertical one (labels |y| or the
 // elevation for 3, -y for -3), with ticks and labels. Equal limits are
-// widened by 1 in the caller's variables, dy halved when printed to scale.
+// widened by 1 in the caller's variables, dy halved when printed to scale
+// (axis_dy). A tick of kind 2 whose line or the axis up to it would pass
+// through a text noted before (the caption) is left out.
+float axis_dy(float dy);
 void draw_axis_with_labels(const std::int32_t& kind, float& xmin, float& xmax, float& ymin, float& ymax,
                            const float& dx, float& dy, const std::int32_t& colour);
 // A vertical dimension between the levels y1 and y2 at x = position.

@@ -129,6 +129,11 @@ bool picture_room_free(const DeviceBox& box) {
          std::none_of(room.lines.begin(), room.lines.end(), [&](const NotedLine& l) { return meets(l, box); });
 }
 
+bool picture_room_crossed(float x0, float y0, float x1, float y1) {
+  return std::any_of(room.boxes.begin(), room.boxes.end(),
+                     [&](const DeviceBox& b) { return segment_meets_box(b, x0, y0, x1, y1); });
+}
+
 float free_room_to_the_right(DeviceBox box, float x_end, float gap) {
   const float width = box.xmax - box.xmin;
   // Each move passes at least one box or line, so there are no more moves

@@ -49,6 +49,10 @@ void note_picture_line(float x0, float y0, float x1, float y1);
 // noted line.
 bool picture_room_free(const DeviceBox& box);
 
+// Whether the segment from (x0, y0) to (x1, y1), in device units, passes
+// through a noted box.
+bool picture_room_crossed(float x0, float y0, float x1, float y1);
+
 // Where the box, moved to the right past the noted boxes and lines in its
 // way (and `gap` further), has room ending before x_end: its new left edge,
 // or NaN when it has none.

@@ -56,8 +56,14 @@ void draw_first_title(std::int32_t kind, std::int32_t section) {
   std::copy_n(record.data(), 16, title.begin());
   title.replace(16, 7, cp1252(kind == 1 ? "für y =" : "für x ="));
   const float c = kind == 1 ? task.section_x_coord[section] : task.section_y_coord[section];
-  title.replace(23, 6, format_fixed(c, 6, 2));
-  title[29] = '\0';
+  std::string number = format_fixed(c, 6, 2);
+  // A coordinate that F6.2 cannot hold is written whole, after a blank.
+  if (number.find('*') != std::string::npos) {
+    number = format_fixed(c, 15, 2);
+    number.replace(0, number.find_first_not_of(' '), " ");
+  }
+  title.replace(23, number.size(), number);
+  title[23 + number.size()] = '\0';
   draw_text(10, 20, 0.0f, 0.0f, 1, title, ps.colour_title, 2, 1);
 }
 
@@ -188,97 +194,6 @@ void draw_layer_names(std::int32_t np, const SectionAbscissas& xs, const PointLe
   }
 }
 
-// Where the drawing may lie between its texts, in device units: right of
-// the legend, below the titles, above the axis labels.
-struct DrawingRoom {
-  float left, right, bottom, top;
-};
-
-// The label of the horizontal axis that takes the most room in the window.
-std::string widest_axis_label() {
-  const float far = std::max(std::fabs(wm.world_xmin), std::fabs(wm.world_xmax));
-  std::string label = format_fixed(far, 12, 1);
-  label.erase(0, std::min(label.find_first_not_of(' '), label.size()));
-  return label;
-}
-
-DrawingRoom room_between_texts(const std::string& second_title, const ContourBands& b) {
-  const float gap = printed_letter_height_on_device(0) / 2.0f;
-  DrawingRoom r{};
-  r.right = static_cast<float>(ps.device_width) - gap;
-  r.left = gap;
-  if (b.placed) {
-    // The rows at either end as labelled (the last "über"), and the values
-    // at either end as any other row would read them.
-    const float low = b.vmin + b.step / 2.0f, high = b.vmax - b.step / 2.0f;
-    for (const auto& [band, u] : {std::pair{1, low}, std::pair{b.n, high}, std::pair{0, low}, std::pair{0, high}})
-      r.left = std::max(r.left, text_box_on_device(35, 60, 0.0f, 0.0f, 1, band_legend_label(b, band, u, LegendBound::upper),
-                                                   1, 1).xmax + gap);
-  }
-  r.top = text_box_on_device(10, 45, 0.0f, 0.0f, 1, second_title, 1, 1).ymin - gap;
-  // The labels stand turned on the axis two steps dy above the window's
-  // foot, a step above it (dy halved when printed to scale).
-  const float dy = (wm.world_ymax - wm.world_ymin) / (ps.print_to_scale > 0 ? 80.0f : 40.0f);
-  r.bottom = text_box_on_device(0, 0, wm.world_xmin, wm.world_ymin + 3.0f * dy, 2, widest_axis_label(), 0, 2).ymax + gap;
-  return r;
-}
-
-// The drawing: the grid from x0 to x1 and from its foot y0 up to y1, and,
-// when the section cuts load areas, their load blocks standing on z0, as
-// high as a tenth of the window and up to 4 m or a twentieth of the window
-// more.
-struct DrawingExtent {
-  float x0, x1, y0, y1, z0;
-  bool blocks;
-};
-
-// How high the drawing stands on the device at the given y scale.
-float drawing_height_on_device(const DrawingExtent& d, float ky) {
-  const float dh = static_cast<float>(ps.device_height);
-  const float grid = (d.y1 - d.y0) * ky;
-  if (!d.blocks) return grid;
-  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f);
-}
-
-// Keeps the window when the drawing lies clear of the legend, the titles
-// and the axis labels; else makes it smaller (never on a picture to scale)
-// and moves it as little as puts it between them.
-void keep_drawing_clear_of_texts(const DrawingExtent& d, const std::string& second_title, const ContourBands& b) {
-  const float dw = static_cast<float>(ps.device_width), dh = static_cast<float>(ps.device_height);
-  // The axis labels follow the window, so the room is found twice.
-  for (int round = 0; round < 2; ++round) {
-    const float w = wm.world_xmax - wm.world_xmin, h = wm.world_ymax - wm.world_ymin;
-    if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(w) || !std::isfinite(h)) return;
-    const float kx = dw / w, ky = dh / h;
-    const DrawingRoom r = room_between_texts(second_title, b);
-    float f = 1.0f;
-    if (ps.print_to_scale == 0) {
-      if (d.x1 > d.x0) f = std::min(f, (r.right - r.left) / ((d.x1 - d.x0) * kx));
-      // The height shrinks with the scale, except for the tenth of the window
-      // the blocks take.
-      float lo = 0.0f, hi = 1.0f;
-      for (int k = 0; k < 40; ++k) {
-        const float mid = (lo + hi) / 2.0f;
-        (drawing_height_on_device(d, mid * ky) <= r.top - r.bottom ? lo : hi) = mid;
-      }
-      if (drawing_height_on_device(d, ky) > r.top - r.bottom) f = std::min(f, lo);
-      if (!(f > 0.0f)) return;  // no room at any scale: the window stays
-    }
-    // Smaller about its middle, then into the room.
-    const float kx2 = f * kx, ky2 = f * ky;
-    const float width = (d.x1 - d.x0) * kx, width2 = (d.x1 - d.x0) * kx2;
-    const float height = drawing_height_on_device(d, ky), height2 = drawing_height_on_device(d, ky2);
-    const float ux = std::clamp((d.x0 - wm.world_xmin) * kx + (width - width2) / 2.0f, r.left,
-                                std::max(r.left, r.right - width2));
-    const float vy = std::clamp((d.y0 - wm.world_ymin) * ky + (height - height2) / 2.0f, r.bottom,
-                                std::max(r.bottom, r.top - height2));
-    wm.world_xmin = d.x0 - ux / kx2;
-    wm.world_xmax = wm.world_xmin + dw / kx2;
-    wm.world_ymin = d.y0 - vy / ky2;
-    wm.world_ymax = wm.world_ymin + dh / ky2;
-  }
-}
-
 std::string second_title_text(std::int32_t value_kind) {
   TextRecord record;
   std::int32_t length = 0;
@@ -326,14 +241,17 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
   if (value_kind == 5 && vmin < 0.0f && -vmin > std::abs(vmax)) vmin = -vmax;
   const ContourBands b = section_bands(vmin, vmax);
   keep_drawing_clear_of_texts({xs[1], xs[np], 0.0f, ymax, height, section_cuts_load_areas(kind, section)},
-                              second_title_text(value_kind), b);
+                              {second_title_text(value_kind), picture_caption(385, 431), 1.0f / 100.0f}, b,
+                              LegendBound::upper);
 
   draw_first_title(kind, section);
   float wx0 = wm.world_xmin, wx1 = wm.world_xmax, wy0 = wm.world_ymin, wy1 = wm.world_ymax;
   const float dx = (wx1 - wx0) / 50.0f;
   float dy = (wy1 - wy0) / 40.0f;
+  // The caption before the axis, which leaves out the ticks that would cross it.
+  draw_text(0, 0, wm.world_xmin + dx / 2.0f, wm.world_ymin + axis_dy(dy), 2, picture_caption(385, 431), ps.colour_axes,
+            1, 1);
   draw_axis_with_labels(2, wx0, wx1, wy0, wy1, dx, dy, ps.colour_axes);
-  draw_text(0, 0, wm.world_xmin + dx / 2.0f, wm.world_ymin + dy, 2, picture_caption(385, 431), ps.colour_axes, 1, 1);
   draw_text_by_number(10, 45, 0.0f, 0.0f, 1, value_kind == 1 || value_kind == 2 ? 5106 : 5105, ps.colour_title, 1, 1);
 
   contour_polygon_store.poly_count = 0;

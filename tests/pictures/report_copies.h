@@ -143,6 +143,20 @@ inline std::vector<drawing_test::Extent> name_boxes(const CopyText& c, const std
   return out;
 }
 
+// How many lines of the copy pass through the printed box of its text
+// that starts with `text` (which must be there).
+inline std::size_t lines_through_text(const CopyText& c, const std::string& text) {
+  const auto at = std::find_if(c.printed.begin(), c.printed.end(), [&](const kit::graphics::Primitive& p) {
+    return p.kind == kit::graphics::PrimitiveKind::text && trimmed(p.text).starts_with(text);
+  });
+  EXPECT_NE(at, c.printed.end()) << "no text \"" << text << "\"";
+  if (at == c.printed.end()) return 0;
+  const drawing_test::Extent box = drawing_test::printed_extent(*at);
+  return static_cast<std::size_t>(std::count_if(c.printed.begin(), c.printed.end(), [&](const kit::graphics::Primitive& p) {
+    return p.kind == kit::graphics::PrimitiveKind::polyline && drawing_test::lines_meet(p.points, box, false);
+  }));
+}
+
 // A copy whose words stand clear: no text under a fill of the drawing drawn
 // after it (the drawing ends where a legend drawn after it begins, at the
 // text starting with legend_heading), and the names apart from each other

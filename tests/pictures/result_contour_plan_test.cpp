@@ -36,6 +36,7 @@
 #include "task/task_data/task_paths.h"
 #include "tests/calculation/calc_task_fixture.h"
 #include "tests/pictures/drawing_fixture.h"
+#include "tests/pictures/report_copies.h"
 #include "tests/support/test_env.h"
 
 using kit::graphics::Primitive;
@@ -312,6 +313,35 @@ TEST_F(ResultContourPlan, AFlatResultShowsOutlinesOnTheScreenAndBandZeroInTheRep
   EXPECT_EQ(report.band_colours, std::vector<std::int32_t>(16, 61));  // 8 cells of two triangles
   EXPECT_TRUE(report.legend_colours.empty());
   EXPECT_EQ(report.outline_lines, 4u);
+}
+
+// The report's one band of a field of one value, or of a range too small
+// for any step (step 10000): its row names the lowest value, not a level a
+// step away.
+TEST_F(ResultContourPlan, AReportsSingleBandTellsTheFieldsValue) {
+  struct Case {
+    const char* name;
+    float low, high;  // along x
+    const char* label;
+  };
+  const Case cases[] = {
+      {"all zero", 0.0f, 0.0f, "ab 0,00"},
+      {"all -3", -3.0f, -3.0f, "ab -3,00"},
+      {"0 to 0.0004", 0.0f, 0.0004f, "ab 0,00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_task(10);
+    write_results(results_records(along_x(c.low, c.high)));
+    clear_reported_messages(1);
+    program_state.error_state = 0;
+    const PrimitiveList& list = draw(false);
+    const Drawn d = split(list, kit_colour(13));
+    EXPECT_EQ(reported_messages.reported_count, 0);
+    EXPECT_EQ(d.legend_texts, std::vector<std::string>{c.label});
+    drawing_test::expect_legend_tells_band_ranges(list, d.legend_first,
+                                                  [&](std::int32_t) { return std::pair{c.low, c.high}; });
+  }
 }
 
 TEST_F(ResultContourPlan, RigidRectanglesInterpolateAlikeWhicheverWayTheirCornersRun) {
@@ -622,6 +652,46 @@ TEST_F(ResultContourPlan, TheReportsLegendStaysInsideThePictureAndAboveTheCaptio
     EXPECT_EQ(drawing_test::primitives_over_edge_or_caption(rec_->primitives(), d.legend_first, 1600.0f, 1104.0f,
                                                             "Koordinaten in m"),
               std::vector<std::size_t>{});
+  }
+}
+
+// Areas from x = 0 or just right of it put the axis's first tick near the
+// left edge, where the caption stands: the axis leaves out what would cross
+// it, in both report copies.
+TEST_F(ResultContourPlan, TheReportsAxisKeepsClearOfItsCaption) {
+  for (const float start : {0.0f, 5.0f}) {
+    SCOPED_TRACE(start);
+    set_task(10);
+    calc_test::set_rect(1, start, 0.0f, start + 10.0f, 6.0f);
+    write_results(results_records([&](float x, float) { return 0.3f + 0.7f * (x - start); }));
+    for (const auto& copy :
+         report_copies::draw_both_copies("contours", "axis_caption", [] { draw_report_result_contours(1); }))
+      EXPECT_EQ(report_copies::lines_through_text(copy, "Koordinaten in m"), 0u);
+  }
+}
+
+// A setting as tall as its window, or as wide: the report lays its areas
+// below the titles and right of the legend, so that no band or outline
+// covers a title, in both copies.
+TEST_F(ResultContourPlan, TheReportsAreasLeaveItsTitlesClear) {
+  struct Case {
+    const char* name;
+    float width, height;
+  };
+  const Case cases[] = {{"tall", 6.0f, 30.0f}, {"wide", 30.0f, 6.0f}, {"14 by 10", 14.0f, 10.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_task(10);
+    calc_test::set_rect(1, 0.0f, 0.0f, c.width, c.height);
+    write_results(results_records([](float x, float y) { return 0.3f + 0.2f * (x + y); }));
+    const auto copies = report_copies::draw_both_copies("contours", std::string("titles_clear_") + c.name,
+                                                        [] { draw_report_result_contours(1); });
+    for (const auto& copy : copies) {
+      for (const auto& [text, fill] : drawing_test::texts_under_later_fills(copy.printed, copy.printed.size()))
+        ADD_FAILURE() << "\"" << text << "\" lies under the fill drawn as primitive " << fill;
+      for (const char* title : {"Setzungen der Lastfl", "Bänder gleicher Setzung in cm"})
+        EXPECT_EQ(report_copies::lines_through_text(copy, title), 0u) << title;
+    }
   }
 }
 

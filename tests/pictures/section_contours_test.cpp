@@ -162,6 +162,45 @@ TEST_F(SectionContours, EachPaintedColoursLegendRowHoldsTheValuesPaintedInIt) {
   program_state.colour_mode = 1;
 }
 
+// A field of one value, or of a range too small for any step, falls into
+// one band, step 100000: its row names the highest value, not a level a
+// step away that F9.2 cannot show; a band placed above every value (5 lies
+// under the first level 50000) has no row.
+TEST_F(SectionContours, AFieldOfOneBandsColourTellsItsValue) {
+  struct Case {
+    const char* name;
+    float top, bottom;  // values of rows 1 and 6, linear between
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"all zero", 0.0f, 0.0f, {"bis 0,00"}},
+      {"all -3", -3.0f, -3.0f, {"bis -3,00"}},
+      {"-0.0002 to 0", 0.0f, -0.0002f, {"bis 0,00"}},
+      {"all 5", 5.0f, 5.0f, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    task.section_x_value_kind[1] = 3;
+    set_values([&](std::int32_t, std::int32_t j) { return c.top + (c.bottom - c.top) * static_cast<float>(j - 1) / 5.0f; });
+    draw();
+    EXPECT_EQ(legend_labels(), c.labels);
+    for (const std::string& t : texts()) EXPECT_EQ(t.find('*'), std::string::npos) << t;
+    const kit::graphics::PrimitiveList& list = rec_->primitives();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const Primitive& p) {
+      return p.kind == PrimitiveKind::polygon && p.colour_index >= 61;
+    }));  // the field is painted
+    if (c.labels.empty()) continue;
+    std::size_t legend = 0;
+    while (legend < list.size() && !(list[legend].kind == PrimitiveKind::text && list[legend].text.starts_with("bis ")))
+      ++legend;
+    while (legend > 0 && list[legend].kind != PrimitiveKind::polygon) --legend;
+    drawing_test::expect_legend_tells_band_ranges(list, legend, [&](std::int32_t) {
+      return std::pair{std::min(c.top, c.bottom), std::max(c.top, c.bottom)};
+    });
+  }
+}
+
 TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCaption) {
   // 0 to 39: step 2, 20 bands, each with its box and label
   set_values([](std::int32_t, std::int32_t j) { return 39.0f * static_cast<float>(j - 1) / 5.0f; });
@@ -237,6 +276,17 @@ TEST_F(SectionContours, TheDrawingKeepsClearOfTheLegendTheTitlesAndTheAxisLabels
       EXPECT_GE(report_copies::expect_words_clear(copy, c.names), 3u);
       EXPECT_GT(copy.polygons, 20u);  // the bands are there
     }
+  }
+}
+
+// A section from x = 0 puts the axis's first tick near the left edge,
+// where the caption stands: the axis leaves out what would cross it.
+TEST_F(SectionContours, TheAxisKeepsClearOfItsCaption) {
+  for (const float start : {0.0f, 3.0f}) {
+    SCOPED_TRACE(start);
+    for (std::int32_t i = 1; i <= 3; ++i) g_->xs[i] = start + 10.0f * static_cast<float>(i - 1);
+    for (const auto& copy : report_copies::draw_both_copies("section_contours", "axis_caption", [&] { draw(); }))
+      EXPECT_EQ(report_copies::lines_through_text(copy, "Koordinaten in m"), 0u);
   }
 }
 
@@ -397,6 +447,25 @@ TEST_F(SectionContours, ASectionWithoutPointsGivesTheTitleAlone) {
   draw();
   EXPECT_EQ(texts(), std::vector<std::string>{"Vertikalschnitt für y = 10,00"});
   EXPECT_EQ(rec_->primitives().size(), 1u);
+}
+
+// The coordinate in F6.2 after "=", or, where that cannot hold it, whole
+// after a blank.
+TEST_F(SectionContours, TheTitleShowsTheWholeCoordinate) {
+  calc_point_setup.section_x_points[1] = 0;
+  const std::pair<float, const char*> cases[] = {{5.0f, "Vertikalschnitt für y =  5,00"},
+                                                 {148.0f, "Vertikalschnitt für y =148,00"},
+                                                 {-12.5f, "Vertikalschnitt für y =-12,50"},
+                                                 {1234.0f, "Vertikalschnitt für y = 1234,00"},
+                                                 {-123.0f, "Vertikalschnitt für y = -123,00"},
+                                                 {5678901.0f, "Vertikalschnitt für y = 5678901,00"}};
+  for (const auto& [coordinate, title] : cases) {
+    SCOPED_TRACE(title);
+    rec_->clear();
+    task.section_x_coord[1] = coordinate;
+    draw();
+    EXPECT_EQ(texts(), std::vector<std::string>{title});
+  }
 }
 
 TEST_F(SectionContours, AtMostTheGridsPointsAreRead) {
