@@ -4,6 +4,7 @@
 // it covers nothing of them and stays inside the picture. Boxes are in
 // device units, y growing upward.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,20 @@ DeviceBox world_box_on_device(float x0, float y0, float x1, float y1);
 // through the inside of the box.
 bool segment_meets_box(const DeviceBox& box, float x0, float y0, float x1, float y1);
 
+// A point on the device.
+struct DevicePoint {
+  float x = 0.0f, y = 0.0f;
+};
+
+// Whether the box lies above the line through the points `lower` and below
+// the line through `upper` (x increasing), both running under its whole
+// width: a name inside its layer, crossed by neither of its boundaries.
+bool box_between_lines(const DeviceBox& box, const std::vector<DevicePoint>& lower,
+                       const std::vector<DevicePoint>& upper);
+
+// What a box must pass besides lying in free room; an empty one lets any pass.
+using BoxTest = std::function<bool(const DeviceBox&)>;
+
 // Keeps room for one picture while it lives: the boxes noted before it are
 // forgotten, and none is noted once it ends.
 class KeptPictureRoom {
@@ -45,6 +60,6 @@ void note_picture_room(const DeviceBox& box);
 bool picture_room_free(const DeviceBox& box);
 
 // Where the box, moved to the right past the noted boxes in its way (and
-// `gap` further), has room ending before x_end: its new left edge, or NaN
-// when it has none.
-float free_room_to_the_right(DeviceBox box, float x_end, float gap);
+// `gap` further), first has room ending before x_end: its new left edge, or
+// NaN when it has none or the box does not pass `fits` there.
+float free_room_to_the_right(DeviceBox box, float x_end, float gap, const BoxTest& fits = {});

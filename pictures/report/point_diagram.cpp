@@ -155,11 +155,11 @@ struct Drawn {
 };
 
 // A layer's name in the middle of the layer or, where it has no room
-// there, at the first height that gives it room with its base line in the
-// layer's part below the foundation (level, 0 for none), stepping down from
-// its top, else moved to the right past what is in its way; left out where
-// the layer gives it none. A name that would reach past x_end, into the next
-// diagram, moves left to end there.
+// there, at the first height that gives it room in the layer's part below
+// the foundation (level, 0 for none), stepping down from its top, else moved
+// to the right past what is in its way; always between the layer's
+// boundaries, and left out where the layer gives it no room. A name that
+// would reach past x_end, into the next diagram, moves left to end there.
 void draw_layer_name(std::string_view name, float x, float x_end, float upper, float lower, float level,
                      const Layout& L, std::int32_t colour) {
   const DeviceBox box = text_box_on_device(0, 0, x, L.T, 2, name, 0, 1);
@@ -172,7 +172,9 @@ void draw_layer_name(std::string_view name, float x, float x_end, float upper, f
   const float bottom = std::max(L.T - lower, wm.world_ymin);
   if (letter > 0.0f)
     for (float y = top - letter; y >= bottom; y -= letter / 4.0f) spots.push_back({x, y});
-  draw_text_where_free(spots, name, colour, 0, x_end);
+  const float upper_line = map_y(top), lower_line = map_y(L.T - lower);
+  draw_text_where_free(spots, name, colour, 0, x_end,
+                       [&](const DeviceBox& b) { return lower_line <= b.ymin && b.ymax <= upper_line; });
 }
 
 // The layer boundaries at the point, below the fill of its column field

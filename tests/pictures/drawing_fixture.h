@@ -208,6 +208,26 @@ inline bool fill_covers(const kit::graphics::Primitive& polygon, const Extent& b
   return inside;
 }
 
+// What the printed box of text `t` of the list meets: a line (a polyline
+// for which `counts` holds), a polygon (its outline or its fill) when
+// polygons count, or the printed box of another text; empty when nothing.
+inline std::string what_text_meets(const kit::graphics::PrimitiveList& list, std::size_t t, bool polygons,
+                                   const std::function<bool(const kit::graphics::Primitive&)>& counts = {}) {
+  const Extent box = printed_extent(list[t]);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const kit::graphics::Primitive& p = list[i];
+    if (i == t) continue;
+    if (p.kind == kit::graphics::PrimitiveKind::polyline && (!counts || counts(p)) && lines_meet(p.points, box, false))
+      return "the line drawn as primitive " + std::to_string(i);
+    if (polygons && p.kind == kit::graphics::PrimitiveKind::polygon && fill_covers(p, box))
+      return "the polygon drawn as primitive " + std::to_string(i);
+    const Extent other = p.kind == kit::graphics::PrimitiveKind::text ? printed_extent(p) : Extent{};
+    if (other.xmax > other.xmin && other.overlaps(box))
+      return "the text \"" + p.text.substr(0, p.text.find_last_not_of(std::string(" \0", 2)) + 1) + "\"";
+  }
+  return {};
+}
+
 // The texts of a picture (primitives with their printed letter height) that
 // a solid fill of its drawing (the primitives before `drawing_end`) drawn
 // after them covers, each with the fill's index.
