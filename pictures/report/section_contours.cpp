@@ -221,7 +221,7 @@ DrawingRoom room_between_texts(const std::string& second_title, const ContourBan
 // The drawing: the grid from x0 to x1 and from its foot y0 up to y1, and,
 // when the section cuts load areas, their load blocks standing on z0, as
 // high as a tenth of the window and up to 4 m or a twentieth of the window
-// more.
+// more, with the load's value a quarter letter above them.
 struct DrawingExtent {
   float x0, x1, y0, y1, z0;
   bool blocks;
@@ -232,7 +232,9 @@ float drawing_height_on_device(const DrawingExtent& d, float ky) {
   const float dh = static_cast<float>(ps.device_height);
   const float grid = (d.y1 - d.y0) * ky;
   if (!d.blocks) return grid;
-  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f);
+  // The value's box: from a quarter of the letter height below its base line to the full height above it.
+  const float value = 1.5f * printed_letter_height_on_device(0);
+  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f + value);
 }
 
 // Keeps the window when the drawing lies clear of the legend, the titles

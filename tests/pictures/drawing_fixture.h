@@ -173,11 +173,18 @@ inline void expect_legend_tells_band_ranges(const kit::graphics::PrimitiveList& 
 
 // The box a text is printed in: as the report's word processor sets Arial,
 // each character at most 0.6 of the letter height wide, descenders a
-// quarter of it below the base line. Taken from a primitive whose height is
-// the printed one.
+// quarter of it below the base line; blanks at its start print nothing.
+// Taken from a primitive whose height is the printed one.
 inline Extent printed_extent(const kit::graphics::Primitive& p) {
   kit::graphics::Primitive q = p;
   q.char_width = 0.6f * q.char_height;
+  const std::size_t blanks = std::min(q.text.find_first_not_of(' '), q.text.size());
+  q.text.erase(0, blanks);
+  if (!q.points.empty()) {
+    const float a = q.angle * 3.14159265f / 180.0f, along = static_cast<float>(blanks) * q.char_width;
+    q.points[0].x += along * std::cos(a);
+    q.points[0].y += along * std::sin(a);
+  }
   return extent_of(q, 0.25f);
 }
 

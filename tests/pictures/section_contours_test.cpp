@@ -189,9 +189,9 @@ TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCapt
 // A section at y = 10 through the ground's inclined layers, 21 points along
 // it with 21 rows of levels down to its last bottom, the stress growing
 // with depth and under the load areas (each `area_width` m along the
-// section, one every `area_pitch` m). Each layer's name stands where no
-// line of the drawing and no other text meets it, between its layer's
-// boundaries; a name without such room is left out.
+// section, one every `area_pitch` m). The load's value and each layer's name
+// stand where no line of the drawing and no other text meets them, each name
+// between its layer's boundaries; a name without such room is left out.
 TEST_F(SectionContours, TheDrawingKeepsClearOfTheLegendTheTitlesAndTheAxisLabelsAndItsWordsOfItsLines) {
   struct Case {
     const char* name;
@@ -249,6 +249,19 @@ TEST_F(SectionContours, TheDrawingKeepsClearOfTheLegendTheTitlesAndTheAxisLabels
       // the grid is drawn from its deepest level, at height 0, up
       report_copies::expect_names_inside_layers(copy, windows[n], ground.names, ground.bottoms.back(), ground.width,
                                                 [&](std::int32_t k, float x) { return ground.depth(k, x); });
+      std::size_t values = 0;
+      for (std::size_t i = 0; i < copy.printed.size(); ++i) {
+        const Primitive& p = copy.printed[i];
+        const std::string text = report_copies::trimmed(p.text);
+        if (p.kind != PrimitiveKind::text || !text.ends_with("(kN/m2)")) continue;
+        ++values;
+        EXPECT_EQ(drawing_test::what_text_meets(copy.printed, i, true), "") << text;
+        const drawing_test::Extent box = drawing_test::printed_extent(p);
+        EXPECT_TRUE(box.xmin >= 2.0f && box.ymin >= 2.0f && box.xmax <= copy.width - 2.0f &&
+                    box.ymax <= copy.height - 2.0f)
+            << text << " reaches past the frame";
+      }
+      EXPECT_EQ(values, 1u);  // the one wide block's or the widest narrow one's
     }
   }
 }
