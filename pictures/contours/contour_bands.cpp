@@ -358,7 +358,10 @@ float drawing_height_on_device(const DrawingExtent& d, float ky) {
   const float dh = static_cast<float>(program_state.device_height);
   const float grid = (d.y1 - d.y0) * ky;
   if (!d.blocks) return grid;
-  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f);
+  // The load's value above the blocks: its box from a quarter of the letter
+  // height below its base line to the full height above it.
+  const float value = 1.5f * printed_letter_height_on_device(0);
+  return std::max(grid, (d.z0 - d.y0) * ky + std::min(4.0f * ky, dh / 20.0f) + dh / 10.0f + value);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void draw_raster_band_legend(const ContourBands& b, const std::int32_t& every, c
 // A contour picture's drawing: from x0 to x1 and from its foot y0 up to
 // y1, and, with blocks (a section cutting load areas), the load blocks
 // standing on z0, as high as a tenth of the window and up to 4 m or a
-// twentieth of the window more.
+// twentieth of the window more, with the load's value above them.
 struct DrawingExtent {
   float x0, x1, y0, y1, z0;
   bool blocks;

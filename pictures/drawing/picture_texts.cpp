@@ -137,11 +137,11 @@ DeviceBox text_box_on_device(const std::int32_t& ix, const std::int32_t& iy, con
 }
 
 bool draw_text_where_free(const std::vector<TextSpot>& spots, std::string_view text, const std::int32_t& colour,
-                          const std::int32_t& size, const float& slide_to) {
+                          const std::int32_t& size, const float& slide_to, const BoxTest& fits) {
   for (const TextSpot& at : spots) {
     const DeviceBox box = text_box_on_device(0, 0, at.x, at.y, 2, text, size, 1);
     // A blank text takes no room.
-    if (!box.empty() && !picture_room_free(box)) continue;
+    if (!box.empty() && (!picture_room_free(box) || (fits && !fits(box)))) continue;
     draw_typed_text(at.x, at.y, text, colour, size);
     return true;
   }
@@ -149,13 +149,42 @@ bool draw_text_where_free(const std::vector<TextSpot>& spots, std::string_view t
     const DeviceBox box = text_box_on_device(0, 0, at.x, at.y, 2, text, size, 1);
     if (box.empty()) break;
     // A letter's height apart, so that it does not read as one with what it passed.
-    const float moved = free_room_to_the_right(box, map_x(slide_to), printed_letter_height_on_device(size));
+    const float moved = free_room_to_the_right(box, map_x(slide_to), printed_letter_height_on_device(size), fits);
     if (!std::isfinite(moved)) continue;
     const float x = unmap_x(map_x(at.x) + moved - box.xmin);
     draw_typed_text(x, at.y, text, colour, size);
     return true;
   }
   return false;
+}
+
+bool draw_name_inside_layer(const std::vector<LayerAt>& layer, std::string_view name, const std::int32_t& colour) {
+  const DeviceBox box = text_box_on_device(0, 0, 0.0f, 0.0f, 2, name, 0, 1);
+  if (box.empty() || layer.empty()) return false;
+  std::vector<DevicePoint> upper, lower;
+  for (const LayerAt& at : layer) {
+    upper.push_back({map_x(at.x), map_y(at.upper)});
+    lower.push_back({map_x(at.x), map_y(at.lower)});
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < layer.size(); ++i)
+    if (layer[i].upper > layer[i].lower) order.push_back(i);
+  auto thickness = [&](std::size_t i) { return layer[i].upper - layer[i].lower; };
+  // The first of equal thicknesses first.
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return thickness(a) > thickness(b); });
+  // Where the text's box lies from the point it is drawn at.
+  const float to_left = box.xmin - map_x(0.0f), to_middle = (box.ymin + box.ymax) / 2.0f - map_y(0.0f);
+  const float width = box.xmax - box.xmin;
+  std::vector<TextSpot> spots;
+  for (const std::size_t i : order) {
+    const float y = unmap_y((upper[i].y + lower[i].y) / 2.0f - to_middle);
+    // Beginning at the point, about it, ending at it: the last two for a
+    // point near the section's right end.
+    for (const float shift : {0.0f, width / 2.0f, width})
+      spots.push_back({unmap_x(upper[i].x - shift - to_left), y});
+  }
+  return draw_text_where_free(spots, name, colour, 0, -1e30f,
+                              [&](const DeviceBox& b) { return box_between_lines(b, lower, upper); });
 }
 
 float printed_letter_height_on_device(const std::int32_t& size) {

@@ -33,12 +33,23 @@ struct TextSpot {
   float x, y;
 };
 // Draws the typed text horizontally (draw_typed_text) at the first spot
-// where its printed box lies inside the picture and over nothing noted in
-// its room or, when none has, at the first spot moved to the right past what
-// is in its way, ending before the world x slide_to; false, drawing nothing,
-// when no spot has room.
+// where its printed box lies inside the picture, over nothing noted in its
+// room and passes `fits` or, when none has, at the first spot moved to the
+// right past what is in its way, ending before the world x slide_to; false,
+// drawing nothing, when no spot has room.
 bool draw_text_where_free(const std::vector<TextSpot>& spots, std::string_view text, const std::int32_t& colour,
-                          const std::int32_t& size, const float& slide_to = -1e30f);
+                          const std::int32_t& size, const float& slide_to = -1e30f, const BoxTest& fits = {});
+// Where a layer of a vertical section lies at an abscissa x: the heights
+// of its upper and lower boundary, world units.
+struct LayerAt {
+  float x, upper, lower;
+};
+// The layer's name (small, as typed) in the middle of the layer where it is
+// thickest or, where it has no room there, where it is next thickest, and so
+// on, its printed box between the layer's two boundaries (the lines through
+// the points of `layer`, x increasing) and over nothing noted; false,
+// drawing nothing, where the layer has no such room.
+bool draw_name_inside_layer(const std::vector<LayerAt>& layer, std::string_view name, const std::int32_t& colour);
 // The height the letters of text size `size` print at on the current
 // device, in device units.
 float printed_letter_height_on_device(const std::int32_t& size);

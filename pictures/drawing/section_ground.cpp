@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "calculation/groundwater.h"
@@ -147,18 +146,10 @@ void draw_section_load_areas(const std::int32_t& label_area, const float& yc, co
 
 void draw_section_layer_names() {
   const std::int32_t n = ss.sample_count;
-  std::vector<std::int32_t> order;
+  std::vector<LayerAt> layer;
   for (std::int32_t k = 1; k <= task.layer_count; ++k) {
-    auto thickness = [&](std::int32_t i) { return std::fabs(ss.sample_height[k][i] - ss.sample_height[k - 1][i]); };
-    order.clear();
-    for (std::int32_t i = 1; i <= n; ++i)
-      if (thickness(i) > 0.0f) order.push_back(i);
-    // Where the layer is thickest first (the first of equal ones), then
-    // where it is thinner, for a name that has no room there.
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return thickness(a) > thickness(b); });
-    std::vector<TextSpot> spots;
-    for (const std::int32_t i : order)
-      spots.push_back({ss.sample_x[i], (ss.sample_height[k][i] + ss.sample_height[k - 1][i]) / 2.0f});
-    draw_text_where_free(spots, task.layer_name[k].view(), program_state.colour_title, 0);
+    layer.clear();
+    for (std::int32_t i = 1; i <= n; ++i) layer.push_back({ss.sample_x[i], ss.sample_height[k - 1][i], ss.sample_height[k][i]});
+    draw_name_inside_layer(layer, task.layer_name[k].view(), program_state.colour_title);
   }
 }

@@ -65,8 +65,9 @@ void draw_section_boundary_lines();
 // line of the samples.
 void draw_section_load_areas(const std::int32_t& label_area, const float& yc, const float& z0);
 
-// Each layer's name at the sample where it is thickest or, where the name
-// has no room there, at the next thickest sample that gives it room (inside
-// the picture, over no text or area drawn before it); a layer without
-// thickness anywhere, or without room for its name, is not named.
+// Each layer's name in the middle of its band where it is thickest or,
+// where the name has no room there, at the next thickest sample that gives
+// it room (inside the picture, between the band's boundaries, over no text
+// or area drawn before it); a layer without thickness anywhere, or without
+// room for its name, is not named.
 void draw_section_layer_names();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calculation/calc_work/calc_work.h"
 #include "common/fortran_format.h"
 #include "common/program_state/program_state.h"
+#include "common/report_filters.h"
 #include "common/text_utils.h"
 #include "numerics/ground_model.h"
 #include "pictures/drawing/column_grid.h"
@@ -162,6 +164,35 @@ void for_each_cut_area(std::int32_t kind, float c, const AreaCornerTable& corner
   for (std::int32_t i = 1; i <= task.circ_area_count; ++i) visit(-i);
 }
 
+// A load block's value, placed once every block is drawn, so that it finds
+// their room taken.
+struct LoadLabel {
+  std::string text;
+  float smin, smax, foot, top;  // the block
+};
+
+// The value above its block or, where that has no room, beside the block's
+// foot, right then left; over nothing drawn, right of x_start (a result
+// section's legend, drawn later, lies left of its ground line). Left out
+// where none of these has room.
+void draw_load_label(const LoadLabel& label, std::int32_t colour, float x_start) {
+  std::string text = label.text;
+  decimal_comma(text.data(), static_cast<std::int32_t>(text.size()));
+  const DeviceBox box = text_box_on_device(0, 0, 0.0f, 0.0f, 2, text, 0, 1);
+  if (box.empty()) return;
+  const float gap = printed_letter_height_on_device(0) / 4.0f;
+  // Where the text's box lies from the point it is drawn at.
+  const float to_left = box.xmin - map_x(0.0f), to_foot = box.ymin - map_y(0.0f), width = box.xmax - box.xmin;
+  const float left = map_x(label.smin), right = map_x(label.smax);
+  const float above = unmap_y(map_y(label.top) + gap - to_foot);
+  const float beside = unmap_y(map_y(label.foot) + gap - to_foot);
+  auto from = [&](float box_left) { return unmap_x(box_left - to_left); };
+  const std::vector<TextSpot> spots = {
+      {from(left), above}, {from(right - width), above}, {from(right + gap), beside}, {from(left - gap - width), beside}};
+  const float device_start = map_x(x_start);
+  draw_text_where_free(spots, text, colour, 0, -1e30f, [&](const DeviceBox& b) { return b.xmin >= device_start; });
+}
+
 // The loads of the section's steps on each area, summed (positive parts,
 // half of a linearly varying load).
 float area_load(const AreaView& v, std::int32_t first, std::int32_t last) {
@@ -296,11 +327,9 @@ void draw_section_load_blocks(const std::int32_t& kind, const std::int32_t& sect
   const float hs = qmax > 0.0f ? window_height / 10.0f / qmax : 0.0f;
 
   const float wide_enough = (wm.world_xmax - wm.world_xmin) * 0.125f;
-  bool any_text = false;
+  std::vector<LoadLabel> labels;
   float widest = -1.0f;
-  std::string widest_text;
-  float widest_x = 0.0f;
-  float widest_y = 0.0f;
+  LoadLabel widest_label;
   const std::string fill_name = cp1252("Schüttung");
   const std::string column_name = cp1252("Säulen");
 
@@ -325,17 +354,12 @@ void draw_section_load_blocks(const std::int32_t& kind, const std::int32_t& sect
       draw_line_world(s2, top, outline_colour);
       draw_line_world(s2, ht, outline_colour);
       note_picture_room(world_box_on_device(s1, ht, s2, top));
-      const std::string text = padded(format_fixed(q, 5, 1) + " (kN/m2)");
+      const LoadLabel label{padded(format_fixed(q, 5, 1) + " (kN/m2)"), smin, std::max(s1, s2), ht, top};
       const float width = std::fabs(s2 - s1);
-      if (width > wide_enough) {
-        draw_small_text(smin, ht, text, outline_colour, 0);
-        any_text = true;
-      }
+      if (width > wide_enough) labels.push_back(label);
       if (width > widest) {
         widest = width;
-        widest_text = text;
-        widest_x = smin;
-        widest_y = ht;
+        widest_label = label;
       }
       return;
     }
@@ -347,7 +371,8 @@ void draw_section_load_blocks(const std::int32_t& kind, const std::int32_t& sect
     }
   });
   // At least one load value is shown.
-  if (mode == 1 && !any_text && widest >= 0.0f) draw_small_text(widest_x, widest_y, widest_text, outline_colour, 0);
+  if (mode == 1 && labels.empty() && widest >= 0.0f) labels.push_back(widest_label);
+  for (const LoadLabel& label : labels) draw_load_label(label, outline_colour, n >= 1 ? x[1] : -1e30f);
 }
 
 bool section_cuts_load_areas(const std::int32_t& kind, const std::int32_t& section) {

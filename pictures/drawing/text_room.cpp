@@ -25,6 +25,34 @@ constexpr std::size_t max_noted_boxes = 20000;
 constexpr std::size_t max_noted_lines = 20000;
 // The picture's frame lies this far inside the device.
 constexpr float frame_inset = 2.0f;
+// A box may reach this far past the end of a line and still lie over it:
+// what mapping to the device and back leaves of an edge placed on its end.
+constexpr float line_end_slack = 0.01f;
+
+// The lowest and the highest point of the line over the width x0..x1; false
+// when the line does not run under all of it.
+bool line_under_width(const std::vector<DevicePoint>& line, float x0, float x1, float& low, float& high) {
+  if (line.empty() || !(line.front().x <= x0 + line_end_slack) || !(line.back().x >= x1 - line_end_slack)) return false;
+  low = 1e30f;
+  high = -1e30f;
+  auto take = [&](float y) {
+    low = std::min(low, y);
+    high = std::max(high, y);
+  };
+  if (line.size() == 1) take(line.front().y);
+  for (std::size_t k = 1; k < line.size(); ++k) {
+    const DevicePoint a = line[k - 1], b = line[k];
+    const float u0 = std::max(a.x, x0), u1 = std::min(b.x, x1);
+    if (u0 > u1) continue;
+    if (a.x == b.x) {
+      take(a.y);
+      take(b.y);
+      continue;
+    }
+    for (const float u : {u0, u1}) take(a.y + (b.y - a.y) * (u - a.x) / (b.x - a.x));
+  }
+  return low <= high;
+}
 
 }  // namespace
 
@@ -81,6 +109,14 @@ bool segment_meets_box(const DeviceBox& box, float x0, float y0, float x1, float
   return t0 < t1;
 }
 
+bool box_between_lines(const DeviceBox& box, const std::vector<DevicePoint>& lower,
+                       const std::vector<DevicePoint>& upper) {
+  float lower_low = 0.0f, lower_high = 0.0f, upper_low = 0.0f, upper_high = 0.0f;
+  return line_under_width(lower, box.xmin, box.xmax, lower_low, lower_high) &&
+         line_under_width(upper, box.xmin, box.xmax, upper_low, upper_high) && lower_high <= box.ymin &&
+         box.ymax <= upper_low;
+}
+
 KeptPictureRoom::KeptPictureRoom() {
   room.kept = true;
   room.boxes.clear();
@@ -134,13 +170,13 @@ bool picture_room_crossed(float x0, float y0, float x1, float y1) {
                      [&](const DeviceBox& b) { return segment_meets_box(b, x0, y0, x1, y1); });
 }
 
-float free_room_to_the_right(DeviceBox box, float x_end, float gap) {
+float free_room_to_the_right(DeviceBox box, float x_end, float gap, const BoxTest& fits) {
   const float width = box.xmax - box.xmin;
   // Each move passes at least one box or line, so there are no more moves
   // than those.
   const std::size_t noted = room.boxes.size() + room.lines.size();
   for (std::size_t moves = 0; moves <= noted && box.xmax <= x_end; ++moves) {
-    if (picture_room_free(box)) return box.xmin;
+    if (picture_room_free(box)) return !fits || fits(box) ? box.xmin : std::numeric_limits<float>::quiet_NaN();
     float past = box.xmin;
     for (const DeviceBox& b : room.boxes)
       if (b.overlaps(box)) past = std::max(past, b.xmax);

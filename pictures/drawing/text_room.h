@@ -4,6 +4,7 @@
 // that a name goes where it covers nothing of them and stays inside the
 // picture. Boxes and lines are in device units, y growing upward.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,20 @@ DeviceBox world_box_on_device(float x0, float y0, float x1, float y1);
 // Whether the segment from (x0, y0) to (x1, y1), in device units, passes
 // through the inside of the box.
 bool segment_meets_box(const DeviceBox& box, float x0, float y0, float x1, float y1);
+
+// A point on the device.
+struct DevicePoint {
+  float x = 0.0f, y = 0.0f;
+};
+
+// Whether the box lies above the line through the points `lower` and below
+// the line through `upper` (x increasing), both running under its whole
+// width: a name inside its layer, crossed by neither of its boundaries.
+bool box_between_lines(const DeviceBox& box, const std::vector<DevicePoint>& lower,
+                       const std::vector<DevicePoint>& upper);
+
+// What a box must pass besides lying in free room; an empty one lets any pass.
+using BoxTest = std::function<bool(const DeviceBox&)>;
 
 // Keeps room for one picture while it lives: the boxes noted before it are
 // forgotten, and none is noted once it ends.
@@ -54,6 +69,6 @@ bool picture_room_free(const DeviceBox& box);
 bool picture_room_crossed(float x0, float y0, float x1, float y1);
 
 // Where the box, moved to the right past the noted boxes and lines in its
-// way (and `gap` further), has room ending before x_end: its new left edge,
-// or NaN when it has none.
-float free_room_to_the_right(DeviceBox box, float x_end, float gap);
+// way (and `gap` further), first has room ending before x_end: its new left
+// edge, or NaN when it has none or the box does not pass `fits` there.
+float free_room_to_the_right(DeviceBox box, float x_end, float gap, const BoxTest& fits = {});

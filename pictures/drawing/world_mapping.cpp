@@ -200,6 +200,12 @@ float unmap_x(float px) {
   return px / static_cast<float>(ps.device_width) * (wm.world_xmax - wm.world_xmin) + wm.world_xmin;
 }
 
+float unmap_y(float py) {
+  if (!on_wmf()) return screen_to_world_y(py);
+  if (ps.device_height == 0) return wm.world_ymin;
+  return py / static_cast<float>(ps.device_height) * (wm.world_ymax - wm.world_ymin) + wm.world_ymin;
+}
+
 float device_to_world_x(const std::int32_t& px) {
   if (ps.device_width == 0) return wm.world_xmin;
   return static_cast<float>(px - ps.device_x0) / static_cast<float>(ps.device_width) *

@@ -65,8 +65,10 @@ float screen_to_world_y(const float& py);
 // By the output device: WMF units or screen pixels.
 float map_x(float x);
 float map_y(float y);
-// The world x of a device x, as map_x places it.
+// The world x of a device x, as map_x places it, and the world y of a
+// device y, as map_y places it.
 float unmap_x(float px);
+float unmap_y(float py);
 // py counts downward from the top edge.
 float device_to_world_x(const std::int32_t& px);
 float device_to_world_y(const std::int32_t& py);

@@ -175,22 +175,17 @@ void draw_layer_boundaries(std::int32_t np, const SectionAbscissas& xs, const Po
   }
 }
 
-// Each layer's name in the middle of the layer where it is thickest or, where
-// the name has no room there, at the next thickest point that gives it room;
-// a name without room anywhere is left out rather than drawn over another.
-void draw_layer_names(std::int32_t np, const SectionAbscissas& xs, const PointLevels& p, float height, float dy) {
+// Each layer's name inside the layer where it is thickest or, where the name
+// has no room there, where it is next thickest; a name without room
+// anywhere is left out rather than drawn over another or over a boundary.
+void draw_layer_names(std::int32_t np, const SectionAbscissas& xs, const PointLevels& p, float height) {
   const std::int32_t layers = std::clamp(task.layer_count, 0, max_layers);
-  std::vector<std::int32_t> order;
+  std::vector<LayerAt> layer;
   for (std::int32_t l = 1; l <= layers; ++l) {
-    order.clear();
+    layer.clear();
     for (std::int32_t i = 1; i <= np; ++i)
-      if (p.inside[i] && p.level[i][l] - p.level[i][l - 1] > 0.0f) order.push_back(i);
-    auto thickness = [&](std::int32_t i) { return p.level[i][l] - p.level[i][l - 1]; };
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return thickness(a) > thickness(b); });
-    std::vector<TextSpot> spots;
-    for (const std::int32_t i : order)
-      spots.push_back({xs[i], height - p.level[i][l] + thickness(i) / 2.0f - dy / 2.0f});
-    draw_text_where_free(spots, task.layer_name[l].view(), ps.colour_title, 0);
+      if (p.inside[i]) layer.push_back({xs[i], height - p.level[i][l - 1], height - p.level[i][l]});
+    draw_name_inside_layer(layer, task.layer_name[l].view(), ps.colour_title);
   }
 }
 
@@ -267,5 +262,5 @@ void draw_report_section_contours(const std::int32_t& kind, const std::int32_t& 
   draw_layer_boundaries(np, xs, levels, height);
   // The legend before the names, so that they find its room taken.
   if (b.placed) draw_raster_band_legend(b, 1, 5107, LegendBound::upper);
-  draw_layer_names(np, xs, levels, height, dy);
+  draw_layer_names(np, xs, levels, height);
 }

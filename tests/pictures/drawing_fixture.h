@@ -173,11 +173,18 @@ inline void expect_legend_tells_band_ranges(const kit::graphics::PrimitiveList& 
 
 // The box a text is printed in: as the report's word processor sets Arial,
 // each character at most 0.6 of the letter height wide, descenders a
-// quarter of it below the base line. Taken from a primitive whose height is
-// the printed one.
+// quarter of it below the base line; blanks at its start print nothing.
+// Taken from a primitive whose height is the printed one.
 inline Extent printed_extent(const kit::graphics::Primitive& p) {
   kit::graphics::Primitive q = p;
   q.char_width = 0.6f * q.char_height;
+  const std::size_t blanks = std::min(q.text.find_first_not_of(' '), q.text.size());
+  q.text.erase(0, blanks);
+  if (!q.points.empty()) {
+    const float a = q.angle * 3.14159265f / 180.0f, along = static_cast<float>(blanks) * q.char_width;
+    q.points[0].x += along * std::cos(a);
+    q.points[0].y += along * std::sin(a);
+  }
   return extent_of(q, 0.25f);
 }
 
@@ -206,6 +213,26 @@ inline bool fill_covers(const kit::graphics::Primitive& polygon, const Extent& b
         cx < (pts[j].x - pts[i].x) * (cy - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
       inside = !inside;
   return inside;
+}
+
+// What the printed box of text `t` of the list meets: a line (a polyline
+// for which `counts` holds), a polygon (its outline or its fill) when
+// polygons count, or the printed box of another text; empty when nothing.
+inline std::string what_text_meets(const kit::graphics::PrimitiveList& list, std::size_t t, bool polygons,
+                                   const std::function<bool(const kit::graphics::Primitive&)>& counts = {}) {
+  const Extent box = printed_extent(list[t]);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const kit::graphics::Primitive& p = list[i];
+    if (i == t) continue;
+    if (p.kind == kit::graphics::PrimitiveKind::polyline && (!counts || counts(p)) && lines_meet(p.points, box, false))
+      return "the line drawn as primitive " + std::to_string(i);
+    if (polygons && p.kind == kit::graphics::PrimitiveKind::polygon && fill_covers(p, box))
+      return "the polygon drawn as primitive " + std::to_string(i);
+    const Extent other = p.kind == kit::graphics::PrimitiveKind::text ? printed_extent(p) : Extent{};
+    if (other.xmax > other.xmin && other.overlaps(box))
+      return "the text \"" + p.text.substr(0, p.text.find_last_not_of(std::string(" \0", 2)) + 1) + "\"";
+  }
+  return {};
 }
 
 // The texts of a picture (primitives with their printed letter height) that

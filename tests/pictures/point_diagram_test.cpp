@@ -242,44 +242,87 @@ TEST_F(PointDiagram, DiagramsWithoutDepthsGiveTheTitleAlone) {
   }
 }
 
-// A point under a foundation 1 m deep in ground of four layers, the first
-// 1.5 m thick; its settlement with improvement falls fast below the
-// foundation, without it more slowly.
+// A point in ground of four layers; its settlement with improvement falls
+// fast below the foundation, without it more slowly. The values keep clear
+// of the curves; each name lies between its layer's boundaries (below the
+// foundation), crossed by none, or is left out where the layer has no room.
 TEST_F(PointDiagram, NamesAndValuesStandClearOfTheFoundationTheCurvesAndEachOther) {
-  calc_test::set_ground(20.0f, 30.0f);
+  struct Case {
+    const char* name;
+    std::vector<float> bottoms;
+    float level;  // of the foundation, 0 for none
+    std::int32_t improvement;
+    std::vector<std::string> values;
+    std::size_t least_names;  // that have room
+  };
+  const Case cases[] = {
+      {"under a foundation 1 m deep, the first layer 1.5 m thick", {1.5f, 5.5f, 12.0f, 30.0f}, 1.0f, 2,
+       {"13,36 cm", "23,22 cm"}, 3},
+      {"beside the areas, two thin layers on top", {0.4f, 1.0f, 12.0f, 30.0f}, 0.0f, 1, {"13,36 cm"}, 2},
+  };
   const std::vector<std::string> names = {"Auffüllung", "Schluff, weich", "Ton steif", "Kies, dicht"};
-  const float bottoms[] = {0.0f, 1.5f, 5.5f, 12.0f, 30.0f};
-  task.layer_count = 4;
-  for (std::int32_t k = 1; k <= 4; ++k) {
-    task.layer_name[k].assign(cp1252(names[static_cast<std::size_t>(k - 1)]));
-    for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][k] = bottoms[k];
-  }
-  task.soil_improvement = 2;
-  put_point_1_in_area(1.0f);
-  // slices of 0.5 m from the foundation down
-  for (std::int32_t j = 1; j <= 58; ++j) {
-    const float d = 1.25f + 0.5f * static_cast<float>(j - 1);
-    a_->V[1][j][1] = d;
-    a_->V[1][j][2] = 13.36f * std::exp(-(d - 1.25f) / 2.0f);
-    a_->V[1][j][3] = 23.22f * std::exp(-(d - 1.25f) / 4.0f);
-  }
-  a_->m2 = 23.22f;
-  const auto copies = report_copies::draw_both_copies("point_diagram", "point_diagram_words", [&] { draw(); });
-  for (const auto& c : copies) {
-    EXPECT_GE(report_copies::expect_words_clear(c, names), 3u);
-    // the curves: the filled ones and the lines of the values without
-    // improvement
-    std::vector<const Primitive*> curves;
-    for (const Primitive& p : c.printed)
-      if ((p.kind == PrimitiveKind::polygon && p.colour_index == kit_colour(7)) ||
-          (p.kind == PrimitiveKind::polyline && p.points.size() > 2))
-        curves.push_back(&p);
-    EXPECT_GE(curves.size(), 3u);
-    const auto values = report_copies::name_boxes(c, {"13,36 cm", "23,22 cm"});
-    ASSERT_EQ(values.size(), 2u);
-    for (const auto& box : values)
-      for (const Primitive* curve : curves)
-        EXPECT_FALSE(drawing_test::lines_meet(curve->points, box, curve->kind == PrimitiveKind::polygon));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calc_test::set_ground(20.0f, 30.0f);
+    task.layer_count = 4;
+    for (std::int32_t k = 1; k <= 4; ++k) {
+      task.layer_name[k].assign(cp1252(names[static_cast<std::size_t>(k - 1)]));
+      for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][k] = c.bottoms[static_cast<std::size_t>(k - 1)];
+    }
+    task.soil_improvement = c.improvement;
+    a_->area[1] = a_->field[1] = 0;
+    if (c.level > 0.0f) put_point_1_in_area(c.level);
+    // slices of 0.5 m from the foundation down
+    for (std::int32_t j = 1; j <= 58; ++j) {
+      const float d = c.level + 0.25f + 0.5f * static_cast<float>(j - 1);
+      a_->V[1][j][1] = d;
+      a_->V[1][j][2] = 13.36f * std::exp(-(d - c.level - 0.25f) / 2.0f);
+      a_->V[1][j][3] = 23.22f * std::exp(-(d - c.level - 0.25f) / 4.0f);
+    }
+    a_->m2 = 23.22f;
+    // where each copy draws the layers' boundaries: the foundation's level
+    // and below it
+    std::vector<std::vector<float>> boundaries;
+    const auto copies = report_copies::draw_both_copies(
+        "point_diagram", "point_diagram_words_" + std::to_string(&c - cases), [&] {
+          draw();
+          boundaries.emplace_back();
+          for (const float d : {c.level, c.bottoms[0], c.bottoms[1], c.bottoms[2], c.bottoms[3]})
+            boundaries.back().push_back(plot_map_y(T() - d));
+        });
+    ASSERT_EQ(boundaries.size(), copies.size());
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+      SCOPED_TRACE(n == 0 ? "preview copy" : "report copy");
+      const auto& copy = copies[n];
+      EXPECT_GE(report_copies::expect_words_clear(copy, names), c.least_names);
+      // the curves: the filled ones and the lines of the values without
+      // improvement
+      std::vector<const Primitive*> curves;
+      for (const Primitive& p : copy.printed)
+        if ((p.kind == PrimitiveKind::polygon && p.colour_index == kit_colour(7)) ||
+            (p.kind == PrimitiveKind::polyline && p.points.size() > 2))
+          curves.push_back(&p);
+      EXPECT_GE(curves.size(), c.values.size() + 1);
+      const auto values = report_copies::name_boxes(copy, c.values);
+      ASSERT_EQ(values.size(), c.values.size());
+      for (const auto& box : values)
+        for (const Primitive* curve : curves)
+          EXPECT_FALSE(drawing_test::lines_meet(curve->points, box, curve->kind == PrimitiveKind::polygon));
+      const std::vector<float>& line = boundaries[n];
+      for (std::size_t i = 0; i < copy.printed.size(); ++i) {
+        const Primitive& p = copy.printed[i];
+        const auto named = std::find(names.begin(), names.end(), report_copies::trimmed(p.text));
+        if (p.kind != PrimitiveKind::text || named == names.end()) continue;
+        const auto k = static_cast<std::size_t>(named - names.begin()) + 1;
+        const drawing_test::Extent box = drawing_test::printed_extent(p);
+        EXPECT_LE(box.ymax, std::min(line[0], line[k - 1]) + 0.01f) << *named << " over its upper boundary";
+        EXPECT_GE(box.ymin, line[k] - 0.01f) << *named << " under its lower boundary";
+        EXPECT_EQ(drawing_test::what_text_meets(copy.printed, i, false,
+                                                [](const Primitive& l) { return l.colour_index == kit_colour(10); }),
+                  "")
+            << *named;
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,12 +17,16 @@
 
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/text_utils.h"
 #include "kit/graphics/device.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/wmf.h"
 #include "kit/graphics/wmf_reader.h"
 #include "kit/system/files.h"
 #include "pictures/drawing/wmf_pictures.h"
+#include "pictures/drawing/world_mapping.h"
+#include "task/task_data/task_model.h"
+#include "tests/calculation/calc_task_fixture.h"
 #include "tests/pictures/drawing_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -179,6 +184,68 @@ inline std::size_t expect_words_clear(const CopyText& c, const std::vector<std::
     for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(b.overlaps(boxes[j])) << "names " << i << ", " << j;
   }
   return boxes.size();
+}
+
+// Ground `width` wide and as deep as the last bottom, under layers whose
+// bottoms lie at the given depths at x = 0 and deepen by `tilt` a metre
+// along x, each with its name (UTF-8).
+struct InclinedLayers {
+  float width;
+  std::vector<float> bottoms;
+  float tilt;
+  std::vector<std::string> names;
+
+  // The depth of boundary k (0 the ground) at x.
+  float depth(std::int32_t k, float x) const {
+    return k == 0 ? 0.0f : bottoms[static_cast<std::size_t>(k - 1)] + tilt * x;
+  }
+  // The task's ground (calc_test::set_ground) with these layers.
+  void set_task() const {
+    calc_test::set_ground(width, bottoms.back());
+    TaskModel& task = task_model;
+    task.layer_count = static_cast<std::int32_t>(bottoms.size());
+    for (std::int32_t k = 1; k <= task.layer_count; ++k) {
+      task.layer_name[k].assign(cp1252(names[static_cast<std::size_t>(k - 1)]));
+      for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][k] = depth(k, task.profile_x[p]);
+    }
+  }
+};
+
+// The world window a copy was drawn in: xmin, xmax, ymin, ymax.
+using Window = std::array<float, 4>;
+inline Window current_window() {
+  return {world_mapping.world_xmin, world_mapping.world_xmax, world_mapping.world_ymin, world_mapping.world_ymax};
+}
+
+// Expects each name of a section's layers drawn in the copy (UTF-8, the
+// k-th the name of layer k) to be crossed by no line and to lie, over its
+// whole width, inside the section from x 0 to `width` and between its
+// layer's boundaries there: below the world height top - depth(k - 1, x) and
+// above top - depth(k, x). Gives how many names were drawn.
+inline std::size_t expect_names_inside_layers(const CopyText& c, const Window& window,
+                                              const std::vector<std::string>& names, float top, float width,
+                                              const std::function<float(std::int32_t, float)>& depth) {
+  const auto [wx0, wx1, wy0, wy1] = window;
+  auto world_x = [&](float px) { return wx0 + px / c.width * (wx1 - wx0); };
+  auto device_y = [&](float y) { return (y - wy0) / (wy1 - wy0) * c.height; };
+  std::size_t drawn = 0;
+  for (std::size_t i = 0; i < c.printed.size(); ++i) {
+    const kit::graphics::Primitive& p = c.printed[i];
+    if (p.kind != kit::graphics::PrimitiveKind::text) continue;
+    const std::string text = trimmed(p.text);
+    const auto named = std::find(names.begin(), names.end(), text);
+    if (named == names.end()) continue;
+    ++drawn;
+    EXPECT_EQ(drawing_test::what_text_meets(c.printed, i, false), "") << text;
+    const auto k = static_cast<std::int32_t>(named - names.begin()) + 1;
+    const drawing_test::Extent box = drawing_test::printed_extent(p);
+    for (const float x : {world_x(box.xmin), world_x(box.xmax)}) {
+      EXPECT_TRUE(x >= -1e-3f && x <= width + 1e-3f) << text << " reaches past the section at x = " << x;
+      EXPECT_LE(box.ymax, device_y(top - depth(k - 1, x)) + 0.01f) << text << " over its upper boundary at x = " << x;
+      EXPECT_GE(box.ymin, device_y(top - depth(k, x)) - 0.01f) << text << " under its lower boundary at x = " << x;
+    }
+  }
+  return drawn;
 }
 
 }  // namespace report_copies

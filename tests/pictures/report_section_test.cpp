@@ -235,11 +235,12 @@ TEST_F(ReportSection, LayersAreNamedWhereThickestAndTheTaskKeepsItsNames) {
   EXPECT_EQ(std::count(all.begin(), all.end(), "Ton"), 1);
   EXPECT_EQ(std::count(all.begin(), all.end(), "Leer"), 0);  // no thickness anywhere
   EXPECT_EQ(task.layer_name[1].str(), "Kies 0.5");
-  // layer 1 grows from 2.5 m at x = 10 to 3 m at the last sample, x = 20
+  // layer 1 grows from 2.5 m at x = 10 to 3 m at the last sample, x = 20:
+  // the name ends there, inside the section
   for (const Primitive& p : rec_->primitives()) {
     if (p.kind != PrimitiveKind::text || trimmed(p.text) != "Kies 0.5") continue;
-    const float x = world_mapping.world_xmin +
-                    p.points[0].x / 400.0f * (world_mapping.world_xmax - world_mapping.world_xmin);
+    const float x = world_mapping.world_xmin + drawing_test::printed_extent(p).xmax / 400.0f *
+                                                   (world_mapping.world_xmax - world_mapping.world_xmin);
     EXPECT_NEAR(x, 20.0f, 1e-3f);
   }
 }
@@ -288,6 +289,21 @@ TEST_F(ReportSection, WithoutGroundOnTheLineOnlyTheTitleAndTheLegendAreDrawn) {
   }
 }
 
+namespace {
+
+// The picture colours and the picture frame beside the input pages as a
+// batch run leaves them.
+void use_batch_frame() {
+  program_state.colour_title = 15;
+  program_state.colour_axes = 14;
+  program_state.colour_load_areas = 13;
+  world_mapping.frame_extent_x = world_mapping.view_x1 = 590.0f;
+  world_mapping.frame_extent_y = world_mapping.view_y1 = 280.0f;
+  world_mapping.view_x0 = world_mapping.view_y0 = 0.0f;
+}
+
+}  // namespace
+
 // Ground 60 m wide and 30 m deep under four layers, the third thickest at
 // x = 0; two areas on columns from 0.5 to 12 m at x 2..12 and 14..24, a
 // third on a foundation 1 m deep at x 26..36.
@@ -316,24 +332,25 @@ TEST(ReportSectionWords, FoundationsLieInTheGroundAndNamesKeepClearOfTheColumnsA
     task.rect_column_top[a] = 0.5f;
     task.rect_column_bottom[a] = 12.0f;
   }
-  program_state.colour_title = 15;
-  program_state.colour_axes = 14;
-  program_state.colour_load_areas = 13;
-  // the picture frame beside the input pages as a batch run leaves it
-  world_mapping.frame_extent_x = world_mapping.view_x1 = 590.0f;
-  world_mapping.frame_extent_y = world_mapping.view_y1 = 280.0f;
-  world_mapping.view_x0 = world_mapping.view_y0 = 0.0f;
-  // where each copy puts the ground and the third area's level
+  use_batch_frame();
+  // where each copy puts the ground and the third area's level, and its window
   std::vector<std::pair<float, float>> ground_and_level;
+  std::vector<report_copies::Window> windows;
   const auto copies = report_copies::draw_both_copies("section", "report_section_words", [&] {
     draw_report_vertical_section(2, 0.0f, 10.0f);
     ground_and_level.emplace_back(plot_map_y(0.0f), plot_map_y(-1.0f));
+    windows.push_back(report_copies::current_window());
   });
   ASSERT_EQ(copies.size(), 2u);
   for (std::size_t k = 0; k < copies.size(); ++k) {
     SCOPED_TRACE(k);
     const auto& c = copies[k];
-    EXPECT_EQ(report_copies::expect_words_clear(c, names, "Wichten"), 4u);
+    // the first layer, 1 m thick, has no room for its name
+    EXPECT_EQ(report_copies::expect_words_clear(c, names, "Wichten"), 3u);
+    report_copies::expect_names_inside_layers(c, windows[k], names, 0.0f, 60.0f, [](std::int32_t layer, float x) {
+      const float bottoms[] = {0.0f, 1.0f, 3.0f, 9.0f - 2.0f * x / 60.0f, 30.0f};
+      return bottoms[layer];
+    });
     std::vector<float> bottoms;
     std::vector<drawing_test::Extent> columns;
     for (const Primitive& p : c.printed) {
@@ -354,6 +371,60 @@ TEST(ReportSectionWords, FoundationsLieInTheGroundAndNamesKeepClearOfTheColumnsA
     EXPECT_GT(columns.size(), 8u);
     for (const auto& name : report_copies::name_boxes(c, names))
       for (const auto& column : columns) EXPECT_FALSE(name.overlaps(column));
+  }
+}
+
+// The ground's inclined layers under areas on foundations 0.5 m deep, each
+// 12 m along the section at y = 10, one every `area_pitch` m: each name lies
+// between its layer's boundaries where it is thick enough for it, crossed
+// by no line; a name without such room is left out.
+TEST(ReportSectionWords, NamesLieInsideTheirLayersOrAreLeftOut) {
+  struct Case {
+    const char* name;
+    report_copies::InclinedLayers ground;
+    std::int32_t areas;
+    float area_pitch;
+    std::size_t least_names;  // that have room
+  };
+  const Case cases[] = {
+      {"ten inclined layers of 2 m under ten areas, 250 m wide",
+       {250.0f, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}, 0.004f,
+        {"Schicht 1", "Schicht 2", "Schicht 3", "Schicht 4", "Schicht 5", "Schicht 6", "Schicht 7", "Schicht 8",
+         "Schicht 9", "Schicht 10"}},
+       10, 22.0f, 0},
+      {"four layers thickening to the right, 60 m wide",
+       {60.0f, {0.5f, 2.0f, 5.0f, 20.0f}, 0.05f, {"Auffüllung", "Schluff, weich", "Ton steif", "Kies, dicht"}}, 2,
+       30.0f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GOPENGINO();
+    const report_copies::InclinedLayers& ground = c.ground;
+    ground.set_task();
+    // moduli for the colours of the layers
+    for (std::int32_t k = 1; k <= task.layer_count; ++k)
+      set_layer(k, ground.names[static_cast<std::size_t>(k - 1)].c_str(), 19.0f, 10.0f,
+                6000.0f * static_cast<float>(k), 18000.0f * static_cast<float>(k), 0.3f);
+    for (std::int32_t a = 1; a <= c.areas; ++a) {
+      const float x = 4.0f + c.area_pitch * static_cast<float>(a - 1);
+      calc_test::set_rect(a, x, 5.0f, x + 12.0f, 15.0f);
+      task.rect_level[a] = 0.5f;
+    }
+    use_batch_frame();
+    std::vector<report_copies::Window> windows;
+    const auto copies = report_copies::draw_both_copies(
+        "section", "report_section_layer_names_" + std::to_string(&c - cases), [&] {
+          draw_report_vertical_section(2, 0.0f, 10.0f);
+          windows.push_back(report_copies::current_window());
+        });
+    ASSERT_EQ(windows.size(), copies.size());
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+      SCOPED_TRACE(n == 0 ? "preview copy" : "report copy");
+      EXPECT_GE(report_copies::expect_words_clear(copies[n], ground.names, "Wichten"), c.least_names);
+      // heights are y = -depth
+      report_copies::expect_names_inside_layers(copies[n], windows[n], ground.names, 0.0f, ground.width,
+                                                [&](std::int32_t k, float x) { return ground.depth(k, x); });
+    }
   }
 }
 

@@ -225,56 +225,82 @@ TEST_F(SectionContours, ALegendOfTwentyBandsStaysInsideThePictureAndAboveTheCapt
   }
 }
 
-// A section through layers whose bottoms lie at the given depths at every
-// profile, on ground `width` wide and as deep as the last; 21 points along
-// it with 21 rows of levels, the stress growing with depth and under the
-// load areas (each 12 m along the section, one every `area_pitch` m).
-TEST_F(SectionContours, TheDrawingKeepsClearOfTheLegendTheTitlesAndTheAxisLabelsAndNamesStandApart) {
+// A section at y = 10 through the ground's inclined layers, 21 points along
+// it with 21 rows of levels down to its last bottom, the stress growing
+// with depth and under the load areas (each `area_width` m along the
+// section, one every `area_pitch` m). The load's value and each layer's name
+// stand where no line of the drawing and no other text meets them, each name
+// between its layer's boundaries; a name without such room is left out.
+TEST_F(SectionContours, TheDrawingKeepsClearOfTheLegendTheTitlesAndTheAxisLabelsAndItsWordsOfItsLines) {
   struct Case {
     const char* name;
-    float width;
-    std::vector<float> bottoms;
-    std::vector<std::string> names;  // UTF-8
+    report_copies::InclinedLayers ground;
     std::int32_t areas;
-    float area_pitch;
+    float area_pitch, area_width;
+    std::size_t least_names;  // that have room
   };
   const Case cases[] = {
-      {"four layers, a thin one on top, 40 m by 30 m", 40.0f, {1.0f, 3.0f, 8.0f, 30.0f},
-       {"Auffüllung", "Schluff, weich", "Ton 1.5 steif", "Kies, dicht"}, 1, 0.0f},
-      {"ten layers of 2 m under ten areas, 250 m wide", 250.0f, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20},
-       std::vector<std::string>(10, "Schicht"), 10, 22.0f},
+      {"four layers, a thin one on top, 40 m by 30 m",
+       {40.0f, {1.0f, 3.0f, 8.0f, 30.0f}, 0.0f, {"Auffüllung", "Schluff, weich", "Ton 1.5 steif", "Kies, dicht"}},
+       1, 0.0f, 12.0f, 3},
+      {"ten inclined layers of 2 m under ten narrow areas, 250 m wide",
+       {250.0f, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}, 0.004f,
+        {"Schicht 1", "Schicht 2", "Schicht 3", "Schicht 4", "Schicht 5", "Schicht 6", "Schicht 7", "Schicht 8",
+         "Schicht 9", "Schicht 10"}},
+       10, 22.0f, 12.0f, 0},
+      {"four layers thickening to the right under four narrow areas, 60 m wide",
+       {60.0f, {0.5f, 2.0f, 5.0f, 20.0f}, 0.05f, {"Auffüllung", "Schluff, weich", "Ton 1.5 steif", "Kies, dicht"}},
+       4, 14.0f, 10.0f, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto layers = static_cast<std::int32_t>(c.bottoms.size());
-    calc_test::set_ground(c.width, c.bottoms.back());
-    task.layer_count = layers;
-    for (std::int32_t k = 1; k <= layers; ++k) {
-      task.layer_name[k].assign(cp1252(c.names[static_cast<std::size_t>(k - 1)]));
-      for (std::int32_t p = 1; p <= 4; ++p) task.profile_level[p][k] = c.bottoms[static_cast<std::size_t>(k - 1)];
-    }
+    const report_copies::InclinedLayers& ground = c.ground;
+    ground.set_task();
     task.section_x_count = 1;
     task.section_x_coord[1] = 10.0f;
     task.section_x_load_step[1] = 1;
     task.section_x_value_kind[1] = 2;
     for (std::int32_t a = 1; a <= c.areas; ++a) {
-      const float x = 10.0f + c.area_pitch * static_cast<float>(a - 1);
-      calc_test::set_rect(a, x, 5.0f, x + 12.0f, 15.0f);
+      const float x = 4.0f + c.area_pitch * static_cast<float>(a - 1);
+      calc_test::set_rect(a, x, 5.0f, x + c.area_width, 15.0f);
     }
     calc_point_setup.section_x_points[1] = 21;
     for (std::int32_t i = 1; i <= 21; ++i) {
-      g_->xs[i] = c.width * static_cast<float>(i - 1) / 20.0f;
+      g_->xs[i] = ground.width * static_cast<float>(i - 1) / 20.0f;
       for (std::int32_t j = 1; j <= 21; ++j) {
-        g_->z[i][j] = c.bottoms.back() * static_cast<float>(j - 1) / 20.0f;
-        const float under = std::fmod(g_->xs[i], 22.0f) < 12.0f ? 60.0f : 0.0f;
+        g_->z[i][j] = ground.bottoms.back() * static_cast<float>(j - 1) / 20.0f;
+        const float under = std::fmod(g_->xs[i] - 4.0f, c.area_pitch) < c.area_width ? 60.0f : 0.0f;
         g_->v[i][j] = 18.0f * g_->z[i][j] + under * std::exp(-g_->z[i][j] / 5.0f);
       }
     }
-    const auto copies = report_copies::draw_both_copies(
-        "section_contours", "section_clear_of_texts_" + std::to_string(layers), [&] { draw(); });
-    for (const auto& copy : copies) {
-      EXPECT_GE(report_copies::expect_words_clear(copy, c.names), 3u);
+    std::vector<report_copies::Window> windows;
+    const auto copies =
+        report_copies::draw_both_copies("section_contours", "section_clear_of_texts_" + std::to_string(&c - cases), [&] {
+          draw();
+          windows.push_back(report_copies::current_window());
+        });
+    ASSERT_EQ(windows.size(), copies.size());
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+      const auto& copy = copies[n];
+      SCOPED_TRACE(n == 0 ? "preview copy" : "report copy");
+      EXPECT_GE(report_copies::expect_words_clear(copy, ground.names), c.least_names);
       EXPECT_GT(copy.polygons, 20u);  // the bands are there
+      // the grid is drawn from its deepest level, at height 0, up
+      report_copies::expect_names_inside_layers(copy, windows[n], ground.names, ground.bottoms.back(), ground.width,
+                                                [&](std::int32_t k, float x) { return ground.depth(k, x); });
+      std::size_t values = 0;
+      for (std::size_t i = 0; i < copy.printed.size(); ++i) {
+        const Primitive& p = copy.printed[i];
+        const std::string text = report_copies::trimmed(p.text);
+        if (p.kind != PrimitiveKind::text || !text.ends_with("(kN/m2)")) continue;
+        ++values;
+        EXPECT_EQ(drawing_test::what_text_meets(copy.printed, i, true), "") << text;
+        const drawing_test::Extent box = drawing_test::printed_extent(p);
+        EXPECT_TRUE(box.xmin >= 2.0f && box.ymin >= 2.0f && box.xmax <= copy.width - 2.0f &&
+                    box.ymax <= copy.height - 2.0f)
+            << text << " reaches past the frame";
+      }
+      EXPECT_EQ(values, 1u);  // the one wide block's or the widest narrow one's
     }
   }
 }

@@ -18,6 +18,7 @@
 #include "kit/graphics/graphics.h"
 #include "pictures/drawing/primitives.h"
 #include "pictures/drawing/section_ground.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "task/task_data/task_model.h"
 #include "tests/pictures/drawing_fixture.h"
@@ -79,6 +80,7 @@ class SectionHelpers : public ::testing::Test {
     std::string text;
     P at;
     kit::graphics::Rgb colour;
+    drawing_test::Extent box;  // printed, world metres
   };
   std::vector<Text> texts() const {
     std::vector<Text> out;
@@ -86,7 +88,10 @@ class SectionHelpers : public ::testing::Test {
       if (p.kind != PrimitiveKind::text) continue;
       std::string t = p.text;
       t.erase(t.find_last_not_of(' ') + 1);
-      out.push_back({t, world(p.points[0]), p.colour});
+      drawing_test::Extent box = drawing_test::printed_extent(p);
+      box.ymin += world_y0;
+      box.ymax += world_y0;
+      out.push_back({t, world(p.points[0]), p.colour, box});
     }
     return out;
   }
@@ -452,9 +457,12 @@ TEST_F(SectionHelpers, LoadBlocksShowTheLoadsOfTheSectionsSteps) {
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].text, c.rect_text);
     EXPECT_EQ(t[1].text, c.circ_text);
-    // the top of the block: 4 m above z0 (a twentieth of the window is 5)
-    EXPECT_NEAR(t[0].at.y, 4.0f, 1e-4f);
-    EXPECT_NEAR(t[0].at.x, 10.0f, 1e-4f);
+    // above the block, which stands 4 m above z0 (a twentieth of the window
+    // is 5) and 10 m high: a quarter of the letter height over its top, from
+    // its left edge
+    const drawing_test::Extent& box = t[0].box;
+    EXPECT_NEAR(box.ymin, 14.0f + (box.ymax - box.ymin) / 1.25f / 4.0f, 1e-3f);
+    EXPECT_NEAR(box.xmin, 10.0f, 1e-3f);
     const auto s = shapes();
     ASSERT_EQ(s.size(), 2u);
     expect_points(s[0], {{10, 4}, {10, 0}, {40, 0}, {40, 4}});
@@ -503,10 +511,56 @@ TEST_F(SectionHelpers, OnlyTheWidestOfNarrowBlocksShowsItsLoadAndNoLoadDrawsFlat
     ASSERT_EQ(t.size(), c.want.size());
     for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].text, c.want[i]);
     if (&c == &cases[0]) {
-      EXPECT_NEAR(t[0].at.x, 12.0f, 1e-4f);  // the first of the two widest
+      EXPECT_NEAR(t[0].box.xmin, 12.0f, 1e-3f);  // above the first of the two widest
     }
     for (const Primitive& p : rec_->primitives())
       for (const auto& q : p.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+  }
+}
+
+// One block of 100 kN/m2 over [s1, s2], standing on z0, 10 m high from 4 m
+// above it: its value goes above it, else beside its foot, right then left,
+// inside the picture (heights up to 50) and clear of the block, else nowhere.
+TEST_F(SectionHelpers, ALoadsValueStandsAboveItsBlockOrBesideItsFootOrIsLeftOut) {
+  struct Case {
+    const char* name;
+    float s1, s2, z0;
+    const char* where;  // "above", "right", "left" or "" for left out
+  };
+  const Case cases[] = {
+      {"room above", 10, 40, 0, "above"},
+      {"the block's top near the picture's: beside it", 10, 40, 35, "right"},
+      {"no room to its right either", 50, 60, 35, "left"},
+      {"its foot near the picture's top too", 10, 40, 44, ""},
+  };
+  task.section_x_count = 1;
+  task.section_x_coord[1] = 0.0f;
+  task.section_x_load_step[1] = 1;
+  task.section_x_value_kind[1] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec_->clear();
+    const KeptPictureRoom room;
+    task.rect_area_count = 0;
+    set_box(1, c.s1, -5, c.s2, 5);
+    task.rect_load_v[1][1] = 100.0f;
+    draw_section_load_blocks(1, 1, 1, task.rect_corner_x, task.rect_corner_y, task.circ_radius, 0, no_line, no_line,
+                             c.z0, 15, 13);
+    const auto t = texts();
+    const std::string where = c.where;
+    ASSERT_EQ(t.size(), where.empty() ? 0u : 1u);
+    if (where.empty()) continue;
+    const drawing_test::Extent& box = t[0].box;
+    const float gap = (box.ymax - box.ymin) / 1.25f / 4.0f;  // a quarter of the letter height
+    const float foot = c.z0 + 4.0f, top = foot + 10.0f;
+    EXPECT_TRUE(box.ymax <= 48.0f && box.xmin >= 2.0f && box.xmax <= 98.0f) << "inside the picture";
+    if (where == "above") {
+      EXPECT_NEAR(box.ymin, top + gap, 1e-3f);
+      EXPECT_NEAR(box.xmin, c.s1, 1e-3f);
+    } else {
+      EXPECT_NEAR(box.ymin, foot + gap, 1e-3f);
+      EXPECT_NEAR(where == "right" ? box.xmin : box.xmax, where == "right" ? c.s2 + gap : c.s1 - gap, 1e-3f);
+    }
   }
 }
 
