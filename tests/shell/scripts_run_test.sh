@@ -87,6 +87,22 @@ grep -q '^Bericht:' "$scratch/out" && fail "the error list is announced as a rep
 grep -qx 'Keine Zusammenfassung geschrieben.' "$scratch/out" || fail "a summary for input errors"
 grep -q '^Exit-Status 3: die Eingabe enthält Fehler$' "$scratch/out" || fail "the status is not told"
 
+# ---- a refused task, with the report of an earlier run beside it, and a
+# task named like its report: no report of this run is announced
+mkdir -p "$scratch/alt"
+head -c 100 "$ROOT/tests/shell/fixtures/wohnanlage_saeulen.qvd" >"$scratch/alt/kaputt.qvd"
+echo '{\rtf1 unterschriebener Bericht}' >"$scratch/alt/kaputt.rtf"
+touch -d '2020-01-01' "$scratch/alt/kaputt.rtf"
+cp "$ROOT/tests/shell/fixtures/wohnanlage_saeulen.qvd" "$scratch/alt/aufgabe.rtf"
+for t in kaputt.qvd aufgabe.rtf; do
+  status=0
+  (cd "$scratch/alt" && "$ROOT/scripts/run" "$t") >"$scratch/out" 2>&1 || status=$?
+  [ "$status" -eq 2 ] || fail "$t: status $status"
+  grep -q '^Bericht:\|^Fehlerbericht:' "$scratch/out" && fail "$t: a file not written by the run is announced as its report"
+  grep -qx 'Kein Bericht geschrieben.' "$scratch/out" || fail "$t: no word that no report was written"
+done
+grep -q 'unterschriebener Bericht' "$scratch/alt/kaputt.rtf" || fail "the earlier report was changed"
+
 # ---- a build that fails: its output, no run
 status=0
 FAKE_BUILD=fail "$ROOT/scripts/run" >"$scratch/out" 2>&1 || status=$?
