@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "calculation/calc_work/calc_work.h"
 #include "common/fortran_format.h"
@@ -14,6 +16,7 @@
 #include "pictures/drawing/column_grid.h"
 #include "pictures/drawing/picture_texts.h"
 #include "pictures/drawing/primitives.h"
+#include "pictures/drawing/text_room.h"
 #include "pictures/drawing/world_mapping.h"
 #include "pictures/swap_values.h"
 #include "task/input_check_run.h"
@@ -45,6 +48,43 @@ void draw_world_text(float x, float y, const std::string& text, std::int32_t col
 void draw_segment(float xa, float ya, float xb, float yb, std::int32_t colour) {
   set_current_point(xa, ya);
   draw_line_world(xb, yb, colour);
+}
+
+// Where a number of a plan (of a profile, a point, a triangle, an area)
+// goes: at its own place (x, y) where its printed box lies clear of the
+// texts printed before and passes `fits`, else (centred on its anchor first when
+// `centred`) beside its anchor in one of the four corners around it, a
+// letter apart (or as far as its own place lies to the right), the first
+// that has such room; then the first clear of the texts alone. Where
+// none has room it stays at its own place: the number names what it stands
+// by and is never left out.
+TextSpot number_spot(float x, float y, float anchor_x, float anchor_y, std::string_view text,
+                     const BoxTest& fits = {}, bool centred = false) {
+  const std::int32_t size = 1;
+  const DeviceBox own = text_box_on_device(0, 0, x, y, 2, text, size, 1);
+  if (own.empty()) return {x, y};
+  const float width = own.xmax - own.xmin, height = own.ymax - own.ymin;
+  const float to_left = own.xmin - map_x(x), to_foot = own.ymin - map_y(y);
+  const float ax = map_x(anchor_x), ay = map_y(anchor_y);
+  const float letter = 0.6f * printed_letter_height_on_device(size);
+  const float gx = std::max(letter, own.xmin - ax), gy = letter;
+  std::vector<DeviceBox> boxes{own};
+  if (centred) boxes.push_back({ax - width / 2.0f, ax + width / 2.0f, ay - height / 2.0f, ay + height / 2.0f});
+  // Right of the anchor first, above it before below it.
+  for (const float left : {ax + gx, ax - gx - width})
+    for (const float foot : {ay + gy, ay - gy - height}) boxes.push_back({left, left + width, foot, foot + height});
+  auto spot = [&](const DeviceBox& b) { return TextSpot{unmap_x(b.xmin - to_left), unmap_y(b.ymin - to_foot)}; };
+  // Half a letter clear of the texts beside it, so that two numbers do not
+  // read as one.
+  auto free = [&](const DeviceBox& b) {
+    return picture_room_free({b.xmin - letter / 2.0f, b.xmax + letter / 2.0f, b.ymin, b.ymax});
+  };
+  for (const bool with_fits : {true, false}) {
+    if (!with_fits && !fits) break;
+    for (const DeviceBox& b : boxes)
+      if (free(b) && (!with_fits || !fits || fits(b))) return &b == &boxes.front() ? TextSpot{x, y} : spot(b);
+  }
+  return {x, y};
 }
 
 bool names_task_profile(std::int32_t p) {
@@ -157,7 +197,11 @@ void draw_profile_markers(const std::int32_t& marker_colour, const std::int32_t&
       label.pop_back();
       label.erase(label.find_last_not_of(' ') + 1);
     }
-    if (label_colour > 0) draw_typed_text(x + a, y, label, label_colour, 1);
+    // What is printed later keeps off the marker.
+    note_picture_room(world_box_on_device(x - h, y - h, x + h, y + h));
+    if (label_colour <= 0) continue;
+    const TextSpot at = label_mode == 1 ? TextSpot{x + a, y} : number_spot(x + a, y, x, y, label);
+    draw_typed_text(at.x, at.y, label, label_colour, 1);
   }
 }
 
@@ -170,7 +214,9 @@ void draw_calc_point_crosses(const std::int32_t& n, const Table<float, point_slo
     draw_segment(x[i] - s, y[i] - s, x[i] + s, y[i] + s, cross_colour);
     draw_segment(x[i] + s, y[i] - s, x[i] - s, y[i] + s, cross_colour);
     const std::int32_t colour = i == program_state.selected_item ? highlight : number_colour;
-    draw_text(0, 0, x[i] + 1.3f * s, y[i] - s, 2, number_label(i, false), colour, 1, 0);
+    const std::string label = number_label(i, false);
+    const TextSpot at = number_spot(x[i] + 1.3f * s, y[i] - s, x[i], y[i], label);
+    draw_text(0, 0, at.x, at.y, 2, label, colour, 1, 0);
   }
 }
 
@@ -219,32 +265,81 @@ bool load_triangle(std::int32_t t) {
   return true;
 }
 
-void draw_triangle(std::int32_t t, std::int32_t line_colour, std::int32_t fill_colour, std::int32_t fill) {
-  if (!load_triangle(t)) return;
+// Whether the box lies inside the triangle of the three profiles and meets
+// no side of the mesh (of a mesh whose triangles overlap, too).
+bool inside_triangle_clear_of_mesh(const DeviceBox& box, const std::int32_t (&corner)[3]) {
+  float px[3], py[3];
+  for (std::int32_t i = 0; i < 3; ++i) {
+    px[i] = map_x(task_model.profile_x[corner[i]]);
+    py[i] = map_y(task_model.profile_y[corner[i]]);
+  }
+  // Each corner of the box on the inner side of every side, whichever way
+  // round the triangle runs.
+  const float turn = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const std::int32_t j = (i + 1) % 3;
+    for (const float cx : {box.xmin, box.xmax})
+      for (const float cy : {box.ymin, box.ymax})
+        if (((px[j] - px[i]) * (cy - py[i]) - (py[j] - py[i]) * (cx - px[i])) * turn < 0.0f) return false;
+  }
+  const std::int32_t count = table_count(task_model.triangle_count, max_triangles);
+  for (std::int32_t u = 1; u <= count; ++u) {
+    if (!load_triangle(u)) continue;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      const std::int32_t j = i % 3 + 1;
+      if (segment_meets_box(box, map_x(wm.poly_x[i]), map_y(wm.poly_y[i]), map_x(wm.poly_x[j]), map_y(wm.poly_y[j])))
+        return false;
+    }
+  }
+  return true;
+}
+
+// The triangle's number near its centroid where it meets no other text
+// and, where it has room, inside its triangle clear of the mesh's lines;
+// the place it went.
+TextSpot place_triangle_number(std::int32_t number, std::int32_t p1, std::int32_t p2, std::int32_t p3,
+                               std::int32_t colour) {
   const TaskModel& m = task_model;
-  const std::int32_t three = 3;
-  const std::int32_t mode = fill_colour == 0 ? 0 : fill;
-  draw_polygon_world(three, line_colour, fill_colour, mode);
-  label_triangle_number(t, m.triangle_profile_1[t], m.triangle_profile_2[t], m.triangle_profile_3[t], line_colour);
+  const float x = (m.profile_x[p1] + m.profile_x[p2] + m.profile_x[p3]) / 3.0f;
+  const float y = (m.profile_y[p1] + m.profile_y[p2] + m.profile_y[p3]) / 3.0f;
+  const std::string label = number_label(number, false);
+  const std::int32_t corner[3] = {p1, p2, p3};
+  const BoxTest inside = [&corner](const DeviceBox& b) { return inside_triangle_clear_of_mesh(b, corner); };
+  const TextSpot at = number_spot(x, y, x, y, label, inside, true);
+  draw_world_text(at.x, at.y, label, colour, 1);
+  return at;
+}
+
+bool triangle_on_plan(std::int32_t p1, std::int32_t p2, std::int32_t p3) {
+  for (const std::int32_t p : {p1, p2, p3})
+    if (!names_task_profile(p) || !profile_on_plan(p)) return false;
+  return true;
 }
 
 }  // namespace
 
 void draw_triangle_mesh(const std::int32_t& line_colour, const std::int32_t& fill_colour,
                         const std::int32_t& selected) {
-  const std::int32_t count = table_count(task_model.triangle_count, max_triangles);
-  for (std::int32_t t = 1; t <= count; ++t) draw_triangle(t, line_colour, fill_colour, 1);
-  if (selected >= 1 && selected <= count) draw_triangle(selected, highlight, fill_colour == 0 ? 0 : highlight, 3);
+  const TaskModel& m = task_model;
+  const std::int32_t count = table_count(m.triangle_count, max_triangles);
+  const std::int32_t three = 3;
+  TextSpot selected_at{0.0f, 0.0f};
+  for (std::int32_t t = 1; t <= count; ++t) {
+    if (!load_triangle(t)) continue;
+    draw_polygon_world(three, line_colour, fill_colour, fill_colour == 0 ? 0 : 1);
+    const TextSpot at = place_triangle_number(t, m.triangle_profile_1[t], m.triangle_profile_2[t],
+                                              m.triangle_profile_3[t], line_colour);
+    if (t == selected) selected_at = at;
+  }
+  if (selected < 1 || selected > count || !load_triangle(selected)) return;
+  draw_polygon_world(three, highlight, fill_colour == 0 ? 0 : highlight, fill_colour == 0 ? 0 : 3);
+  // Over its number as first printed.
+  draw_world_text(selected_at.x, selected_at.y, number_label(selected, false), highlight, 1);
 }
 
 void label_triangle_number(const std::int32_t& number, const std::int32_t& p1, const std::int32_t& p2,
                            const std::int32_t& p3, const std::int32_t& colour) {
-  for (const std::int32_t p : {p1, p2, p3})
-    if (!names_task_profile(p) || !profile_on_plan(p)) return;
-  const TaskModel& m = task_model;
-  const float x = (m.profile_x[p1] + m.profile_x[p2] + m.profile_x[p3]) / 3.0f;
-  const float y = (m.profile_y[p1] + m.profile_y[p2] + m.profile_y[p3]) / 3.0f;
-  draw_world_text(x, y, number_label(number, false), colour, 1);
+  if (triangle_on_plan(p1, p2, p3)) place_triangle_number(number, p1, p2, p3, colour);
 }
 
 void label_rect_area_number(const std::int32_t& number, const Table2<float, corner_slots, rect_slots>& corner_x,
@@ -254,13 +349,14 @@ void label_rect_area_number(const std::int32_t& number, const Table2<float, corn
     x += corner_x[c][number];
     y += corner_y[c][number];
   }
-  if (!on_any_plan(x * 0.25f, y * 0.25f)) return;
-  draw_world_text(x * 0.25f, y * 0.25f, number_label(number, true), colour, 1);
+  label_circ_area_number(number, x * 0.25f, y * 0.25f, colour);
 }
 
 void label_circ_area_number(const std::int32_t& number, const float& x, const float& y, const std::int32_t& colour) {
   if (!on_any_plan(x, y)) return;
-  draw_world_text(x, y, number_label(number, true), colour, 1);
+  const std::string label = number_label(number, true);
+  const TextSpot at = number_spot(x, y, x, y, label);
+  draw_world_text(at.x, at.y, label, colour, 1);
 }
 
 namespace {

@@ -45,7 +45,10 @@ void draw_window_axes(const float& dx, float& dy, const float& top_share, const 
 
 // Every profile on a plan as a square with both diagonals and its label:
 // label mode 1 its name, otherwise its number; a label colour of 0 draws no
-// labels.
+// labels. While the picture keeps its room, a number (of a profile, a point,
+// a triangle, an area) that would meet a text printed before it goes to
+// another corner beside what it names, where one has room, and a triangle's
+// number keeps inside its triangle off the mesh's lines where it can.
 void draw_profile_markers(const std::int32_t& marker_colour, const std::int32_t& label_colour,
                           const std::int32_t& label_mode);
 // Points 1 to n as diagonal crosses of half size s with their numbers; a
@@ -72,7 +75,7 @@ void draw_rect_load_areas(const std::int32_t& outline_colour, const std::int32_t
                           const std::int32_t& third_colour, const std::int32_t& isoline_flag);
 void draw_circ_load_areas(const std::int32_t& outline_colour, const std::int32_t& detail_colour,
                           const std::int32_t& third_colour, const std::int32_t& isoline_flag);
-// The area's number at the mean of its four corners.
+// The area's number at the mean of its four corners, or beside it.
 void label_rect_area_number(const std::int32_t& number, const Table2<float, corner_slots, rect_slots>& corner_x,
                             const Table2<float, corner_slots, rect_slots>& corner_y, const std::int32_t& colour);
 void label_circ_area_number(const std::int32_t& number, const float& x, const float& y, const std::int32_t& colour);

@@ -148,6 +148,7 @@ void draw_profile_plan() {
 }
 
 void draw_load_area_plan() {
+  const KeptPictureRoom room;
   PlanLimits limits;
   if (!begin_input_plan(5, true, 5096, Margins::flat, limits)) return;
   draw_unselected_profiles(ps.colour_axes);
@@ -160,12 +161,14 @@ void draw_load_area_plan() {
 }
 
 void draw_calc_point_plan() {
+  const KeptPictureRoom room;
   PlanLimits limits;
   if (!begin_input_plan(6, true, 5102, Margins::tall, limits)) return;
   draw_points_over_areas(0);
 }
 
 void draw_section_line_plan() {
+  const KeptPictureRoom room;
   const TaskModel& m = task_model;
   const std::int32_t selected = ps.selected_item;
   PlanLimits limits;
@@ -181,6 +184,7 @@ void draw_section_line_plan() {
 }
 
 void draw_overview_plan(std::int32_t&) {
+  const KeptPictureRoom room;
   PlanLimits limits;
   if (!begin_input_plan(8, false, 5098, Margins::tall, limits)) return;
   draw_points_over_areas(ps.colour_axes);

@@ -51,6 +51,8 @@ void set_title_window(std::int32_t target) {
 }  // namespace
 
 void draw_mesh_plan(const std::int32_t& target) {
+  // Numbers keep off the texts printed before them.
+  const KeptPictureRoom room;
   ps.picture_id = 4;
   const std::int32_t selected = ps.selected_item;
   if (target == 1) select_graphics_frame(5, 0);
@@ -98,6 +100,7 @@ bool setup_report_plan_frame(const std::int32_t& title_colour, const std::int32_
 }
 
 void draw_report_load_plan() {
+  const KeptPictureRoom room;
   bool framed = false;
   with_depth_convention([&framed] {
     framed = setup_report_plan_frame(ps.colour_title, ps.colour_profiles, ps.colour_axes, ps.colour_axes, 1);
@@ -113,6 +116,7 @@ void draw_report_load_plan() {
 void draw_report_point_plan() {
   const TaskModel& m = task_model;
   if (m.point_count < 1) return;
+  const KeptPictureRoom room;
   bool framed = false;
   with_depth_convention([&framed] {
     framed = setup_report_plan_frame(ps.colour_title, ps.colour_profiles, ps.colour_axes, 0, 2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "task/task_data/task_model.h"
 #include "task/task_defaults.h"
 #include "tests/pictures/drawing_fixture.h"
+#include "tests/pictures/report_copies.h"
 #include "tests/support/test_env.h"
 
 using kit::graphics::Primitive;
@@ -255,6 +257,158 @@ TEST_F(ReportPlans, CaptionShowsTheScaleWhenPrintedToScaleAndThePointPlanNeedsPo
 std::string file_bytes(const char* program_path) {
   std::ifstream in(kit::host_path(program_path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Dense layouts on a plan as wide as a large task's: every number of a
+// profile, an area and a triangle is printed once, beside what it names,
+// and no two of them overlap as the report prints them.
+TEST_F(ReportPlans, NumbersInADensePlanArePrintedOnceAndApart) {
+  struct Circle {
+    float x, y, r;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, float>> profiles;  // after the four framing the plan
+    std::vector<std::array<float, 4>> rects;        // xmin, ymin, xmax, ymax
+    std::vector<Circle> circles;
+    std::vector<std::array<std::int32_t, 3>> triangles;
+  };
+  const Case cases[] = {
+      {"a profile at the centre of a circle", {{120, 100}}, {}, {{120, 100, 4}}, {}},
+      {"a profile on an area's corner", {{100, 80}}, {{100, 80, 101.5f, 81.5f}}, {}, {}},
+      {"two profiles 1 m apart", {{120, 100}, {121, 100}}, {}, {}, {}},
+      {"a profile by an area and a circle", {{150, 60}, {151, 61}}, {{150, 60, 152, 62}}, {{151, 60, 3}}, {}},
+      // a small triangle whose number, where it begins at the centroid,
+      // reaches over its long side
+      {"a small triangle", {{100, 100}, {124, 100}, {100, 124}}, {}, {}, {{5, 6, 7}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<float, float>> xy{{0, 0}, {250, 0}, {250, 200}, {0, 200}};
+    xy.insert(xy.end(), c.profiles.begin(), c.profiles.end());
+    set_profiles(xy);
+    // The fifth profile joined to the framing corners 1 and 2, each later
+    // one to 2 and 3 unless the case names its triangles.
+    m.triangle_count = 0;
+    auto add_triangle = [](std::int32_t a, std::int32_t b, std::int32_t d) {
+      const std::int32_t t = ++m.triangle_count;
+      m.triangle_profile_1[t] = a;
+      m.triangle_profile_2[t] = b;
+      m.triangle_profile_3[t] = d;
+    };
+    add_triangle(1, 2, 5);
+    for (std::int32_t p = 6; p <= m.profile_count && c.triangles.empty(); ++p) add_triangle(2, 3, p);
+    for (const auto& t : c.triangles) add_triangle(t[0], t[1], t[2]);
+    m.rect_area_count = static_cast<std::int32_t>(c.rects.size());
+    for (std::int32_t a = 1; a <= m.rect_area_count; ++a) {
+      const auto& r = c.rects[static_cast<std::size_t>(a - 1)];
+      const float cx[] = {0, r[0], r[2], r[2], r[0]}, cy[] = {0, r[1], r[1], r[3], r[3]};
+      for (std::int32_t k = 1; k <= 4; ++k) {
+        m.rect_corner_x[k][a] = cx[k];
+        m.rect_corner_y[k][a] = cy[k];
+      }
+      m.rect_divisions_12[a] = 0;
+      m.rect_divisions_14[a] = 0;
+    }
+    m.circ_area_count = static_cast<std::int32_t>(c.circles.size());
+    for (std::int32_t a = 1; a <= m.circ_area_count; ++a) {
+      const Circle& k = c.circles[static_cast<std::size_t>(a - 1)];
+      m.circ_center_x[a] = k.x;
+      m.circ_center_y[a] = k.y;
+      m.circ_radius[a] = k.r;
+      m.circ_divisions_radial[a] = 0;
+      m.circ_divisions_around[a] = 0;
+    }
+    program_state.selected_item = 0;
+    world_mapping.frame_extent_x = 400.0f;  // the picture frame's shape
+    world_mapping.frame_extent_y = 300.0f;
+
+    struct Plan {
+      const char* name;
+      void (*draw)();
+      bool areas;  // else the triangles
+    };
+    const Plan plans[] = {{"load_plan", draw_report_load_plan, true}, {"mesh_plan", [] { draw_mesh_plan(2); }, false}};
+    for (const Plan& plan : plans) {
+      SCOPED_TRACE(plan.name);
+      struct Number {
+        std::string text;
+        float x, y;  // the device point it names
+      };
+      std::vector<std::vector<Number>> numbers;
+      std::vector<std::vector<std::array<kit::graphics::Point, 2>>> mesh_lines;
+      const auto copies = report_copies::draw_both_copies("plans", std::string("dense_") + plan.name, [&] {
+        plan.draw();
+        std::vector<Number> n;
+        for (std::int32_t p = 1; p <= m.profile_count; ++p)
+          n.push_back({std::to_string(p), map_x(m.profile_x[p]), map_y(m.profile_y[p])});
+        if (plan.areas) {
+          for (std::int32_t a = 1; a <= m.rect_area_count; ++a)
+            n.push_back({std::to_string(a), map_x((m.rect_corner_x[1][a] + m.rect_corner_x[3][a]) / 2.0f),
+                         map_y((m.rect_corner_y[1][a] + m.rect_corner_y[3][a]) / 2.0f)});
+          for (std::int32_t a = 1; a <= m.circ_area_count; ++a)
+            n.push_back({std::to_string(a), map_x(m.circ_center_x[a]), map_y(m.circ_center_y[a])});
+        } else {
+          for (std::int32_t t = 1; t <= m.triangle_count; ++t) {
+            const std::int32_t q[] = {m.triangle_profile_1[t], m.triangle_profile_2[t], m.triangle_profile_3[t]};
+            float x = 0.0f, y = 0.0f;
+            for (const std::int32_t p : q) {
+              x += m.profile_x[p] / 3.0f;
+              y += m.profile_y[p] / 3.0f;
+            }
+            n.push_back({std::to_string(t), map_x(x), map_y(y)});
+          }
+        }
+        numbers.push_back(n);
+        std::vector<std::array<kit::graphics::Point, 2>> lines;
+        for (std::int32_t t = 1; t <= m.triangle_count && !plan.areas; ++t) {
+          const std::int32_t q[] = {m.triangle_profile_1[t], m.triangle_profile_2[t], m.triangle_profile_3[t],
+                                    m.triangle_profile_1[t]};
+          for (std::int32_t k = 0; k < 3; ++k)
+            lines.push_back({kit::graphics::Point{map_x(m.profile_x[q[k]]), map_y(m.profile_y[q[k]])},
+                             kit::graphics::Point{map_x(m.profile_x[q[k + 1]]), map_y(m.profile_y[q[k + 1]])}});
+        }
+        mesh_lines.push_back(lines);
+      });
+      ASSERT_EQ(copies.size(), numbers.size());
+      for (std::size_t copy = 0; copy < copies.size(); ++copy) {
+        SCOPED_TRACE(copy == 0 ? "preview" : "report");
+        // The printed numbers of one or two digits (the axes' labels carry a
+        // decimal comma).
+        std::vector<const Primitive*> printed;
+        for (const Primitive& p : copies[copy].printed) {
+          const std::string t = report_copies::trimmed(p.text);
+          if (p.kind == PrimitiveKind::text && !t.empty() && t.size() <= 2 &&
+              t.find_first_not_of("0123456789") == std::string::npos && t != "0")
+            printed.push_back(&p);
+        }
+        EXPECT_EQ(printed.size(), numbers[copy].size());
+        for (std::size_t i = 0; i < printed.size(); ++i)
+          for (std::size_t j = i + 1; j < printed.size(); ++j)
+            EXPECT_FALSE(drawing_test::printed_extent(*printed[i]).overlaps(drawing_test::printed_extent(*printed[j])))
+                << "\"" << printed[i]->text << "\" and \"" << printed[j]->text << "\"";
+        // Each beside what it names: within three letters of it.
+        std::vector<bool> taken(printed.size(), false);
+        for (std::size_t k = 0; k < numbers[copy].size(); ++k) {
+          const Number& n = numbers[copy][k];
+          bool found = false;
+          for (std::size_t i = 0; i < printed.size() && !found; ++i) {
+            if (taken[i] || report_copies::trimmed(printed[i]->text) != n.text) continue;
+            const drawing_test::Extent e = drawing_test::printed_extent(*printed[i]);
+            const float reach = 3.0f * printed[i]->char_height;
+            found = e.xmin - reach < n.x && n.x < e.xmax + reach && e.ymin - reach < n.y && n.y < e.ymax + reach;
+            taken[i] = found;
+            // A triangle's number (after the profiles') cut by no side of
+            // the mesh: each has room beside its centroid.
+            if (!found || plan.areas || k < static_cast<std::size_t>(m.profile_count)) continue;
+            for (const auto& line : mesh_lines[copy])
+              EXPECT_FALSE(drawing_test::segment_meets(e, line[0], line[1])) << "triangle " << n.text;
+          }
+          EXPECT_TRUE(found) << "number " << n.text << " at " << n.x << ", " << n.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ReportPlans, EachPlanOfTheExampleTaskMakesSoundWmfCopies) {
