@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/program_state/program_state.h"
@@ -16,6 +19,7 @@
 #include "shell/pages/evaluation_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/editor/point_edit_fixture.h"
+#include "tests/input/transfer/task_difference.h"
 
 namespace {
 
@@ -205,6 +209,79 @@ TEST_F(EditGestures, APanShiftsTheWindowByThePointersTravelAndLeavesNoPointSelec
   EXPECT_FLOAT_EQ(t.point_x[2], 45.0f);
   EXPECT_FLOAT_EQ(point_x(2), 45.0f);
   EXPECT_EQ(undo_buffer.undo_count, 0);
+}
+
+// A rectangle is handled by its corner 1 alone, a circle by its centre and
+// a section by its marker halfway across the window: a drag that starts
+// anywhere else on them picks nothing and pans the view, and a drag of
+// corner 1 takes the whole rectangle along, on the grid of 1 mm.
+TEST_F(EditGestures, ADragAwayFromTheHandleOfAnAreaOrSectionPansAndCornerOneMovesTheArea) {
+  TaskModel& task = task_model;
+  const float x[] = {10.0f, 40.0f, 40.0f, 10.0f};
+  const float y[] = {10.0f, 10.0f, 40.0f, 40.0f};
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    task.rect_corner_x[c][1] = x[c - 1];
+    task.rect_corner_y[c][1] = y[c - 1];
+  }
+  task.circ_area_count = 1;
+  task.circ_center_x[1] = 70.0f;
+  task.circ_center_y[1] = 20.0f;
+  task.circ_radius[1] = 5.0f;
+  show_task_data();
+  ASSERT_FLOAT_EQ(wm.grid_step, 0.001f);
+  ASSERT_GE(t.section_x_count, 1);
+
+  struct Case {
+    std::int32_t picture;
+    const char* what;
+    std::function<std::pair<float, float>()> at;
+  };
+  const Case cases[] = {
+      {5, "corner 2", [] { return std::pair{40.0f, 10.0f}; }},
+      {5, "corner 3", [] { return std::pair{40.0f, 40.0f}; }},
+      {5, "corner 4", [] { return std::pair{10.0f, 40.0f}; }},
+      {5, "inside", [] { return std::pair{25.0f, 25.0f}; }},
+      {5, "circle's rim", [] { return std::pair{75.0f, 20.0f}; }},
+      {7, "section off its marker",
+       [this] { return std::pair{wm.world_xmin + (wm.world_xmax - wm.world_xmin) / 4.0f, t.section_x_coord[1]}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open_on(c.picture, 0);
+    const auto before = std::make_unique<TaskModel>(t);
+    const auto [px, py] = c.at();
+    const float travel = (wm.world_xmax - wm.world_xmin) / 10.0f;
+    const float xmin = wm.world_xmin;
+    const float ymin = wm.world_ymin;
+    press(px, py, 0);
+    EXPECT_EQ(e.selected_edit_point, 0);
+    EXPECT_EQ(program_state.point_drag_active, 0);
+    move(px + travel, py - travel);
+    release(px + travel, py - travel, 100);
+    EXPECT_NEAR(wm.world_xmin, xmin - travel, travel * 1e-3f);
+    EXPECT_NEAR(wm.world_ymin, ymin + travel, travel * 1e-3f);
+    EXPECT_EQ(task_difference::fields_that_differ(*before, t), "");
+    EXPECT_EQ(undo_buffer.undo_count, 0);
+    click(ge.edit_ok_button);
+  }
+
+  open_on(5, 1);
+  press(10.0f, 10.0f, 0);
+  ASSERT_EQ(e.selected_edit_point, 1);
+  move(12.9774f, 12.9726f);
+  EXPECT_NEAR(entry_value(1), 12.977, 1e-5);
+  EXPECT_NEAR(entry_value(2), 12.973, 1e-5);
+  release(12.9774f, 12.9726f, 100);
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    EXPECT_NEAR(t.rect_corner_x[c][1], x[c - 1] + 2.977f, 1e-4f) << c;
+    EXPECT_NEAR(t.rect_corner_y[c][1], y[c - 1] + 2.973f, 1e-4f) << c;
+  }
+  EXPECT_NEAR(t.circ_center_x[1], 70.0f, 1e-6f);
+  undo_by_icon();
+  for (std::int32_t c = 1; c <= 4; ++c) {
+    EXPECT_FLOAT_EQ(t.rect_corner_x[c][1], x[c - 1]) << c;
+    EXPECT_FLOAT_EQ(t.rect_corner_y[c][1], y[c - 1]) << c;
+  }
 }
 
 TEST_F(EditGestures, AGestureThatMovesNothingLeavesTheInputUnmodified) {
