@@ -139,6 +139,11 @@ void open_rtf_in_viewer(std::string_view path) {
   const std::vector<std::string> args = rtf_viewer_arguments(path, association);
   // A WordView association without its quote gives nothing to start.
   if (args.empty()) return;
+  // A LibreOffice without windows would take the file and show nothing.
+  if (kit::office_without_windows(args.front())) {
+    show_error_message_box(5328, host_file_text(trimmed_path(path)));
+    return;
+  }
   if (start_outside_program(args, false) != OutsideStart::not_found) return;
   // The association's own program missing means there is none for RTF files
   // on this machine; a program the user named is reported by its name.

@@ -10,7 +10,7 @@
 
 // Opens the RTF file with the user's command ("RtfCommand" 1 and "RtfOpen")
 // or with the program associated with ".rtf"; a box says when there is no
-// such program or it does not start.
+// such program, it is a LibreOffice without windows, or it does not start.
 void open_rtf_in_viewer(std::string_view path);
 // The argument list open_rtf_in_viewer starts for the association text of
 // ".rtf"; empty when there is nothing to start.

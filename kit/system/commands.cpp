@@ -1,5 +1,6 @@
 #include "kit/system/commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -61,6 +62,19 @@ bool program_found(std::string_view program) {
   if (!name.contains(QLatin1Char('/'))) return !QStandardPaths::findExecutable(name).isEmpty();
   const QFileInfo file(name);
   return file.isFile() && file.isExecutable();
+}
+
+bool office_without_windows(std::string_view program) {
+  QString name;
+  QStringList rest;
+  if (!prepare({std::string(program)}, name, rest)) return false;
+  if (!name.contains(QLatin1Char('/'))) name = QStandardPaths::findExecutable(name);
+  if (name.isEmpty()) return false;
+  const QString found = QFileInfo(name).canonicalFilePath();
+  if (found.isEmpty()) return false;
+  const QDir folder = QFileInfo(found).dir();
+  return folder.exists(QStringLiteral("soffice.bin")) &&
+         folder.entryList({QStringLiteral("libvclplug_*")}, QDir::Files).isEmpty();
 }
 
 std::string first_program_found(std::span<const std::string_view> programs) {

@@ -36,6 +36,13 @@ std::string first_program_found(std::span<const std::string_view> programs);
 // LibreOffice's names for its program on PATH, in the order tried.
 inline constexpr std::string_view office_programs[] = {"soffice", "libreoffice"};
 
+// Whether the program (found as program_found finds it) is a LibreOffice
+// built without windows (Debian's libreoffice-core-nogui): its program
+// folder, links followed, holds soffice.bin and no window plugin
+// (libvclplug_*). Such a build runs a document it is given invisibly and
+// stays. Any other program, or a LibreOffice not laid out so, is not one.
+bool office_without_windows(std::string_view program);
+
 // Starts arguments[0] with the rest as its arguments and does not wait.
 // Program paths and arguments that name files of the program's folders are
 // mapped like every file (host_path); "explorer" stands for xdg-open.

@@ -132,3 +132,34 @@ TEST(Programs, RtfAssociationIsXdgOpenElseLibreOffice) {
   }
   setenv("PATH", path_before.c_str(), 1);
 }
+
+// Only a LibreOffice laid out with soffice.bin and without any window plugin
+// is taken for one that cannot show a document; its program is found on
+// PATH through links, as Debian links /usr/bin/soffice.
+TEST(Programs, OfficeWithoutWindowsIsKnownByItsMissingWindowPlugins) {
+  namespace fs = std::filesystem;
+  const std::string path_before = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const fs::path root = test_env::fresh_folder("office builds");
+  const fs::path bin = root / "bin";
+  fs::create_directories(bin);
+  const fs::path headless = test_env::fake_office(root / "nogui", "", false);
+  const fs::path windows = test_env::fake_office(root / "gui", "", true);
+  const fs::path kf5 = test_env::fake_office(root / "kf5", "", false);
+  std::ofstream(kf5.parent_path() / "libvclplug_kf5lo.so") << "";
+  fs::create_symlink(fs::relative(headless, bin), bin / "soffice");
+  fs::create_symlink(bin / "soffice", bin / "libreoffice");  // a link to a link
+  fs::create_symlink(windows, bin / "gui-office");
+  std::ofstream(bin / "script") << "#!/bin/sh\n";  // no LibreOffice beside it
+  ::chmod((bin / "script").c_str(), 0755);
+  setenv("PATH", bin.c_str(), 1);
+  const struct {
+    std::string program;
+    bool without_windows;
+  } cases[] = {
+      {"soffice", true}, {"libreoffice", true}, {headless.string(), true},
+      {"gui-office", false}, {windows.string(), false}, {kf5.string(), false},
+      {"script", false}, {"missing", false}, {"explorer", false}, {(root / "none").string(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::office_without_windows(c.program), c.without_windows) << c.program;
+  setenv("PATH", path_before.c_str(), 1);
+}

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,16 @@ namespace gui = kit::gui;
 
 constexpr std::int32_t sel = select_id_offset;
 
+// How soffice is installed: a program of its own on PATH, or linked from a
+// LibreOffice's program folder, of the build with windows or without.
+enum class Office { alone, with_windows, without_windows };
+
 // What is on PATH: the names of the programs there, and whether they run.
 struct Machine {
   const char* name;
   std::vector<std::string> programs;
   bool runnable = true;
+  Office office = Office::alone;
 };
 
 class OutsidePrograms : public ::testing::Test {
@@ -71,15 +77,20 @@ class OutsidePrograms : public ::testing::Test {
   // arguments ("|" between them) into a file of its own in `notes`.
   void set_up(const Machine& m) {
     fs::remove_all(bin);
+    fs::remove_all(folder / "libreoffice");
     fs::create_directories(bin);
     for (const std::string& p : m.programs) {
+      std::ostringstream script;
+      script << "n='" << (notes / p).string() << "'\n"
+             << "{ printf '%s' '" << p << "'; for a in \"$@\"; do printf '|%s' \"$a\"; done; echo; } > \"$n.part\"\n"
+             << "/bin/mv \"$n.part\" \"$n\"\n";
+      if (p == "soffice" && m.office != Office::alone) {
+        fs::create_symlink(test_env::fake_office(folder / "libreoffice", script.str(), m.office == Office::with_windows),
+                           bin / p);
+        continue;
+      }
       const fs::path stub = bin / p;
-      std::ofstream s(stub);
-      s << (m.runnable ? "#!/bin/sh\n" : "#!/nonexistent/interpreter\n");
-      s << "n='" << (notes / p).string() << "'\n"
-        << "{ printf '%s' '" << p << "'; for a in \"$@\"; do printf '|%s' \"$a\"; done; echo; } > \"$n.part\"\n"
-        << "/bin/mv \"$n.part\" \"$n\"\n";
-      s.close();
+      std::ofstream(stub) << (m.runnable ? "#!/bin/sh\n" : "#!/nonexistent/interpreter\n") << script.str();
       ::chmod(stub.c_str(), 0755);
     }
     setenv("PATH", bin.c_str(), 1);
@@ -140,6 +151,9 @@ TEST_F(OutsidePrograms, EachCommandStartsItsProgramOrSaysWhatIsMissing) {
   const Outcome no_browser{"", "Kein Programm für die Dokumentation", "xdg-utils"};
   const Outcome broken_office{"", "Programm nicht gestartet", "soffice"};
   const Outcome broken_open{"", "Programm nicht gestartet", "xdg-open"};
+  // A LibreOffice without windows would open the file invisibly and stay;
+  // it still prints (soffice -p prints without a window and ends).
+  const Outcome windowless{"", "LibreOffice ohne Bedienoberfläche", "libreoffice-writer"};
   const struct {
     Machine machine;
     std::vector<Outcome> outcomes;
@@ -150,6 +164,14 @@ TEST_F(OutsidePrograms, EachCommandStartsItsProgramOrSaysWhatIsMissing) {
       {{"LibreOffice alone, by its other name", {"libreoffice"}},
        {{"libreoffice|-p|" + r}, {"libreoffice|-p|" + r}, {"libreoffice|" + r}, no_browser, no_browser,
         {"libreoffice|" + head}, {"libreoffice|" + foot}}},
+      {{"LibreOffice with windows alone", {"soffice"}, true, Office::with_windows},
+       {{"soffice|-p|" + r}, {"soffice|-p|" + r}, {"soffice|" + r}, no_browser, no_browser,
+        {"soffice|" + head}, {"soffice|" + foot}}},
+      {{"LibreOffice without windows alone", {"soffice"}, true, Office::without_windows},
+       {{"soffice|-p|" + r}, {"soffice|-p|" + r}, windowless, no_browser, no_browser, windowless, windowless}},
+      {{"xdg-open and LibreOffice without windows", {"xdg-open", "soffice"}, true, Office::without_windows},
+       {{"soffice|-p|" + r}, {"soffice|-p|" + r}, {"xdg-open|" + r}, {"xdg-open|" + manual.string()},
+        {"xdg-open|" + manual.string()}, {"xdg-open|" + head}, {"xdg-open|" + foot}}},
       {{"no program at all", {}}, {no_print, no_print, no_rtf, no_browser, no_browser, no_rtf, no_rtf}},
       {{"programs that cannot be started", {"xdg-open", "soffice"}, false},
        {broken_office, broken_office, broken_open, broken_open, broken_open, broken_open, broken_open}},

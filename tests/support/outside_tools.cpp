@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <clocale>
 #include <cstdlib>
+#include <fstream>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -61,6 +64,17 @@ int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& pn
 }
 
 bool have_soffice() { return have("soffice"); }
+
+std::filesystem::path fake_office(const std::filesystem::path& folder, const std::string& script, bool with_windows) {
+  const std::filesystem::path program = folder / "program";
+  std::filesystem::create_directories(program);
+  const std::filesystem::path soffice = program / "soffice";
+  std::ofstream(soffice) << "#!/bin/sh\n" << script;
+  ::chmod(soffice.c_str(), 0755);
+  std::ofstream(program / "soffice.bin") << "";
+  if (with_windows) std::ofstream(program / "libvclplug_genlo.so") << "";
+  return soffice;
+}
 
 std::filesystem::path soffice_convert(const std::filesystem::path& document, const std::string& filter,
                                       const std::filesystem::path& folder, const std::filesystem::path& profile) {

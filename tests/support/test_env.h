@@ -64,8 +64,14 @@ int wmf_to_png(const std::filesystem::path& wmf, const std::filesystem::path& pn
 }  // namespace test_env
 
 namespace test_env {
-// True when LibreOffice's soffice (Debian libreoffice-writer-nogui) is there.
+// True when LibreOffice's soffice (Debian libreoffice-writer or its build
+// without windows, libreoffice-writer-nogui) is there.
 bool have_soffice();
+// A LibreOffice laid out as Debian installs it, in folder/program: the
+// program soffice (a shell script of the given lines), soffice.bin and, with
+// windows, the X11 window plugin libvclplug_genlo.so (the build without
+// windows has none). The path of that soffice.
+std::filesystem::path fake_office(const std::filesystem::path& folder, const std::string& script, bool with_windows);
 // Converts a document with soffice --headless into `folder`, in the given
 // filter ("txt:Text (encoded):UTF8", "odt", "pdf", "rtf"), with its own user
 // profile `profile` so that no user's settings and no running office take
