@@ -60,6 +60,16 @@ std::string content(const fs::path& p) {
 
 void touch(const fs::path& p) { std::ofstream(p) << "{\\rtf1 }"; }
 
+// What the main loop does with the actions waiting.
+void take_events() {
+  while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
+}
+
+std::int32_t boxes_titled(const gui::ScriptedResponder& responder, std::string_view title) {
+  return static_cast<std::int32_t>(std::count_if(responder.boxes().begin(), responder.boxes().end(),
+                                                 [&](const gui::BoxRequest& b) { return b.title == title; }));
+}
+
 // The text in double quotes. Appended: a literal plus a temporary string
 // makes GCC 12 at -O3 warn wrongly of overlapping copies.
 std::string in_quotes(const std::string& text) { return std::string(1, '"').append(text).append(1, '"'); }
@@ -389,9 +399,6 @@ TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnN
 // data folder; the calculating ones say why before the run, without asking
 // to save first. Under a ".qvd" name the same file calculates.
 TEST_F(TaskCommands, ATaskNamedLikeItsReportIsCalculatedByNoCommand) {
-  const auto take_events = [] {
-    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
-  };
   // Beside the task, in the current folder and in the data folder (the
   // work copy and the work files); the data folder's lock, an empty file
   // that stays once a command held it, is no file of a run.
@@ -636,6 +643,73 @@ TEST_F(TaskCommands, SaveAsContinuesWithTheNewFileAndLeavesTheReports) {
   EXPECT_EQ(ps.report_available, 1);
   EXPECT_EQ(program_.responder.boxes().back().title, "Aufgabe speichern unter ...");
   EXPECT_EQ(program_.responder.boxes().back().file_name, path_of("haus.qvd"));
+}
+
+// No file is replaced without a question: a save under the name of
+// another existing file (the name completed as it is written) asks first;
+// "Nein" leaves that file byte for byte and shows the browser again with
+// the folder and name chosen, "Ja" writes it. The open task's own file and
+// a file of another name than the one written ask nothing.
+TEST_F(TaskCommands, SavingOverAnotherExistingFileAsksBeforeReplacingIt) {
+  const std::string task = content(folder_ / "haus.qvd");
+  const struct {
+    const char* name;
+    bool save_as;     // else a save with no task open
+    const char* typed;
+    const char* existing;  // beside the open task haus.qvd
+    const char* written;
+    bool asks;
+  } cases[] = {
+      {"save as, the name completed", true, "andere", "andere.qvd", "andere.qvd", true},
+      {"save as, the whole name", true, "andere.qvd", "andere.qvd", "andere.qvd", true},
+      {"save without open task", false, "andere", "andere.qvd", "andere.qvd", true},
+      {"save as, another file than the one written", true, "andere", "andere", "andere.qvd", false},
+      {"save as, the open task's own file", true, "haus", "haus.qvd", "haus.qvd", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"andere", "andere.qvd"}) fs::remove(folder_ / name);
+    const fs::path existing = folder_ / c.existing;
+    if (!fs::exists(existing)) std::ofstream(existing, std::ios::binary) << "andere Aufgabe";
+    const std::string before = content(existing);
+    const auto command = [&] {
+      task_paths.task_path.clear();
+      if (c.save_as) open_task("haus.qvd");
+      c.save_as ? handle_save_task_as() : handle_save_task();
+    };
+    gui::ScriptedResponder& responder = program_.responder;
+    const std::size_t boxes = responder.boxes().size();
+    const std::int32_t asked_before = boxes_titled(responder, "Datei ersetzen");
+
+    if (c.asks) {
+      responder.choose_file((folder_ / c.typed).string()).answer(answer_no).cancel_file();
+      command();
+      ASSERT_EQ(responder.boxes().size(), boxes + 3);
+      const gui::BoxRequest& question = responder.boxes()[boxes + 1];
+      EXPECT_EQ(question.title, "Datei ersetzen");
+      EXPECT_EQ(question.text,
+                "Die Datei|" + (folder_ / c.written).string() + "|existiert bereits. Soll sie ersetzt werden?");
+      EXPECT_EQ(question.buttons, buttons_yes_no);
+      const gui::BoxRequest& again = responder.boxes()[boxes + 2];
+      EXPECT_EQ(again.kind, gui::BoxKind::file_browser);
+      EXPECT_EQ(again.file_name, c.typed);
+      EXPECT_EQ(again.folder, folder_.string());
+      EXPECT_TRUE(content(existing) == before) << "replaced after Nein";
+      responder.choose_file((folder_ / c.typed).string()).answer(answer_yes);
+    } else {
+      responder.choose_file((folder_ / c.typed).string());
+    }
+    command();
+    EXPECT_EQ(boxes_titled(responder, "Datei ersetzen") - asked_before, c.asks ? 2 : 0);
+    EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\" + c.written);
+    // a task file, not the text of the other file
+    EXPECT_EQ(content(folder_ / c.written).size(), task.size());
+    if (std::string(c.existing) != c.written) {
+      EXPECT_TRUE(content(existing) == before);
+    }
+    EXPECT_EQ(responder.unused_answers(), 0u);
+  }
+  EXPECT_EQ(program_.responder.unscripted(), 0);
 }
 
 // ---- Showing and printing ----
