@@ -104,7 +104,6 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
   const std::int32_t modified = ps.input_modified;
   collect_input_texts();
   ps.input_modified = modified;
-  bool unsaved = false;
   if (ps.input_modified != 0) {
     std::int32_t answer = 6;
     if (ps.batch_mode == 0)
@@ -112,12 +111,10 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
                                    cp1252("Die Eingabedaten wurden verändert.||Sollen die Daten zuvor "
                                           "gespeichert werden ?"),
                                    3, 3);
+    // Asked once: after "Nein" too the input counts as unchanged, so that
+    // the next command asks only after a new change.
     ps.input_modified = 0;
-    if (answer == 6) {
-      handle_save_task();
-    } else {
-      unsaved = true;
-    }
+    if (answer == 6) handle_save_task();
   }
 
   std::int32_t unused = 0;
@@ -146,9 +143,6 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
     ps.input_modified = 0;
     GFLUSHGRAPHICS();
   }
-  // Input the user chose not to save stays changed, so that the program
-  // still asks before it is lost; the report of this run is current (-1).
-  if (unsaved) ps.input_modified = -1;
 
   GMSETSTATUSBARTEXT(status_bar, 0, "Bereit");
   ps.pause_after_graphics = 2;

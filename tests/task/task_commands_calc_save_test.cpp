@@ -21,6 +21,7 @@
 #include "common/settings.h"
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
+#include "forms/results_window_widgets.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
@@ -239,7 +240,7 @@ TEST_F(TaskCommands, CalculateSavesChangedInputOnlyWhenAnsweredOrInBatch) {
     bool saved;
     std::int32_t modified_after;
   } cases[] = {
-      {0, 0, 0, false, 0}, {0, 1, 6, true, 0}, {0, -1, 6, true, 0}, {0, 1, 7, false, -1},
+      {0, 0, 0, false, 0}, {0, 1, 6, true, 0}, {0, -1, 6, true, 0}, {0, 1, 7, false, 0},
       {1, 1, 0, true, 0},  {1, 0, 0, false, 0}, {2, -1, 0, true, 0}, {2, 0, 0, false, 0},
   };
   // a batch run waits two seconds before it ends: let them pass at once
@@ -262,6 +263,42 @@ TEST_F(TaskCommands, CalculateSavesChangedInputOnlyWhenAnsweredOrInBatch) {
     EXPECT_EQ(ps.input_modified, c.modified_after);
     EXPECT_EQ(responder.unscripted(), 0);
   }
+}
+
+// "Daten speichern" is asked once for a change: after "Nein" and the run the
+// next start asks nothing, and the file stays as it was; a new change asks
+// again.
+TEST_F(TaskCommands, TheSaveQuestionOfTheCalculationIsAskedOnceForAChange) {
+  const std::string saved = content(folder_ / "haus.qvd");
+  const auto start = [this] {
+    last_calc_run_outcome = CalcRunOutcome::none;
+    ASSERT_TRUE(gui::click(calculation_page_widgets.start_button));
+    take_events();
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+  };
+  const auto change = [](const char* title) {
+    ASSERT_TRUE(gui::type_text(texts_page_widgets.project_title_entry, title));
+    take_events();
+    ASSERT_NE(ps.input_modified, 0);
+  };
+  change("Setzung Neubau");
+  program_.responder.answer(answer_no);
+  start();
+  EXPECT_EQ(boxes_titled(program_.responder, "Daten speichern"), 1);
+  // the user closes the results window the run showed
+  ASSERT_TRUE(kit::window_shown(results_window_widgets.results_window));
+  ASSERT_TRUE(gui::close_window(results_window_widgets.results_window));
+  take_events();
+  start();
+  EXPECT_EQ(boxes_titled(program_.responder, "Daten speichern"), 1) << "asked again with nothing changed";
+  EXPECT_TRUE(content(folder_ / "haus.qvd") == saved);
+
+  change("Setzung Altbau");
+  program_.responder.answer(answer_no);
+  start();
+  EXPECT_EQ(boxes_titled(program_.responder, "Daten speichern"), 2);
+  EXPECT_TRUE(content(folder_ / "haus.qvd") == saved);
+  EXPECT_EQ(program_.responder.unscripted(), 0);
 }
 
 // A layer given by E and a Poisson ratio of 0.5 has no constrained modulus:
