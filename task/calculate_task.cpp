@@ -104,17 +104,23 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
   const std::int32_t modified = ps.input_modified;
   collect_input_texts();
   ps.input_modified = modified;
-  if (ps.input_modified != 0) {
+  // Input the user chose not to save at an earlier start (declined_at_calculation)
+  // is not offered again: the question comes once for a change. It stays
+  // unsaved, so that closing or opening another task still asks before it
+  // is lost.
+  bool unsaved = ps.batch_mode == 0 && ps.input_modified == declined_at_calculation;
+  if (ps.input_modified != 0 && !unsaved) {
     std::int32_t answer = 6;
     if (ps.batch_mode == 0)
       answer = GMDISPLAYMESSAGEBOX("Daten speichern",
                                    cp1252("Die Eingabedaten wurden verändert.||Sollen die Daten zuvor "
                                           "gespeichert werden ?"),
                                    3, 3);
-    // Asked once: after "Nein" too the input counts as unchanged, so that
-    // the next command asks only after a new change.
     ps.input_modified = 0;
-    if (answer == 6) handle_save_task();
+    if (answer == 6)
+      handle_save_task();
+    else
+      unsaved = true;
   }
 
   std::int32_t unused = 0;
@@ -143,6 +149,8 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
     ps.input_modified = 0;
     GFLUSHGRAPHICS();
   }
+
+  if (unsaved) ps.input_modified = declined_at_calculation;
 
   GMSETSTATUSBARTEXT(status_bar, 0, "Bereit");
   ps.pause_after_graphics = 2;

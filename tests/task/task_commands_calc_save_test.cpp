@@ -240,7 +240,8 @@ TEST_F(TaskCommands, CalculateSavesChangedInputOnlyWhenAnsweredOrInBatch) {
     bool saved;
     std::int32_t modified_after;
   } cases[] = {
-      {0, 0, 0, false, 0}, {0, 1, 6, true, 0}, {0, -1, 6, true, 0}, {0, 1, 7, false, 0},
+      {0, 0, 0, false, 0}, {0, 1, 6, true, 0}, {0, -1, 6, true, 0}, {0, 1, 7, false, declined_at_calculation},
+      {0, declined_at_calculation, 0, false, declined_at_calculation},
       {1, 1, 0, true, 0},  {1, 0, 0, false, 0}, {2, -1, 0, true, 0}, {2, 0, 0, false, 0},
   };
   // a batch run waits two seconds before it ends: let them pass at once
@@ -292,6 +293,8 @@ TEST_F(TaskCommands, TheSaveQuestionOfTheCalculationIsAskedOnceForAChange) {
   start();
   EXPECT_EQ(boxes_titled(program_.responder, "Daten speichern"), 1) << "asked again with nothing changed";
   EXPECT_TRUE(content(folder_ / "haus.qvd") == saved);
+  // still unsaved: closing or opening asks before it is lost
+  EXPECT_EQ(ps.input_modified, declined_at_calculation);
 
   change("Setzung Altbau");
   program_.responder.answer(answer_no);
