@@ -136,10 +136,9 @@ void export_area(int32_t target) {
     BrowserText name;
     name.assign(task_paths.task_path);
     BrowserText folder = export_folder;
-    GMFILEBROWSER(name, folder,
-                  single_pile ? "*.znk|Ostrelin|*.*|Alle Dateien" : "*.tpx|Wendamar|*.*|Alle Dateien", 1,
-                  "Aufgabe speichern unter ...");
-    const std::string path = chosen_task_path(name, folder, extension, extension_upper);
+    const std::string path =
+        chosen_path_to_write(name, folder, single_pile ? "*.znk|Ostrelin|*.*|Alle Dateien" : "*.tpx|Wendamar|*.*|Alle Dateien",
+                             "Aufgabe speichern unter ...", extension, extension_upper);
     // Cancelled (or a path too long for the task path): no file, and the
     // browser's blank folder changes no setting.
     if (path.empty()) return;

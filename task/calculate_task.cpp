@@ -104,8 +104,12 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
   const std::int32_t modified = ps.input_modified;
   collect_input_texts();
   ps.input_modified = modified;
-  bool unsaved = false;
-  if (ps.input_modified != 0) {
+  // Input the user chose not to save at an earlier start (declined_at_calculation)
+  // is not offered again: the question comes once for a change. It stays
+  // unsaved, so that closing or opening another task still asks before it
+  // is lost.
+  bool unsaved = ps.batch_mode == 0 && ps.input_modified == declined_at_calculation;
+  if (ps.input_modified != 0 && !unsaved) {
     std::int32_t answer = 6;
     if (ps.batch_mode == 0)
       answer = GMDISPLAYMESSAGEBOX("Daten speichern",
@@ -113,11 +117,10 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
                                           "gespeichert werden ?"),
                                    3, 3);
     ps.input_modified = 0;
-    if (answer == 6) {
+    if (answer == 6)
       handle_save_task();
-    } else {
+    else
       unsaved = true;
-    }
   }
 
   std::int32_t unused = 0;
@@ -146,9 +149,8 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
     ps.input_modified = 0;
     GFLUSHGRAPHICS();
   }
-  // Input the user chose not to save stays changed, so that the program
-  // still asks before it is lost; the report of this run is current (-1).
-  if (unsaved) ps.input_modified = -1;
+
+  if (unsaved) ps.input_modified = declined_at_calculation;
 
   GMSETSTATUSBARTEXT(status_bar, 0, "Bereit");
   ps.pause_after_graphics = 2;

@@ -54,9 +54,9 @@ void read_footer_template() {
 void copy_open_task(const ExtensionText& extension, const ExtensionText& extension_upper, std::int32_t master_window,
                     std::int32_t results_text, std::int32_t status_bar) {
   browser_name.assign(task_paths.task_path.trimmed());
-  GMFILEBROWSER(browser_name, browser_folder, browser_filter.view(), 1, "Aufgabe speichern");
-  if (browser_name[0] == ' ') return;
-  const std::string path = chosen_task_path(browser_name, browser_folder, extension.trimmed(), extension_upper.trimmed());
+  // The open task's own file is no other file: writing it asks nothing.
+  const std::string path = chosen_path_to_write(browser_name, browser_folder, browser_filter.view(), "Aufgabe speichern",
+                                                extension.trimmed(), extension_upper.trimmed(), task_paths.task_path.trimmed());
   // A path refused (its box is shown) leaves the open task as it was.
   if (path.empty()) return;
   task_paths.task_path.assign(path);
@@ -71,9 +71,10 @@ void copy_open_task(const ExtensionText& extension, const ExtensionText& extensi
 // The example task under a new name; its file comes with the first save.
 void start_example_task(const ExtensionText& extension, const ExtensionText& extension_upper,
                         std::int32_t master_window, std::int32_t results_text, std::int32_t status_bar) {
-  GMFILEBROWSER(browser_name, browser_folder, browser_filter.view(), 1, "Neue Aufgabe speichern unter");
-  if (browser_folder.empty()) return;
-  const std::string path = chosen_task_path(browser_name, browser_folder, extension.trimmed(), extension_upper.trimmed());
+  // Its first save replaces the chosen file, also the open task's.
+  const std::string path = chosen_path_to_write(browser_name, browser_folder, browser_filter.view(),
+                                                "Neue Aufgabe speichern unter", extension.trimmed(),
+                                                extension_upper.trimmed());
   if (path.empty()) return;
   task_paths.task_path.assign(path);
   add_recent_task(0);

@@ -38,8 +38,8 @@ std::string choose_new_path(BrowserState& browser, FilterText& filter, Extension
                             ExtensionText& extension_upper, std::string_view title) {
   browser.name.assign(task_paths.task_path);
   browser.filter = filter;
-  GMFILEBROWSER(browser.name, browser.folder, browser.filter.trimmed(), 1, title);
-  return chosen_task_path(browser.name, browser.folder, extension.trimmed(), extension_upper.trimmed());
+  return chosen_path_to_write(browser.name, browser.folder, browser.filter.trimmed(), title, extension.trimmed(),
+                              extension_upper.trimmed(), task_paths.task_path.trimmed());
 }
 
 // The browser gives no folder when it was cancelled; the last folder stays then.

@@ -4,6 +4,7 @@
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
 #include "kit/gui/gui_kit.h"
+#include "kit/system/files.h"
 
 namespace {
 constexpr std::size_t status_text_length = 255;
@@ -23,6 +24,22 @@ std::string chosen_task_path(const BrowserText& name, const BrowserText& folder,
     return {};
   }
   return path;
+}
+
+std::string chosen_path_to_write(BrowserText& name, BrowserText& folder, std::string_view filter,
+                                 std::string_view title, std::string_view extension,
+                                 std::string_view extension_upper, std::string_view own) {
+  for (;;) {
+    GMFILEBROWSER(name, folder, filter, browse_file_to_write, title);
+    // The question is about the file really written: the completed name.
+    std::string path = chosen_task_path(name, folder, extension, extension_upper);
+    if (path.empty() || !kit::file_exists(path) || (!own.empty() && kit::same_file(path, own))) return path;
+    // The path on a line of its own: a box shows a path up to its line's end.
+    const std::int32_t answer = GMDISPLAYMESSAGEBOX(
+        "Datei ersetzen", "Die Datei|" + path + "|existiert bereits. Soll sie ersetzt werden?", icon_question,
+        buttons_yes_no);
+    if (answer == answer_yes) return path;
+  }
 }
 
 void show_task_location(std::int32_t status_bar, const BrowserText& folder, const BrowserText& name) {

@@ -18,6 +18,14 @@ using BrowserText = FixedText<path_length>;
 std::string chosen_task_path(const BrowserText& name, const BrowserText& folder, std::string_view extension = {},
                              std::string_view extension_upper = {});
 
+// The file browser for a file to write (mode 1) and its chosen_task_path.
+// A chosen file that exists, other than own (the file the command writes
+// anyway), is taken only when the user agrees to replace it; "Nein" shows
+// the browser again with the folder and name chosen. Empty when cancelled.
+std::string chosen_path_to_write(BrowserText& name, BrowserText& folder, std::string_view filter,
+                                 std::string_view title, std::string_view extension,
+                                 std::string_view extension_upper, std::string_view own = {});
+
 // Status bar field 1: "Verzeichnis: ", the folder, "   Datei: " and the
 // file name.
 void show_task_location(std::int32_t status_bar, const BrowserText& folder, const BrowserText& name);

@@ -77,9 +77,15 @@ struct ReportState {
   std::int32_t table_head;            // 1: a table's column head is written, 2: its rule, 3: its rows, 4: its title
 };
 
+// input_modified: changed input that the user chose not to save when a
+// calculation asked; the report of that calculation is current, and only
+// a new change is offered again at the next start.
+inline constexpr std::int32_t declined_at_calculation = -2;
+
 // The input pages and the cell last acted on.
 struct InputState {
-  // 0 unchanged, 1 changed, -1 changed and the last report's files deleted
+  // 0 unchanged, 1 changed, -1 changed and the last report's files deleted,
+  // declined_at_calculation changed and not saved at a calculation's question
   std::int32_t input_modified;
   std::int32_t active_widget;  // widget last acted on, 0 before any
   std::int32_t active_row;     // its cell; kept across tables

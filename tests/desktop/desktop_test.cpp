@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -239,6 +240,11 @@ struct Desktop : ::testing::Test {
 TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
   const fs::path saved = folder / "kopie.qvd";
   const fs::path report = folder / "beispiel.rtf";
+  // another task in the folder, chosen first by a slip in the save dialog
+  const fs::path other = folder / "andere.qvd";
+  fs::copy_file(task, other);
+  std::ofstream(other, std::ios::app) << "x";
+  const std::uintmax_t other_size = fs::file_size(other);
   QTreeWidgetItem* chapter = nullptr;
   QString chapter_title;
   QElapsedTimer clicked;
@@ -246,6 +252,16 @@ TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
   const auto check = [&](bool ok, const std::string& why) {
     if (!ok) script->fail(why);
     return ok;
+  };
+  // The file dialog on the screen proposes the host path proposed; it is
+  // answered with chosen.
+  const auto proposes_and_takes = [&](const fs::path& proposed_path, const fs::path& chosen) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return false;
+    const QStringList proposed = dialog->selectedFiles();
+    check(proposed.size() == 1 && proposed[0] == qs(proposed_path.string()),
+          "the dialog proposes " + text_of(proposed.join(QStringLiteral(", "))));
+    return choose_in_file_dialog(chosen);
   };
 
   std::vector<Script::Step> steps = {
@@ -392,14 +408,21 @@ TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
          menu_entry(QStringLiteral("Aufgabe speichern unter ..."))->trigger();
          return true;
        }},
-      {"the file dialog proposes the task's host path and takes the new name",
+      {"the file dialog proposes the task's host path and takes another task's name",
+       [&] { return proposes_and_takes(task, other); }},
+      {"the program asks before it replaces another task, and Nein keeps it",
        [&] {
-         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-         if (!dialog || !dialog->isVisible()) return false;
-         const QStringList proposed = dialog->selectedFiles();
-         check(proposed.size() == 1 && proposed[0] == qs(task.string()),
-               "the dialog proposes " + text_of(proposed.join(QStringLiteral(", "))));
-         return choose_in_file_dialog(saved);
+         QMessageBox* box = box_titled(QStringLiteral("Datei ersetzen"));
+         if (!box) return false;
+         check(box->text().contains(qs(other.string())), "the question names " + text_of(box->text()));
+         check(save_picture(box, "desktop_replace_question.png"), "no picture of the question");
+         box->button(QMessageBox::No)->click();
+         return true;
+       }},
+      {"the file dialog comes again with the name chosen and takes the new name",
+       [&] {
+         check(fs::file_size(other) == other_size, "the other task was replaced");
+         return proposes_and_takes(other, saved);
        }},
       {"the task is saved under that name",
        [&] {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,7 @@ ProgramState& ps = program_state;
 TaskModel& model = task_model;
 
 constexpr int32_t answer_no = 7;
+constexpr int32_t answer_yes = 6;
 
 // The small task open as haus.qvd in a fresh folder, its widgets filled,
 // nothing changed, the dialog's settings as a fresh start leaves them.
@@ -457,6 +459,46 @@ TEST_F(ExportDialog, TheFileIsNamedAsTypedAndWrittenWholeOrNotAtAll) {
     EXPECT_EQ(task_paths.task_path.str(), path_of("haus.qvd"));
     EXPECT_FALSE(kit::window_shown(ex.dialog));
   }
+}
+
+// An export over an existing file (the name completed as it is written)
+// asks first: "Nein" leaves the file byte for byte and shows the browser
+// again with the folder and name chosen; "Ja" writes it.
+TEST_F(ExportDialog, AnExportOverAnExistingFileAsksBeforeReplacingIt) {
+  gui::ScriptedResponder answers;
+  gui::ResponderScope answering(answers);
+  start_in_empty_folder();
+  const fs::path file = folder / "Alt.znk";
+  std::ofstream(file, std::ios::binary) << "alt";
+  const std::vector<Step> export_rectangle{choose(ex.target_combo, 1), type(ex.rect_area_entry, "1"),
+                                           click(ex.ok_button)};
+  const auto questions = [&answers] {
+    std::vector<gui::BoxRequest> found;
+    for (const gui::BoxRequest& b : boxes_of(answers, gui::BoxKind::message))
+      if (b.title == "Datei ersetzen") found.push_back(b);
+    return found;
+  };
+  const auto bytes = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+
+  answers.choose_file(folder.string() + "/Alt").answer(answer_no).cancel_file();
+  run_dialog(export_rectangle);
+  ASSERT_EQ(questions().size(), 1u);
+  EXPECT_EQ(questions()[0].text, "Die Datei|" + file.string() + "|existiert bereits. Soll sie ersetzt werden?");
+  EXPECT_EQ(bytes(), "alt");
+  const auto browsers = boxes_of(answers, gui::BoxKind::file_browser);
+  ASSERT_EQ(browsers.size(), 2u) << "Nein returns to the browser";
+  EXPECT_EQ(browsers[1].file_name, "Alt");
+  EXPECT_EQ(browsers[1].folder, folder.string());
+
+  answers.choose_file(folder.string() + "/Alt").answer(answer_yes);
+  run_dialog(export_rectangle);
+  EXPECT_EQ(questions().size(), 2u);
+  EXPECT_NE(bytes(), "alt");
+  EXPECT_EQ(answers.unused_answers(), 0u);
+  EXPECT_EQ(answers.unscripted(), 0);
 }
 
 // A refused export refuses itself only: the next export of an area that

@@ -141,14 +141,15 @@ TEST_F(DialogAdapters, AnUndoneTextLeavesTheTaskAsThePageShowsIt) {
     ASSERT_EQ(c.held(), typed);
     ASSERT_NO_FATAL_FAILURE(calculate());
     ASSERT_NE(report().find(typed), std::string::npos) << "the report shows the text";
-    const std::int32_t modified = program_state.input_modified;
 
     ASSERT_TRUE(gui::click(toolbar_widgets.undo_button));
     take_events();
     EXPECT_EQ(c.shown(), before);
     EXPECT_EQ(c.held(), before);
     EXPECT_EQ(undo_buffer.undo_count, 0);
-    EXPECT_EQ(program_state.input_modified, modified);
+    // the undo changes the input that was calculated
+    EXPECT_NE(program_state.input_modified, 0);
+    const std::int32_t modified = program_state.input_modified;
     ASSERT_TRUE(c.click());
     take_events();
     EXPECT_EQ(undo_buffer.undo_count, 0);

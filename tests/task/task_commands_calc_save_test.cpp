@@ -21,6 +21,7 @@
 #include "common/settings.h"
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
+#include "forms/results_window_widgets.h"
 #include "input/transfer/input_transfer.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
@@ -59,6 +60,16 @@ std::string content(const fs::path& p) {
 }
 
 void touch(const fs::path& p) { std::ofstream(p) << "{\\rtf1 }"; }
+
+// What the main loop does with the actions waiting.
+void take_events() {
+  while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
+}
+
+std::int32_t boxes_titled(const gui::ScriptedResponder& responder, std::string_view title) {
+  return static_cast<std::int32_t>(std::count_if(responder.boxes().begin(), responder.boxes().end(),
+                                                 [&](const gui::BoxRequest& b) { return b.title == title; }));
+}
 
 // The text in double quotes. Appended: a literal plus a temporary string
 // makes GCC 12 at -O3 warn wrongly of overlapping copies.
@@ -229,7 +240,8 @@ TEST_F(TaskCommands, CalculateSavesChangedInputOnlyWhenAnsweredOrInBatch) {
     bool saved;
     std::int32_t modified_after;
   } cases[] = {
-      {0, 0, 0, false, 0}, {0, 1, 6, true, 0}, {0, -1, 6, true, 0}, {0, 1, 7, false, -1},
+      {0, 0, 0, false, 0}, {0, 1, 6, true, 0}, {0, -1, 6, true, 0}, {0, 1, 7, false, declined_at_calculation},
+      {0, declined_at_calculation, 0, false, declined_at_calculation},
       {1, 1, 0, true, 0},  {1, 0, 0, false, 0}, {2, -1, 0, true, 0}, {2, 0, 0, false, 0},
   };
   // a batch run waits two seconds before it ends: let them pass at once
@@ -252,6 +264,44 @@ TEST_F(TaskCommands, CalculateSavesChangedInputOnlyWhenAnsweredOrInBatch) {
     EXPECT_EQ(ps.input_modified, c.modified_after);
     EXPECT_EQ(responder.unscripted(), 0);
   }
+}
+
+// "Daten speichern" is asked once for a change: after "Nein" and the run the
+// next start asks nothing, and the file stays as it was; a new change asks
+// again.
+TEST_F(TaskCommands, TheSaveQuestionOfTheCalculationIsAskedOnceForAChange) {
+  const std::string saved = content(folder_ / "haus.qvd");
+  const auto start = [this] {
+    last_calc_run_outcome = CalcRunOutcome::none;
+    ASSERT_TRUE(gui::click(calculation_page_widgets.start_button));
+    take_events();
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+  };
+  const auto change = [](const char* title) {
+    ASSERT_TRUE(gui::type_text(texts_page_widgets.project_title_entry, title));
+    take_events();
+    ASSERT_NE(ps.input_modified, 0);
+  };
+  change("Setzung Neubau");
+  program_.responder.answer(answer_no);
+  start();
+  EXPECT_EQ(boxes_titled(program_.responder, "Daten speichern"), 1);
+  // the user closes the results window the run showed
+  ASSERT_TRUE(kit::window_shown(results_window_widgets.results_window));
+  ASSERT_TRUE(gui::close_window(results_window_widgets.results_window));
+  take_events();
+  start();
+  EXPECT_EQ(boxes_titled(program_.responder, "Daten speichern"), 1) << "asked again with nothing changed";
+  EXPECT_TRUE(content(folder_ / "haus.qvd") == saved);
+  // still unsaved: closing or opening asks before it is lost
+  EXPECT_EQ(ps.input_modified, declined_at_calculation);
+
+  change("Setzung Altbau");
+  program_.responder.answer(answer_no);
+  start();
+  EXPECT_EQ(boxes_titled(program_.responder, "Daten speichern"), 2);
+  EXPECT_TRUE(content(folder_ / "haus.qvd") == saved);
+  EXPECT_EQ(program_.responder.unscripted(), 0);
 }
 
 // A layer given by E and a Poisson ratio of 0.5 has no constrained modulus:
@@ -389,9 +439,6 @@ TEST_F(TaskCommands, CalculateWithoutOpenTaskCalculatesTheChosenFileUnderItsOwnN
 // data folder; the calculating ones say why before the run, without asking
 // to save first. Under a ".qvd" name the same file calculates.
 TEST_F(TaskCommands, ATaskNamedLikeItsReportIsCalculatedByNoCommand) {
-  const auto take_events = [] {
-    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
-  };
   // Beside the task, in the current folder and in the data folder (the
   // work copy and the work files); the data folder's lock, an empty file
   // that stays once a command held it, is no file of a run.
@@ -636,6 +683,73 @@ TEST_F(TaskCommands, SaveAsContinuesWithTheNewFileAndLeavesTheReports) {
   EXPECT_EQ(ps.report_available, 1);
   EXPECT_EQ(program_.responder.boxes().back().title, "Aufgabe speichern unter ...");
   EXPECT_EQ(program_.responder.boxes().back().file_name, path_of("haus.qvd"));
+}
+
+// No file is replaced without a question: a save under the name of
+// another existing file (the name completed as it is written) asks first;
+// "Nein" leaves that file byte for byte and shows the browser again with
+// the folder and name chosen, "Ja" writes it. The open task's own file and
+// a file of another name than the one written ask nothing.
+TEST_F(TaskCommands, SavingOverAnotherExistingFileAsksBeforeReplacingIt) {
+  const std::string task = content(folder_ / "haus.qvd");
+  const struct {
+    const char* name;
+    bool save_as;     // else a save with no task open
+    const char* typed;
+    const char* existing;  // beside the open task haus.qvd
+    const char* written;
+    bool asks;
+  } cases[] = {
+      {"save as, the name completed", true, "andere", "andere.qvd", "andere.qvd", true},
+      {"save as, the whole name", true, "andere.qvd", "andere.qvd", "andere.qvd", true},
+      {"save without open task", false, "andere", "andere.qvd", "andere.qvd", true},
+      {"save as, another file than the one written", true, "andere", "andere", "andere.qvd", false},
+      {"save as, the open task's own file", true, "haus", "haus.qvd", "haus.qvd", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"andere", "andere.qvd"}) fs::remove(folder_ / name);
+    const fs::path existing = folder_ / c.existing;
+    if (!fs::exists(existing)) std::ofstream(existing, std::ios::binary) << "andere Aufgabe";
+    const std::string before = content(existing);
+    const auto command = [&] {
+      task_paths.task_path.clear();
+      if (c.save_as) open_task("haus.qvd");
+      c.save_as ? handle_save_task_as() : handle_save_task();
+    };
+    gui::ScriptedResponder& responder = program_.responder;
+    const std::size_t boxes = responder.boxes().size();
+    const std::int32_t asked_before = boxes_titled(responder, "Datei ersetzen");
+
+    if (c.asks) {
+      responder.choose_file((folder_ / c.typed).string()).answer(answer_no).cancel_file();
+      command();
+      ASSERT_EQ(responder.boxes().size(), boxes + 3);
+      const gui::BoxRequest& question = responder.boxes()[boxes + 1];
+      EXPECT_EQ(question.title, "Datei ersetzen");
+      EXPECT_EQ(question.text,
+                "Die Datei|" + (folder_ / c.written).string() + "|existiert bereits. Soll sie ersetzt werden?");
+      EXPECT_EQ(question.buttons, buttons_yes_no);
+      const gui::BoxRequest& again = responder.boxes()[boxes + 2];
+      EXPECT_EQ(again.kind, gui::BoxKind::file_browser);
+      EXPECT_EQ(again.file_name, c.typed);
+      EXPECT_EQ(again.folder, folder_.string());
+      EXPECT_TRUE(content(existing) == before) << "replaced after Nein";
+      responder.choose_file((folder_ / c.typed).string()).answer(answer_yes);
+    } else {
+      responder.choose_file((folder_ / c.typed).string());
+    }
+    command();
+    EXPECT_EQ(boxes_titled(responder, "Datei ersetzen") - asked_before, c.asks ? 2 : 0);
+    EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\" + c.written);
+    // a task file, not the text of the other file
+    EXPECT_EQ(content(folder_ / c.written).size(), task.size());
+    if (std::string(c.existing) != c.written) {
+      EXPECT_TRUE(content(existing) == before);
+    }
+    EXPECT_EQ(responder.unused_answers(), 0u);
+  }
+  EXPECT_EQ(program_.responder.unscripted(), 0);
 }
 
 // ---- Showing and printing ----
