@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "calculation/area_centres.h"
 #include "calculation/calc_work/calc_point_setup.h"
@@ -20,6 +21,7 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "forms/improvement_dialog_widgets.h"
+#include "forms/results_window.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/phase_times.h"
@@ -31,6 +33,7 @@
 #include "report/messages_chapter.h"
 #include "report/results_reading.h"
 #include "report/results_report.h"
+#include "report/rtf_writer.h"
 #include "shell/side_window.h"
 #include "task/input_check.h"
 #include "task/task_defaults.h"
@@ -46,6 +49,15 @@ ProgramState& ps = program_state;
 enum class Exit { results, check_failed, error, cancelled, not_started };
 
 void show_cancelled_box() { GMDISPLAYERRORBOX("Abbruch durch Benutzer", "Die Berechnung wurde abgebrochen"); }
+
+// The results window opens after a cancelled run too; the report it held is
+// an earlier run's and would pass for this one's, so it says why it is empty.
+void show_no_report(std::int32_t& viewer) {
+  erase_report_headings();
+  std::string text(empty_report_text);
+  text.insert(text.find("\\par|"), " Die Berechnung wurde abgebrochen. Es liegen keine Ergebnisse vor.");
+  GMSETTEXTSETTING(viewer, text);
+}
 
 void input_report_after_failure(const char* text, std::int32_t& viewer, std::int32_t& tree,
                                 std::int32_t& results_window) {
@@ -218,6 +230,7 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
       results_of_open_task = false;
       show_cancelled_box();
       ps.report_available = 0;
+      show_no_report(report_viewer);
       last_calc_run_outcome = CalcRunOutcome::cancelled;
       break;
     case Exit::results:

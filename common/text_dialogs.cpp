@@ -111,6 +111,9 @@ void accept_general_text(int32_t table, int32_t help_entry, std::string_view hel
                         cp1252("Maximal können 66 Zeichen eingegeben werden. Überzählige Zeichen werden "
                                "abgeschnitten"));
       GMSETCELLSETTING(table, 1, i, line.view().substr(0, description_input_length));
+      // The task holds what the cell now shows, whatever reads the table
+      // next: a refill, a save and the report see the cut line.
+      line.assign(line.view().substr(0, description_input_length));
     }
   }
   show_text_page_help(help_entry, help_key, key_length, picture_frame, picture_number);

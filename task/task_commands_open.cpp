@@ -67,6 +67,7 @@ void handle_delete_task() {
   ModifyTaskPromptWidgets& p = modify_task_prompt_widgets;
   std::int32_t unused_1 = 0;
   std::int32_t unused_2 = 0;
+  const bool open = !task_paths.task_path.empty();
   delete_task(t.short_filter, t.full_filter, t.extension, t.extension_upper, unused_1, unused_2,
               results_window_widgets.results_window, results_window_widgets.report_text,
               main_window_widgets.help_text_entry, program_state.picture_frame, program_state.library_frame,
@@ -74,7 +75,13 @@ void handle_delete_task() {
               main_window_widgets.status_bar);
   bring_texts_page_to_front();
   // A task kept (the question declined) keeps its commands.
-  if (task_paths.task_path.empty()) disable_task_widgets();
+  if (!task_paths.task_path.empty()) return;
+  disable_task_widgets();
+  if (!open) return;
+  // Nothing on the screen names or marks the deleted file any more: the
+  // title names no task, and the export's trace leaves the plan.
+  set_main_window_title(task_paths.task_path, main_window_widgets.master_window);
+  program_state.dialog_state = 0;
 }
 
 void handle_recent_task_tree(std::int32_t& k) {

@@ -85,9 +85,9 @@ TEST(TextDialogs, DescriptionLinesLongerThan66CharactersAreToldAndCut) {
   EXPECT_EQ(input_error_boxes(responder), 2);
   EXPECT_EQ(gui::cell_text(table, 1, 2), std::string(66, 'b'));
   EXPECT_EQ(gui::cell_text(table, 1, 3), std::string(66, 'c'));
-  EXPECT_EQ(project_texts.description_lines[2].str(), std::string(70, 'b'));
-
-  // The next reading takes the cut text.
+  // The task holds the cut text at once, as the cell shows it; the next
+  // reading keeps it.
+  EXPECT_EQ(project_texts.description_lines[2].str(), std::string(66, 'b'));
   accept_general_text(table, help, "[HELP AllgemText]", frame, 17, 17);
   EXPECT_EQ(input_error_boxes(responder), 2);
   EXPECT_EQ(project_texts.description_lines[2].str(), std::string(66, 'b'));

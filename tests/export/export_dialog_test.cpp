@@ -4,6 +4,7 @@
 // the boxes are answered by the scripted responder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -26,6 +27,9 @@
 #include "kit/gui/responder.h"
 #include "kit/system/files.h"
 #include "kit/system/registry.h"
+#include "kit/graphics/frames.h"
+#include "pictures/drawing/primitives.h"
+#include "pictures/input/input_plans.h"
 #include "shell/main_program.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "forms/profile_page_widgets.h"
@@ -279,6 +283,36 @@ TEST_F(ExportDialog, TheDialogsChangedValuesAreRecordedForUndo) {
               type(ex.to_corner_entry, "2"), type(ex.to_corner_entry, "2"), click(ex.cancel_button)});
   EXPECT_EQ(dialog_undo_entries(), 4);
   EXPECT_EQ(ps.input_modified, 0);
+}
+
+// The trace of the section marked for the bearing-capacity program stays
+// in the load-area plan after the dialog, but goes with the task: once the
+// task is deleted no drawing of the plan shows it.
+TEST_F(ExportDialog, TheMarkedSectionLeavesThePlanWithTheDeletedTask) {
+  const auto traces = [] {
+    draw_load_area_plan();
+    // the broken lines in the trace's colour, in the plan just drawn
+    const kit::graphics::PrimitiveList& drawn = kit::graphics::frame_primitives(ps.picture_frame);
+    const auto last_clear = std::find_if(drawn.rbegin(), drawn.rend(), [](const kit::graphics::Primitive& p) {
+      return p.kind == kit::graphics::PrimitiveKind::clear;
+    });
+    return std::count_if(last_clear.base(), drawn.end(), [](const kit::graphics::Primitive& p) {
+      return p.kind == kit::graphics::PrimitiveKind::polyline && p.colour_index == kit_colour(4) &&
+             !(p.dash == kit::graphics::Dash{});
+    });
+  };
+  std::ofstream(folder / "haus.qvd") << "x";
+  run_dialog({choose(ex.target_combo, 2), type(ex.rect_area_entry, "1"), type(ex.from_corner_entry, "1"),
+              type(ex.to_corner_entry, "2"), click(ex.cancel_button)});
+  ASSERT_FALSE(kit::window_shown(ex.dialog));
+  ASSERT_EQ(traces(), 1);
+
+  responder.answer(6);  // "Daten löschen": yes
+  ASSERT_TRUE(gui::click(toolbar_widgets.delete_task_button));
+  page_fixture::take_events();
+  ASSERT_TRUE(task_paths.task_path.empty());
+  EXPECT_FALSE(fs::exists(folder / "haus.qvd"));
+  EXPECT_EQ(traces(), 0);
 }
 
 TEST_F(ExportDialog, TheProposedNameIsTheTaskPathWithTheAreaTag) {

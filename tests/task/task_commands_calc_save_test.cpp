@@ -23,6 +23,7 @@
 #include "common/undo_readers.h"
 #include "forms/results_window_widgets.h"
 #include "input/transfer/input_transfer.h"
+#include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/gui/responder.h"
 #include "kit/system/clock.h"
@@ -39,6 +40,7 @@
 #include "task/task_data/project_texts.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "task/task_data/task_model.h"
+#include "task/task_defaults.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_file.h"
 #include "tests/input/transfer/transfer_fixture.h"
@@ -227,6 +229,62 @@ TEST_F(TaskCommands, CalculateRunsInTheCalculatingStateAndEndsIdleWhateverTheOut
     }
     expect_idle_window();
     EXPECT_EQ(ps.input_modified, 0);
+  }
+}
+
+// A description line typed longer than 66 characters is told as cut and
+// is cut: the page filled again, the saved task, the task opened again and
+// its report all hold the 66 characters the cell shows.
+TEST_F(TaskCommands, ALongDescriptionLineIsCutInTheTaskAsTheBoxSays) {
+  const std::int32_t lines = texts_page_widgets.description_array;
+  const std::string typed = std::string(60, 'a') + std::string(21, 'b');
+  const std::string cut = typed.substr(0, 66);
+  const std::string more = typed.substr(0, 67);
+  ASSERT_TRUE(gui::type_cell(lines, 1, 2, typed));
+  while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
+  ASSERT_EQ(box_titles(), std::vector<std::string>{"Eingabefehler"});
+  ASSERT_EQ(gui::cell_text(lines, 1, 2), cut);
+
+  // filled again from the task, as a change of the font size does
+  std::int32_t mode = 1;
+  fill_input_widgets(mode);
+  EXPECT_EQ(gui::cell_text(lines, 1, 2), cut);
+
+  handle_save_task();
+  const std::string saved = content(folder_ / "haus.qvd");
+  EXPECT_NE(saved.find(cut), std::string::npos);
+  EXPECT_EQ(saved.find(more), std::string::npos);
+
+  reset_task_and_colour_scheme();
+  read_task_file();
+  EXPECT_EQ(gui::cell_text(lines, 1, 2), cut);
+
+  handle_calculate_task();
+  while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
+  ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+  const std::string report = content(folder_ / "haus.rtf");
+  EXPECT_NE(report.find(cut), std::string::npos);
+  EXPECT_EQ(report.find(more), std::string::npos);
+}
+
+// A cancelled run leaves no report; the results window, which opens after
+// it as after every run, shows none of the earlier run's report as if it
+// were this run's, and its chapter tree leads to none of its chapters.
+TEST_F(TaskCommands, ACancelledRunShowsNoReportOfAnEarlierRun) {
+  const std::int32_t viewer = results_window_widgets.report_text;
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "completed");
+    RunWatcher watcher(cancel);
+    gui::set_event_source(&watcher);
+    handle_calculate_task();
+    gui::set_event_source(nullptr);
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(ps.current_action));
+    EXPECT_TRUE(kit::window_shown(results_window_widgets.results_window));
+    const std::string shown = gui::shown_text(viewer);
+    const bool told = shown.find("Die Berechnung wurde abgebrochen. Es liegen keine Ergebnisse vor.") != std::string::npos;
+    EXPECT_EQ(told, cancel);
+    EXPECT_EQ(ps.heading_count > 0, !cancel);
+    EXPECT_EQ(last_calc_run_outcome, cancel ? CalcRunOutcome::cancelled : CalcRunOutcome::completed);
   }
 }
 

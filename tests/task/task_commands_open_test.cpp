@@ -310,8 +310,15 @@ TEST_F(OpenTaskCommands, DeleteRemovesTheTaskAndOnlyItsReport) {
     for (const auto& f : c.files) std::ofstream(folder / f) << "x";
     add_recent_task(0);
     GMSETWIDGETSTATUS(input_notebook_widgets.layers_page, 2);
+    set_main_window_title(task_paths.task_path, main_window_widgets.master_window);  // as the opening left it
+    // The export dialog left its trace in the load-area plan.
+    program_state.dialog_state = 11;
     program.responder.answer(answer_yes);
     handle_delete_task();
+    // Nothing names or marks the deleted file: the title names no task, and
+    // no later drawing of the plan traces the export's section.
+    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm []");
+    EXPECT_EQ(program_state.dialog_state, 0);
     EXPECT_EQ(gui::find_widget(input_notebook_widgets.input_notebook)->chosen_page, input_notebook_widgets.texts_page);
     EXPECT_EQ(files_in_folder(), c.kept);
     EXPECT_TRUE(task_paths.task_path.empty());
