@@ -191,21 +191,53 @@ void note_activation(QWidget& window, const QEvent& e) {
 // comes while the window is maximised, is the platform carrying out the
 // program's own request, not the user's doing.
 struct Placement {
-  std::optional<QPoint> at;
+  std::optional<QPoint> asked;  // the model's position
+  std::optional<QPoint> at;     // where the view put the window for it
   std::optional<QSize> size;
+  QMargins frame;               // the frame the window had then
 };
 
+// The parts of a window's frame beyond its own area: a window manager's
+// title bar and borders (none before it framed the window, or without one).
+QMargins frame_margins(const QWidget& window) {
+  const QRect f = window.frameGeometry(), g = window.geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The room the screen gives windows, less what panels take.
+QRect screen_room(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// The position nearest to at (the frame's top left corner, as Qt places
+// windows) at which the window of size lies wholly on the screen, its frame
+// included; one larger than the screen starts at its top left corner.
+QPoint on_screen(const QWidget& window, QPoint at, QSize size) {
+  const QRect room = screen_room(window);
+  if (room.isEmpty()) return at;
+  const QMargins m = frame_margins(window);
+  const int width = size.width() + m.left() + m.right(), height = size.height() + m.top() + m.bottom();
+  return {std::max(room.left(), std::min(at.x(), room.left() + room.width() - width)),
+          std::max(room.top(), std::min(at.y(), room.top() + room.height() - height))};
+}
+
 // A window's position as the user leaves it reaches the model.
-void report_move(const QWidget& window, std::int32_t handle, const Placement& placed) {
+void report_move(const QWidget& window, std::int32_t handle, Placement& placed) {
   if (!window.isVisible() || window.isMaximized() || window.pos() == placed.at) return;
   const Widget* w = kit::gui::find_widget(handle);
   const std::int32_t x = to_model(window.x()), y = to_model(window.y());
+  // Where the user puts a window, it stays.
+  placed.asked = QPoint(to_screen(x), to_screen(y));
+  placed.at = window.pos();
   if (w && (x != w->x || y != w->y)) kit::gui::move_window(handle, x, y);
 }
 
 // Gives a window the model's position (and size, when sized), unless the
 // model has not changed it since the view last did: the view never fights
-// the platform's own answer.
+// the platform's own answer. Where the program's position would put part
+// of the window beyond the screen, the window is moved in as far as needed.
 void place_window(QWidget& window, Placement& placed, const Widget& w, bool sized, Fit fit) {
   const bool again = !window.isVisible();
   if (const QSize size(to_screen(w.width, fit.across), to_screen(w.height, fit.down));
@@ -213,10 +245,64 @@ void place_window(QWidget& window, Placement& placed, const Widget& w, bool size
     placed.size = size;
     if (window.size() != size) window.resize(size);
   }
-  if (const QPoint at(to_screen(w.x), to_screen(w.y)); again || placed.at != at) {
-    placed.at = at;
-    if (window.pos() != at) window.move(at);
+  if (const QPoint asked(to_screen(w.x), to_screen(w.y)); again || placed.asked != asked) {
+    placed.asked = asked;
+    placed.at = on_screen(window, asked, window.size());
+    placed.frame = frame_margins(window);
+    if (window.pos() != placed.at) window.move(*placed.at);
   }
+}
+
+// A window manager frames a window only once it is shown, and tells the
+// frame's size later still: true when the window's frame is another than
+// it had. A user's moves leave the frame as it is.
+bool frame_changed(const QWidget& window, Placement& placed) {
+  if (!window.isVisible() || window.isMaximized()) return false;
+  const QMargins frame = frame_margins(window);
+  // Shown again, a window may be framed where its own area was to be: its
+  // frame then lies up and left by the frame's width.
+  const bool shifted = placed.at && window.pos() + QPoint(frame.left(), frame.top()) == *placed.at &&
+                       !frame.isNull();
+  if (frame == placed.frame && !shifted) return false;
+  placed.frame = frame;
+  return true;
+}
+
+// Moves a window in as far as its frame reaches beyond the screen.
+void move_on_screen(QWidget& window, Placement& placed) {
+  placed.at = on_screen(window, window.pos(), window.size());
+  if (window.pos() != placed.at) window.move(*placed.at);
+}
+
+// The room a maximised master window has: what the window manager gave
+// it, else the screen's less the frame it has.
+QSize maximised_room(const QWidget* master) {
+  if (master && master->isVisible() && master->isMaximized()) return master->size();
+  const QScreen* screen = master ? master->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QMargins m = master ? frame_margins(*master) : QMargins();
+  return screen->availableGeometry().size() - QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+// The size last offered, in model pixels.
+QSize offered_screen;
+
+// Tells the model the room of a maximised master window in its grown
+// pixels: the program lays a maximised window out for that size. Below the
+// size its layout needs, it gets that size, and the window scrolls.
+void offer_screen_size(Fit fit, QSize available) {
+  if (available.isEmpty()) return;
+  // Narrower than 850 the program even gives the window its stored size;
+  // lower than 530 the help text below the notebook has no two lines left
+  // (a laptop's screen under a title bar is just above it). A screen that
+  // is smaller still is the program's as it is.
+  constexpr std::int32_t least_width = 860, least_height = 530;
+  const auto side = [](int screen_px, double factor, std::int32_t least) {
+    return std::max(to_model(screen_px, factor), std::min(to_model(screen_px), least));
+  };
+  offered_screen = QSize(side(available.width(), fit.across, least_width),
+                         side(available.height(), fit.down, least_height));
+  kit::gui::set_screen_size(offered_screen.width(), offered_screen.height());
 }
 
 // A window's contents: as large as the window shows them, or as large as
@@ -262,6 +348,11 @@ class MasterWindow : public QMainWindow {
   Fit fit;
   QWidget* content() const { return area_->content(); }
 
+  // Framed anew, the window lies on the screen.
+  void keep_framed_on_screen() {
+    if (frame_changed(*this, placed)) move_on_screen(*this, placed);
+  }
+
   // The program lays the contents out for the window less its menu and
   // tool bars and its status bar.
   void fit_content() {
@@ -289,7 +380,9 @@ class MasterWindow : public QMainWindow {
   }
   void moveEvent(QMoveEvent* e) override {
     QMainWindow::moveEvent(e);
-    if (!syncing) report_move(*this, handle_, placed);
+    if (syncing) return;
+    keep_framed_on_screen();
+    report_move(*this, handle_, placed);
   }
   void changeEvent(QEvent* e) override {
     QMainWindow::changeEvent(e);
@@ -302,6 +395,16 @@ class MasterWindow : public QMainWindow {
     const Widget* w = kit::gui::find_widget(handle_);
     if (!w) return;
     const bool maximised = isMaximized();
+    if (maximised && w->window_state == info_state_maximised) {
+      // A window manager's title bar takes part of the screen: a window
+      // that fills the room offered is laid out again for the room it has.
+      const std::int32_t width = w->width, height = w->height;
+      if (QSize(width, height) != offered_screen) return;
+      offer_screen_size(fit, size());
+      if (const Widget* now = kit::gui::find_widget(handle_); now && (now->width != width || now->height != height))
+        kit::gui::resize_window(handle_, now->width, now->height, info_state_maximised);
+      return;
+    }
     const std::int32_t state = maximised ? info_state_maximised : info_state_normal;
     const std::int32_t width = to_model(this->width(), fit.across), height = to_model(this->height(), fit.down);
     if (state == w->window_state) {
@@ -333,7 +436,10 @@ class DialogWindow : public QWidget {
     const QSize wanted(to_screen(w->width, fit.across), to_screen(w->height, fit.down));
     const QScreen* on = screen();
     if (!on) return wanted;
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    // Hidden, it will have the frame it had when last shown.
+    const QSize frame = isVisible() ? frameGeometry().size() - size()
+                                    : QSize(placed.frame.left() + placed.frame.right(),
+                                            placed.frame.top() + placed.frame.bottom());
     return wanted.boundedTo(on->availableGeometry().size() - frame);
   }
   void fit_content() {
@@ -344,6 +450,7 @@ class DialogWindow : public QWidget {
  protected:
   bool event(QEvent* e) override {
     note_activation(*this, *e);
+    if (e->type() == QEvent::WindowActivate && !syncing) keep_framed_on_screen();
     return QWidget::event(e);
   }
   void closeEvent(QCloseEvent* e) override {
@@ -353,7 +460,9 @@ class DialogWindow : public QWidget {
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
-    if (!syncing) report_move(*this, handle_, placed);
+    if (syncing) return;
+    keep_framed_on_screen();
+    report_move(*this, handle_, placed);
   }
   // A size the user gives a resizable dialog reaches the model, which
   // reports the resize to the program.
@@ -362,10 +471,26 @@ class DialogWindow : public QWidget {
     area_->setGeometry(rect());
     fit_content();
     if (syncing || !isVisible()) return;
+    keep_framed_on_screen();
     const Widget* w = kit::gui::find_widget(handle_);
     if (!w || w->frame_kind != frame_resizable) return;
     const std::int32_t width = to_model(this->width(), fit.across), height = to_model(this->height(), fit.down);
     if (width != w->width || height != w->height) kit::gui::resize_window(handle_, width, height, info_state_normal);
+  }
+
+ public:
+  // Framed anew, the window is no larger than the screen less its frame,
+  // and lies on it.
+  void keep_framed_on_screen() {
+    if (!frame_changed(*this, placed)) return;
+    const Widget* w = kit::gui::find_widget(handle_);
+    if (const QSize size = fitted_size(); w && size != this->size()) {
+      if (w->frame_kind == frame_resizable)
+        resize(size);
+      else
+        setFixedSize(size);
+    }
+    move_on_screen(*this, placed);
   }
 
  private:
@@ -539,23 +664,6 @@ struct View::Impl {
     return 0;
   }
 
-  // Tells the model the size of the screen in the master window's grown
-  // pixels: the program lays a maximised window out for that size. Below
-  // the size its layout needs, it gets that size, and the window scrolls.
-  static void offer_screen_size(Fit fit) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    // Narrower than 850 the program even gives the window its stored size;
-    // a screen that is smaller still is the program's as it is.
-    constexpr std::int32_t least_width = 860, least_height = 560;
-    const QSize available = screen->availableGeometry().size();
-    const auto side = [](int screen_px, double factor, std::int32_t least) {
-      return std::max(to_model(screen_px, factor), std::min(to_model(screen_px), least));
-    };
-    kit::gui::set_screen_size(side(available.width(), fit.across, least_width),
-                              side(available.height(), fit.down, least_height));
-  }
-
   // The window's texts need another fit: every widget of it takes its new
   // geometry, and a maximised master window is laid out for it again.
   void refit(std::int32_t h) {
@@ -567,7 +675,7 @@ struct View::Impl {
     if (auto* mw = dynamic_cast<MasterWindow*>(n->widget.data())) {
       mw->fit = fit;
       if (h == 1) {
-        offer_screen_size(fit);
+        offer_screen_size(fit, maximised_room(mw));
         if (const Widget* w = kit::gui::find_widget(h); w && w->window_state == info_state_maximised)
           kit::gui::resize_window(h, w->width, w->height, info_state_maximised);
       }
@@ -1295,7 +1403,7 @@ View::View() : d_(std::make_unique<Impl>()) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     set_view_scale(std::max(1.0, screen->logicalDotsPerInch() / 96.0));
     // The program lays out a maximised window for the screen it is on.
-    Impl::offer_screen_size(needed_fit(1));
+    offer_screen_size(needed_fit(1), maximised_room(nullptr));
   }
   running_view = this;
   d_->previous_responder = &kit::gui::responder();
@@ -1317,7 +1425,15 @@ View::~View() {
   running_view = nullptr;
 }
 
-void View::sync() { d_->sync_all(); }
+void View::sync() {
+  d_->sync_all();
+  // The frame a window manager gives a window comes without an event of
+  // the window's own.
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* d = dynamic_cast<DialogWindow*>(top); d && !d->syncing) d->keep_framed_on_screen();
+    if (auto* m = dynamic_cast<MasterWindow*>(top); m && !m->syncing) m->keep_framed_on_screen();
+  }
+}
 
 QWidget* View::qt_widget(std::int32_t handle) const {
   Impl::Node* n = d_->node(handle);

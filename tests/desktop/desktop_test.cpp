@@ -44,8 +44,10 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
 #include "kit/qt/application.h"
+#include "kit/qt/frame_view.h"
 #include "kit/system/files.h"
 #include "shell/main_program.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "shell/widget_fonts.h"
 #include "tests/support/test_env.h"
 
@@ -110,6 +112,32 @@ bool save_picture(QWidget* w, const std::string& name) {
   return w && w->grab().save(qs((screens_folder() / name).string()));
 }
 
+// The whole screen as the user sees it, the window manager's frames too.
+bool save_screen(const std::string& name) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->grabWindow(0).save(qs((screens_folder() / name).string()));
+}
+
+// Under a window manager (the check's own set-up says so) a window is where
+// the user sees it once the manager has given it its frame; on a bare X
+// server at once.
+bool framed(const QWidget* w) {
+  return !std::getenv("KOLVANE_WINDOW_MANAGER") || w->frameGeometry() != w->geometry();
+}
+
+// A window, its frame included, lies wholly on the room the screen gives
+// windows; otherwise what lies beyond, in words.
+std::string beyond_the_screen(const QWidget* w) {
+  const QRect room = w->screen()->availableGeometry();
+  const QRect f = w->frameGeometry();
+  if (room.contains(f)) return {};
+  const auto box = [](const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+           std::to_string(r.y());
+  };
+  return "window " + text_of(w->windowTitle()) + " at " + box(f) + " on a screen of " + box(room);
+}
+
 // The script: steps taken one after the other, each when what it waits for
 // is on the screen. A step that does not come about within its time fails
 // the run, and the script then ends the program.
@@ -131,8 +159,12 @@ class Script {
   bool finished() const { return !giving_up_ && at_ + 1 >= steps_.size(); }
 
   void fail(const std::string& why) {
-    failures_.push_back(at_ < steps_.size() ? steps_[at_].what + ": " + why : why);
+    note(why);
     give_up();
+  }
+  // A fault seen on the way that does not keep the script from going on.
+  void note(const std::string& why) {
+    failures_.push_back(at_ < steps_.size() ? steps_[at_].what + ": " + why : why);
   }
 
  private:
@@ -269,13 +301,15 @@ TEST_F(Desktop, TheProgramOpensCalculatesAndShowsTheExampleTaskOnTheScreen) {
        [&] {
          QMainWindow* m = main_window();
          if (!m || !m->isVisible() || !m->windowTitle().startsWith(QStringLiteral("Kolvane")) ||
-             QApplication::activeModalWidget())
+             QApplication::activeModalWidget() || !framed(m))
            return false;
-         // Maximised, it fills the screen also where no window manager maximises it.
+         // Maximised, it fills the screen, its frame included, also where no
+         // window manager maximises it.
          const QSize screen = m->screen()->availableGeometry().size();
-         check(m->size() == screen, "the main window is " + std::to_string(m->width()) + "x" +
-                                        std::to_string(m->height()) + " on a screen of " +
-                                        std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+         const QSize frame = m->frameGeometry().size();
+         check(frame == screen, "the main window is " + std::to_string(frame.width()) + "x" +
+                                    std::to_string(frame.height()) + " on a screen of " +
+                                    std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
          return true;
        }},
       {"Datei / Aufgabe modifizieren, the file dialog takes the example task",
@@ -488,7 +522,10 @@ int tab_titled(QTabWidget* tabs, const QString& title) {
 // task uses: unnamed layer and profile pages are alike) and every dialog of
 // the program is left as a picture named by the screen's size, the window
 // and the page. At the program's own font size every page fits the screen:
-// the main window needs no scroll bars; at the largest its contents scroll.
+// the main window needs no scroll bars, also where a window manager's title
+// bar takes part of the screen; at the largest its contents scroll. Every
+// window the program places, the graphic editor too, lies wholly on the
+// screen.
 TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
   const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
@@ -503,6 +540,8 @@ TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
   int pictures = 0;
   std::vector<std::int32_t> dialogs;
   bool dialogs_listed = false, dialog_shown = false;
+  QElapsedTimer clicked;
+  int clicks = 0;
 
   const auto notebook = [] {
     return visible_child<QTabWidget>(main_window(), [](QTabWidget* t) { return tab_titled(t, "Texte") >= 0; });
@@ -534,8 +573,9 @@ TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
        [&] {
          QMainWindow* m = main_window();
          if (!m || QApplication::activeModalWidget() || !m->windowTitle().contains(QStringLiteral("beispiel.qvd")) ||
-             !notebook())
+             !notebook() || !framed(m) || !kit::gui::waiting_for_user())
            return false;
+         check(save_screen(size + "_screen_main_window.png"), "no picture of the screen");
          QTabWidget* tabs = notebook();
          for (int i = 0; i < tabs->count(); ++i)
            if (tabs->isTabVisible(i)) pages.push_back({without_access_marks(tabs->tabText(i))});
@@ -557,9 +597,9 @@ TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
          QMainWindow* m = main_window();
          check(save_picture(m, name + ".png"), "no picture " + name);
          ++pictures;
-         if (auto* area = qobject_cast<QScrollArea*>(m->centralWidget()))
-           check(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible(),
-                 "page " + name + " does not fit the screen");
+         if (auto* area = qobject_cast<QScrollArea*>(m->centralWidget());
+             area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible()))
+           script->note("page " + name + " does not fit the screen");
          // The pages of its notebooks come next.
          // Only the pages of the main notebook hold notebooks.
          if (QTabWidget* tabs = notebook(); tabs && path.size() == 1) {
@@ -571,6 +611,42 @@ TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
            pages.insert(pages.begin(), inner.begin(), inner.end());
          }
          return false;
+       }},
+      {"a click on the plan beside page Flächen opens the graphic editor",
+       [&] {
+         if (!bring_to_front({QStringLiteral("Flächen")}) || !kit::gui::waiting_for_user()) return false;
+         if (window_titled(QStringLiteral("Graphik bearbeiten"))) return true;
+         // A click the program did not take yet is given again, as a user would.
+         if (clicked.isValid() && clicked.elapsed() < 2000) return false;
+         kit::qt::FrameView* plan = visible_child<kit::qt::FrameView>(
+             main_window(), [](kit::qt::FrameView* f) { return f->handle() == main_window_widgets.geometry_frame; });
+         if (!check(plan != nullptr, "no plan beside the page")) return true;
+         if (++clicks > 10) {
+           script->fail("10 clicks on the plan, no editor; the plan " +
+                        std::string(kit::gui::is_reachable(plan->handle()) ? "takes" : "does not take") + " clicks");
+           return true;
+         }
+         QTest::mouseClick(plan, Qt::LeftButton, {}, plan->rect().center());
+         clicked.start();
+         return false;
+       }},
+      {"the graphic editor lies wholly on the screen",
+       [&] {
+         QWidget* editor = window_titled(QStringLiteral("Graphik bearbeiten"));
+         if (!editor || !framed(editor) || !kit::gui::waiting_for_user()) return false;
+         if (const std::string beyond = beyond_the_screen(editor); !beyond.empty()) script->note(beyond);
+         check(save_screen(size + "_screen_graphic_editor.png"), "no picture of the screen");
+         QPushButton* cancel = button_starting(editor, QStringLiteral("abbrechen"));
+         if (!check(cancel != nullptr, "no button abbrechen")) return true;
+         QTest::mouseClick(cancel, Qt::LeftButton);
+         return true;
+       }},
+      {"the graphic editor is closed",
+       [&] {
+         // Nothing was changed: nothing is lost by the answer.
+         if (QMessageBox* box = box_titled(QStringLiteral("Änderungen löschen"))) box->button(QMessageBox::Yes)->click();
+         return !window_titled(QStringLiteral("Graphik bearbeiten")) && !QApplication::activeModalWidget() &&
+                kit::gui::waiting_for_user();
        }},
       {"every dialog is pictured",
        [&] {
@@ -589,13 +665,11 @@ TEST_F(Desktop, EveryPageAndDialogIsLeftAsAPictureOfTheScreen) {
            return false;
          }
          QWidget* shown = window_titled(title);
-         if (!shown || !kit::gui::waiting_for_user()) return false;
+         if (!shown || !framed(shown) || !kit::gui::waiting_for_user()) return false;
          const std::string name = size + "_dialog_" + file_name_part(title) + ".png";
          check(save_picture(shown, name), "no picture " + name);
          ++pictures;
-         check(shown->frameGeometry().width() <= screen.width() && shown->frameGeometry().height() <= screen.height(),
-               "dialog " + text_of(title) + " is larger than the screen: " + std::to_string(shown->frameGeometry().width()) +
-                   "x" + std::to_string(shown->frameGeometry().height()));
+         if (const std::string beyond = beyond_the_screen(shown); !beyond.empty()) script->note(beyond);
          GMREMOVEWINDOW(dialogs.front());
          dialogs.erase(dialogs.begin());
          dialog_shown = false;

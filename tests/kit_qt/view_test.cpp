@@ -534,9 +534,10 @@ std::vector<std::int32_t> geometry_of(std::int32_t handle) {
 }
 
 // Where the program puts its window, and whether it is maximised, stays the
-// program's: the platform's answer (a maximised size, a position it chose)
-// neither changes the model nor reaches the program as a resize. A
-// maximised window is as large as the screen; back to normal it has the
+// program's: the platform's answer (a position it chose) neither changes
+// the model nor reaches the program as a resize. A maximised window is as
+// large as the room the platform gives it, the screen less its frame, and
+// the program lays it out for that room; back to normal it has the
 // program's geometry again.
 TEST_F(Screen, TheWindowKeepsTheGeometryTheProgramGaveIt) {
   QMainWindow* mw = view->master_window();
@@ -552,10 +553,17 @@ TEST_F(Screen, TheWindowKeepsTheGeometryTheProgramGaveIt) {
   GMSETWIDGETPROP(master, WidgetProp::window_state, prop_state_maximised);
   settle();
   EXPECT_TRUE(mw->isMaximized());
-  // Maximised, the model's window fills the screen the view is on.
+  // Maximised, the model's window fills the screen the view is on, less
+  // the window's frame.
   const QSize screen = mw->screen()->availableGeometry().size();
-  EXPECT_EQ(geometry_of(master), (std::vector<std::int32_t>{0, 0, kit::qt::to_model(screen.width()),
-                                                            kit::qt::to_model(screen.height()), info_state_maximised}));
+  EXPECT_EQ(mw->frameGeometry().size(), screen);
+  const QSize room = mw->size();
+  EXPECT_EQ(geometry_of(master), (std::vector<std::int32_t>{0, 0, kit::qt::to_model(room.width()),
+                                                            kit::qt::to_model(room.height()), info_state_maximised}));
+  if (room != screen) {
+    EXPECT_FALSE(gui::pending_callbacks().empty());  // the program lays it out for that room
+    gui::drop_pending_callbacks();
+  }
 
   GMSETWIDGETPROP(master, WidgetProp::window_state, prop_state_normal);
   GMSETWIDGETPROP(master, 30, 40, 500, 300);
