@@ -126,8 +126,9 @@ TEST_F(ReportDriver, WithoutAnInputFlagHeadAndBraceOnly) {
       EXPECT_NE(messages.find("\\cf2 Warnungen zu den Eingabedaten\\par"), std::string::npos) << messages;
       EXPECT_NE(messages.find("Art der Steifigkeit unzul"), std::string::npos) << messages;
       EXPECT_EQ(messages.find("\\cf2 Eingabedaten\\par"), std::string::npos) << messages;
-      // its last paragraph ended before the closing brace
-      EXPECT_TRUE(messages.ends_with("\\par\n}\n") || messages.ends_with("\\par}\n}\n")) << messages;
+      // its last paragraph ended before the closing brace, the blank line
+      // after it left out
+      EXPECT_TRUE(messages.ends_with("}\n\\par {\\f2\\fs22 }\n\\par\n}\n")) << messages;
     } else {
       EXPECT_EQ(text, head() + "}\n");
     }
