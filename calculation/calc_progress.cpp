@@ -12,8 +12,12 @@ bool poll_calculation_cancel(std::int32_t cancel_callback) {
       program_state.error_state = 1000;
       return true;
     }
+    // A cancel queued behind another callback goes with it.
+    GMFLUSHCALLBACKQUEUE();
+    return false;
   }
-  GMFLUSHCALLBACKQUEUE();
+  // A cancel that comes in while the queue is flushed stays for the next look.
+  kit::flush_callback_queue_keeping(cancel_callback);
   return false;
 }
 
@@ -22,12 +26,12 @@ void show_point_total(std::int32_t total) {
   GMDRAWWIDGET(calculation_page_widgets.point_total_entry);
 }
 
-void show_point_progress(std::int32_t i, std::int32_t total) {
+void show_point_progress(std::int32_t i, std::int32_t total, std::int32_t cancel_callback) {
   const kit::PacedRedraw paced;
   // 64-bit product: a large task must not wrap the percentage
   const std::int64_t percent = total > 0 ? static_cast<std::int64_t>(i) * 100 / total : 0;
   show_calculation_progress(static_cast<std::int32_t>(percent));
-  GMFLUSHCALLBACKQUEUE();
+  kit::flush_callback_queue_keeping(cancel_callback);
   GMSETVALUESETTING_INTEGER(calculation_page_widgets.point_number_entry, i);
   GMDRAWWIDGET(calculation_page_widgets.point_number_entry);
 }

@@ -539,7 +539,7 @@ void calculate_points(std::int32_t cancel_callback) {
     std::int32_t unreadable = 0;  // the first record that cannot be read, 0 none yet
     for (std::int32_t i = 1; i <= total; ++i) {
       if (poll_calculation_cancel(cancel_callback)) return;
-      show_point_progress(i, total);
+      show_point_progress(i, total, cancel_callback);
       while (unreadable == 0 && handed_out < std::min(total, i + workers.window() - 1)) {
         PointJob& job = workers.job(handed_out + 1);
         if (!read_valid_point(job.record)) {

@@ -980,13 +980,19 @@ std::int32_t GMCHECKCALLBACK(std::int32_t identifier) {
   return 0;
 }
 
-void GMFLUSHCALLBACKQUEUE() {
+void GMFLUSHCALLBACKQUEUE() { kit::flush_callback_queue_keeping(0); }
+
+namespace kit {
+void flush_callback_queue_keeping(std::int32_t identifier) {
   Store& s = store();
   if (s.source) s.source->poll();
   // Closing the master window is not a callback to drop, nor is what the
   // program posted to itself (the start-up's layout event): they stay.
-  std::erase_if(s.queue, [](const QueuedCallback& q) { return !q.close && !q.posted; });
+  std::erase_if(s.queue, [identifier](const QueuedCallback& q) {
+    return !q.close && !q.posted && (identifier == 0 || q.id != identifier);
+  });
 }
+}  // namespace kit
 
 void GMPOSTCALLBACK(std::int32_t widget_handle, std::int32_t value) {
   const Widget* w = widget(widget_handle);

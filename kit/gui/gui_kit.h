@@ -314,6 +314,11 @@ class PacedRedraw {
 };
 // Whether a PacedRedraw lives.
 bool redraw_paced();
+// GMFLUSHCALLBACKQUEUE for a loop that waits for one callback (a running
+// calculation's cancel): everything else the user gave meanwhile is
+// discarded, a waiting callback with this identifier stays for the loop's
+// next look. 0 keeps none.
+void flush_callback_queue_keeping(std::int32_t identifier);
 }  // namespace kit
 
 // ---- Input pages ----

@@ -252,6 +252,39 @@ TEST_F(RunCalculation, TheCounterAndTheBarFollowEveryPointWhileTheRunPolls) {
   EXPECT_EQ(kit::gui::find_widget(calculation_page_widgets.progress_bar)->progress, 100);
 }
 
+// A user's cancel press reaches the run whenever it comes in: the run polls
+// the screen three times a point (the look for the cancel, the flush after
+// it, the flush of the progress), and a press taken in by any of them ends
+// the run at the latest at the next look.
+TEST_F(RunCalculation, ACancelPressedAtAnyPollOfThePointLoopEndsTheRun) {
+  class CancelAtPoll : public kit::gui::EventSource {
+   public:
+    CancelAtPoll(std::int32_t button, std::int32_t poll) : button_(button), poll_(poll) {}
+    void poll() override {
+      if (++polls_ == poll_) kit::gui::post_identifier(button_, button_);
+    }
+    bool wait() override { return false; }
+
+   private:
+    std::int32_t button_, poll_, polls_ = 0;
+  };
+  for (std::int32_t poll = 1; poll <= 6; ++poll) {
+    SCOPED_TRACE(testing::Message() << "pressed at poll " << poll);
+    SetUp();
+    responder_ = {};
+    CancelAtPoll source(cancel_, poll);
+    kit::gui::set_event_source(&source);
+    run();
+    kit::gui::set_event_source(nullptr);
+    EXPECT_EQ(program_state.error_state, 1000);
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::cancelled);
+    EXPECT_EQ(box_count("Abbruch durch Benutzer"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "probe.rtf"));
+    // the point counter stops at the point whose look took the press
+    EXPECT_LE(kit::gui::find_widget(calculation_page_widgets.point_number_entry)->value, (poll + 2) / 3 + 0.5);
+  }
+}
+
 // A cancel in batch mode keeps the batch steps of the end: picture 11 with
 // the summary line of what the results file holds whole, then with "-c" the
 // wait. Cancelled before the characteristic points, the file cannot give
