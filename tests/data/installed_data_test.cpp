@@ -136,10 +136,12 @@ TEST(InstalledData, EveryShownHelpKeyIsInTheHelpFile) {
                                                 "fswiss",  "fcharset", "colortbl", "red", "green", "blue",
                                                 "viewkind", "uc",  "pard",    "fs",   "b",       "cf",
                                                 "par",     "v"};
-    static const std::regex word(R"(\\(\\|[a-z]+))");  // "\\" is a backslash of the text
+    // A backslash of the text ("\\") would show a path in Windows form, which
+    // the user's own system does not have.
+    static const std::regex word(R"(\\(\\|[a-z]+))");
     for (std::sregex_iterator it(section->begin(), section->end(), word), end; it != end; ++it) {
       const std::string name = (*it)[1].str();
-      EXPECT_TRUE(name == "\\" || meant.count(name)) << key << ": \\" << name;
+      EXPECT_TRUE(meant.count(name)) << key << ": \\" << name;
     }
   }
 }
