@@ -124,8 +124,9 @@ void save_task_as(FilterText& filter, ExtensionText& extension, ExtensionText& e
     add_recent_task(0);
     mark_input_saved();
   }
-  // No file chosen (cancelled or refused): the folder with an empty name.
-  show_task_location(status_bar, save_as_browser.folder, chosen.empty() ? BrowserText() : save_as_browser.name);
+  // No file chosen (cancelled or refused): the status bar goes on naming the
+  // open task, which is still what the title names.
+  if (!chosen.empty()) show_task_location(status_bar, save_as_browser.folder, save_as_browser.name);
   keep_last_folder(save_as_browser.folder);
   set_main_window_title(task_paths.task_path, master_window);
   save_settings();

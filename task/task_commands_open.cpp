@@ -100,7 +100,9 @@ void handle_recent_task_dialog(std::int32_t& k) {
 
 void set_main_window_title(const FixedText<path_length>& path, std::int32_t window) {
   const std::string_view shown(path.data(), static_cast<std::size_t>(trimmed_length(path.data(), 255)));
-  const FixedText<255> title("Kolvane Vaxoprogramm [" + std::string(shown) + "]");
+  // No task (refused or deleted): the title the program starts with.
+  const FixedText<255> title(shown.empty() ? std::string("Kolvane Vaxoprogramm")
+                                           : "Kolvane Vaxoprogramm [" + std::string(shown) + "]");
   GMSETWIDGETPROP(window, title.view());
   GMDRAWWINDOW(window);
 }

@@ -705,6 +705,7 @@ TEST_F(TaskCommands, CancelledBrowserKeepsTheChangedInput) {
     task_paths.task_path.clear();
     if (c.open_task) open_task("haus.qvd");
     const std::string before = task_paths.task_path.str();
+    const std::string location = gui::status_field(main_window_widgets.status_bar, 1);
     ps.input_modified = 1;
     undo_buffer.undo_count = 2;
     program_.responder.cancel_file();
@@ -714,9 +715,9 @@ TEST_F(TaskCommands, CancelledBrowserKeepsTheChangedInput) {
     EXPECT_EQ(ps.input_modified, 1);
     EXPECT_EQ(undo_buffer.undo_count, 2);
     EXPECT_EQ(registry_value("VaxoRoot"), folder_.string());
-    // Save as names no file any more, and the title the open task still.
+    // The status bar is left as it was, and the title names the open task.
     if (c.open_task) {
-      EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1), "Verzeichnis:    Datei:");
+      EXPECT_EQ(gui::status_field(main_window_widgets.status_bar, 1), location);
       EXPECT_NE(gui::find_widget(main_window_widgets.master_window)->text.find("haus.qvd"), std::string::npos);
     }
   }

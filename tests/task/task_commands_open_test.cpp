@@ -285,7 +285,7 @@ TEST_F(OpenTaskCommands, TaskThatCannotBeReadIsDroppedAndAskedForOnlyWithAUser) 
     EXPECT_EQ(program_state.batch_mode, 0);
     EXPECT_EQ(program_state.error_state, 1);
     EXPECT_TRUE(task_paths.task_path.empty());
-    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm []");
+    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm");
     EXPECT_EQ(recent_task_list.recent_task_count, 0);
   }
 }
@@ -317,7 +317,7 @@ TEST_F(OpenTaskCommands, DeleteRemovesTheTaskAndOnlyItsReport) {
     handle_delete_task();
     // Nothing names or marks the deleted file: the title names no task, and
     // no later drawing of the plan traces the export's section.
-    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm []");
+    EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm");
     EXPECT_EQ(program_state.dialog_state, 0);
     EXPECT_EQ(gui::find_widget(input_notebook_widgets.input_notebook)->chosen_page, input_notebook_widgets.texts_page);
     EXPECT_EQ(files_in_folder(), c.kept);
