@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ namespace {
 // current directory.
 constexpr std::string_view summary_file_name = "vaxoerge.dat";
 constexpr std::size_t summary_line_length = 100;
+// The four values of the picture and the line, in their order.
+constexpr const char* summary_labels[] = {"Re.Lastfl.verbess.", "Re.Lastfl.unverbess.", "Kr.Lastfl.verbess.",
+                                          "Kr.Lastfl.unverbess."};
 
 // The largest mean settlements (m) of each kind of area, with and without
 // the soil improvement.
@@ -96,10 +100,10 @@ void draw_table(const LargestMeans& m) {
     const char* label;
     float value;
   };
-  const Row rows[] = {{"Re.Lastfl.verbess.", m.r4},
-                      {"Re.Lastfl.unverbess.", m.r6},
-                      {"Kr.Lastfl.verbess.", m.c4},
-                      {"Kr.Lastfl.unverbess.", m.c6}};
+  const Row rows[] = {{summary_labels[0], m.r4},
+                      {summary_labels[1], m.r6},
+                      {summary_labels[2], m.c4},
+                      {summary_labels[3], m.c6}};
   std::int32_t iy = 60;
   for (const Row& row : rows) {
     draw_text(30, iy, 0.0f, 0.0f, 1, row.label, ps.colour_axes, 2, 0);
@@ -111,12 +115,22 @@ void draw_table(const LargestMeans& m) {
 // One line of 100 columns and its line end, appended in one write; a file
 // that cannot be opened or written gives 5966 and error_state 1, which a
 // batch run reports in its exit status.
+// A value its field cannot hold gives 5322 naming it, and no line: a script
+// reading the file finds numbers or nothing, and the exit status tells it.
 void append_summary_line(const LargestMeans& m) {
   std::string line(summary_line_length, ' ');
   const auto len = static_cast<std::int32_t>(summary_line_length);
   std::int32_t first = 1;
-  for (const float v : {m.r4, m.r6, m.c4, m.c6}) {
-    write_formatted(line.data(), len, first, len, "(F7.2)", {100.0f * v});
+  const float values[] = {m.r4, m.r6, m.c4, m.c6};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    write_formatted(line.data(), len, first, len, "(F7.2)", {100.0f * values[i]});
+    if (line.compare(static_cast<std::size_t>(first - 1), 7, "*******") == 0) {
+      char text[80];
+      std::snprintf(text, sizeof text, "%s %.2f cm", summary_labels[i], 100.0 * values[i]);
+      show_error_message_about(5322, 0, text);
+      program_state.error_state = 1;
+      return;
+    }
     first += 10;
   }
   line.push_back('\n');

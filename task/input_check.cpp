@@ -2,13 +2,16 @@
 
 #include "numerics/column_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "calculation/run_lock.h"
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "forms/profile_page_widgets.h"
+#include "kit/codepage.h"
 #include "kit/gui/gui_kit.h"
 #include "numerics/column_field.h"
 #include "numerics/ground_model.h"
@@ -204,6 +207,116 @@ void check_layers(const InputCheckRun& run) {
   }
 }
 
+// Largest stress change (kN/m²) any slice can see over the whole run: every
+// load of every area and step as if all acted together and in full, and the
+// weight of the ground down to the deepest level of the task, once for the
+// start, the groundwater change and the fills and once more per step (an
+// excavation unloads at most that much).
+float stress_bound() {
+  const TaskModel& m = task_model;
+  const std::int32_t steps = table_count(m.load_step_count, max_load_steps);
+  const std::int32_t layers = table_count(m.layer_count, max_layers);
+  double loads = 0.0;
+  for (std::int32_t a = 1; a <= table_count(m.rect_area_count, max_rect_slots); ++a)
+    for (std::int32_t s = 1; s <= steps; ++s)
+      loads += std::fabs(m.rect_load_v[a][s]) + std::fabs(m.rect_load_h[a][s]) + std::fabs(m.rect_tri_load_v[a][s]);
+  for (std::int32_t a = 1; a <= table_count(m.circ_area_count, max_circles); ++a)
+    for (std::int32_t s = 1; s <= steps; ++s) loads += std::fabs(m.circ_load_v[a][s]);
+  double weight = 10.0;  // water
+  double depth = 0.0;
+  for (std::int32_t l = 1; l <= layers; ++l)
+    weight = std::max({weight, double{m.layer_unit_weight[l]}, double{m.layer_buoyant_weight[l]}});
+  for (std::int32_t p = 1; p <= table_count(m.profile_count, max_profiles); ++p) {
+    depth = std::max({depth, double{std::fabs(m.profile_gw_before[p])}, double{std::fabs(m.profile_gw_after[p])}});
+    for (std::int32_t k = 0; k <= layers; ++k) depth = std::max(depth, double{std::fabs(m.profile_level[p][k])});
+  }
+  return static_cast<float>(loads + weight * depth * (steps + 3));
+}
+
+// Greatest thickness of layer l over the profiles (m).
+float layer_thickness_bound(std::int32_t l) {
+  const TaskModel& m = task_model;
+  float h = 0.0f;
+  for (std::int32_t p = 1; p <= table_count(m.profile_count, max_profiles); ++p)
+    h = std::max(h, std::fabs(m.profile_level[p][l] - m.profile_level[p][l - 1]));
+  return h;
+}
+
+// Least modulus (kN/m²) of a curve branch: the stiffness of its steepest
+// segment, whichever way its strain goes; 0 for a branch that cannot be judged.
+float least_curve_modulus(const Table<float, curve_slots>& sigma, const Table<float, curve_slots>& strain,
+                          std::int32_t n) {
+  const std::int32_t points = table_count(n, max_curve_points);
+  float least = max_modulus;
+  for (std::int32_t i = 2; i <= points; ++i) {
+    const float d_strain = std::fabs(strain[i] - strain[i - 1]);
+    if (d_strain > 0.0f) least = std::min(least, (sigma[i] - sigma[i - 1]) * 100.0f / d_strain);
+  }
+  return least;
+}
+
+// The settlement equations weigh the modulus with these terms of Poisson's ratio.
+float poisson_weight(float nu) {
+  if (task_model.method != 2) return 1.0f;
+  return std::max(1.0f, std::fabs(1.0f - nu * nu) + std::fabs(1.0f - nu - 2.0f * nu * nu));
+}
+
+// A layer or fill whose upper estimate of its settlement (all the stress the
+// run can bring over its greatest thickness, divided by its least modulus)
+// passes this many metres is refused: the calculation takes a settlement of
+// 1e11 m as infinite, and 20 layers, a fill and a column zone of such rows
+// stay far below it. No real task comes within a thousandth of the bound.
+constexpr float max_settlement_estimate = 1e8f;  // m
+
+bool settlement_unbounded(float stress, float thickness, float modulus, float nu) {
+  return modulus > 0.0f && stress * (thickness / modulus) * poisson_weight(nu) > max_settlement_estimate;
+}
+
+// The settlement a layer or the fill or columns of an area can give stays
+// within what the calculation can finish. Values refused by their own
+// messages (not numbers, beyond their bounds) are left to them.
+void check_settlement_bounds(const InputCheckRun& run) {
+  const TaskModel& m = task_model;
+  if (!run.full()) return;
+  const float stress = stress_bound();
+  if (!std::isfinite(stress)) return;
+  const std::int32_t layers = table_count(m.layer_count, max_layers);
+  for (std::int32_t l = 1; l <= layers; ++l) {
+    const std::int32_t kind = m.layer_stiffness_kind[l];
+    const float modulus =
+        kind == 2 ? std::min(least_curve_modulus(m.layer_load_sigma[l], m.layer_load_strain[l], m.layer_load_curve_points[l]),
+                             least_curve_modulus(m.layer_unload_sigma[l], m.layer_unload_strain[l],
+                                                 m.layer_unload_curve_points[l]))
+                  : std::min(m.layer_modulus_load[l], m.layer_modulus_unload[l]);
+    if (settlement_unbounded(stress, layer_thickness_bound(l), modulus, m.layer_poisson[l]))
+      show_error_message_value(5318, l);
+  }
+  for (const bool rect : {true, false}) {
+    const std::int32_t areas = rect ? table_count(m.rect_area_count, max_rect_slots) : table_count(m.circ_area_count, max_circles);
+    for (std::int32_t a = 1; a <= areas; ++a) {
+      bool unbounded = false;
+      if ((rect ? m.rect_fill_present[a] : m.circ_fill_present[a]) == 1) {
+        const float h = std::fabs(rect ? m.rect_fill_bottom[a] - m.rect_fill_top[a] : m.circ_fill_bottom[a] - m.circ_fill_top[a]);
+        const float e = rect ? std::min(m.rect_fill_modulus_load[a], m.rect_fill_modulus_unload[a])
+                             : std::min(m.circ_fill_modulus_load[a], m.circ_fill_modulus_unload[a]);
+        unbounded = settlement_unbounded(stress, h, e, rect ? m.rect_fill_poisson[a] : m.circ_fill_poisson[a]);
+      }
+      if ((rect ? m.rect_column_count[a] : m.circ_column_count[a]) > 0) {
+        const float h = std::fabs(rect ? m.rect_column_bottom[a] - m.rect_column_top[a]
+                                       : m.circ_column_bottom[a] - m.circ_column_top[a]);
+        for (std::int32_t k = 0; k <= layers; ++k) {
+          const float e = rect ? std::min(m.rect_col_modulus_load[a][k], m.rect_col_modulus_unload[a][k])
+                               : std::min(m.circ_col_modulus_load[a][k], m.circ_col_modulus_unload[a][k]);
+          unbounded = unbounded || settlement_unbounded(stress, h, e, rect ? m.rect_col_poisson[a][k] : m.circ_col_poisson[a][k]);
+        }
+      }
+      if (unbounded)
+        show_error_message_about(5319, rect ? a : -a,
+                                 kit::utf8_to_cp1252((rect ? "Rechteckfläche Nr. " : "Kreisfläche Nr. ") + std::to_string(a)));
+    }
+  }
+}
+
 }  // namespace
 
 void check_input_data(InputCheckPart part, std::int32_t page_widget) {
@@ -234,6 +347,7 @@ void check_input_data(InputCheckPart part, std::int32_t page_widget) {
   check_grid_point_total(run);
   check_improvement_summary(run);
   check_load_steps(run);
+  check_settlement_bounds(run);
   check_calc_points(run);
   check_method_settings(run);
   check_isoline_settings(run);

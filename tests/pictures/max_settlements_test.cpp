@@ -194,7 +194,7 @@ TEST_F(MaxSettlements, TheMeanOfLargestMagnitudeWinsWithItsSignAndTheFirstAmongE
       {"equal in one area: the earlier step", {{0.25f, -0.25f}, {0.0f, 0.0f}}, "  25.00", "  50.00"},
       {"equal in one area: the heave first", {{-0.25f, 0.25f}, {0.0f, 0.0f}}, " -25.00", " -50.00"},
       {"equal in two areas: the first area", {{0.0f, -0.25f}, {0.25f, 0.0f}}, " -25.00", " -50.00"},
-      {"10000 cm fills the field with asterisks", {{100.0f, 0.0f}, {0.0f, 0.0f}}, "*******", "*******"},
+
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,6 +253,41 @@ TEST_F(MaxSettlements, AFaultyResultsFileGives5965AndNoLineNorNumbers) {
     EXPECT_EQ(summary_file(), "earlier line\n");
     EXPECT_EQ(texts_of(picture()).size(), 1u);  // the title alone
     EXPECT_FALSE(calc_work_files.results_reader.is_open());
+  }
+}
+
+// A value that its field cannot hold (above 9999.99 cm, below -999.99 cm)
+// is named by 5322 and leaves no line, only the earlier ones; the picture
+// still shows the table; just inside the field the line is written.
+TEST_F(MaxSettlements, AValueTheFieldCannotHoldIsNamedAndWritesNoLine) {
+  const struct {
+    const char* name;
+    AreaMeans rects, circles;
+    bool fits;
+  } cases[] = {
+      {"9999.99 cm", {{{99.9999f, 0.0f}}, {{99.9999f, 0.0f}}}, {}, true},
+      {"-999.99 cm", {{{-9.9999f, 0.0f}}, {{-9.9999f, 0.0f}}}, {}, true},
+      {"10000 cm", {{{100.0f, 0.0f}}, {{0.0f, 0.0f}}}, {}, false},
+      {"a heave of 1000 cm", {{{-10.0f, 0.0f}}, {{-10.0f, 0.0f}}}, {}, false},
+      {"a circle of 1e7 m", {{{0.01f, 0.0f}}, {{0.01f, 0.0f}}}, {{{1e7f, 0.0f}}, {{1e7f, 0.0f}}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear_reported_messages(1);
+    error_list.error_count = 0;
+    program_state.error_state = 0;
+    prepare(c.rects, c.circles);
+    {
+      std::ofstream earlier("vaxoerge.dat", std::ios::binary);
+      earlier << "earlier line\n";
+    }
+    show_max_settlements();
+    EXPECT_EQ(times_reported(5322), c.fits ? 0 : 1);
+    EXPECT_EQ(program_state.error_state, c.fits ? 0 : 1);
+    const std::string file = summary_file();
+    EXPECT_EQ(file.find('*'), std::string::npos) << file;
+    EXPECT_EQ(file.size(), c.fits ? 13u + 101u : 13u);
+    EXPECT_EQ(texts_of(picture()).size(), 9u);
   }
 }
 

@@ -962,3 +962,55 @@ TEST_F(BatchEndToEnd, WithoutArgumentTheProgramStartsAndEndsCleanly) {
 }
 
 }  // namespace
+
+// The example with the moduli of every layer and the vertical load of its
+// area set from soft to very soft and from ordinary to extreme. The check
+// refuses a settlement the calculation could not finish, naming the layer,
+// with the report of the errors; a task it accepts is calculated with its
+// whole report, and a summary value that its field cannot hold is named and
+// ends the run with code 6 and no line, never with a line of asterisks. The
+// three that the calculation cannot finish are refused.
+TEST_F(BatchEndToEnd, SoftLayersUnderHeavyLoadsAreRefusedOrCalculatedWhole) {
+  const float moduli[] = {1e-6f, 1e-4f, 1e-2f, 1.0f};
+  const float loads[] = {1e3f, 1e5f, 1e7f};
+  for (std::size_t i = 0; i < std::size(moduli); ++i)
+    for (std::size_t j = 0; j < std::size(loads); ++j) {
+      const float modulus = moduli[i];
+      const float load = loads[j];
+      const std::string name = "weich_" + std::to_string(i) + "_" + std::to_string(j);
+      SCOPED_TRACE(name + ": modulus " + std::to_string(modulus) + ", load " + std::to_string(load));
+      const fs::path task = example_edited(example_task(name + ".qvd"), [&](TaskModel& m) {
+        for (std::int32_t l = 1; l <= m.layer_count; ++l) {
+          m.layer_stiffness_kind[l] = 1;
+          m.layer_modulus_load[l] = m.layer_modulus_unload[l] = modulus;
+        }
+        for (std::int32_t a = 1; a <= m.rect_area_count; ++a)
+          for (std::int32_t s = 1; s <= m.load_step_count; ++s)
+            if (m.rect_load_v[a][s] != 0.0f) m.rect_load_v[a][s] = load;
+      });
+      fs::remove(work / "vaxoerge.dat");
+      const ChildRun run = calculate(task, QStringLiteral("-c"));
+      const std::string rtf = file_bytes(fs::path(task).replace_extension(".rtf"));
+      EXPECT_EQ(rtf_check::problems(rtf), std::vector<std::string>{});
+      if (load / modulus >= 1e11f) {
+        EXPECT_EQ(run.status, 3) << run.errors;
+      }
+      if (run.status == 3) {
+        EXPECT_NE(rtf.find("Setzung der Schicht nicht berechenbar"), std::string::npos);
+        EXPECT_NE(rtf.find("Die Schicht Nr. 1 ist f"), std::string::npos);
+        EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+        continue;
+      }
+      EXPECT_NE(rtf.find("\\wmetafile"), std::string::npos) << "the report of the results";
+      if (run.status == 6) {
+        EXPECT_NE(run.errors.find("Zusammenfassung der Setzungen nicht geschrieben"), std::string::npos);
+        EXPECT_NE(run.errors.find("Re.Lastfl.verbess. "), std::string::npos) << run.errors;
+        EXPECT_TRUE(!fs::exists(work / "vaxoerge.dat") || fs::file_size(work / "vaxoerge.dat") == 0);
+        continue;
+      }
+      ASSERT_EQ(run.status, 0) << run.errors;
+      const std::vector<std::string> lines = lines_of(work / "vaxoerge.dat");
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].find('*'), std::string::npos) << lines[0];
+    }
+}

@@ -744,11 +744,43 @@ TEST_F(InputCheck, ValuesBeyondTheBoundsOfTheCalculationAreRefused) {
     }
     for (const float v : row.accepted) {
       SCOPED_TRACE(std::string(row.name) + " = " + std::to_string(v) + " (inside)");
-      EXPECT_EQ(run([&] { row.set(v); }, check_part_all), Findings{});
-      EXPECT_EQ(program_state.error_state, 0);
+      // A modulus on its bound may still be too soft for the task's loads:
+      // that is the settlement's message, not the value's.
+      Findings found = run([&] { row.set(v); }, check_part_all);
+      std::erase_if(found, [](const Finding& f) { return f.code == 5318 || f.code == 5319; });
+      EXPECT_EQ(found, Findings{});
+      EXPECT_EQ(program_state.error_state, listed().empty() ? 0 : 1);
     }
   }
   EXPECT_TRUE(boxes_.boxes().empty());
+}
+
+// A modulus within its own bound but too soft for the task's loads (its
+// settlement could not be finished) is refused on the full check, naming
+// the layer or the area of the fill or columns; a soft but finite one is not.
+TEST_F(InputCheck, ASettlementTheCalculationCannotFinishIsRefused) {
+  const struct {
+    const char* name;
+    std::function<void(float)> set;
+    Finding refused_as;
+  } rows[] = {
+      {"layer modulus", [](float v) { t().layer_modulus_unload[1] = v; }, E(5318, 1)},
+      {"steepest segment of a curve", [](float v) { t().layer_load_sigma[2][2] = t().layer_load_sigma[2][1] + v; },
+       E(5318, 2)},
+      {"rectangle fill modulus", [](float v) { t().rect_fill_modulus_load[1] = v; }, E(5319, 1)},
+      {"circle column modulus", [](float v) { t().circ_col_modulus_unload[1][1] = v; }, E(5319, -1)},
+  };
+  // A heavy load, yet within its own bound.
+  const auto with_load = [](const std::function<void(float)>& set, float v) {
+    return [=] { t().rect_load_v[1][1] = 1e6f, set(v); };
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(run(with_load(row.set, 1e-5f), check_part_all), Findings{row.refused_as});
+    EXPECT_EQ(program_state.error_state, 1);
+    EXPECT_EQ(run(with_load(row.set, 100.0f), check_part_all), Findings{});
+    EXPECT_EQ(program_state.error_state, 0);
+  }
 }
 
 TEST_F(InputCheck, ProfilesOnOneLineEndTheCheckBeforeAnyRepair) {
