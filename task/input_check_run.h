@@ -37,12 +37,13 @@ inline std::int32_t table_count(std::int32_t count, std::int32_t capacity) {
 
 // Bounds of the values that the calculation multiplies and divides in
 // 4-byte floats. No real task comes near them, and within them every
-// stress and settlement stays finite by far: the stress at a point sums at
-// most 600 areas of at most 1e7 kN/m² each and an overburden of at most
-// 1e3 kN/m³ over 2e5 m, some 6.2e9 kN/m², far below the 1e11 kN/m² that
-// the calculation takes as broken; a settlement, stress x thickness /
-// modulus in cm, stays below 6.2e9 x 2e5 / 1e-6 x 100, some 1.2e23 cm,
-// where a float reaches 3.4e38.
+// stress stays finite by far: the stress at a point sums at most 600 areas
+// of at most 1e7 kN/m² each and an overburden of at most 1e3 kN/m³ over
+// 2e5 m, some 6.2e9 kN/m², far below the 1e11 kN/m² that the calculation
+// takes as broken. A settlement, stress x thickness / modulus, is not
+// bounded by these alone: the full check estimates it from above for each
+// layer, fill and column zone and refuses one too soft for the task's loads
+// (5318, 5319), so that no accepted task reaches the calculation's limit.
 inline constexpr float min_modulus = 1e-6f;          // kN/m²
 inline constexpr float max_modulus = 1e9f;           // kN/m², below the 1e11 the calculation refuses
 inline constexpr float max_load = 1e7f;              // kN/m², of one area in one step
