@@ -869,8 +869,13 @@ TEST_F(BatchEndToEnd, AReportOfAnotherUserIsRefusedAndStaysAsItIs) {
   const std::string letter = "{\\rtf1 Bericht des Kollegen}";
   std::ofstream(report, std::ios::binary) << letter;
   fs::permissions(report, fs::perms(0644));
-  // The other user reaches the folders and the task, and writes the two.
-  for (fs::path up = work.parent_path(); up != up.parent_path() && up != fs::temp_directory_path(); up = up.parent_path())
+  // The other user reaches the folders and the task, and writes the two;
+  // the folders above the test's own are not the test's to open.
+  const fs::path temporary = fs::temp_directory_path();
+  for (fs::path up = temporary; up != up.parent_path(); up = up.parent_path())
+    if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none)
+      GTEST_SKIP() << "other users cannot enter " << up << ", which holds the test's folders";
+  for (fs::path up = work.parent_path(); up != temporary && up != up.parent_path(); up = up.parent_path())
     fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
   fs::permissions(work, fs::perms::all);
   fs::permissions(data, fs::perms::all);
