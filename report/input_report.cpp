@@ -98,11 +98,20 @@ std::string report_path_of(std::string_view task) {
   return path;
 }
 
-void remove_report_beside(std::string_view task) {
+void remove_report_beside(std::string_view task, ReadOnlyReport read_only) {
   // A folder or a link to no file in the report's place is no report; the
   // report writer refuses to write there and says why.
   const std::string report = report_path_of(task);
-  if (!report.empty() && kit::file_size(report) >= 0) kit::remove_file(report);
+  if (report.empty() || kit::file_size(report) < 0) return;
+  if (read_only == ReadOnlyReport::kept && kit::is_read_only_file(report)) return;
+  kit::remove_file(report);
+}
+
+bool read_only_report_refused(std::string_view task) {
+  const std::string report = report_path_of(task);
+  if (report.empty() || !kit::is_read_only_file(report)) return false;
+  show_error_message_text(write_fault(EACCES).message, report);
+  return true;
 }
 
 namespace {
@@ -148,6 +157,8 @@ bool open_report_files() {
     return false;
   }
   task_paths.result_report_path.assign(path);
+  // What a killed run left of its report goes; a live run's stays.
+  kit::remove_unfinished_saves(path);
   auto save = std::make_unique<kit::AtomicFile>(path, kit::LinkInPlace::replaced);
   if (!save->is_open()) {
     show_report_not_written(path, save->error(), false);

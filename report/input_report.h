@@ -8,11 +8,21 @@
 // (appended when it has none); empty when that would be the task file
 // itself or not fit the field.
 std::string report_path_of(std::string_view task);
+// What remove_report_beside does with a report that the user may not write.
+enum class ReadOnlyReport {
+  removed,  // the task is deleted
+  kept,     // a run follows, which refuses it (read_only_report_refused)
+};
 // Removes the report file beside the task (a file, or a link to one: the
 // link goes), when its name gives one. Before a run of a named task, once
 // the file was read as a task: whatever the run ends in, the report that
 // stands beside the task afterwards is this run's or none.
-void remove_report_beside(std::string_view task);
+void remove_report_beside(std::string_view task, ReadOnlyReport read_only);
+// True, with the box of a report without write permission, when the report
+// beside the task is one the user may not write (a read-only file, not a
+// link in its place): the run would calculate for a report it cannot
+// write, and the user's file stays as it is.
+bool read_only_report_refused(std::string_view task);
 
 // mode 1 the input list, 2 the input part of a calculation report (files
 // left open), 3 the input list with the messages chapter; viewer and tree

@@ -161,7 +161,7 @@ void apply_command_line_rule() {
   if (open_named_task() && !named_like_its_report(path.trimmed())) {
     // A file refused keeps what stands beside it: that is no report of a
     // task. A task read loses its report before the run.
-    remove_report_beside(path.trimmed());
+    remove_report_beside(path.trimmed(), ReadOnlyReport::kept);
     handle_calculate_task();
     batch_status = exit_status_of_run(last_calc_run_outcome);
     tell_warnings_of_report(path.trimmed());

@@ -53,7 +53,7 @@ bool choose_task_file(FilterText& filter, std::int32_t status_bar) {
     show_task_location(status_bar, browser_folder, BrowserText{});
     return true;
   }
-  remove_report_beside(path);
+  remove_report_beside(path, ReadOnlyReport::kept);
   enable_task_widgets();
   return true;
 }
@@ -98,6 +98,12 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
   // Refused before the save question too: a save would write into the file
   // that is not calculated. Changed input stays offered for saving.
   if (!task_paths.task_path.empty() && named_like_its_report(task_paths.task_path.trimmed())) return;
+  // A report that cannot be written is found before the run, and the old
+  // one stays the user's.
+  if (!task_paths.task_path.empty() && read_only_report_refused(task_paths.task_path.trimmed())) {
+    last_calc_run_outcome = CalcRunOutcome::report_failed;
+    return;
+  }
 
   // Only a change made before the command is offered for saving, not what
   // reading the widgets back finds.

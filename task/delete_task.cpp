@@ -29,7 +29,7 @@ void delete_task(FilterText& /*unused_filter*/, FilterText& /*unused_filter_2*/,
   // report of its own (the task itself ends in "rtf") deletes nothing more.
   const std::string task = task_paths.task_path.str();
   kit::remove_file(task);
-  remove_report_beside(task);
+  remove_report_beside(task, ReadOnlyReport::removed);
   if (program_state.batch_mode == 0) remove_recent_task();
 
   forget_shown_report(results_text);

@@ -1,6 +1,7 @@
 #include "kit/system/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,20 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
       return false;
   return true;
 }
+
+// The six characters mkstemp put in place of the X.
+bool is_unique_tail(std::string_view tail) {
+  return tail.size() == temporary_unique.size() &&
+         std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The rule by which a file is not replaced: no write permission bit set
+// (so also for root, who may write anything), or none for this user.
+bool is_read_only(const std::filesystem::path& path, const struct stat& st) {
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
 
@@ -327,6 +342,22 @@ std::FILE* create_own_file(std::string_view program_path) {
   return file;
 }
 
+namespace {
+
+// The writer's lock on its new temporary file, held while the file is
+// written: a temporary file that can be locked has no live writer. False
+// when a cleaner holds the file or removed it before the lock was had. A
+// file system without locks leaves the file unlocked; no cleaner removes
+// a file there.
+bool lock_new_temporary(int fd, const std::string& path) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && same_inode(held, named);
+}
+
+}  // namespace
+
 AtomicFile::AtomicFile(std::string_view program_path, LinkInPlace links) {
   const auto named = host_path(program_path);
   if (links == LinkInPlace::replaced) {
@@ -356,16 +387,31 @@ AtomicFile::AtomicFile(std::string_view program_path, LinkInPlace links) {
   }
   // The rename would replace a read-only file in a writable folder (and
   // root may write any file), so the mode bits decide.
-  if (exists && ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)) {
+  if (exists && is_read_only(target_, st)) {
     fail(EACCES);
     return;
   }
-  std::string pattern = target_.string();
-  pattern += temporary_marker;
-  pattern += temporary_unique;
-  const int fd = ::mkstemp(pattern.data());
+  std::string pattern;
+  int fd = -1;
+  // A name that a cleaner took from under the new file is given up for
+  // another.
+  constexpr int most_attempts = 100;
+  for (int attempt = 0; fd < 0 && attempt < most_attempts; ++attempt) {
+    pattern = target_.string();
+    pattern += temporary_marker;
+    pattern += temporary_unique;
+    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+      fail(errno);
+      return;
+    }
+    if (!lock_new_temporary(fd, pattern)) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
   if (fd < 0) {
-    fail(errno);
+    fail(EEXIST);
     return;
   }
   // mkstemp gives 0600; the finished file gets the target's mode, or the
@@ -379,15 +425,24 @@ AtomicFile::AtomicFile(std::string_view program_path, LinkInPlace links) {
     mode = 0666 & ~mask;
   }
   ::fchmod(fd, mode);
-  file_ = ::fdopen(fd, "wb");
+  // The lock lives as long as one descriptor of the file is open: this one
+  // holds it past the stream's close, over the rename.
+  lock_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  file_ = lock_ >= 0 ? ::fdopen(fd, "wb") : nullptr;
   if (!file_) {
     const int error = errno;
-    ::close(fd);
     ::unlink(pattern.c_str());
+    ::close(fd);
+    release_lock();
     fail(error);
     return;
   }
   temporary_ = pattern;
+}
+
+void AtomicFile::release_lock() {
+  if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
 }
 
 bool AtomicFile::fail(int error) {
@@ -407,6 +462,7 @@ void AtomicFile::discard() {
     ::unlink(temporary_.c_str());
     temporary_.clear();
   }
+  release_lock();
 }
 
 bool AtomicFile::commit() {
@@ -422,6 +478,7 @@ bool AtomicFile::commit() {
     return fail(error);
   }
   temporary_.clear();
+  release_lock();
   // Make the rename itself durable.
   const auto folder = target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -452,10 +509,36 @@ bool write_file_atomically(std::string_view program_path, std::string_view bytes
 bool is_unfinished_save(std::string_view program_path) {
   const std::string name = host_path(program_path).filename().string();
   const auto at = name.rfind(temporary_marker);
-  if (at == std::string::npos || name.size() != at + temporary_marker.size() + temporary_unique.size())
-    return false;
-  return std::all_of(name.end() - static_cast<std::ptrdiff_t>(temporary_unique.size()), name.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  return at != std::string::npos && is_unique_tail(std::string_view(name).substr(at + temporary_marker.size()));
+}
+
+bool is_read_only_file(std::string_view program_path) {
+  const auto path = host_path(program_path);
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && is_read_only(path, st);
+}
+
+void remove_unfinished_saves(std::string_view program_path) {
+  const auto target = host_path(program_path);
+  const std::string prefix = target.filename().string() + std::string(temporary_marker);
+  const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path path = it->path();
+    const std::string name = path.filename().string();
+    if (!name.starts_with(prefix) || !is_unique_tail(std::string_view(name).substr(prefix.size()))) continue;
+    // Only a regular file that no writer holds goes, and only while this
+    // lock keeps a writer from taking it: the name must still be the file
+    // locked.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && same_inode(held, named))
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
 }
 
 }  // namespace kit

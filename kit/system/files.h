@@ -142,7 +142,8 @@ enum class LinkInPlace {
 // error() tells why opening or commit() failed (an errno value).
 // - The temporary file is named "<target's name>.kolvane-tmp-XXXXXX", the
 //   X six letters or digits; one that a killed save left behind is known
-//   by that name (is_unfinished_save).
+//   by that name (is_unfinished_save). The writer holds an flock on it
+//   until it is renamed or removed (remove_unfinished_saves).
 class AtomicFile {
  public:
   explicit AtomicFile(std::string_view program_path, LinkInPlace links = LinkInPlace::followed);
@@ -160,10 +161,12 @@ class AtomicFile {
 
  private:
   void discard();
+  void release_lock();
   bool fail(int error);
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::FILE* file_ = nullptr;
+  int lock_ = -1;  // holds the writer's lock on the temporary file
   int error_ = 0;
 };
 
@@ -174,5 +177,15 @@ bool write_file_atomically(std::string_view program_path, std::string_view bytes
 
 // True when the file's name is that of an AtomicFile's temporary file.
 bool is_unfinished_save(std::string_view program_path);
+
+// True when a regular file (not a link) stands under the name and an
+// AtomicFile would not replace it: read-only as AtomicFile counts it.
+bool is_read_only_file(std::string_view program_path);
+
+// Removes the temporary files that killed writers of this file left beside
+// it: "<name>.kolvane-tmp-" and six letters or digits, regular files only.
+// A writer holds a lock on its temporary file (flock) until the file takes
+// its name or is removed, so one that is being written stays.
+void remove_unfinished_saves(std::string_view program_path);
 
 }  // namespace kit

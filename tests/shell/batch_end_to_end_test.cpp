@@ -8,6 +8,9 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -713,6 +716,183 @@ TEST_F(BatchEndToEnd, OnlyATaskThatWasReadLosesTheReportBesideIt) {
       EXPECT_FALSE(fs::exists(beside));
     }
   }
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The temporary file of a report whose writer was killed goes at the next
+// run that writes the report; every other file beside it stays: names that
+// only look like it, the leftover of a task save, a folder or link of that
+// name, and the temporary file of a writer still at work (another run of
+// the task, on another data folder), which then finishes whole.
+TEST_F(BatchEndToEnd, TheTemporaryFileOfAKilledReportGoesAtTheNextRunAndALiveOneStays) {
+  const fs::path task = example_task("t.qvd");
+  const fs::path report = work / "t.rtf";
+  // A writer killed while its report was half written, as a run killed with
+  // SIGKILL leaves it.
+  int written[2];
+  ASSERT_EQ(::pipe(written), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    kit::AtomicFile half(report.string(), kit::LinkInPlace::replaced);
+    const std::string bytes(1 << 20, 'x');
+    const char done = half.is_open() && std::fwrite(bytes.data(), 1, bytes.size(), half.file()) == bytes.size() &&
+                              std::fflush(half.file()) == 0
+                          ? 'w'
+                          : 'n';
+    if (::write(written[1], &done, 1) != 1) ::_exit(2);
+    ::pause();
+    ::_exit(3);
+  }
+  ::close(written[1]);
+  char done = 0;
+  EXPECT_EQ(::read(written[0], &done, 1), 1);
+  ::close(written[0]);
+  ::kill(writer, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  ASSERT_EQ(done, 'w');
+  std::vector<std::string> killed;
+  for (const std::string& name : names_in(work))
+    if (name.starts_with("t.rtf.")) killed.push_back(name);
+  ASSERT_EQ(killed.size(), 1u);
+  ASSERT_TRUE(kit::is_unfinished_save((work / killed[0]).string())) << killed[0];
+  std::ofstream(work / "t.rtf.kolvane-tmp-9rn3tI", std::ios::binary) << "halber Bericht";
+
+  const fs::path victim = work.parent_path() / "opfer.txt";
+  std::ofstream(victim) << "Opfer";
+  for (const char* name : {"t.rtf.kolvane-tmp-9rn3tI.keep", "u.rtf.kolvane-tmp-abcdef", "t.rtf.kolvane-tmpabcdef",
+                           "t.rtf.kolvane-tmp-abcde", "t.rtf.kolvane-tmp-abc-ef", "t.qvd.kolvane-tmp-abcdef",
+                           "T.rtf.kolvane-tmp-abcdef", "xt.rtf.kolvane-tmp-abcdef"})
+    std::ofstream(work / name) << name;
+  fs::create_directory(work / "t.rtf.kolvane-tmp-Ordner");
+  fs::create_symlink(victim, work / "t.rtf.kolvane-tmp-Link01");
+
+  // The live writer: this process, writing the report's temporary file.
+  const std::vector<std::string> before_live = names_in(work);
+  kit::AtomicFile live(report.string(), kit::LinkInPlace::replaced);
+  ASSERT_TRUE(live.is_open());
+  std::fputs("{\\rtf1 lebender Bericht}", live.file());
+  ASSERT_EQ(std::fflush(live.file()), 0);
+  std::vector<std::string> staying = names_in(work);
+  std::erase(staying, killed[0]);
+  std::erase(staying, "t.rtf.kolvane-tmp-9rn3tI");
+  ASSERT_EQ(staying.size(), before_live.size() - 1);
+  staying.push_back("t.rtf");
+  std::sort(staying.begin(), staying.end());
+
+  const ChildRun run = calculate(task, QStringLiteral("-c"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(file_bytes(report).find("\\wmetafile"), std::string::npos);
+  std::vector<std::string> after = names_in(work);
+  std::erase(after, "vaxoerge.dat");
+  EXPECT_EQ(after, staying);
+  EXPECT_EQ(file_bytes(victim), "Opfer");
+  EXPECT_TRUE(fs::is_directory(work / "t.rtf.kolvane-tmp-Ordner"));
+
+  // The live writer's report is whole under the report's name.
+  ASSERT_TRUE(live.commit()) << std::strerror(live.error());
+  EXPECT_EQ(file_bytes(report), "{\\rtf1 lebender Bericht}");
+}
+
+// A read-only report beside the task (no write permission bit: root would
+// write it too) is refused before the run with the box of a report without
+// write permission: nothing is calculated, no summary line is written, and
+// the file keeps its bytes and its mode. A link in the report's place to a
+// read-only file is the program's own name: the report replaces the link,
+// and the file it points to stays as it is.
+TEST_F(BatchEndToEnd, AReadOnlyReportIsRefusedBeforeTheRunAndStaysAsItIs) {
+  const fs::path task = example_task("t.qvd");
+  const fs::path report = work / "t.rtf";
+  const std::string letter = "{\\rtf1 Bericht vom Vorjahr}";
+  const fs::path elsewhere = work.parent_path() / "fremd.rtf";
+  const struct {
+    fs::perms mode;
+    bool linked;
+  } cases[] = {
+      {fs::perms(0444), false},
+      {fs::perms(0400), false},
+      {fs::perms(0000), false},
+      {fs::perms(0555), false},
+      {fs::perms(0444), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<unsigned>(c.mode)) + (c.linked ? " linked" : ""));
+    for (const fs::path& p : {report, elsewhere, work / "vaxoerge.dat", data / "vaxo.erg"}) fs::remove(p);
+    const fs::path file = c.linked ? elsewhere : report;
+    std::ofstream(file, std::ios::binary) << letter;
+    fs::permissions(file, c.mode);
+    if (c.linked) fs::create_symlink(elsewhere, report);
+
+    const ChildRun run = calculate(task, QStringLiteral("-c"));
+    EXPECT_EQ(fs::status(file).permissions(), c.mode);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(file_bytes(file), letter);
+    if (c.linked) {
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_FALSE(fs::is_symlink(report));
+      EXPECT_NE(file_bytes(report).find("\\wmetafile"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(run.status, 6) << run.errors;
+    EXPECT_NE(run.errors.find("Bericht nicht geschrieben: keine Schreibberechtigung"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find(report.string()), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+    EXPECT_FALSE(fs::exists(data / "vaxo.erg")) << "calculated";
+    for (const std::string& name : names_in(work)) EXPECT_FALSE(name.starts_with("t.rtf.")) << name;
+  }
+}
+
+// A report that the user running the program may not write (another
+// user's file, with write permission for its owner only) is refused in the
+// same way. Needs a run as another user: possible only for root.
+TEST_F(BatchEndToEnd, AReportOfAnotherUserIsRefusedAndStaysAsItIs) {
+  constexpr uid_t nobody = 65534;
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run the program as another user";
+  const pid_t probe = ::fork();
+  ASSERT_GE(probe, 0);
+  if (probe == 0) ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(probe, &status, 0), probe);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "this system lets no process change its user";
+
+  const fs::path task = example_task("t.qvd");
+  const fs::path report = work / "t.rtf";
+  const std::string letter = "{\\rtf1 Bericht des Kollegen}";
+  std::ofstream(report, std::ios::binary) << letter;
+  fs::permissions(report, fs::perms(0644));
+  // The other user reaches the folders and the task, and writes the two;
+  // the folders above the test's own are not the test's to open.
+  const fs::path temporary = fs::temp_directory_path();
+  for (fs::path up = temporary; up != up.parent_path(); up = up.parent_path())
+    if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none)
+      GTEST_SKIP() << "other users cannot enter " << up << ", which holds the test's folders";
+  for (fs::path up = work.parent_path(); up != temporary && up != up.parent_path(); up = up.parent_path())
+    fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(work, fs::perms::all);
+  fs::permissions(data, fs::perms::all);
+  fs::permissions(task, fs::perms(0644));
+
+  QProcess vaxo;
+  vaxo.setChildProcessModifier([] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(99);
+  });
+  start_vaxo(vaxo, {QString::fromStdString(task.string()), QStringLiteral("-c")}, work, data);
+  const ChildRun run = finish_vaxo(vaxo);
+  EXPECT_EQ(run.status, 6) << run.errors;
+  EXPECT_NE(run.errors.find("Bericht nicht geschrieben: keine Schreibberechtigung"), std::string::npos)
+      << run.errors;
+  EXPECT_EQ(file_bytes(report), letter);
+  EXPECT_EQ(fs::status(report).permissions(), fs::perms(0644));
+  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
 }
 
 // A run that ends with exit status 0 says on the error output, in its last

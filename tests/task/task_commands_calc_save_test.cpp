@@ -578,6 +578,69 @@ TEST_F(TaskCommands, ATaskNamedLikeItsReportIsCalculatedByNoCommand) {
   EXPECT_TRUE(fs::exists(kit::host_path(report_work_copy_path())));
 }
 
+// A read-only report beside the task (no write permission bit: root would
+// write it too) is refused by every calculating command before the run and
+// before the question to save: the box of a report without write
+// permission names it, and the file keeps its bytes and its mode. Once it
+// may be written, the next calculation replaces it and removes the
+// temporary file that a killed report left beside it, and only that.
+TEST_F(TaskCommands, AReadOnlyReportIsRefusedBeforeTheRunAndTheNextReportRemovesAKilledOnesFile) {
+  const fs::path report = folder_ / "haus.rtf";
+  const std::string letter = "{\\rtf1 Bericht vom Vorjahr}";
+  std::ofstream(report, std::ios::binary) << letter;
+  fs::permissions(report, fs::perms(0444));
+  const struct {
+    const char* name;
+    std::int32_t widget;
+    bool chosen;  // no task open: the command's browser chooses the file
+    std::int32_t modified;
+  } commands[] = {
+      {"Aufgabe berechnen", main_menu_widgets.calculate_entry, false, 0},
+      {"Start Berechnung, input changed", calculation_page_widgets.start_button, false, 1},
+      {"Aufgabe berechnen, no task open", main_menu_widgets.calculate_entry, true, 0},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    if (c.chosen) {
+      task_paths.task_path.clear();
+      program_.responder.choose_file(path_of("haus.qvd"));
+    }
+    ps.input_modified = c.modified;
+    last_calc_run_outcome = CalcRunOutcome::completed;
+    const std::size_t boxes = program_.responder.boxes().size();
+    ASSERT_TRUE(gui::click(c.widget));
+    take_events();
+
+    EXPECT_EQ(content(report), letter);
+    EXPECT_EQ(fs::status(report).permissions(), fs::perms(0444));
+    if (c.chosen) {
+      EXPECT_EQ(task_paths.task_path.str(), program_folder() + "\\haus.qvd");
+    }
+    const std::vector<gui::BoxRequest>& shown = program_.responder.boxes();
+    ASSERT_EQ(shown.size(), boxes + (c.chosen ? 2 : 1));
+    EXPECT_EQ(shown.back().title, "Bericht nicht geschrieben: keine Schreibberechtigung");
+    EXPECT_NE(shown.back().text.find(path_of("haus.rtf")), std::string::npos) << shown.back().text;
+    EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::report_failed);
+    EXPECT_NE(calc_run_exit_status(), 0);
+    EXPECT_EQ(ps.report_available, 0);
+    EXPECT_FALSE(fs::exists(work_copy()));
+    EXPECT_EQ(ps.input_modified, c.modified) << "changed input stays offered for saving";
+    EXPECT_EQ(gui::find_widget(calculation_page_widgets.start_button)->text, "Start Berechnung");
+  }
+
+  fs::permissions(report, fs::perms(0644));
+  std::ofstream(folder_ / "haus.rtf.kolvane-tmp-a1B2c3") << "halber Bericht";
+  std::ofstream(folder_ / "haus.rtf.kolvane-tmp-a1B2c3.alt") << "kein Bericht";
+  ps.input_modified = 0;
+  ASSERT_TRUE(gui::click(main_menu_widgets.calculate_entry));
+  take_events();
+  EXPECT_EQ(last_calc_run_outcome, CalcRunOutcome::completed);
+  EXPECT_EQ(content(report).rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(content(report), letter);
+  EXPECT_FALSE(fs::exists(folder_ / "haus.rtf.kolvane-tmp-a1B2c3"));
+  EXPECT_EQ(content(folder_ / "haus.rtf.kolvane-tmp-a1B2c3.alt"), "kein Bericht");
+}
+
 // ---- Saving ----
 
 // Only the report the writer names beside the task and its work copy go;
