@@ -64,9 +64,10 @@ all() {
   # Exit statuses by kind of input, for the log.
   awk -F'\t' '{k=$1; sub(/_.*/,"",k); if ($1 ~ /^(edge|fixture)/) k="edge+fixture"; else {m=$1; sub(/^[^_]*_/,"",m); sub(/[0-9].*/,"",m); k=k"/"m}
               n[k]++; r[k" "$2]++; ks[k]=1; rs[$2]=1}
-       END{printf "%-22s %5s", "input", "n"; for (c in rs) printf " rc%-4s", c; print "";
-           for (k in ks) {printf "%-22s %5d", k, n[k]; for (c in rs) printf " %6d", r[k" "c]; print ""}}' \
-    "$CAMP_OUT/rc.tsv" | sort >"$CAMP_OUT/exit_statuses.txt"
+       END{split("0 2 3 4 5 6 7 124 137", cs, " ");
+           printf "%-24s %5s", "input", "n"; for (i = 1; i in cs; i++) printf " %6s", "rc" cs[i]; print "";
+           for (k in ks) {l = sprintf("%-24s %5d", k, n[k]); for (i = 1; i in cs; i++) l = l sprintf(" %6d", r[k" "cs[i]]); print l | "sort"}}' \
+    "$CAMP_OUT/rc.tsv" >"$CAMP_OUT/exit_statuses.txt"
   rmdir "$CAMP_OUT/w" 2>/dev/null
 }
 

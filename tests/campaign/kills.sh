@@ -5,8 +5,9 @@
 # 0 with the report of a run alone, and nothing stays beside the task or in
 # the data folder that a run does not leave.
 #
-#   kills.sh RANDOM TARGETED   kills at random moments 0.1-3 s, and kills
-#                              at the moment the report's temp file appears
+#   kills.sh RANDOM TARGETED [DATA]   kills at random moments 0.1-3 s, at
+#                              the moment the report's temp file appears,
+#                              and when a temp file appears in the data folder
 set -u
 CAMP_CAT=kills
 source "$(dirname "$0")/lib.sh"
@@ -14,6 +15,7 @@ export CAMP_THREADS=1
 
 nrandom=${1:-20}
 ntarget=${2:-6}
+ndata=${3:-4}
 W=$CAMP_OUT/w
 rm -rf "$W"
 mkdir -p "$W" "$CAMP_OUT/repro"
@@ -31,8 +33,9 @@ prepare() {  # BOX
   head -n1 "$1/task/vaxoerge.dat" >"$1/ref.dat"
 }
 
-# kill_one NAME MODE: MODE is a delay in seconds, or "tmp" (kill when the
-# report's temp file appears).
+# kill_one NAME MODE: MODE is a delay in seconds, "tmp" (kill when the
+# report's temp file appears) or "datatmp" (when one appears in the data
+# folder: a template or picture being written).
 kill_one() {
   local name=$1 mode=$2 box=$W/$1
   prepare "$box" || return
@@ -50,11 +53,10 @@ kill_one() {
     sleep 0.005
   done
   local when
-  if [[ $mode == tmp ]]; then
-    for ((i = 0; i < 20000; i++)); do
-      compgen -G "$dir/t.rtf.kolvane-tmp-*" >/dev/null && break
-      kill -0 "$vpid" 2>/dev/null || break
-    done
+  if [[ $mode == tmp || $mode == datatmp ]]; then
+    local pattern=$dir/t.rtf.kolvane-tmp-*
+    [[ $mode == tmp ]] || pattern=$box/data/*.kolvane-tmp-*
+    while kill -0 "$vpid" 2>/dev/null && ! compgen -G "$pattern" >/dev/null; do :; done
   else
     sleep "$mode"
   fi
@@ -106,6 +108,9 @@ jobs_list() {
   done
   for ((k = 0; k < ntarget; k++)); do
     printf 'reporttmp%02d tmp\n' "$k"
+  done
+  for ((k = 0; k < ndata; k++)); do
+    printf 'datatmp%02d datatmp\n' "$k"
   done
 }
 
