@@ -5,6 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "common/program_state/program_settings.h"
+#include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
@@ -162,6 +163,8 @@ void show_help_text(std::string_view help_file_path, std::string_view key, std::
 
   std::ifstream file;
   if (!kit::open_stream(file, path)) {
+    // The help is for the user at the screen: a batch run goes on without it.
+    if (program_state.batch_mode != 0) return;
     GMDISPLAYERRORBOX(cp1252("Fehler beim Datei öffenen"),
                       "Die Hilfedatei ist nicht vorhanden oder wird gerade verwendet.");
     return;

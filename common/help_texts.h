@@ -18,6 +18,7 @@ inline constexpr std::int32_t footer_slot_length = 127;
 // Shows the section of key (e.g. "[HELP Netz]", heading brackets included)
 // of the help file in the rich-text entry. Nothing happens when the key is
 // the one shown last. The lengths cut the two texts (fixed-length fields).
+// A help file that cannot be opened is told in a box, in a batch run not.
 void show_help_text(std::string_view help_file_path, std::string_view key, std::int32_t entry,
                     std::int32_t path_length, std::int32_t key_length);
 

@@ -1,5 +1,6 @@
 #include "common/settings.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -64,14 +65,32 @@ void read_blanked(std::string_view name, Text& text) {
   read_value(name, text);
 }
 
+// Whether a folder name ".." is among the pieces of a program path.
+bool climbs_up(std::string_view path) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(path.find_first_of("\\/", start), path.size());
+    if (path.substr(start, end - start) == "..") return true;
+    if (end == path.size()) return false;
+    start = end + 1;
+  }
+}
+
+// What a folder may not be besides what program_path_of refuses.
+enum class FolderRule { any, stays_where_named };
+
 // A stored path whole, or the default: a value that the program could hold
 // only altered is reported and read as absent. Nothing is written back, so
-// the stored value stays as it is.
-void read_path_value(std::string_view name, SettingsPath& field) {
+// the stored value stays as it is. A folder that must stay where it is
+// named may not climb out of it with "..": the data folder's files would
+// lie elsewhere than the folder the runs share and lock.
+void read_path_value(std::string_view name, SettingsPath& field, FolderRule rule = FolderRule::any) {
   field.clear();
   const std::optional<std::string> stored = kit::registry_text(registry_key, name);
   if (!stored) return;
-  const kit::ProgramPath path = kit::program_path_of(*stored, SettingsPath::size);
+  kit::ProgramPath path = kit::program_path_of(*stored, SettingsPath::size);
+  if (path.taken() && rule == FolderRule::stays_where_named && climbs_up(path.path))
+    path = {{}, "Der Ordnername \"..\" führt aus dem genannten Ordner hinaus:|"};
   if (path.taken()) {
     field.assign(path.path);
     return;
@@ -204,7 +223,7 @@ void load_settings() {
   ProgramState& st = program_state;
   read_path_value("progRoot", s.prog_root);
   read_path_value("helpRoot", s.help_root);
-  read_path_value("dataRoot", s.data_root);
+  read_path_value("dataRoot", s.data_root, FolderRule::stays_where_named);
   read_path_value("wordRoot", s.word_root);
   apply_folder_defaults();
   read_font_size();

@@ -91,7 +91,7 @@ void open_task(std::int32_t& mode, FilterText& filter, FilterText& /*unused_filt
     read_task_file();
     if (ps.error_state == 1) {
       if (ps.batch_mode == 0) continue;
-      if (kit::file_size(task_paths.task_path.str()) < 0) show_task_not_read(task_paths.task_path.str());
+      if (!kit::file_exists(task_paths.task_path.str())) show_task_not_read(task_paths.task_path.str());
       ps.batch_mode = 0;
       task_paths.task_path.clear();
       break;

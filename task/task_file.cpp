@@ -608,6 +608,16 @@ void show_missing_file_box() {
 constexpr int32_t damaged_file_message = 5293;
 void show_damaged_file_box() { show_error_message_box(damaged_file_message, task_paths.task_path.trimmed()); }
 
+// A folder or a pipe under the task's name is there, only no file.
+constexpr int32_t no_file_message = 5325;
+void show_not_opened_box() {
+  const std::string_view path = task_paths.task_path.trimmed();
+  if (kit::no_file_in_place(path))
+    show_error_message_box(no_file_message, path);
+  else
+    show_missing_file_box();
+}
+
 }  // namespace
 
 void write_task_file() {
@@ -632,7 +642,7 @@ void read_task_file() {
   // What a killed save left behind is no task, however complete it looks.
   RecordReader in;
   if (kit::is_unfinished_save(task_paths.task_path.view()) || !in.open(task_paths.task_path.view())) {
-    show_missing_file_box();
+    show_not_opened_box();
     program_state.error_state = 1;
     return;
   }

@@ -260,6 +260,8 @@ bool open_stream(std::ofstream& stream, std::string_view program_path, std::ios:
   return open_host_stream(stream, program_path, mode | std::ios::out);
 }
 
+bool no_file_in_place(std::string_view program_path) { return is_no_file(host_path(program_path)); }
+
 bool file_exists(std::string_view program_path) {
   std::error_code ec;
   return std::filesystem::exists(host_path(program_path), ec);

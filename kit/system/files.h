@@ -95,6 +95,9 @@ bool open_stream(std::ofstream& stream, std::string_view program_path,
                  std::ios::openmode mode = std::ios::out);
 
 bool file_exists(std::string_view program_path);
+// Whether a folder, a named pipe or a socket stands in the file's place (the
+// name exists, but open_file refuses it); looked at without opening it.
+bool no_file_in_place(std::string_view program_path);
 // Size in bytes of a regular file; -1 when there is none.
 std::int64_t file_size(std::string_view program_path);
 // The whole file by program path into bytes; false (bytes empty) when it

@@ -226,10 +226,14 @@ bool LibraryFile::next_record(std::string& record) {
 
 LibraryFile open_library(std::string_view program_path) {
   std::string bytes;
-  if (!kit::read_whole_file(program_path, bytes))
+  if (!kit::read_whole_file(program_path, bytes)) {
+    // The pictures of the library are help for the user at the screen: a
+    // batch run goes on without them, drawing none.
+    if (program_state.batch_mode != 0) return LibraryFile({});
     throw FatalError("Fehler mit Datei", "Die Datei  " + kit::cp1252_to_utf8(program_path) +
                                              " kann nicht gelesen werden oder ist nicht vorhanden",
                      FatalError::Box::information);
+  }
   return LibraryFile(std::move(bytes));
 }
 

@@ -21,7 +21,7 @@ class LibraryFile {
 };
 
 // The library at the program path; a file that cannot be read ends the
-// program with a box.
+// program with a box, and reads as an empty library in a batch run.
 LibraryFile open_library(std::string_view program_path);
 // Reads up to the first PICT record of the picture; false when there is
 // none.

@@ -163,6 +163,14 @@ struct BatchEndToEnd : ::testing::Test {
     return run;
   }
 
+  // The runs' registry holding the one value, as the settings file keeps
+  // it under the program's key (a backslash doubled).
+  void store_in_registry(const std::string& name, const std::string& value) const {
+    std::string escaped;
+    for (char c : value) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    std::ofstream(data / "registry.ini") << "[software]\nKolvane\\" << name << "=" << escaped << "\n";
+  }
+
   // The shipped example task as a file of the work folder.
   fs::path example_task(const std::string& name) const {
     const fs::path task = work / name;
@@ -1118,14 +1126,69 @@ TEST_F(BatchEndToEnd, TheSwitchIsASeparateLastArgumentAndNothingElseIsTaken) {
   }
 }
 
-TEST_F(BatchEndToEnd, ANamedPipeAsTheTaskIsRefusedAtOnce) {
-  const fs::path pipe = work / "rohr.qvd";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const ChildRun run = run_vaxo({QString::fromStdString(pipe.string()), QStringLiteral("-c")});
-  EXPECT_EQ(run.status, 2) << run.errors;
-  EXPECT_NE(run.errors.find("rohr.qvd"), std::string::npos) << run.errors;
-  EXPECT_FALSE(fs::exists(work / "rohr.rtf"));
-  EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+// A named pipe is refused without being opened (an open would wait for a
+// writer); what stands under the task's name and is no file is named so,
+// a missing task as missing.
+TEST_F(BatchEndToEnd, ATaskThatIsNoFileIsNamedSoAndRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((work / "rohr.qvd").c_str(), 0600), 0);
+  fs::create_directory(work / "ordner.qvd");
+  const struct {
+    const char* name;
+    bool there;
+  } cases[] = {{"rohr.qvd", true}, {"ordner.qvd", true}, {"fehlt.qvd", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChildRun run = run_vaxo({QString::fromStdString((work / c.name).string()), QStringLiteral("-c")});
+    EXPECT_EQ(run.status, 2) << run.errors;
+    const std::string no_file = (work / c.name).string() + "\n  Bitte den Namen einer Aufgabendatei angeben.";
+    EXPECT_EQ(run.errors.find("[Fehler] Aufgabe ist keine Datei: ") != std::string::npos, c.there) << run.errors;
+    EXPECT_EQ(run.errors.find(no_file) != std::string::npos, c.there) << run.errors;
+    EXPECT_EQ(run.errors.find("Die Datei ist nicht vorhanden.") == std::string::npos, c.there) << run.errors;
+    EXPECT_FALSE(fs::exists(work / (fs::path(c.name).stem().string() + ".rtf")));
+    EXPECT_FALSE(fs::exists(work / "vaxoerge.dat"));
+  }
+}
+
+// A batch run needs no help: a help folder that is not there costs it no
+// box, and the run ends with its report.
+TEST_F(BatchEndToEnd, AHelpFolderThatIsNotThereLeavesTheRunAsItIs) {
+  store_in_registry("helpRoot", (work / "Hilfe").string());
+  for (const QString& batch_switch : {QStringLiteral("-c"), QStringLiteral("-C")}) {
+    SCOPED_TRACE(batch_switch.toStdString());
+    fs::remove(work / "vaxoerge.dat");
+    const ChildRun run = calculate(example_task("beispiel-" + batch_switch.toStdString() + ".qvd"), batch_switch);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(rtf_check::problems(file_bytes(work / ("beispiel-" + batch_switch.toStdString() + ".rtf"))),
+              std::vector<std::string>{});
+    EXPECT_EQ(lines_of(work / "vaxoerge.dat").size(), batch_switch == QStringLiteral("-c") ? 1u : 2u);
+  }
+}
+
+// A data folder that climbs out of itself with ".." is refused like any
+// other folder the program cannot take: its box names it, and the work
+// copy of the report lies in the data folder the runs share, where the
+// lock is, never two folders up.
+TEST_F(BatchEndToEnd, ADataFolderThatClimbsOutIsRefusedAndTheDataFolderServes) {
+  const fs::path above = data.parent_path().parent_path() / "escape";
+  fs::remove_all(above);
+  for (const std::string& stored : {std::string("c:\\ProgramData\\Kolvane\\..\\..\\escape"),
+                                    (data / ".." / ".." / "escape").string()}) {
+    SCOPED_TRACE(stored);
+    fs::remove(data / "VAXO.rtf");
+    store_in_registry("dataRoot", stored);
+    const ChildRun run = calculate(example_task("beispiel.qvd"), QStringLiteral("-c"));
+    fs::remove(work / "beispiel.qvd");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("Wert dataRoot wird nicht verwendet, es gilt die Voreinstellung.\n"
+                              "  Der Ordnername \"..\" f\u00fchrt aus dem genannten Ordner hinaus:\n  " +
+                              stored + "\n"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_GT(fs::file_size(data / "VAXO.rtf"), 100u);
+    EXPECT_FALSE(fs::exists(above)) << "written outside the data folder";
+    EXPECT_GT(fs::file_size(work / "beispiel.rtf"), 100u);
+  }
 }
 
 TEST_F(BatchEndToEnd, AnArgumentOutsideTheCodePageIsRefused) {

@@ -1,5 +1,7 @@
 // The commands that create, open and delete tasks, driven as the menu
 // entries call them, with the boxes answered by a script.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +289,63 @@ TEST_F(OpenTaskCommands, TaskThatCannotBeReadIsDroppedAndAskedForOnlyWithAUser) 
     EXPECT_TRUE(task_paths.task_path.empty());
     EXPECT_EQ(title_text(), "Kolvane Vaxoprogramm");
     EXPECT_EQ(recent_task_list.recent_task_count, 0);
+  }
+}
+
+// What stands under the task's name and is no file (a folder, a named pipe,
+// never opened) is named so wherever the window opens a task; a missing
+// task keeps its box. Either way the program asks for another task.
+TEST_F(OpenTaskCommands, AFolderOrAPipeAsTheTaskIsNamedAsNoFileWhereverItIsOpened) {
+  fs::create_directory(folder / "ordner.qvd");
+  ASSERT_EQ(::mkfifo((folder / "rohr.qvd").c_str(), 0600), 0);
+  enum class Way { command_line, browser, recent_list };
+  const struct {
+    const char* name;
+    bool there;
+  } tasks[] = {{"ordner.qvd", true}, {"rohr.qvd", true}, {"fehlt.qvd", false}};
+  for (const auto& t : tasks) {
+    for (const Way way : {Way::command_line, Way::browser, Way::recent_list}) {
+      // The list keeps no task whose file is gone.
+      if (way == Way::recent_list && !t.there) continue;
+      SCOPED_TRACE(std::string(t.name) + " way " + std::to_string(static_cast<int>(way)));
+      gui::ScriptedResponder responder;
+      gui::ResponderScope scope(responder);
+      program_state.batch_mode = 0;
+      program_state.error_state = 0;
+      task_paths.task_path.clear();
+      if (way == Way::recent_list) {
+        task_paths.task_path.assign(path_of(t.name));
+        add_recent_task(0);
+        task_paths.task_path.clear();
+        GMDRAWWINDOW(recent_tasks_dialog_widgets.dialog);
+        std::int32_t k = 1;
+        handle_recent_task_dialog(k);
+      } else {
+        std::int32_t mode = 0;
+        if (way == Way::command_line) {
+          task_paths.task_path.assign(path_of(t.name));
+          mode = 1;
+        } else {
+          responder.choose_file(shown_of(t.name));
+        }
+        responder.cancel_file();
+        handle_open_task(mode);
+      }
+      std::vector<std::string> errors;
+      for (const auto& b : responder.boxes())
+        if (b.kind == BoxKind::error) errors.push_back(b.title + ": " + b.text);
+      ASSERT_EQ(errors.size(), 1u);
+      if (t.there) {
+        EXPECT_EQ(errors[0], "Aufgabe ist keine Datei: Unter dem Namen der Aufgabe steht ein Ordner, eine benannte "
+                             "Pipe oder ein|Socket; die Aufgabe ist keine Datei und wird nicht ge\u00f6ffnet:|" +
+                                 shown_of(t.name) + "|Bitte den Namen einer Aufgabendatei angeben.|");
+      } else {
+        EXPECT_EQ(errors[0], "Fehler beim Datei \u00f6ffenen: Die Datei ist nicht vorhanden.||Geben Sie den "
+                             "Dateinamen nochmals an.");
+      }
+      EXPECT_EQ(program_state.error_state, 1);
+      EXPECT_EQ(program.responder.unscripted(), 0);
+    }
   }
 }
 
