@@ -157,8 +157,6 @@ bool open_report_files() {
     return false;
   }
   task_paths.result_report_path.assign(path);
-  // What a killed run left of its report goes; a live run's stays.
-  kit::remove_unfinished_saves(path);
   auto save = std::make_unique<kit::AtomicFile>(path, kit::LinkInPlace::replaced);
   if (!save->is_open()) {
     show_report_not_written(path, save->error(), false);

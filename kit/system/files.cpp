@@ -68,6 +68,32 @@ bool is_read_only(const std::filesystem::path& path, const struct stat& st) {
 
 bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Removes the temporary files that killed writers of target (a host path)
+// left beside it: "<name>.kolvane-tmp-" and six letters or digits, regular
+// files only. A writer holds a lock on its temporary file (flock) until the
+// file takes its name or is removed, so one that is being written stays.
+void remove_unfinished_saves_beside(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + std::string(temporary_marker);
+  const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path path = it->path();
+    const std::string name = path.filename().string();
+    if (!name.starts_with(prefix) || !is_unique_tail(std::string_view(name).substr(prefix.size()))) continue;
+    // Only a regular file that no writer holds goes, and only while this
+    // lock keeps a writer from taking it: the name must still be the file
+    // locked.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && same_inode(held, named))
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 std::filesystem::path shared_data_folder() {
@@ -233,10 +259,20 @@ bool is_no_file(const std::filesystem::path& path) {
          status.type() == std::filesystem::file_type::fifo || status.type() == std::filesystem::file_type::socket;
 }
 
+// A device gives what is read from it without end (/dev/zero) or never
+// (a terminal): nothing the program reads is one. Writing to /dev/null is
+// left alone.
+bool is_device(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  return status.type() == std::filesystem::file_type::character ||
+         status.type() == std::filesystem::file_type::block;
+}
+
 template <class Stream>
 bool open_host_stream(Stream& stream, std::string_view program_path, std::ios::openmode mode) {
   const auto path = host_path(program_path);
-  if (is_no_file(path)) return false;
+  if (is_no_file(path) || ((mode & std::ios::in) && !(mode & std::ios::out) && is_device(path))) return false;
   stream.open(path, mode);
   return stream.is_open();
 }
@@ -244,7 +280,7 @@ bool open_host_stream(Stream& stream, std::string_view program_path, std::ios::o
 
 std::FILE* open_file(std::string_view program_path, const char* mode) {
   const auto path = host_path(program_path);
-  if (is_no_file(path)) return nullptr;
+  if (is_no_file(path) || (mode[0] == 'r' && is_device(path))) return nullptr;
   return std::fopen(path.c_str(), mode);
 }
 
@@ -260,7 +296,10 @@ bool open_stream(std::ofstream& stream, std::string_view program_path, std::ios:
   return open_host_stream(stream, program_path, mode | std::ios::out);
 }
 
-bool no_file_in_place(std::string_view program_path) { return is_no_file(host_path(program_path)); }
+bool no_file_in_place(std::string_view program_path) {
+  const auto path = host_path(program_path);
+  return is_no_file(path) || is_device(path);
+}
 
 bool file_exists(std::string_view program_path) {
   std::error_code ec;
@@ -393,6 +432,9 @@ AtomicFile::AtomicFile(std::string_view program_path, LinkInPlace links) {
     fail(EACCES);
     return;
   }
+  // What killed writers of this file left beside it goes first: a save
+  // leaves nothing that stays, whichever save of the file was killed.
+  remove_unfinished_saves_beside(target_);
   std::string pattern;
   int fd = -1;
   // A name that a cleaner took from under the new file is given up for
@@ -518,29 +560,6 @@ bool is_read_only_file(std::string_view program_path) {
   const auto path = host_path(program_path);
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && is_read_only(path, st);
-}
-
-void remove_unfinished_saves(std::string_view program_path) {
-  const auto target = host_path(program_path);
-  const std::string prefix = target.filename().string() + std::string(temporary_marker);
-  const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::filesystem::path path = it->path();
-    const std::string name = path.filename().string();
-    if (!name.starts_with(prefix) || !is_unique_tail(std::string_view(name).substr(prefix.size()))) continue;
-    // Only a regular file that no writer holds goes, and only while this
-    // lock keeps a writer from taking it: the name must still be the file
-    // locked.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(path.c_str(), &named) == 0 && same_inode(held, named))
-      ::unlink(path.c_str());
-    ::close(fd);
-  }
 }
 
 }  // namespace kit

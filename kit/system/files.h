@@ -84,8 +84,9 @@ std::filesystem::path shared_data_folder();
 std::filesystem::path program_folder();
 
 // fopen by program path; nullptr when the file cannot be opened (a folder, a
-// named pipe or a socket in the file's place counts as such, for the
-// streams too: the open would read nothing, or wait for ever).
+// named pipe or a socket in the file's place counts as such, and a device
+// opened for reading, for the streams too: the open would read nothing,
+// wait for ever, or read without end).
 std::FILE* open_file(std::string_view program_path, const char* mode);
 // Opens the stream by program path; false when that failed.
 bool open_stream(std::fstream& stream, std::string_view program_path, std::ios::openmode mode);
@@ -95,8 +96,9 @@ bool open_stream(std::ofstream& stream, std::string_view program_path,
                  std::ios::openmode mode = std::ios::out);
 
 bool file_exists(std::string_view program_path);
-// Whether a folder, a named pipe or a socket stands in the file's place (the
-// name exists, but open_file refuses it); looked at without opening it.
+// Whether a folder, a named pipe, a socket or a device stands in the file's
+// place (the name exists, but open_file refuses to read it); looked at
+// without opening it.
 bool no_file_in_place(std::string_view program_path);
 // Size in bytes of a regular file; -1 when there is none.
 std::int64_t file_size(std::string_view program_path);
@@ -146,7 +148,10 @@ enum class LinkInPlace {
 // - The temporary file is named "<target's name>.kolvane-tmp-XXXXXX", the
 //   X six letters or digits; one that a killed save left behind is known
 //   by that name (is_unfinished_save). The writer holds an flock on it
-//   until it is renamed or removed (remove_unfinished_saves).
+//   until it is renamed or removed. Opening an AtomicFile first removes
+//   the temporary files that killed writers of the same target left beside
+//   it (regular files of that exact name that no writer holds), so a killed
+//   save leaves nothing that stays past the next save of its file.
 class AtomicFile {
  public:
   explicit AtomicFile(std::string_view program_path, LinkInPlace links = LinkInPlace::followed);
@@ -185,10 +190,5 @@ bool is_unfinished_save(std::string_view program_path);
 // AtomicFile would not replace it: read-only as AtomicFile counts it.
 bool is_read_only_file(std::string_view program_path);
 
-// Removes the temporary files that killed writers of this file left beside
-// it: "<name>.kolvane-tmp-" and six letters or digits, regular files only.
-// A writer holds a lock on its temporary file (flock) until the file takes
-// its name or is removed, so one that is being written stays.
-void remove_unfinished_saves(std::string_view program_path);
 
 }  // namespace kit

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "kit/gui/gui_kit.h"
@@ -467,6 +468,48 @@ TEST(AtomicFile, TemporaryFileIsKnownByItsName) {
       {"/tmp/a.qvd.tmp-Ab12Z9", false},
   };
   for (const auto& c : cases) EXPECT_EQ(kit::is_unfinished_save(c.name), c.temporary) << c.name;
+}
+
+// A save of a file first removes what killed saves of the same file left
+// beside it, and nothing else: not the temporary file of a save still
+// being written, not another file's, not a name that only looks alike.
+TEST(AtomicFile, ASaveRemovesWhatKilledSavesOfItsFileLeftAndNothingElse) {
+  const auto folder = test_env::fresh_folder("atomic-leftovers");
+  const auto target = folder / "VAXO.wmf";
+  kit::AtomicFile live(target.string());  // a save of the file in progress
+  ASSERT_TRUE(live.is_open());
+  const std::vector<std::string> left = {"VAXO.wmf.kolvane-tmp-9rn3tI", "VAXO.wmf.kolvane-tmp-000000"};
+  const std::vector<std::string> kept = {"VAXO.wmf.kolvane-tmp-9rn3tI.keep", "VAXOb.wmf.kolvane-tmp-abcdef",
+                                         "VAXO.wmf.kolvane-tmpabcdef", "VAXO.wmf.kolvane-tmp-abcde", "xVAXO.wmf.kolvane-tmp-abcdef"};
+  for (const auto& name : left) std::ofstream(folder / name) << "half";
+  for (const auto& name : kept) std::ofstream(folder / name) << "other";
+  ASSERT_TRUE(kit::write_file_atomically(target.string(), "picture"));
+  for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_EQ(content(target), "picture");
+  // the save in progress is still whole and takes the name after
+  std::fputs("later", live.file());
+  EXPECT_TRUE(live.commit());
+  EXPECT_EQ(content(target), "later");
+}
+
+// A device is no file to read: /dev/zero would be read without end. One
+// may still be written to (/dev/null).
+TEST(Files, ADeviceIsNotReadButMayBeWritten) {
+  const auto folder = test_env::fresh_folder("device");
+  std::filesystem::create_symlink("/dev/zero", folder / "kolhead.rtf");
+  for (const std::string path : {std::string("/dev/zero"), (folder / "kolhead.rtf").string()}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(kit::open_file(path, "rb"), nullptr);
+    std::ifstream in;
+    EXPECT_FALSE(kit::open_stream(in, path));
+    std::string bytes;
+    EXPECT_FALSE(kit::read_whole_file(path, bytes));
+    EXPECT_TRUE(kit::no_file_in_place(path));
+  }
+  std::FILE* out = kit::open_file("/dev/null", "ab");
+  ASSERT_NE(out, nullptr);
+  std::fclose(out);
 }
 
 // The program's own files take their name anew, whatever was planted there:

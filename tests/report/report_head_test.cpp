@@ -317,6 +317,36 @@ TEST_F(ReportHead, UnreadableEmptyOrUnbalancedTemplates) {
   }
 }
 
+// A template in the data folder that is a device (a link to /dev/zero)
+// would be read without end, the data folder's lock held all the while: it
+// is no template, and the head ends as for a missing one.
+TEST_F(ReportHead, ATemplateThatIsADeviceIsNoTemplate) {
+  const std::string folder = shared_path;
+  const struct {
+    const char* file;
+    std::string fatal;
+  } cases[] = {
+      {"kolhdr1.txt", "Folgende Header-Datei wurde nicht gefunden: " + folder + "kolhdr1.txt"},
+      {"kolhead.rtf", "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    open_report(std::tmpfile());
+    put_plain_templates();
+    const fs::path file = kit::host_path(folder + c.file);
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);
+    std::string fatal;
+    try {
+      write_head("T");
+    } catch (const FatalError& e) {
+      fatal = e.text();
+    }
+    EXPECT_EQ(fatal, c.fatal);
+    fs::remove(file);
+  }
+}
+
 // A report that cannot be written fails at its head, with the reason kept
 // for the box that its end shows; the program goes on (the end removes it).
 TEST_F(ReportHead, ReportThatCannotBeWrittenFailsAtItsHead) {

@@ -337,7 +337,7 @@ TEST_F(OpenTaskCommands, AFolderOrAPipeAsTheTaskIsNamedAsNoFileWhereverItIsOpene
       ASSERT_EQ(errors.size(), 1u);
       if (t.there) {
         EXPECT_EQ(errors[0], "Aufgabe ist keine Datei: Unter dem Namen der Aufgabe steht ein Ordner, eine benannte "
-                             "Pipe oder ein|Socket; die Aufgabe ist keine Datei und wird nicht ge\u00f6ffnet:|" +
+                             "Pipe, ein|Socket oder ein Ger\u00e4t; die Aufgabe ist keine Datei und wird nicht ge\u00f6ffnet:|" +
                                  shown_of(t.name) + "|Bitte den Namen einer Aufgabendatei angeben.|");
       } else {
         EXPECT_EQ(errors[0], "Fehler beim Datei \u00f6ffenen: Die Datei ist nicht vorhanden.||Geben Sie den "
