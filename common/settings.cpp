@@ -82,8 +82,9 @@ enum class FolderRule { any, stays_where_named };
 // A stored path whole, or the default: a value that the program could hold
 // only altered is reported and read as absent. Nothing is written back, so
 // the stored value stays as it is. A folder that must stay where it is
-// named may not climb out of it with "..": the data folder's files would
-// lie elsewhere than the folder the runs share and lock.
+// named may not climb out of it with "..", nor be named from the current
+// folder: the data folder's files would lie elsewhere than the folder the
+// runs share and lock.
 void read_path_value(std::string_view name, SettingsPath& field, FolderRule rule = FolderRule::any) {
   field.clear();
   const std::optional<std::string> stored = kit::registry_text(registry_key, name);
@@ -91,6 +92,9 @@ void read_path_value(std::string_view name, SettingsPath& field, FolderRule rule
   kit::ProgramPath path = kit::program_path_of(*stored, SettingsPath::size);
   if (path.taken() && rule == FolderRule::stays_where_named && climbs_up(path.path))
     path = {{}, "Der Ordnername \"..\" führt aus dem genannten Ordner hinaus:|"};
+  // A folder named from the current one would be another for each run.
+  if (path.taken() && rule == FolderRule::stays_where_named && !kit::host_path(path.path).is_absolute())
+    path = {{}, "Der Ordner ist nicht von der Wurzel an genannt, er hinge vom aktuellen Ordner ab:|"};
   if (path.taken()) {
     field.assign(path.path);
     return;

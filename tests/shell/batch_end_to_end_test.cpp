@@ -1170,23 +1170,32 @@ TEST_F(BatchEndToEnd, AHelpFolderThatIsNotThereLeavesTheRunAsItIs) {
 // copy of the report lies in the data folder the runs share, where the
 // lock is, never two folders up.
 TEST_F(BatchEndToEnd, ADataFolderThatClimbsOutIsRefusedAndTheDataFolderServes) {
-  const fs::path above = data.parent_path().parent_path() / "escape";
-  fs::remove_all(above);
-  for (const std::string& stored : {std::string("c:\\ProgramData\\Kolvane\\..\\..\\escape"),
-                                    (data / ".." / ".." / "escape").string()}) {
-    SCOPED_TRACE(stored);
+  const std::string climbs = "  Der Ordnername \"..\" f\u00fchrt aus dem genannten Ordner hinaus:\n  ";
+  const std::string relative = "  Der Ordner ist nicht von der Wurzel an genannt, er hinge vom aktuellen Ordner ab:\n  ";
+  const struct {
+    std::string stored;
+    std::string reason;
+    fs::path elsewhere;  // where the data folder's files would have gone
+  } cases[] = {
+      {"c:\\ProgramData\\Kolvane\\..\\..\\escape", climbs, data.parent_path().parent_path() / "escape"},
+      {(data / ".." / ".." / "escape").string(), climbs, data.parent_path().parent_path() / "escape"},
+      {"daten", relative, work / "daten"},
+      {"c:\\daten", relative, work / "c:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    fs::remove_all(c.elsewhere);
     fs::remove(data / "VAXO.rtf");
-    store_in_registry("dataRoot", stored);
+    store_in_registry("dataRoot", c.stored);
     const ChildRun run = calculate(example_task("beispiel.qvd"), QStringLiteral("-c"));
     fs::remove(work / "beispiel.qvd");
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.errors.find("Wert dataRoot wird nicht verwendet, es gilt die Voreinstellung.\n"
-                              "  Der Ordnername \"..\" f\u00fchrt aus dem genannten Ordner hinaus:\n  " +
-                              stored + "\n"),
+    EXPECT_NE(run.errors.find("Wert dataRoot wird nicht verwendet, es gilt die Voreinstellung.\n" + c.reason +
+                              c.stored + "\n"),
               std::string::npos)
         << run.errors;
     EXPECT_GT(fs::file_size(data / "VAXO.rtf"), 100u);
-    EXPECT_FALSE(fs::exists(above)) << "written outside the data folder";
+    EXPECT_FALSE(fs::exists(c.elsewhere)) << "written outside the data folder";
     EXPECT_GT(fs::file_size(work / "beispiel.rtf"), 100u);
   }
 }
