@@ -130,10 +130,12 @@ check_batch() {
       ;;
     *)
       # A refusal: no summary line; a report only after input or
-      # calculation errors (3, 4), and then whole.
+      # calculation errors (3, 4), and then whole, or with code 6 when only
+      # the summary line could not be written (its box names it), whole too.
       [[ ! -e $line ]] || { record "$c" wrong "rc $RUN_RC with a summary line" "$repro"; CHK_FAULT=1; }
       if [[ -e $rep ]]; then
-        if [[ $RUN_RC == 3 || $RUN_RC == 4 ]]; then
+        if [[ $RUN_RC == 3 || $RUN_RC == 4 ]] ||
+          { [[ $RUN_RC == 6 ]] && grep -q 'Zusammenfassung der Setzungen nicht geschrieben' "$box/stderr"; }; then
           f=$(report_fault "$rep")
           [[ -z $f ]] || { record "$c" wrong "rc $RUN_RC, error report: $f" "$repro"; CHK_FAULT=1; }
         else
