@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 #include "common/fixed_text.h"
 #include "common/messages.h"
@@ -80,6 +81,12 @@ std::string rtf_association_text() {
 }
 
 int provide_report_template(std::string_view path, std::string_view name) {
+  // A folder, pipe or device in the template's place is no template, and
+  // the copy cannot take its place either.
+  if (kit::no_file_in_place(path)) {
+    std::error_code ec;
+    return std::filesystem::is_directory(kit::host_path(path), ec) ? EISDIR : ENXIO;
+  }
   if (kit::file_exists(path)) return 0;
   std::string bytes;
   if (!kit::read_whole_file(program_settings.prog_root.str() + std::string(name), bytes)) return 0;

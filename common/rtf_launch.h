@@ -50,7 +50,8 @@ OutsideStart start_outside_program(const std::vector<std::string>& args, bool wa
 // path there) is copied from the program folder (name); a copy already
 // there is the user's and stays. A copy that fails leaves no file under
 // the template's name; its system error number comes back (0: the template
-// is there, or the program folder has none to copy either).
+// is there, or the program folder has none to copy either; EISDIR or ENXIO:
+// a folder, or a pipe, socket or device, stands in its place).
 int provide_report_template(std::string_view path, std::string_view name);
 
 // Open the report templates of the shared data folder for editing, each

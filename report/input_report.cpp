@@ -60,6 +60,7 @@ WriteFault write_fault(int error) {
     case ENOTDIR: return {5300, "Ordner fehlt"};
     case EISDIR: return {5301, "Ordner statt Datei"};
     case ELOOP: return {5302, "Verknüpfung ohne Ziel"};
+    case ENXIO: return {5304, "keine gewöhnliche Datei"};
     // The system tells no more.
     case EBUSY:
     case ETXTBSY: return {0, "Datei von einem anderen Programm belegt"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include <algorithm>
@@ -317,33 +319,43 @@ TEST_F(ReportHead, UnreadableEmptyOrUnbalancedTemplates) {
   }
 }
 
-// A template in the data folder that is a device (a link to /dev/zero)
-// would be read without end, the data folder's lock held all the while: it
-// is no template, and the head ends as for a missing one.
-TEST_F(ReportHead, ATemplateThatIsADeviceIsNoTemplate) {
+// A template in the data folder that is no file (a link to /dev/zero, which
+// would be read without end while the data folder's lock is held, a folder,
+// a named pipe) is no template: the report is refused with the template
+// named (5317), as for one that cannot be had; nothing ends the program.
+TEST_F(ReportHead, ATemplateThatIsNoFileRefusesTheReport) {
   const std::string folder = shared_path;
   const struct {
     const char* file;
-    std::string fatal;
+    const char* kind;
+    int error;
   } cases[] = {
-      {"kolhdr1.txt", "Folgende Header-Datei wurde nicht gefunden: " + folder + "kolhdr1.txt"},
-      {"kolhead.rtf", "Die Datei für die Kopfzeilen wurde nicht gefunden: " + folder + "kolhead.rtf"},
+      {"kolhdr1.txt", "device", ENXIO},
+      {"kolhead.rtf", "device", ENXIO},
+      {"kolhdr2.txt", "folder", EISDIR},
+      {"kolfoot.rtf", "pipe", ENXIO},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(std::string(c.file) + " " + c.kind);
     open_report(std::tmpfile());
     put_plain_templates();
     const fs::path file = kit::host_path(folder + c.file);
     fs::remove(file);
-    fs::create_symlink("/dev/zero", file);
+    if (std::string_view(c.kind) == "device") fs::create_symlink("/dev/zero", file);
+    if (std::string_view(c.kind) == "folder") fs::create_directory(file);
+    if (std::string_view(c.kind) == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     std::string fatal;
     try {
       write_head("T");
     } catch (const FatalError& e) {
       fatal = e.text();
     }
-    EXPECT_EQ(fatal, c.fatal);
-    fs::remove(file);
+    EXPECT_EQ(fatal, "");
+    EXPECT_TRUE(report_files.report_failed);
+    EXPECT_EQ(report_files.fault_message, 5317);
+    EXPECT_EQ(report_files.fault_path, folder + c.file);
+    EXPECT_EQ(report_files.fault_error, c.error);
+    fs::remove_all(file);
   }
 }
 
