@@ -608,7 +608,7 @@ void show_missing_file_box() {
 constexpr int32_t damaged_file_message = 5293;
 void show_damaged_file_box() { show_error_message_box(damaged_file_message, task_paths.task_path.trimmed()); }
 
-// A folder or a pipe under the task's name is there, only no file.
+// A folder, pipe, socket or device under the task's name is there, only no file.
 constexpr int32_t no_file_message = 5325;
 void show_not_opened_box() {
   const std::string_view path = task_paths.task_path.trimmed();

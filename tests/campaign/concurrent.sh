@@ -61,19 +61,24 @@ compare() {
     record "$c" wrong0 "summary line differs: $(head -c 40 "$dir/vaxoerge.dat" 2>/dev/null)"
 }
 
+# start_shared_run BOX CWD SHARED: a run of CWD/t.qvd -c in the background
+# on the data folder and registry of SHARED, its code and time in BOX/rc;
+# its pid joins pids.
+start_shared_run() {
+  (
+    RUN_DATA=$3/data RUN_REGISTRY=$3/registry.ini
+    vaxo_run "$1" "$2" t.qvd -c
+    echo "$RUN_RC $RUN_SECS" >"$1/rc"
+  ) &
+  pids+=($!)
+}
+
 shared=$CAMP_OUT/shared
 for ((r = 1; r <= rounds; r++)); do
   [[ $r == 1 ]] && rm -rf "$shared"
   mkdir -p "$shared/data"
   pids=()
-  for ((k = 0; k < n; k++)); do
-    (
-      RUN_DATA=$shared/data RUN_REGISTRY=$shared/registry.ini
-      vaxo_run "$W/c$k" "$W/c$k/task" t.qvd -c
-      echo "$RUN_RC $RUN_SECS" >"$W/c$k/rc"
-    ) &
-    pids+=($!)
-  done
+  for ((k = 0; k < n; k++)); do start_shared_run "$W/c$k" "$W/c$k/task" "$shared"; done
   wait "${pids[@]}"
   for ((k = 0; k < n; k++)); do
     box=$W/c$k
@@ -109,13 +114,8 @@ solo_same() {
 solo_same
 pids=()
 for i in 0 1 2 3 4 5 6 7; do
-  (
-    sandbox "$same/r$i"
-    RUN_DATA=$same/data RUN_REGISTRY=$same/registry.ini
-    vaxo_run "$same/r$i" "$same/task" t.qvd -c
-    echo "$RUN_RC $RUN_SECS" >"$same/r$i/rc"
-  ) &
-  pids+=($!)
+  sandbox "$same/r$i"
+  start_shared_run "$same/r$i" "$same/task" "$same"
 done
 wait "${pids[@]}"
 for i in 0 1 2 3 4 5 6 7; do
