@@ -73,6 +73,12 @@ void clear_profiles_and_mesh() {
   fill_slots(t.triangle_profile_3, 1, max_triangles, 0);
 }
 
+// A free area slot holds no improvement in the form a task file gives an
+// area without one back, so that an area typed into it is saved as it is
+// read again.
+constexpr int32_t not_improved = 1;
+constexpr int32_t no_fill = 2;
+
 void clear_rect_areas() {
   t.rect_area_count = 0;
   for (int32_t i = 1; i <= max_rect_input; ++i) {
@@ -89,7 +95,8 @@ void clear_rect_areas() {
       t.rect_load_to_corner[i][s] = 0;
       t.rect_unload_flag[i][s] = 0;
     }
-    t.rect_improved[i] = 0;
+    t.rect_improved[i] = not_improved;
+    t.rect_fill_present[i] = no_fill;
     t.rect_column_count[i] = 0;
     t.rect_fill_top[i] = 0.0f;
     t.rect_fill_bottom[i] = 0.0f;
@@ -119,7 +126,8 @@ void clear_circ_areas() {
       t.circ_load_v[i][s] = 0.0f;
       t.circ_unload_flag[i][s] = 0;
     }
-    t.circ_improved[i] = 0;
+    t.circ_improved[i] = not_improved;
+    t.circ_fill_present[i] = no_fill;
     t.circ_column_count[i] = 0;
     t.circ_fill_top[i] = 0.0f;
     t.circ_fill_bottom[i] = 0.0f;

@@ -31,6 +31,7 @@ TEST(TaskDefaults, ClearingEmptiesTheTaskAndKeepsWhatANewTaskInherits) {
   t.ground_elevation = 310.0f;
   t.improvement_text.assign("Rüttelstopfsäulen");
   t.rect_fill_present[1] = 1;
+  t.circ_fill_present[1] = 1;
   t.rect_column_kind[1] = 3;
   t.rect_col_d[1][2] = 0.6f;
   t.rect_tri_load_v[1][1] = 15.0f;
@@ -44,6 +45,7 @@ TEST(TaskDefaults, ClearingEmptiesTheTaskAndKeepsWhatANewTaskInherits) {
   project_texts.project_title.assign("Halle 3");
   project_texts.description_lines[4].assign("Zeile");
   t.rect_improved[1] = 2;
+  t.circ_improved[1] = 2;
   t.export_target = 2;
   t.export_rect_area = 1;
 
@@ -55,7 +57,12 @@ TEST(TaskDefaults, ClearingEmptiesTheTaskAndKeepsWhatANewTaskInherits) {
   }
   EXPECT_TRUE(project_texts.description_lines[4].empty());
   EXPECT_EQ(project_texts.project_title.str(), "Halle 3");
-  EXPECT_EQ(t.rect_improved[1], 0);
+  // A free area slot holds no improvement, as a task file gives an area
+  // without one back: neither the flag nor the fill of the task before.
+  EXPECT_EQ(t.rect_improved[1], 1);
+  EXPECT_EQ(t.rect_fill_present[1], 2);
+  EXPECT_EQ(t.circ_improved[1], 1);
+  EXPECT_EQ(t.circ_fill_present[1], 2);
   EXPECT_EQ(t.layer_load_sigma[0][2], 0.0f);
   EXPECT_EQ(t.rect_level[0], 0.0f);
   // The kept method 2 holds every layer at kind 3 once the widgets are filled.
@@ -79,7 +86,6 @@ TEST(TaskDefaults, ClearingEmptiesTheTaskAndKeepsWhatANewTaskInherits) {
   EXPECT_EQ(t.z_mode, 2);
   EXPECT_EQ(t.ground_elevation, 310.0f);
   EXPECT_FALSE(t.improvement_text.empty());
-  EXPECT_EQ(t.rect_fill_present[1], 1);
   EXPECT_EQ(t.rect_column_kind[1], 3);
   EXPECT_EQ(t.rect_col_d[1][2], 0.6f);
   EXPECT_EQ(t.rect_tri_load_v[1][1], 15.0f);
