@@ -22,6 +22,7 @@
 #include "common/text_utils.h"
 #include "forms/improvement_dialog_widgets.h"
 #include "forms/results_window.h"
+#include "input/pages/layer_profile_pages.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/phase_times.h"
@@ -34,9 +35,9 @@
 #include "report/results_reading.h"
 #include "report/results_report.h"
 #include "report/rtf_writer.h"
+#include "shell/pages/evaluation_page_widgets.h"
 #include "shell/side_window.h"
 #include "task/input_check.h"
-#include "task/task_defaults.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 
@@ -194,12 +195,19 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
     const kit::PhaseTime phase("check");
     check_input_data(0, 0);  // the whole input, no widget
   }
-  if (task_model.load_area_stiffness == 0) task_model.load_area_stiffness = 1;
-  // Layers of kinds 1 and 3 settle along two-point branches derived from
-  // their moduli. Saving the task derives them, but a run may start on input
-  // that was changed and not saved (the user declined the save question).
+  // What the run sets in the task the pages show as well, so that reading
+  // them back after the run finds no change: flexible areas for a task from
+  // before the choice, ...
+  if (task_model.load_area_stiffness == 0) {
+    task_model.load_area_stiffness = 1;
+    GMSETLISTENTRY(evaluation_page_widgets.stiffness_combo, list_choose, task_model.load_area_stiffness);
+  }
+  // ... and the two-point branches along which layers of kinds 1 and 3
+  // settle. Saving the task derives them, but a run may start on input that
+  // was changed and not saved (the user declined the save question).
   if (ps.error_state <= 0)
-    for (std::int32_t k = 1; k <= std::clamp(task_model.layer_count, 0, max_layers); ++k) establish_layer_curves(k);
+    for (std::int32_t k = 1; k <= std::clamp(task_model.layer_count, 0, max_layers); ++k)
+      establish_straight_line_curves(k, false);
   ps.output_device = 0;
 
   const Exit exit = lock != RunLockOutcome::taken ? Exit::not_started

@@ -119,15 +119,8 @@ void fill_area_row(const AreaRow& area, int32_t row) {
 // every area ("A") while there was none, now names no area; each list's
 // cell shows its list again.
 void show_isoline_lists(int32_t kind) {
-  for (int32_t i = 1; i <= std::clamp(task_model.isoline_count, 0, max_isolines); ++i) {
-    int32_t count = 0;
-    const AreaNumberList numbers = isoline_area_list(kind, i, count);
-    FixedText<grid_text_length> text;
-    int32_t list_kind = kind;
-    int32_t length = static_cast<int32_t>(grid_text_length);
-    format_area_list(list_kind, count, numbers, text.data(), length);
-    write_cell_text_recorded(evaluation_page_widgets.isoline_table, kind, i, text.trimmed());
-  }
+  for (int32_t i = 1; i <= std::clamp(task_model.isoline_count, 0, max_isolines); ++i)
+    write_cell_text_recorded(evaluation_page_widgets.isoline_table, kind, i, isoline_list_text(kind, i).trimmed());
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ void export_area(int32_t target) {
     if (path.empty()) return;
     export_folder = folder;
     task_paths.task_path.assign(path);
-    collect_input_texts();
+    collect_input_texts_unmarked();
     // A writer's refusal has told the user why; it refuses this export
     // only and must not hold back the next one as an unmended fault.
     const int32_t found = ps.error_state;

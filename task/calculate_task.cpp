@@ -107,9 +107,7 @@ void calculate_task(FilterText& filter, ExtensionText& /*extension*/, ExtensionT
 
   // Only a change made before the command is offered for saving, not what
   // reading the widgets back finds.
-  const std::int32_t modified = ps.input_modified;
-  collect_input_texts();
-  ps.input_modified = modified;
+  collect_input_texts_unmarked();
   // Input the user chose not to save at an earlier start (declined_at_calculation)
   // is not offered again: the question comes once for a change. It stays
   // unsaved, so that closing or opening another task still asks before it

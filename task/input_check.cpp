@@ -10,6 +10,7 @@
 #include "calculation/run_lock.h"
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
+#include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "kit/codepage.h"
 #include "kit/gui/gui_kit.h"
@@ -156,6 +157,14 @@ bool has_extreme_point(const Table<float, curve_slots>& sigma, const Table<float
   return false;
 }
 
+// A unit weight of 0 becomes a small one, in the task and in its entry on
+// the layer page, so that the next reading of the page keeps it.
+void repair_zero_weight(float& weight, std::int32_t entry) {
+  if (weight != 0.0f) return;
+  weight = 0.001f;
+  GMSETVALUESETTING_REAL(entry, static_cast<double>(weight));
+}
+
 void check_layers(const InputCheckRun& run) {
   TaskModel& m = task_model;
   const bool admitted = run.admits(check_part_layers);
@@ -164,8 +173,8 @@ void check_layers(const InputCheckRun& run) {
     const std::int32_t kind = m.layer_stiffness_kind[l];
     if (admitted && kind != 1 && kind != 2 && kind != 3) show_error_message_value(5010, l);
 
-    if (m.layer_unit_weight[l] == 0.0f) m.layer_unit_weight[l] = 0.001f;
-    if (m.layer_buoyant_weight[l] == 0.0f) m.layer_buoyant_weight[l] = 0.001f;
+    repair_zero_weight(m.layer_unit_weight[l], layer_page_widgets.unit_weight_entry[l]);
+    repair_zero_weight(m.layer_buoyant_weight[l], layer_page_widgets.buoyant_weight_entry[l]);
     if (!admitted) continue;
 
     if (m.layer_unit_weight[l] < 0.0f || m.layer_buoyant_weight[l] < 0.0f ||

@@ -8,8 +8,12 @@
 #include "calculation/calc_work/calc_work.h"
 #include "calculation/calculation_points.h"
 #include "common/messages.h"
+#include "forms/load_step_page_widgets.h"
+#include "input/transfer/input_transfer.h"
+#include "kit/gui/gui_kit.h"
 #include "numerics/column_field.h"
 #include "numerics/ground_model.h"
+#include "shell/main_window/method_page_widgets.h"
 #include "task/input_check_run.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
@@ -371,8 +375,13 @@ void check_load_steps(const InputCheckRun& run) {
     const bool loading = m.load_step_kind[s] == 1 || m.load_step_kind[s] == 2;
     for (std::int32_t a = 1; a <= rect_count(); ++a) {
       const float h = m.rect_load_h[a][s];
-      // A horizontal load needs a vertical one to act with.
-      if (h != 0.0f && m.rect_load_v[a][s] == 0.0f) m.rect_load_v[a][s] = 0.005f;
+      // A horizontal load needs a vertical one to act with; the step page
+      // shows it, so that the next reading of the page keeps it.
+      if (h != 0.0f && m.rect_load_v[a][s] == 0.0f) {
+        m.rect_load_v[a][s] = 0.005f;
+        GMSETCELLSETTING(load_step_page_widgets.rect_load_table[s], 1, a, static_cast<double>(m.rect_load_v[a][s]));
+        GMDRAWWIDGET(load_step_page_widgets.rect_load_table[s]);
+      }
       if (!admitted || !loading) continue;
       if (h != 0.0f) {
         const std::int32_t from = m.rect_load_from_corner[a][s];
@@ -454,6 +463,9 @@ void check_method_settings(const InputCheckRun& run) {
   if (m.improvement_text.length() > improvement_text_input_length) {
     show_error_message(5187);
     for (std::size_t i = improvement_text_input_length; i < TaskName::size; ++i) m.improvement_text[i] = ' ';
+    // The entry shows what is kept, so that the next reading keeps it too.
+    GMSETTEXTSETTING(method_page_widgets.improvement_text_entry, m.improvement_text.view());
+    GMDRAWWIDGET(method_page_widgets.improvement_text_entry);
   }
   if (!within(m.limit_stress_ratio, 1.0f, 2.0f)) show_error_message(5031);
   // The number of slices divides by the strip width.
@@ -479,11 +491,13 @@ void check_method_settings(const InputCheckRun& run) {
 namespace {
 
 // Removes entry j of an isoline area list of the given count; the later
-// entries move up.
+// entries move up, and the one after the list's end is 0, as a reading of
+// its cell leaves it.
 template <std::size_t N>
 void remove_list_entry(Table2<std::int32_t, N, isoline_slots>& list, std::int32_t& count, std::int32_t n,
                        std::int32_t j, std::int32_t setting) {
   for (std::int32_t k = j; k < n; ++k) list[k][setting] = list[k + 1][setting];
+  list[n][setting] = 0;
   count = n - 1;
 }
 
@@ -523,7 +537,9 @@ void check_isoline_settings(const InputCheckRun& run) {
       if (admitted && m.isoline_rect_count[i] + m.isoline_circ_count[i] == 0) show_error_message_value(5037, i);
       continue;
     }
-    // Each removal tests the setting again from the empty-list test on.
+    // Each removal tests the setting again from the empty-list test on; the
+    // setting's row shows the list that is left, so that the next reading
+    // of the page keeps it.
     for (;;) {
       if (admitted && m.isoline_rect_count[i] + m.isoline_circ_count[i] == 0) show_error_message_value(5037, i);
       const std::int32_t rects = table_count(m.isoline_rect_count[i], max_rect_input);
@@ -532,6 +548,7 @@ void check_isoline_settings(const InputCheckRun& run) {
         if (j > 0) {
           show_error_message_value(5048, m.isoline_rect_areas[j][i]);
           remove_list_entry(m.isoline_rect_areas, m.isoline_rect_count[i], rects, j, i);
+          show_isoline_area_lists(i);
           continue;
         }
         if (admitted && has_negative_entry(m.isoline_rect_areas, rects, i)) show_error_message_value(5038, i);
@@ -542,6 +559,7 @@ void check_isoline_settings(const InputCheckRun& run) {
         if (j > 0) {
           show_error_message_value(5049, m.isoline_circ_areas[j][i]);
           remove_list_entry(m.isoline_circ_areas, m.isoline_circ_count[i], circs, j, i);
+          show_isoline_area_lists(i);
           continue;
         }
         if (admitted && has_negative_entry(m.isoline_circ_areas, circs, i)) show_error_message_value(5039, i);

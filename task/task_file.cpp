@@ -19,6 +19,7 @@
 #include "common/undo_buffer.h"
 #include "forms/footer_window_widgets.h"
 #include "input/transfer/input_transfer.h"
+#include "input/pages/layer_profile_pages.h"
 #include "input/pages/page_frame.h"
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
@@ -185,7 +186,8 @@ void walk_layers(Io& io) {
     io.record(t.layer_name[k]);
     io.record(t.layer_unit_weight[k], t.layer_buoyant_weight[k], t.layer_stiffness_kind[k], t.layer_modulus_load[k],
               t.layer_modulus_unload[k]);
-    if constexpr (!Io::reading) establish_layer_curves(k);
+    // The curves written stay in the task; the layer page shows them too.
+    if constexpr (!Io::reading) establish_straight_line_curves(k, false);
     walk_curve_branch(io, t.layer_load_curve_points[k], t.layer_load_sigma[k], t.layer_load_strain[k]);
     walk_curve_branch(io, t.layer_unload_curve_points[k], t.layer_unload_sigma[k], t.layer_unload_strain[k]);
     if constexpr (Io::reading) {

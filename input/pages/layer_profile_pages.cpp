@@ -172,29 +172,6 @@ CurveSource curve_source(int32_t i) {
   return {t.layer_stiffness_kind[i], t.layer_modulus_load[i], t.layer_modulus_unload[i], t.layer_poisson[i]};
 }
 
-// A layer slot given by a modulus gets the straight-line curves it stands
-// for, in the data and in its (hidden) curve tables: the next reading of
-// the tables would otherwise take the old curve back. Every slot, also one
-// beyond the layers, so that a slot that becomes a layer brings its curves
-// along. Where this event changed what a layer's line is made of, the
-// cells are recorded, so that an undo of the modulus restores them; else
-// the line is what a save of the task writes anyway (a task from elsewhere
-// may hold another), and its cells are only shown.
-void establish_straight_line_curves(int32_t i, bool source_changed) {
-  const TaskModel& t = task_model;
-  establish_layer_curves(i);
-  if (t.layer_stiffness_kind[i] != stiffness_moduli && t.layer_stiffness_kind[i] != stiffness_elastic) return;
-  const bool recorded = i <= t.layer_count && source_changed;
-  for (const CurveBranchPage& b : curve_branch_pages) {
-    const int32_t table = (layer_page_widgets.*b.table)[i];
-    const int32_t points = (t.*b.points)[i];
-    for (int32_t n = 1; n <= max_curve_points; ++n) {
-      show_curve_cell(table, 1, n, points, (t.*b.sigma)[i][n], recorded);
-      show_curve_cell(table, 2, n, points, (t.*b.strain)[i][n], recorded);
-    }
-  }
-}
-
 void act_on_layer_button(int32_t widget, int32_t i) {
   const LayerPageWidgets& w = layer_page_widgets;
   const bool insert = widget == w.insert_layer_button[i];
@@ -223,6 +200,29 @@ void draw_profile_picture(int32_t p, void (*draw)()) {
 }
 
 }  // namespace
+
+// A layer slot given by a modulus gets the straight-line curves it stands
+// for, in the data and in its (hidden) curve tables: the next reading of
+// the tables would otherwise take the old curve back. Every slot, also one
+// beyond the layers, so that a slot that becomes a layer brings its curves
+// along. Where this event changed what a layer's line is made of, the
+// cells are recorded, so that an undo of the modulus restores them; else
+// the line is what a save of the task writes anyway (a task from elsewhere
+// may hold another), and its cells are only shown.
+void establish_straight_line_curves(std::int32_t i, bool source_changed) {
+  const TaskModel& t = task_model;
+  establish_layer_curves(i);
+  if (t.layer_stiffness_kind[i] != stiffness_moduli && t.layer_stiffness_kind[i] != stiffness_elastic) return;
+  const bool recorded = i <= t.layer_count && source_changed;
+  for (const CurveBranchPage& b : curve_branch_pages) {
+    const int32_t table = (layer_page_widgets.*b.table)[i];
+    const int32_t points = (t.*b.points)[i];
+    for (int32_t n = 1; n <= max_curve_points; ++n) {
+      show_curve_cell(table, 1, n, points, (t.*b.sigma)[i][n], recorded);
+      show_curve_cell(table, 2, n, points, (t.*b.strain)[i][n], recorded);
+    }
+  }
+}
 
 void show_level_row_help(std::int32_t level_row) {
   if (level_row < 1) return;

@@ -142,3 +142,12 @@ AreaNumberList isoline_area_list(std::int32_t kind, std::int32_t i, std::int32_t
     numbers[k] = kind == 1 ? t.isoline_rect_areas[k][setting] : t.isoline_circ_areas[k][setting];
   return numbers;
 }
+
+FixedText<grid_text_length> isoline_list_text(std::int32_t kind, std::int32_t i) {
+  std::int32_t count = 0;
+  const AreaNumberList numbers = isoline_area_list(kind, i, count);
+  FixedText<grid_text_length> text;
+  std::int32_t length = static_cast<std::int32_t>(grid_text_length);
+  format_area_list(kind, count, numbers, text.data(), length);
+  return text;
+}

@@ -3,6 +3,8 @@
 // areas of a kind, otherwise numbers and runs joined by commas ("1-5,7").
 #include <cstdint>
 
+#include "common/fixed_text.h"
+#include "common/grid_rows.h"
 #include "task/task_data/limits.h"
 
 // Area numbers at 1..50; element 0 unused.
@@ -18,3 +20,5 @@ void parse_area_list(std::int32_t& kind, const char* text, std::int32_t& count,
                      AreaNumberList& numbers, std::int32_t& length);
 // The stored list of isoline setting i for the kind, with its count.
 AreaNumberList isoline_area_list(std::int32_t kind, std::int32_t i, std::int32_t& count);
+// The stored list of isoline setting i for the kind as its cell shows it.
+FixedText<grid_text_length> isoline_list_text(std::int32_t kind, std::int32_t i);

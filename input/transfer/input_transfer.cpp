@@ -324,15 +324,6 @@ void fill_points() {
   GMSETLISTENTRY(evaluation_page_widgets.stiffness_combo, list_choose, t.load_area_stiffness);
 }
 
-void show_area_list(int32_t table, int32_t column, int32_t row, int32_t kind, int32_t setting) {
-  int32_t count = 0;
-  const AreaNumberList numbers = isoline_area_list(kind, setting, count);
-  FixedText<grid_text_length> text;
-  int32_t length = static_cast<int32_t>(grid_text_length);
-  format_area_list(kind, count, numbers, text.data(), length);
-  GMSETCELLSETTING(table, column, row, text.view());
-}
-
 void fill_isolines() {
   const int32_t table = evaluation_page_widgets.isoline_table;
   const TaskModel& t = task_model;
@@ -344,11 +335,10 @@ void fill_isolines() {
     // No choice of an earlier task stays in a free row.
     GMSETLISTENTRY(combo, list_choose, 0);
     if (i > t.isoline_count) continue;
-    show_area_list(table, 1, i, 1, i);
-    show_area_list(table, 2, i, 2, i);
+    show_isoline_area_lists(i);
     set_cell(table, 3, i, t.isoline_load_step[i]);
     show_choice_in_cell(combo, table, 4, i, t.isoline_settlement_kind[i]);
-    set_cell(table, 5, i, t.isoline_line_count[i]);
+    show_isoline_line_count(i);
   }
 }
 
@@ -421,6 +411,16 @@ void refresh_after_fill() {
 
 }  // namespace
 
+void show_isoline_area_lists(std::int32_t setting) {
+  const int32_t table = evaluation_page_widgets.isoline_table;
+  for (int32_t kind = 1; kind <= 2; ++kind)
+    GMSETCELLSETTING(table, kind, setting, isoline_list_text(kind, setting).view());
+}
+
+void show_isoline_line_count(std::int32_t setting) {
+  set_cell(evaluation_page_widgets.isoline_table, 5, setting, task_model.isoline_line_count[setting]);
+}
+
 void fill_input_widgets(std::int32_t&) {
   const FillScope scope;
   fill_texts_page();
@@ -479,4 +479,10 @@ void collect_input_texts() {
     GMENQCELLSETTING_INTEGER(w.description_array, 1, r, project_texts.description_lines[r], unused);
   }
   read_input_widgets();
+}
+
+void collect_input_texts_unmarked() {
+  const std::int32_t modified = program_state.input_modified;
+  collect_input_texts();
+  program_state.input_modified = modified;
 }

@@ -10,8 +10,17 @@ void fill_input_widgets(std::int32_t& mode);
 void read_input_widgets();
 // Reads the project title and the description lines, then every input widget.
 void collect_input_texts();
+// The same for a command that takes the input along (a calculation, an
+// export): what the reading finds marks the input as changed no more than
+// it was, so that only a change made before the command is offered for
+// saving or removes the last report.
+void collect_input_texts_unmarked();
 // Derives AreaNesting from the load areas and their unloading flags.
 void compute_area_nesting();
 // Restores one undo entry of kind 11 or above, fields as they were pushed.
 void apply_undo_item(std::int32_t& widget, std::int32_t& kind, std::int32_t& column, std::int32_t& row,
                      float& value);
+// Row `setting` of the isoline table shows the setting's area lists, or
+// its number of isolines, as the task holds them; nothing is recorded.
+void show_isoline_area_lists(std::int32_t setting);
+void show_isoline_line_count(std::int32_t setting);

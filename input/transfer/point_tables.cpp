@@ -281,9 +281,8 @@ void read_isoline_areas(int32_t kind, int32_t i, int32_t& count, IsolineAreas& a
   int32_t k = kind;
   int32_t stored_count = 0;
   const AreaNumberList stored = isoline_area_list(kind, i, stored_count);
-  CellText text;
+  CellText text = isoline_list_text(kind, i);
   int32_t length = static_cast<int32_t>(grid_text_length);
-  format_area_list(k, stored_count, stored, text.data(), length);
   const int32_t kept_modified = program_state.input_modified;
   read_text_cell_tracked(evaluation_page_widgets.isoline_table, kind, i, text, record_changes);
   program_state.input_modified = kept_modified;

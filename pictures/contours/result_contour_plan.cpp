@@ -15,6 +15,7 @@
 #include "common/program_state/program_state.h"
 #include "common/record_io.h"
 #include "common/text_records.h"
+#include "input/transfer/input_transfer.h"
 #include "kit/graphics/graphics.h"
 #include "numerics/ground_model.h"
 #include "pictures/contours/contour_bands.h"
@@ -249,10 +250,15 @@ std::string second_title_text() {
 }
 
 // Step, levels and count of the bands over vmin..vmax; the setting keeps
-// the count of bands it can draw. The steps tried run from 10000 down to 0.001.
+// the count of bands it can draw, and its row on page "Auswertung" shows
+// it, so that reading the page back finds no change. The steps tried run
+// from 10000 down to 0.001.
 Bands choose_bands(std::int32_t s, float vmin, float vmax) {
   const Bands b = place_band_levels(vmin, vmax, choose_band_step(vmin, vmax, 10000.0f, task.isoline_line_count[s]));
-  if (b.placed) task.isoline_line_count[s] = b.n;
+  if (b.placed) {
+    task.isoline_line_count[s] = b.n;
+    show_isoline_line_count(s);
+  }
   return b;
 }
 

@@ -28,11 +28,16 @@
 #include "kit/system/files.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "shell/main_window/input_notebook_widgets.h"
+#include "task/task_data/output_flags.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_file.h"
 #include "tests/export/export_dialog_user.h"
+#include "tests/calculation/calc_task_fixture.h"
 #include "tests/export/export_task_fixture.h"
 #include "tests/input/pages/page_handler_fixture.h"
 #include "tests/input/transfer/task_difference.h"
@@ -148,6 +153,36 @@ class ExportEndToEnd : public page_fixture::PageHandlers {
     ASSERT_TRUE(results_of_open_task);
     ASSERT_TRUE(fs::exists(folder / "klein.rtf"));
   }
+
+  // The task in memory saved as `name` and opened by the menu, as an
+  // engineer opens a task file.
+  void open_as_file(const std::string& name) {
+    program_settings.data_root.assign((folder / "daten").string());
+    fs::create_directories(folder / "daten");
+    task_paths.task_path.assign(path_of(name));
+    write_task_file();
+    task_paths.task_path.clear();
+    responder.choose_file((folder / name).string());
+    ASSERT_TRUE(gui::click(main_menu_widgets.open_task_entry));
+    take_events();
+    ASSERT_EQ(task_paths.task_path.str(), path_of(name));
+    ASSERT_EQ(program_state.input_modified, 0);
+  }
+
+  // "Start Berechnung" on page "Rechnen"; the run leaves its report.
+  void press_start(const fs::path& report) {
+    ASSERT_TRUE(gui::click(calculation_page_widgets.start_button));
+    take_events();
+    ASSERT_EQ(last_calc_run_outcome, CalcRunOutcome::completed) << box_texts().back();
+    ASSERT_TRUE(fs::exists(report));
+  }
+
+  std::size_t save_questions() const {
+    std::size_t n = 0;
+    for (const gui::BoxRequest& b : responder.boxes())
+      if (b.title == "Daten speichern") ++n;
+    return n;
+  }
 };
 
 TEST_F(ExportEndToEnd, TheCalculatedSmallTaskGoesToBothProgramsAndStaysAsItWas) {
@@ -256,6 +291,101 @@ TEST_F(ExportEndToEnd, TheEditorsAbbrechenAfterALookAtTheLayersChangesNothing) {
   EXPECT_EQ(undo_buffer.undo_count, saved_count);
   EXPECT_EQ(program_state.input_modified, 0);
   EXPECT_EQ(task_difference::fields_that_differ(*looked, task_model), "");
+}
+
+// What a calculation leaves in the task its pages show: an export right
+// after "Start Berechnung" keeps the report, leaves the task as it was and
+// records nothing, and the next start asks no question. The example task;
+// a task whose run changes values of its input: the number of bands of an
+// isoline setting the contour pictures drew, repairs of the check (a
+// vertical load under a horizontal one, an improvement text too long, an
+// isoline area no longer there, a unit weight of 0), the flexible areas of
+// a task from before that choice, with soil improvement on rectangles and
+// a circle; and a modulus typed on page "Listen" and not saved at the start,
+// whose straight-line curves the run derives.
+TEST_F(ExportEndToEnd, AnExportAfterACalculationKeepsTheReportAndTheTask) {
+  struct Case {
+    const char* name;
+    void (*prepare)();  // the task before it is saved and opened
+    void (*edit)();     // in the window, before the start
+    std::int32_t modified;  // after the run and the export
+  };
+  const Case cases[] = {
+      {"the example task", [] {}, [] {}, 0},
+      {"soil improvement, rectangles and a circle",
+       [] {
+         export_test::set_small_task();
+         TaskModel& t = task_model;
+         calc_test::set_isoline_setting(1, 7, true);
+         t.isoline_rect_count[1] = 3;
+         t.isoline_rect_areas[2][1] = 2;
+         t.isoline_rect_areas[3][1] = 5;  // no such rectangle
+         t.rect_load_v[2][1] = 0.0f;
+         t.rect_load_h[2][1] = 20.0f;
+         t.rect_load_from_corner[2][1] = 1;
+         t.rect_load_to_corner[2][1] = 2;
+         t.improvement_text.assign(cp1252("Rüttelstopfsäulen unter beiden Rechtecken und der Kreisfläche, Raster 1,5 m"));
+         t.layer_buoyant_weight[1] = 0.0f;
+         t.load_area_stiffness = 0;
+         t.circ_improved[1] = 2;
+         t.circ_fill_present[1] = 1;
+         t.circ_fill_bottom[1] = 0.8f;
+         t.circ_fill_unit_weight[1] = 18.0f;
+         t.circ_fill_buoyant_weight[1] = 10.0f;
+         t.circ_fill_modulus_load[1] = 20000.0f;
+         t.circ_fill_modulus_unload[1] = 60000.0f;
+         t.output_flags[pic_isolines] = 1;
+         show_task_in_widgets();
+       },
+       [] {}, 0},
+      {"a modulus typed on page Listen, not saved", [] {},
+       [] {
+         ASSERT_TRUE(gui::choose_page(input_notebook_widgets.lists_page));
+         take_events();
+         ASSERT_TRUE(gui::type_cell(lists_page_widgets.layer_values_table, 3, 1, "12000"));
+         take_events();
+         ASSERT_EQ(task_model.layer_modulus_load[1], 12000.0f);
+       },
+       declined_at_calculation},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case in a program as the start leaves it.
+    ASSERT_TRUE(test_env::start_program_afresh(""));
+    take_events();
+    c.prepare();
+    ASSERT_NO_FATAL_FAILURE(open_as_file("aufgabe.qvd"));
+    ASSERT_NO_FATAL_FAILURE(c.edit());
+    const bool edited = program_state.input_modified != 0;
+    if (edited) responder.answer(answer_no);  // "Daten speichern"
+    const fs::path report = folder / "aufgabe.rtf";
+    ASSERT_NO_FATAL_FAILURE(press_start(report));
+    const std::vector<UndoEntry> undo_before = undo_entries();
+    const std::size_t questions = save_questions();
+    ASSERT_EQ(questions, edited ? 1u : 0u);
+
+    responder.choose_file(folder.string() + "/grundbruch");
+    run_dialog({choose(ex.target_combo, 2), type(ex.rect_area_entry, "1"), type(ex.from_corner_entry, "1"),
+                type(ex.to_corner_entry, "2"), click(ex.ok_button)});
+    EXPECT_TRUE(fs::exists(folder / "grundbruch.tpx"));
+    EXPECT_TRUE(fs::exists(report)) << "the export keeps the report of the run";
+    EXPECT_EQ(program_state.report_available, 1);
+    EXPECT_EQ(program_state.input_modified, c.modified);
+    EXPECT_TRUE(same_entries(undo_entries(), undo_before)) << "the export records no change of the task";
+
+    ASSERT_NO_FATAL_FAILURE(press_start(report));
+    EXPECT_EQ(save_questions(), questions) << "nothing was changed since";
+    // A full reading of the window right after the run finds what the task holds.
+    const std::int32_t undo_count = undo_buffer.undo_count;
+    const auto calculated = std::make_unique<TaskModel>(task_model);
+    collect_input_texts();
+    EXPECT_EQ(undo_buffer.undo_count, undo_count);
+    EXPECT_EQ(program_state.input_modified, c.modified);
+    EXPECT_EQ(task_difference::fields_that_differ(*calculated, task_model), "");
+    EXPECT_EQ(responder.unused_answers(), 0u);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
 }
 
 }  // namespace

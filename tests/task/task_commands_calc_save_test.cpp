@@ -38,7 +38,10 @@
 #include "task/show_report.h"
 #include "task/task_commands.h"
 #include "task/task_data/project_texts.h"
+#include "shell/main_window/method_page_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "shell/pages/load_areas_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "task/task_defaults.h"
 #include "task/task_data/task_paths.h"
@@ -805,6 +808,93 @@ TEST_F(TaskCommands, SaveAsContinuesWithTheNewFileAndLeavesTheReports) {
   EXPECT_EQ(ps.report_available, 1);
   EXPECT_EQ(program_.responder.boxes().back().title, "Aufgabe speichern unter ...");
   EXPECT_EQ(program_.responder.boxes().back().file_name, path_of("haus.qvd"));
+}
+
+// What a save derives and keeps in the task, the pages show: the
+// straight-line curves of a layer whose modulus was typed on page "Listen".
+// A reading of the window after the save records nothing, so the task
+// stays saved.
+TEST_F(TaskCommands, ASaveLeavesThePagesShowingWhatItWrote) {
+  ASSERT_TRUE(gui::choose_page(input_notebook_widgets.lists_page));
+  take_events();
+  ASSERT_TRUE(gui::type_cell(lists_page_widgets.layer_values_table, 3, 1, "12000"));
+  take_events();
+  ASSERT_EQ(task_model.layer_modulus_load[1], 12000.0f);
+  ASSERT_TRUE(gui::click(main_menu_widgets.save_entry));
+  take_events();
+  ASSERT_EQ(ps.input_modified, 0);
+  EXPECT_EQ(task_model.layer_load_sigma[1][2], 12000.0f);
+  collect_input_texts();
+  EXPECT_EQ(undo_buffer.undo_count, 0);
+  EXPECT_EQ(ps.input_modified, 0);
+  EXPECT_EQ(task_model.layer_load_sigma[1][2], 12000.0f);
+}
+
+// A task whose areas were typed in the window is saved as it is read
+// again: saved by the menu, opened and saved under another name unchanged,
+// it writes the same bytes, with soil improvement off (its areas then read
+// as unimproved) and on. New areas come from rows typed after the last
+// area, and from a row the button "Fläche einfügen" made and that was then
+// typed in.
+TEST_F(TaskCommands, ATaskWithTypedAreasIsSavedAsItIsReadAgain) {
+  const LoadAreasPageWidgets& a = load_areas_page_widgets;
+  const auto type_row = [](std::int32_t table, std::int32_t row, const std::vector<const char*>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      ASSERT_TRUE(gui::type_cell(table, static_cast<std::int32_t>(c + 1), row, cells[c]));
+      take_events();
+    }
+  };
+  const auto insert_before = [](std::int32_t table, std::int32_t button, std::int32_t row) {
+    ASSERT_TRUE(gui::select_cell(table, 1, row));
+    take_events();
+    ASSERT_TRUE(gui::click(button));
+    take_events();
+  };
+  const struct {
+    const char* name;
+    std::int32_t improvement;  // entry of the combo on page "Verfahren"
+    bool inserted;
+  } cases[] = {
+      {"soil improvement off, rows typed after the last area", 1, false},
+      {"soil improvement on, rows typed after the last area", 2, false},
+      {"soil improvement off, a row inserted and typed", 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    transfer_fixture::load_example_task();
+    open_task("haus.qvd");
+    collect_input_texts();
+    write_task_file();
+    // A title of its own: the reader names a task without one by its folder.
+    ASSERT_TRUE(gui::type_text(texts_page_widgets.project_title_entry, "Halle"));
+    take_events();
+    ASSERT_TRUE(gui::choose_entry(method_page_widgets.improvement_combo, c.improvement));
+    take_events();
+    ASSERT_TRUE(gui::choose_page(input_notebook_widgets.load_areas_page));
+    take_events();
+    if (c.inserted) {
+      ASSERT_NO_FATAL_FAILURE(insert_before(a.rect_area_table, a.insert_rect_area_button, 1));
+    }
+    ASSERT_NO_FATAL_FAILURE(type_row(a.rect_area_table, c.inserted ? 1 : 2,
+                                     {"20", "20", "25", "20", "20", "26", "1", "2", "2"}));
+    ASSERT_NO_FATAL_FAILURE(type_row(a.circ_area_table, 1, {"30", "30", "3", "1", "2", "4"}));
+    ASSERT_NO_FATAL_FAILURE(type_row(a.circ_area_table, 2, {"40", "30", "2", "0", "1", "4"}));
+    ASSERT_EQ(task_model.rect_area_count, 2);
+    ASSERT_EQ(task_model.circ_area_count, 2);
+
+    ASSERT_TRUE(gui::click(main_menu_widgets.save_entry));
+    take_events();
+    const std::string saved = content(folder_ / "haus.qvd");
+    program_.responder.choose_file(path_of("haus.qvd"));
+    ASSERT_TRUE(gui::click(main_menu_widgets.open_task_entry));
+    take_events();
+    program_.responder.choose_file(path_of("kopie.qvd"));
+    ASSERT_TRUE(gui::click(main_menu_widgets.save_as_entry));
+    take_events();
+    EXPECT_TRUE(content(folder_ / "kopie.qvd") == saved) << "the file read is written again";
+    EXPECT_EQ(program_.responder.unused_answers(), 0u);
+    fs::remove(folder_ / "kopie.qvd");
+  }
 }
 
 // No file is replaced without a question: a save under the name of

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,15 @@
 #include "forms/layer_page_widgets.h"
 #include "forms/load_step_page_widgets.h"
 #include "forms/profile_page_widgets.h"
+#include "input/transfer/input_transfer.h"
 #include "shell/main_window/input_notebook_widgets.h"
+#include "shell/main_window/method_page_widgets.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/pages/load_steps_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/page_handler_fixture.h"
+#include "tests/input/transfer/task_difference.h"
 
 namespace {
 
@@ -257,6 +261,80 @@ TEST_F(TabChange, AnUnloadingStepPageMakesUnsetFlagsNo) {
       EXPECT_EQ(toggle->text, a == 2 ? "ja" : "nein") << "circle " << a;
     }
     EXPECT_EQ(undo_buffer.undo_count, 0);
+  }
+}
+
+// What the check of the page left repairs, the pages show: a reading of the
+// whole window afterwards records nothing and finds the task as it is (a
+// vertical load under a horizontal one alone, a unit weight of 0, an
+// isoline area no longer there, typed; an improvement text too long, from
+// a task file, as the entry takes no more than the check keeps).
+TEST_F(TabChange, WhatTheCheckOfThePageLeftRepairsThePagesShow) {
+  const MethodPageWidgets& mw = method_page_widgets;
+  const auto confirm_cell = [](int32_t table, int32_t column, int32_t row, const char* text) {
+    ASSERT_TRUE(gui::type_cell(table, column, row, text));
+    ActionStateRecord state;
+    state.widget = table;
+    state.column = column;
+    state.row = row;
+    gui::post_action(table, state);
+    take_events();
+  };
+  struct Case {
+    const char* name;
+    std::vector<int32_t> pages;  // entered in turn; the first is left
+    std::function<void()> act;   // on the last page entered
+    std::function<void()> expect_shown;
+  };
+  const int32_t loads = load_step_page_widgets.rect_load_table[1];
+  const Case cases[] = {
+      {"a horizontal load alone", {nb.load_steps_page, load_step_page_widgets.step_page_panel[1]},
+       [&] {
+         confirm_cell(loads, 1, 1, "0");
+         confirm_cell(loads, 2, 1, "10");
+         confirm_cell(loads, 3, 1, "1");
+         confirm_cell(loads, 4, 1, "2");
+       },
+       [&] { EXPECT_FLOAT_EQ(static_cast<float>(gui::cell_value(loads, 1, 1)), 0.005f); }},
+      {"a unit weight of 0", {nb.layers_page, lw.layer_page_panel[1]},
+       [] {
+         ASSERT_TRUE(gui::type_value(lw.buoyant_weight_entry[1], "0"));
+         take_events();
+       },
+       [] { EXPECT_FLOAT_EQ(static_cast<float>(gui::held_value(lw.buoyant_weight_entry[1])), 0.001f); }},
+      {"an isoline area no longer there", {nb.evaluation_page},
+       [] {
+         ASSERT_TRUE(gui::type_cell(ev.isoline_table, 1, 1, "1,3"));
+         take_events();
+       },
+       [] { EXPECT_EQ(gui::cell_text(ev.isoline_table, 1, 1), "A"); }},
+      {"an improvement text too long", {nb.method_page},
+       [&] {
+         task_model.improvement_text.assign(std::string(70, 'x'));
+         GMSETTEXTSETTING(mw.improvement_text_entry, task_model.improvement_text.view());
+       },
+       [&] { EXPECT_EQ(gui::shown_text(mw.improvement_text_entry), std::string(60, 'x')); }},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      ASSERT_NO_FATAL_FAILURE(SetUp());
+    }
+    first = false;
+    // The example task as its pages give it.
+    collect_input_texts();
+    ASSERT_EQ(undo_buffer.undo_count, 0);
+    for (const int32_t page : c.pages) enter(page);
+    ASSERT_NO_FATAL_FAILURE(c.act());
+    const int32_t done = undo_buffer.undo_count;
+    enter(nb.texts_page);
+    c.expect_shown();
+    EXPECT_EQ(undo_buffer.undo_count, done) << "the repair is no change of the user's";
+    const auto checked = std::make_unique<TaskModel>(task_model);
+    collect_input_texts();
+    EXPECT_EQ(undo_buffer.undo_count, done);
+    EXPECT_EQ(task_difference::fields_that_differ(*checked, task_model), "");
   }
 }
 
