@@ -10,6 +10,10 @@ void fill_input_widgets(std::int32_t& mode);
 void read_input_widgets();
 // Reads the project title and the description lines, then every input widget.
 void collect_input_texts();
+// Takes the entries of the export dialog into the export settings as they
+// show them, without recording: after an undo restored an entry, the
+// dialog does what it shows.
+void read_export_settings();
 // Derives AreaNesting from the load areas and their unloading flags.
 void compute_area_nesting();
 // Restores one undo entry of kind 11 or above, fields as they were pushed.
