@@ -70,9 +70,14 @@ void press(int32_t key) {
   take_events();
 }
 
+// The user chooses the page when the screen shows the one before: a view
+// following the model moves the focus into the page chosen before the user
+// acts there.
 void choose(const std::vector<const int32_t*>& pages) {
   for (const int32_t* page : pages) {
     ASSERT_TRUE(gui::choose_page(*page)) << *page;
+    take_events();
+    if (gui::EventSource* screen = gui::event_source()) screen->poll();
     take_events();
   }
 }
