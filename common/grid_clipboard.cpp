@@ -152,6 +152,14 @@ void get_action_state(int32_t&, int32_t&, int32_t&) {
 void copy_selection(int32_t& columns, int32_t& rows) {
   int32_t first_column = 0;
   int32_t first_row = 0;
+  // A text table (the description lines, the layer names) is copied as a
+  // number table is: a copy that left the clipboard as it was would have
+  // the next paste write what was copied somewhere else before.
+  const int32_t widget = program_state.active_widget;
+  if (widget != 0 && kind_of(widget) == WidgetKind::text_array) {
+    copy_table_block(widget, first_column, first_row, columns, rows);
+    return;
+  }
   copy_active_widget(first_column, first_row, columns, rows);
 }
 

@@ -95,14 +95,19 @@ std::string full_task_path() {
   return folder.path + "\\" + path;
 }
 
-}  // namespace
-
-void accept_general_text(int32_t table, int32_t help_entry, std::string_view help_key, int32_t picture_frame,
-                         int32_t picture_number, int32_t key_length) {
+// The widget and cell of the kit's last action become the active ones.
+void take_last_action() {
   int32_t unused_1 = 0;
   int32_t unused_2 = 0;
   int32_t unused_3 = 0;
   get_action_state(unused_1, unused_2, unused_3);
+}
+
+}  // namespace
+
+void accept_general_text(int32_t table, int32_t help_entry, std::string_view help_key, int32_t picture_frame,
+                         int32_t picture_number, int32_t key_length) {
+  take_last_action();
   for (int32_t i = 1; i <= max_description_lines; ++i) {
     auto& line = project_texts.description_lines[static_cast<std::size_t>(i)];
     read_text_cell_tracked(table, 1, i, line, record_changes);
@@ -122,6 +127,9 @@ void accept_general_text(int32_t table, int32_t help_entry, std::string_view hel
 void accept_project_text(int32_t title_entry, int32_t help_entry, std::string_view help_key,
                          int32_t picture_frame, int32_t picture_number, FixedText<name_length>& title,
                          int32_t key_length, int32_t title_length) {
+  // The entry the user is in is the one copy and paste act on, as for the
+  // description table; else they would act on a widget of a page left.
+  take_last_action();
   read_text_entry_tracked(title_entry, title.data(), record_changes,
                           std::clamp(title_length, 0, static_cast<int32_t>(name_length)));
   show_text_page_help(help_entry, help_key, key_length, picture_frame, picture_number);

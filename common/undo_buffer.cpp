@@ -258,6 +258,7 @@ void read_back_restored(int32_t last_widget) {
   // The texts of the page "Texte" too: an undone title or description line
   // is taken back into the task as well as into its widget.
   collect_input_texts();
+  read_export_settings();
   b.undo_replaying = 0;
   undone_toggles.clear();
   if (program_state.current_input_page > 0) GMSETWIDGETSTATUS(program_state.current_input_page, status_chosen);

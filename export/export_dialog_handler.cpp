@@ -45,6 +45,18 @@ constexpr int32_t export_overlay = 11;
 // The folder the browser returned last; blank until the first export.
 BrowserText export_folder;
 
+// Set while the refusal of a corner pair (5056) stands. It refuses "OK"
+// within the dialog's life only: a dialog ended or opened anew starts
+// without it, as nothing left in it can mend the pair (with the
+// single-pile program the corner entries are not even shown).
+bool corner_pair_refused = false;
+
+void forget_corner_pair_refusal() {
+  if (!corner_pair_refused) return;
+  corner_pair_refused = false;
+  ps.error_state = 0;
+}
+
 // The entry's handle or its select identifier.
 bool acts_on(int32_t action, int32_t widget) { return action == widget || action == widget + select_id_offset; }
 
@@ -66,6 +78,7 @@ void clamp_area_number(int32_t& number, int32_t count, int32_t entry, int32_t me
   number = count;
   GMSETVALUESETTING_INTEGER(entry, number);
   ps.error_state = 0;
+  corner_pair_refused = false;
 }
 
 bool diagonal(int32_t from, int32_t to) {
@@ -162,6 +175,7 @@ void export_area(int32_t target) {
 
 void handle_export_dialog(int32_t& event) {
   if (event == 0) {
+    forget_corner_pair_refusal();
     GMDRAWWINDOW(w.dialog);
     update_export_widgets();
     show_input_help("[HELP Export]");
@@ -183,6 +197,7 @@ void handle_export_dialog(int32_t& event) {
     handle_export_dialog_event(action, result);
     target = model.export_target;
   }
+  forget_corner_pair_refusal();
   if (action == w.ok_button && result == result_accepted &&
       (model.export_rect_area != 0 || model.export_circ_area != 0))
     export_area(target);
@@ -244,7 +259,8 @@ void handle_export_dialog_event(int32_t& action, int32_t& result) {
     ps.error_state = 0;
     const int32_t from = model.export_from_corner;
     const int32_t to = model.export_to_corner;
-    if ((model.export_rect_area > 0 && from == to) || diagonal(from, to)) show_error_message(5056);
+    corner_pair_refused = (model.export_rect_area > 0 && from == to) || diagonal(from, to);
+    if (corner_pair_refused) show_error_message(5056);
     ps.selected_item = model.export_rect_area;
     ps.dialog_state = export_overlay;
     redraw_load_area_plan();

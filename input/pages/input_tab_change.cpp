@@ -272,6 +272,9 @@ void handle_input_tab_change() {
   const int32_t page = state.value;
   ps.keep_zoomed_window = 0;
   world_mapping.zoom_factor = 1.0f;
+  // Copy and paste act on a widget of the page shown: until the user
+  // enters one there, on none, and never on the page left.
+  ps.active_widget = 0;
   check_page_left();
   if (is_main_page(page)) ps.current_input_page = page;
   enter_page(page);

@@ -471,6 +471,18 @@ void read_input_widgets() {
   fill_overview_tables(profiles);
 }
 
+void read_export_settings() {
+  const ExportDialogWidgets& w = export_dialog_widgets;
+  TaskModel& t = task_model;
+  constexpr std::int32_t read_only = 0;
+  read_list_choice_tracked(w.target_combo, 0, 0, t.export_target, read_only);
+  read_int_value_field_tracked(w.rect_area_entry, t.export_rect_area, read_only);
+  read_int_value_field_tracked(w.circ_area_entry, t.export_circ_area, read_only);
+  read_int_value_field_tracked(w.from_corner_entry, t.export_from_corner, read_only);
+  read_int_value_field_tracked(w.to_corner_entry, t.export_to_corner, read_only);
+  read_value_field_tracked(w.direction_entry, t.export_direction, read_only);
+}
+
 void collect_input_texts() {
   const TextsPageWidgets& w = texts_page_widgets;
   read_text_entry_tracked(w.project_title_entry, project_texts.project_title, 0);

@@ -15,6 +15,10 @@ void collect_input_texts();
 // it was, so that only a change made before the command is offered for
 // saving or removes the last report.
 void collect_input_texts_unmarked();
+// Takes the entries of the export dialog into the export settings as they
+// show them, without recording: after an undo restored an entry, the
+// dialog does what it shows.
+void read_export_settings();
 // Derives AreaNesting from the load areas and their unloading flags.
 void compute_area_nesting();
 // Restores one undo entry of kind 11 or above, fields as they were pushed.

@@ -1,5 +1,7 @@
 #include "input/transfer/profiles.h"
 
+#include <optional>
+
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "common/undo_readers.h"
@@ -177,14 +179,18 @@ void sync_profile_levels(std::int32_t& p, std::int32_t& mode) {
   const bool own_group = mode == 1;
   if (own_group) begin_undo_group();
   const int32_t table = profile_page_widgets.level_table[p];
+  const int32_t overview = lists_page_widgets.profile_levels_table;
   for (int32_t row = 1; row <= level_table_rows; ++row) {
     if (!level_given(p, row)) continue;
     float& depth = profile_row_depth(p, row);
     const float stored = depth;
-    const float shown = read_level_cell(table, 1, row, depth).value_or(convert_z_to_display(stored));
-    // Compared with the depth: with elevations the overview cell is written
-    // whatever it held; an entry arises only where its content changes.
-    if (shown != stored) write_cell_recorded(lists_page_widgets.profile_levels_table, p, overview_row(row), shown);
+    const std::optional<float> typed = read_level_cell(table, 1, row, depth);
+    const float shown = typed.value_or(convert_z_to_display(stored));
+    // A level typed is always mirrored: with elevations one typed equal to
+    // the old depth is no less a change. Otherwise compared with the depth:
+    // with elevations the overview cell is written whatever it held; an
+    // entry arises only where its content changes.
+    if (typed || shown != stored) write_cell_recorded(overview, p, overview_row(row), shown);
   }
   if (own_group) {
     end_undo_group();

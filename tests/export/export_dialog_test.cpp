@@ -574,4 +574,91 @@ TEST_F(ExportDialog, ARefusedExportLeavesTheNextExportFree) {
   }
 }
 
+// After the toolbar's undo the dialog's settings are what its entries show
+// again, so that the next "OK" does what the dialog shows: no area shown,
+// no export.
+TEST_F(ExportDialog, AnUndoneValueIsTheOneTheDialogShowsAndActsOn) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    const char* typed;  // in the browser; nullptr: none shown
+  };
+  const Case cases[] = {
+      {"rectangle 1 exported", {type(ex.rect_area_entry, "1"), click(ex.ok_button)}, "Eins"},
+      {"circle 1 and its direction, cancelled",
+       {choose(ex.target_combo, 2), type(ex.circ_area_entry, "1"), type(ex.direction_entry, "45"),
+        click(ex.cancel_button)},
+       nullptr},
+      {"rectangle 1 and its corners, closed",
+       {choose(ex.target_combo, 2), type(ex.rect_area_entry, "1"), type(ex.from_corner_entry, "1"),
+        type(ex.to_corner_entry, "2"), shut(ex.dialog)},
+       nullptr},
+  };
+  const auto expect_settings_shown = [] {
+    const auto entry = [](int32_t e) { return static_cast<int32_t>(gui::held_value(e)); };
+    EXPECT_EQ(model.export_target, gui::find_widget(ex.target_combo)->chosen);
+    EXPECT_EQ(model.export_rect_area, entry(ex.rect_area_entry));
+    EXPECT_EQ(model.export_circ_area, entry(ex.circ_area_entry));
+    EXPECT_EQ(model.export_from_corner, entry(ex.from_corner_entry));
+    EXPECT_EQ(model.export_to_corner, entry(ex.to_corner_entry));
+    EXPECT_EQ(model.export_direction, static_cast<float>(gui::held_value(ex.direction_entry)));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gui::ScriptedResponder answers;
+    gui::ResponderScope answering(answers);
+    start_in_empty_folder();
+    empty_undo_buffer();
+    if (c.typed) answers.choose_file(folder.string() + "/" + c.typed);
+    run_dialog(c.steps);
+    const auto files = [this] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+    const auto written = files();
+
+    ASSERT_TRUE(gui::click(toolbar_widgets.undo_button));
+    take_events();
+    expect_settings_shown();
+    EXPECT_EQ(model.export_rect_area, 0);
+    EXPECT_EQ(model.export_circ_area, 0);
+
+    run_dialog({click(ex.ok_button)});
+    EXPECT_EQ(boxes_of(answers, gui::BoxKind::file_browser).size(), c.typed ? 1u : 0u)
+        << "OK on a dialog that shows no area exports nothing";
+    EXPECT_EQ(files(), written);
+    EXPECT_EQ(answers.unused_answers(), 0u);
+  }
+}
+
+// A corner pair refused (5056) refuses "OK" only in the dialog it was typed
+// in: however that dialog ended, the next one exports an area.
+TEST_F(ExportDialog, ACornerPairRefusedInOneDialogRefusesNoLaterOne) {
+  struct Case {
+    const char* name;
+    Step end;
+    std::vector<int32_t> codes;  // of the first dialog
+  };
+  const Case cases[] = {
+      {"abbrechen", click(ex.cancel_button), {5056}},
+      {"close box", shut(ex.dialog), {5056}},
+      {"OK refused", click(ex.ok_button), {5056, 5057}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gui::ScriptedResponder answers;
+    gui::ResponderScope answering(answers);
+    start_in_empty_folder();
+    run_dialog({choose(ex.target_combo, 2), type(ex.rect_area_entry, "1"), type(ex.from_corner_entry, "2"),
+                type(ex.to_corner_entry, "4"), c.end});
+    EXPECT_EQ(raised_codes(), c.codes);
+    EXPECT_FALSE(kit::window_shown(ex.dialog));
+    EXPECT_TRUE(boxes_of(answers, gui::BoxKind::file_browser).empty());
+
+    error_list.error_count = 0;
+    answers.choose_file(folder.string() + "/Gut");
+    run_dialog({choose(ex.target_combo, 1), type(ex.rect_area_entry, "1"), click(ex.ok_button)});
+    EXPECT_EQ(raised_codes(), std::vector<int32_t>{});
+    EXPECT_TRUE(fs::exists(folder / "Gut.znk"));
+    EXPECT_EQ(answers.unused_answers(), 0u);
+  }
+}
+
 }  // namespace

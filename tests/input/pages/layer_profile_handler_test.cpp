@@ -422,6 +422,76 @@ TEST_F(LayerProfileHandler, CopyingLevelsWithElevationsStoresTheDepthsOfTheProfi
   EXPECT_EQ(gui::cell_value(overview, 4, 4), gui::cell_value(overview, 2, 4));
 }
 
+// With elevations, a level typed on a profile page shows in the overview of
+// page "Listen" also when the number typed is the old depth of its row, and
+// a later edit of that profile's column there keeps it; the toolbar's undo
+// takes both edits back with the overview. A level typed as it was shown
+// records nothing.
+TEST_F(LayerProfileHandler, ALevelTypedOnAProfilePageIsTheOneTheOverviewShowsAndKeeps) {
+  struct Case {
+    const char* name;
+    int32_t row;  // of the level table
+    const char* typed;
+    int32_t entries;  // undo entries of the typing
+  };
+  const Case cases[] = {
+      {"ground, the old depth", 1, "3", 2},
+      {"groundwater before, the old depth", 2, "5", 2},
+      {"groundwater after, the old depth", 3, "6", 2},
+      {"layer 1, the old depth", 4, "50", 2},
+      {"layer 1, another level", 4, "120", 2},
+      {"layer 1, as shown", 4, "150", 0},
+  };
+  const int32_t overview = lists_page_widgets.profile_levels_table;
+  const int32_t level_table = profiles.level_table[1];
+  const auto depth = [this](int32_t row) -> float& {
+    switch (row) {
+      case 1: return t.profile_level[1][0];
+      case 2: return t.profile_gw_before[1];
+      case 3: return t.profile_gw_after[1];
+      default: return t.profile_level[1][row - 3];
+    }
+  };
+  const auto undo = [] {
+    ASSERT_TRUE(gui::click(toolbar_widgets.undo_button));
+    take_events();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.z_mode = 2;
+    t.ground_elevation = 200.0f;
+    t.profile_level[1][0] = 3.0f;
+    t.profile_gw_before[1] = 5.0f;
+    t.profile_gw_after[1] = 6.0f;
+    t.profile_level[1][1] = 50.0f;
+    refill();
+    const float old_depth = depth(c.row);
+    const float typed = std::stof(c.typed);
+    const float old_shown = 200.0f - old_depth;
+
+    ASSERT_TRUE(gui::type_cell(level_table, 1, c.row, c.typed));
+    take_events();
+    EXPECT_EQ(depth(c.row), 200.0f - typed);
+    EXPECT_EQ(gui::cell_value(overview, 1, c.row + 2), typed) << "the overview shows the level typed";
+    EXPECT_EQ(undo_buffer.undo_count, c.entries);
+    EXPECT_EQ(program_state.input_modified, c.entries > 0 ? 1 : 0);
+
+    ASSERT_TRUE(gui::type_cell(overview, 1, 1, "7"));
+    take_events();
+    EXPECT_EQ(t.profile_x[1], 7.0f);
+    EXPECT_EQ(depth(c.row), 200.0f - typed) << "the edit on Listen keeps the level typed";
+    EXPECT_EQ(gui::cell_value(level_table, 1, c.row), typed);
+    EXPECT_EQ(gui::cell_value(overview, 1, c.row + 2), typed);
+
+    undo();
+    if (c.entries > 0) undo();
+    EXPECT_EQ(t.profile_x[1], 0.0f);
+    EXPECT_EQ(depth(c.row), old_depth);
+    EXPECT_EQ(gui::cell_value(level_table, 1, c.row), old_shown);
+    EXPECT_EQ(gui::cell_value(overview, 1, c.row + 2), old_shown);
+  }
+}
+
 TEST_F(LayerProfileHandler, DeletingProfile2Of5SelectsTheProfileNowSecond) {
   t.profile_count = 5;
   t.profile_name[5].assign("B5");
