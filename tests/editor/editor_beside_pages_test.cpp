@@ -17,10 +17,12 @@
 #include "editor/graphic_edit_dialog_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "kit/gui/model.h"
+#include "kit/gui/records.h"
 #include "kit/system/files.h"
 #include "shell/main_window/input_notebook_widgets.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/evaluation_page_widgets.h"
+#include "shell/pages/load_areas_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_file.h"
@@ -140,6 +142,99 @@ TEST_F(RowsBesideEditor, AbbrechenAfterRowsDeletedAndInsertedOnThePagesMixesNoIt
     EXPECT_EQ(program_state.view_mode, 0);
     EXPECT_EQ(task_difference::fields_that_differ(*before_cancel, task_model), "");
   }
+}
+
+}  // namespace
+
+namespace {
+
+class EditorBesidePages : public editor_fixture::EditorUser {
+ protected:
+  fs::path folder = test_env::fresh_folder("beside_pages");
+  const LoadAreasPageWidgets& la = load_areas_page_widgets;
+
+  // Rectangle 1 (side 1-2 5 m) and circle 1, saved as haus.qvd; the editor
+  // on the areas plan with the rectangle picked.
+  void open_editor_on_saved_task() {
+    editor_task::give_rectangle_and_circle();
+    task_paths.task_path.assign(kit::program_path_of(folder.string(), 512).path + "\\haus.qvd");
+    write_task_file();
+    open_editor();
+    choose_page(3);
+    click_at(0.0f, 0.0f);
+    ASSERT_EQ(edit_points.selected_edit_point, 1);
+  }
+  bool entry_shown(int32_t k) const { return shown_widget(ge.edit_value_entry[k]); }
+};
+
+// "abbrechen" after the edited task was saved, by "Speichern" or by the
+// answer "Ja" to the calculation's question: the picked rectangle gets its
+// 5 m side back while the file holds 10 m, so the input counts as changed
+// (asked for saving, and the report of the saved task no longer stands
+// beside it).
+TEST_F(EditorBesidePages, AbbrechenAfterASaveLeavesTheRestoredTaskMarkedChanged) {
+  struct Case {
+    const char* save;
+    std::function<void()> act;
+    bool reported;  // a report of the saved task stands beside it
+  };
+  const std::vector<Case> cases = {
+      {"Speichern", [&] { click(main_menu_widgets.save_entry); }, false},
+      {"Ja to the calculation's question",
+       [&] {
+         responder.answer(answer_yes);
+         click(main_menu_widgets.calculate_entry);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    if (&c != &cases.front()) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_NO_FATAL_FAILURE(open_editor_on_saved_task());
+    type_entry(3, "10");
+    ASSERT_EQ(task_model.rect_corner_x[2][1], 10.0f);
+    c.act();
+    ASSERT_EQ(program_state.input_modified, 0);
+    ASSERT_EQ(program_state.view_mode, 1);
+    ASSERT_EQ(fs::exists(folder / "haus.rtf"), c.reported) << ::testing::PrintToString(box_texts());
+    responder.answer(answer_yes);
+    click(ge.edit_cancel_button);
+    EXPECT_EQ(task_model.rect_corner_x[2][1], 5.0f);
+    EXPECT_NE(program_state.input_modified, 0);
+    EXPECT_EQ(program_state.report_available, 0);
+    EXPECT_FALSE(fs::exists(folder / "haus.rtf"));
+  }
+}
+
+// A page that draws another picture in the editor's frame leaves it no
+// entry to type into; a row chosen on the areas page becomes the point
+// that the panel names and shows, and a typed coordinate moves that area.
+TEST_F(EditorBesidePages, TheSidePanelFollowsThePictureAndTheSelectionOfThePages) {
+  ASSERT_NO_FATAL_FAILURE(open_editor_on_saved_task());
+  ASSERT_TRUE(gui::choose_page(input_notebook_widgets.layers_page));
+  take_events();
+  EXPECT_NE(program_state.picture_id, 5);
+  for (int32_t k = 1; k <= 4; ++k) EXPECT_FALSE(entry_shown(k)) << k;
+
+  ASSERT_TRUE(gui::choose_page(input_notebook_widgets.load_areas_page));
+  take_events();
+  ASSERT_TRUE(gui::choose_page(la.circ_areas_page));
+  take_events();
+  ASSERT_TRUE(gui::select_cell(la.circ_area_table, 1, 1));
+  take_events();
+  ASSERT_EQ(program_state.picture_id, 5);
+  // The rectangle's entry, then the circle's.
+  EXPECT_EQ(gui::find_widget(ge.edit_subpage_combo)->chosen, 2);
+  EXPECT_EQ(edit_points.selected_edit_point, 2);
+  EXPECT_EQ(entry_value(1), 20.0);
+  EXPECT_EQ(entry_value(3), 3.0);
+  type_entry(1, "25");
+  EXPECT_EQ(task_model.circ_center_x[1], 25.0f);
+  EXPECT_EQ(task_model.rect_corner_x[1][1], 0.0f);
+  EXPECT_EQ(gui::cell_value(la.circ_area_table, 1, 1), 25.0);
 }
 
 }  // namespace

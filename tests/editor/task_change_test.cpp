@@ -1,8 +1,9 @@
 // The windows, the undo buffer and the marks of a task end with it: every
 // command that puts another task in its place, clears it or deletes it, run
-// through its menu entry while the graphic editor and a soil-improvement
-// dialog stand open, leaves the new task as the same command leaves it
-// with no window open; and what is left of the windows can touch nothing.
+// through its menu entry while the graphic editor, a soil-improvement
+// dialog and the export dialog stand open, leaves the new task as the same
+// command leaves it after those windows were closed; and what is left of
+// the windows can touch nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
+#include "forms/export_dialog_widgets.h"
 #include "forms/improvement_dialog_widgets.h"
 #include "forms/recent_tasks_dialog_widgets.h"
 #include "kit/system/files.h"
@@ -56,6 +58,9 @@ class TaskChange : public editor_fixture::EditorUser {
   void SetUp() override {
     editor_fixture::EditorUser::SetUp();
     std::ofstream(kit::host_path("c:\\ProgramData\\Kolvane\\kolfoot.rtf")) << "Fuss\n";
+    // Wide enough for the recent list beside the pages.
+    ASSERT_TRUE(gui::resize_window(main_window_widgets.master_window, 1600, 1000));
+    take_events();
   }
 
   std::string path_of(const std::string& name) const {
@@ -199,7 +204,10 @@ TEST_F(TaskChange, EveryCommandThatReplacesOrDeletesTheTaskEndsItsWindowsUndoAnd
       EXPECT_NO_FATAL_FAILURE(open_a_after_b());
       EXPECT_NO_FATAL_FAILURE(open_improvement_dialog());
       EXPECT_NO_FATAL_FAILURE(open_load_area_plan());
+      click(main_menu_widgets.export_entry);
+      EXPECT_TRUE(shown_widget(export_dialog_widgets.dialog));
       if (!windows_open) {
+        click(export_dialog_widgets.cancel_button);
         click(ge.edit_ok_button);
         EXPECT_TRUE(gui::close_window(dialog.improvement_dialog));
         take_events();
@@ -213,6 +221,7 @@ TEST_F(TaskChange, EveryCommandThatReplacesOrDeletesTheTaskEndsItsWindowsUndoAnd
       if (windows_open) {
         EXPECT_FALSE(shown_widget(ge.edit_window));
         EXPECT_FALSE(shown_widget(dialog.improvement_dialog));
+        EXPECT_FALSE(shown_widget(export_dialog_widgets.dialog));
         EXPECT_EQ(program_state.view_mode, 0);
         EXPECT_NO_FATAL_FAILURE(act_on_what_is_left());
       }
@@ -230,6 +239,36 @@ TEST_F(TaskChange, EveryCommandThatReplacesOrDeletesTheTaskEndsItsWindowsUndoAnd
     EXPECT_FALSE(gui::is_reachable(toolbar_widgets.undo_button));
     EXPECT_EQ(responder.unused_answers(), 0u);
     EXPECT_EQ(responder.unscripted(), 0);
+  }
+}
+
+// With no task open (a refused file, the browser then cancelled) the
+// commands that calculate or show a report choose the task first: the
+// editor open on the cleared task closes when the chosen one is read.
+TEST_F(TaskChange, ACommandThatChoosesTheTaskWhenNoneIsOpenEndsTheEditorToo) {
+  const struct {
+    const char* name;
+    int32_t command;
+  } commands[] = {{"the report in the word processor", toolbar_widgets.word_button},
+                  {"Aufgabe berechnen", main_menu_widgets.calculate_entry}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    if (&c != &commands[0]) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_NO_FATAL_FAILURE(open_a_after_b());
+    responder.choose_file(host_of("fehlt.qvd")).cancel_file();
+    click(main_menu_widgets.open_task_entry);
+    ASSERT_TRUE(task_paths.task_path.empty());
+    open_editor();
+    responder.choose_file(host_of("b.qvd"));
+    click(c.command);
+    EXPECT_EQ(task_paths.task_path.str(), path_of("b.qvd"));
+    EXPECT_EQ(task_model.rect_corner_x[1][1], task_b.x);
+    EXPECT_FALSE(shown_widget(ge.edit_window));
+    EXPECT_EQ(program_state.view_mode, 0);
+    EXPECT_EQ(responder.unused_answers(), 0u);
   }
 }
 
