@@ -217,7 +217,8 @@ void follow_picture_in_editor() {
   setup_edit_panel();
   refresh_graphic_edit();
   if (e.selected_edit_point > e.edit_point_count) e.selected_edit_point = 0;
-  show_selected_edit_point();
+  // The page the user is on stays in front.
+  show_selected_edit_point(false);
   note_edit_panel();
 }
 

@@ -51,5 +51,7 @@ void take_undo_icon(std::int32_t& event);
 void take_typed_coordinate(std::int32_t entry_number);
 // Entries 3 and 4 (only the event of one of them changes anything).
 void take_typed_values(std::int32_t event);
-// The selected point's values in the entries and the main window's table.
-void show_selected_edit_point();
+// The selected point's values in the entries and the main window's table;
+// on the areas plan the page of its area comes to the front, unless the
+// display follows what a page chose.
+void show_selected_edit_point(bool area_page_to_front = true);

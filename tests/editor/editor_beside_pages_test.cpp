@@ -15,6 +15,7 @@
 #include "common/program_state/program_state.h"
 #include "editor/edit_points.h"
 #include "editor/graphic_edit_dialog_widgets.h"
+#include "forms/load_step_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "kit/gui/model.h"
 #include "kit/gui/records.h"
@@ -235,6 +236,21 @@ TEST_F(EditorBesidePages, TheSidePanelFollowsThePictureAndTheSelectionOfThePages
   EXPECT_EQ(task_model.circ_center_x[1], 25.0f);
   EXPECT_EQ(task_model.rect_corner_x[1][1], 0.0f);
   EXPECT_EQ(gui::cell_value(la.circ_area_table, 1, 1), 25.0);
+
+  // A row of a step's loads names its area too; the step page stays in
+  // front while the panel follows.
+  const LoadStepPageWidgets& steps = load_step_page_widgets;
+  ASSERT_TRUE(gui::choose_page(input_notebook_widgets.load_steps_page));
+  take_events();
+  ASSERT_TRUE(gui::choose_page(steps.step_page_panel[1]));
+  take_events();
+  const int32_t step_page = program_state.current_input_page;
+  ASSERT_TRUE(gui::select_cell(steps.rect_load_table[1], 1, 1));
+  take_events();
+  EXPECT_EQ(program_state.current_input_page, step_page);
+  EXPECT_EQ(gui::find_widget(ge.edit_subpage_combo)->chosen, 1);
+  EXPECT_EQ(entry_value(1), 0.0);
+  EXPECT_EQ(entry_value(3), 5.0);
 }
 
 }  // namespace
