@@ -20,7 +20,7 @@
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
-#include "forms/improvement_dialog_widgets.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "forms/results_window.h"
 #include "input/pages/layer_profile_pages.h"
 #include "kit/graphics/graphics.h"
@@ -178,8 +178,7 @@ void run_calculation(std::int32_t& cancel_callback, std::int32_t& results_window
                      std::int32_t& report_tree) {
   const std::int32_t saved_view_mode = ps.view_mode;
   ps.view_mode = 0;
-  GMREMOVEWINDOW(rect_improvement_dialog_widgets.improvement_dialog);
-  GMREMOVEWINDOW(circ_improvement_dialog_widgets.improvement_dialog);
+  close_improvement_dialogs();
   select_graphics_frame(6, 0);
   GFLUSHGRAPHICS();
 

@@ -242,3 +242,9 @@ void track_active_cell() {
   ActionStateRecord state;
   GMENQACTIONSTATE(state);
 }
+
+void forget_active_cell() {
+  program_state.active_widget = 0;
+  program_state.active_row = 0;
+  program_state.active_col = 0;
+}

@@ -41,3 +41,5 @@ void get_selected_range(std::int32_t& first_column, std::int32_t& first_row, std
                         std::int32_t& rows);
 // The Tab key: the cell last acted on is asked for and left as it is.
 void track_active_cell();
+// No widget is the one last acted on (its task gave way to another).
+void forget_active_cell();

@@ -7,6 +7,7 @@
 #include "editor/edit_points.h"
 #include "editor/editor_steps.h"
 #include "editor/graphic_edit_dialog_widgets.h"
+#include "editor/graphic_editor.h"
 #include "editor/graphic_editor_state.h"
 #include "forms/improvement_dialog_widgets.h"
 #include "forms/layer_page_widgets.h"
@@ -28,6 +29,19 @@ namespace {
 
 using std::int32_t;
 
+using Counts = EditSnapshot::Counts;
+
+// The kinds of items whose numbers the snapshot relies on.
+constexpr int32_t Counts::*counted_kinds[] = {&Counts::layers,     &Counts::profiles,   &Counts::rects,
+                                              &Counts::circles,    &Counts::points,     &Counts::sections_x,
+                                              &Counts::sections_y};
+
+Counts current_counts() {
+  const TaskModel& t = task_model;
+  return {t.layer_count, t.profile_count,   t.rect_area_count, t.circ_area_count,
+          t.point_count, t.section_x_count, t.section_y_count};
+}
+
 bool is_area(int32_t item) {
   const TaskModel& t = task_model;
   return (item > 0 && item <= t.rect_area_count) || (item < 0 && -item <= t.circ_area_count);
@@ -35,18 +49,19 @@ bool is_area(int32_t item) {
 
 // Calls copy(snapshot field, task field) for every item the snapshot keeps:
 // taking the snapshot walks the current counts. Writing it back walks only
-// the kinds that count as many items as at the snapshot, as only then are
-// the items of those numbers the snapshot's (the levels also need the
-// layers of the snapshot).
+// the kinds that count as many items as at the snapshot and were not
+// renumbered since, as only then are the items of those numbers the
+// snapshot's (the levels also need the layers of the snapshot).
 template <class Copy>
 void each_snapshot_item(Copy copy, bool writing_back) {
   TaskModel& t = task_model;
   EditSnapshot& s = edit_snapshot;
   const ProgramState& ps = program_state;
-  const auto same = [writing_back](int32_t count, int32_t at_snapshot) {
-    return !writing_back || count == at_snapshot;
+  const Counts now = current_counts();
+  const auto kept = [&](int32_t Counts::*kind) {
+    return !writing_back || (now.*kind == s.snap_counts.*kind && s.snap_renumbered.*kind == 0);
   };
-  const bool layers = same(t.layer_count, s.snap_counts.layers);
+  const bool layers = kept(&Counts::layers);
   const int32_t L = ps.selected_item;
   if (ps.picture_id == 1 && L > 0 && L <= max_layers && layers) {
     copy(s.snap_load_count, t.layer_load_curve_points[L]);
@@ -60,7 +75,7 @@ void each_snapshot_item(Copy copy, bool writing_back) {
       copy(s.snap_unload_strain[L][i], t.layer_unload_strain[L][i]);
     }
   }
-  if (same(t.profile_count, s.snap_counts.profiles))
+  if (kept(&Counts::profiles))
     for (int32_t p = 1; p <= t.profile_count; ++p) {
       if (layers)
         for (int32_t k = 0; k <= t.layer_count; ++k) copy(s.snap_profile_level[p][k], t.profile_level[p][k]);
@@ -69,8 +84,8 @@ void each_snapshot_item(Copy copy, bool writing_back) {
       copy(s.snap_profile_x[p], t.profile_x[p]);
       copy(s.snap_profile_y[p], t.profile_y[p]);
     }
-  const bool rects = same(t.rect_area_count, s.snap_counts.rects);
-  const bool circles = same(t.circ_area_count, s.snap_counts.circles);
+  const bool rects = kept(&Counts::rects);
+  const bool circles = kept(&Counts::circles);
   if (rects)
     for (int32_t a = 1; a <= t.rect_area_count; ++a)
       for (int32_t c = 1; c <= rect_corner_count; ++c) {
@@ -84,14 +99,14 @@ void each_snapshot_item(Copy copy, bool writing_back) {
       copy(s.snap_circ_level[m], t.circ_level[m]);
       copy(s.snap_circ_radius[m], t.circ_radius[m]);
     }
-  if (same(t.point_count, s.snap_counts.points))
+  if (kept(&Counts::points))
     for (int32_t i = 1; i <= t.point_count; ++i) {
       copy(s.snap_point_x[i], t.point_x[i]);
       copy(s.snap_point_y[i], t.point_y[i]);
     }
-  if (same(t.section_x_count, s.snap_counts.sections_x))
+  if (kept(&Counts::sections_x))
     for (int32_t i = 1; i <= t.section_x_count; ++i) copy(s.snap_section_x_coord[i], t.section_x_coord[i]);
-  if (same(t.section_y_count, s.snap_counts.sections_y))
+  if (kept(&Counts::sections_y))
     for (int32_t i = 1; i <= t.section_y_count; ++i) copy(s.snap_section_y_coord[i], t.section_y_coord[i]);
   if (ps.picture_id == 10 && is_area(ps.selected_item) && (ps.selected_item > 0 ? rects : circles)) {
     const AreaImprovement im = area_improvement(ps.selected_item);
@@ -163,21 +178,91 @@ void switch_load_area(int32_t n) {
   ps.dialog_state = 1;
 }
 
+// Kinds whose count changed since the last look, other than by the
+// editor's own insert or delete (which notes its counts itself), count as
+// renumbered.
+void watch_counts() {
+  EditSnapshot& s = edit_snapshot;
+  const Counts now = current_counts();
+  for (const auto kind : counted_kinds)
+    if (now.*kind != s.snap_seen_counts.*kind) s.snap_renumbered.*kind = 1;
+  s.snap_seen_counts = now;
+}
+
+// The edit point that the selection on the pages names where one edit
+// point stands for one item (a profile, a load area); elsewhere the point
+// selected stays.
+int32_t edit_point_of_selection() {
+  const TaskModel& t = task_model;
+  const int32_t item = program_state.selected_item;
+  switch (program_state.picture_id) {
+    case 2: return item >= 1 && item <= t.profile_count ? item : 0;
+    case 5:
+      if (item > 0 && item <= t.rect_area_count) return item;
+      if (item < 0 && -item <= t.circ_area_count) return t.rect_area_count - item;
+      return 0;
+    default: return edit_points.selected_edit_point;
+  }
+}
+
+// A page drew another picture or selected another item in the editor's
+// frame: the side panel names what the picture shows, and the entries act
+// on the point they show.
+void follow_picture_in_editor() {
+  const ProgramState& ps = program_state;
+  const EditSnapshot& s = edit_snapshot;
+  if (ps.picture_id == s.panel_picture && ps.selected_item == s.panel_item) return;
+  EditPoints& e = edit_points;
+  e.selected_edit_point = edit_point_of_selection();
+  setup_edit_panel();
+  refresh_graphic_edit();
+  if (e.selected_edit_point > e.edit_point_count) e.selected_edit_point = 0;
+  // The page the user is on stays in front.
+  show_selected_edit_point(false);
+  note_edit_panel();
+}
+
 }  // namespace
 
 void take_edit_snapshot() {
   EditSnapshot& s = edit_snapshot;
-  const TaskModel& t = task_model;
   s.snap_load_count = 0;
   s.snap_unload_count = 0;
   each_snapshot_item([](auto& snap, const auto& value) { snap = value; }, false);
-  s.snap_counts = {t.layer_count, t.profile_count,   t.rect_area_count, t.circ_area_count,
-                   t.point_count, t.section_x_count, t.section_y_count};
+  s.snap_held = true;
+  s.snap_counts = current_counts();
+  s.snap_seen_counts = s.snap_counts;
+  s.snap_renumbered = {};
   s.snap_undo_serial = undo_buffer.undo_serial_counter;
   s.snap_editor_serials.clear();
   setup_edit_panel();
   const int32_t frame = graphic_edit_dialog_widgets.edit_frame;
   GMDEFINEMOVECALLBACK(frame, frame + hover_id_offset);
+}
+
+void note_editor_counts() { edit_snapshot.snap_seen_counts = current_counts(); }
+
+void note_edit_panel() {
+  edit_snapshot.panel_picture = program_state.picture_id;
+  edit_snapshot.panel_item = program_state.selected_item;
+}
+
+void follow_pages_beside_editor() {
+  if (!edit_snapshot.snap_held) return;
+  watch_counts();
+  if (program_state.view_mode == 1) follow_picture_in_editor();
+}
+
+void drop_graphic_edit() {
+  const ProgramState& ps = program_state;
+  const bool open = ps.view_mode == 1 || kit::window_shown(graphic_edit_dialog_widgets.edit_window);
+  edit_snapshot.snap_held = false;
+  graphic_editor_state.pending_point_op = no_point_op;
+  graphic_editor_state.press_timer_running = 0;
+  edit_points.selected_edit_point = 0;
+  if (!open) return;
+  close_graphic_edit_window();
+  reset_closed_editor_zoom();
 }
 
 void note_editor_entries(int32_t after, int32_t last) {
@@ -262,6 +347,8 @@ void switch_edit_subpage() {
 
 void cancel_graphic_edit() {
   ProgramState& ps = program_state;
+  // A window closed with its task has nothing to take back to.
+  if (!edit_snapshot.snap_held) return;
   const int32_t answer = GMDISPLAYMESSAGEBOX(
       cp1252("Änderungen löschen"), cp1252("Sollen wirklich alle Änderungen rückgängig gemacht werden ?"),
       icon_information, buttons_yes_no);
@@ -273,8 +360,18 @@ void cancel_graphic_edit() {
   // what the editor had changed.
   take_back_entries(edit_snapshot.snap_undo_serial, is_editor_entry);
   ps.selected_item = kept_item;
-  // The geometry as at the snapshot, also where the pages changed it.
-  each_snapshot_item([](const auto& snap, auto& value) { value = snap; }, true);
+  // The geometry as at the snapshot, also where the pages changed it. What
+  // this changes is changed input, also after a save meanwhile wrote the
+  // edited geometry into the file.
+  bool changed = false;
+  each_snapshot_item(
+      [&changed](const auto& snap, auto& value) {
+        if (value == snap) return;
+        value = snap;
+        changed = true;
+      },
+      true);
+  if (changed) ps.input_modified = 1;
   int32_t all = 0;
   fill_input_widgets(all);
   ps.selected_item = kept_item;

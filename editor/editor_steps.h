@@ -10,6 +10,12 @@ void take_edit_snapshot();
 // The entries with serials after..last were recorded by an event of the
 // editor.
 void note_editor_entries(std::int32_t after, std::int32_t last);
+// After an event of the editor's own that inserts or deletes points: the
+// counts it leaves are no renumbering by the pages.
+void note_editor_counts();
+// After every event of the editor: the picture and selection its side
+// panel was set up for.
+void note_edit_panel();
 // The page combo: switches the picture and the main notebook page.
 void switch_edit_page();
 // The sub-page combo: switches the layer, profile, area or point set (and
@@ -23,8 +29,8 @@ void confirm_graphic_edit();
 // Rebuilds the edit points and redraws the picture with its markers in the
 // zoomed window.
 void refresh_graphic_edit();
-// Removes the move callback, hides the editor and redraws the picture beside
-// the input pages.
+// Removes the move callback, hides the editor, drops its snapshot and
+// redraws the picture beside the input pages.
 void close_graphic_edit_window();
 
 // ---- Pointer gestures and icons ----
@@ -45,5 +51,7 @@ void take_undo_icon(std::int32_t& event);
 void take_typed_coordinate(std::int32_t entry_number);
 // Entries 3 and 4 (only the event of one of them changes anything).
 void take_typed_values(std::int32_t event);
-// The selected point's values in the entries and the main window's table.
-void show_selected_edit_point();
+// The selected point's values in the entries and the main window's table;
+// on the areas plan the page of its area comes to the front, unless the
+// display follows what a page chose.
+void show_selected_edit_point(bool area_page_to_front = true);

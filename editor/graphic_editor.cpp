@@ -10,19 +10,26 @@
 #include "kit/gui/gui_kit.h"
 #include "pictures/current_picture.h"
 #include "pictures/drawing/world_mapping.h"
+#include "pictures/zoom.h"
 
 namespace {
 
 using std::int32_t;
 
 // What one event of the editor records is the editor's own, also when the
-// event returns early.
+// event returns early; so are the counts left by its inserts and deletes,
+// and the picture its panel shows.
 struct EditorEntries {
   const std::int32_t after = undo_buffer.undo_serial_counter;
-  EditorEntries() = default;
+  const bool inserts_or_deletes;
+  explicit EditorEntries(bool inserts_or_deletes) : inserts_or_deletes(inserts_or_deletes) {}
   EditorEntries(const EditorEntries&) = delete;
   EditorEntries& operator=(const EditorEntries&) = delete;
-  ~EditorEntries() { note_editor_entries(after, undo_buffer.undo_serial_counter); }
+  ~EditorEntries() {
+    note_editor_entries(after, undo_buffer.undo_serial_counter);
+    if (inserts_or_deletes) note_editor_counts();
+    note_edit_panel();
+  }
 };
 
 // A handle of a widget that exists: before the editor's window is built its
@@ -47,10 +54,19 @@ void close_graphic_edit_window() {
   const GraphicEditDialogWidgets& w = graphic_edit_dialog_widgets;
   GMDEFINEMOVECALLBACK(w.edit_frame, 0);
   GMREMOVEWINDOW(w.edit_window);
+  edit_snapshot.snap_held = false;
   ps.view_mode = 0;
   ps.keep_zoomed_window = 0;
   redraw_current_picture();
   GFLUSHGRAPHICS();
+}
+
+void reset_closed_editor_zoom() {
+  ProgramState& ps = program_state;
+  std::int32_t unzoomed = 0;
+  set_zoom(unzoomed);
+  ps.keep_zoomed_window = 0;
+  ps.view_mode = 0;
 }
 
 // One call does the whole work of one event, as one undo group.
@@ -68,7 +84,9 @@ void handle_graphic_edit_event(int32_t& event) {
   g.pick_tolerance_x = (wm.world_xmax - wm.world_xmin) / 400.0f;
   g.pick_tolerance_y = (wm.world_ymax - wm.world_ymin) / 300.0f;
   const int32_t undo_at_start = undo_buffer.undo_count;
-  const EditorEntries own_entries;
+  // Points are inserted and deleted by the icons and at a release.
+  const EditorEntries own_entries(code == edit_event_release || is_widget(code, w.edit_insert_icon) ||
+                                  is_widget(code, w.edit_delete_icon));
   begin_undo_group();
   const int32_t point_icons = ps.picture_id == 3 ? 0 : 1;
   GMSETWIDGETSTATUS(w.edit_insert_icon, point_icons);

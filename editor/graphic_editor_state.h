@@ -67,11 +67,26 @@ struct EditSnapshot {
   float snap_fill_bottom;
   float snap_column_top;
   float snap_column_bottom;
+  // Held from the open event to the closing of the editor; a snapshot no
+  // longer held restores nothing.
+  bool snap_held;
   // The counts when the snapshot was taken: an item is written back only
-  // while its kind counts as many items as then.
+  // while its kind counts as many items as then, and its items were not
+  // renumbered meanwhile.
   struct Counts {
     std::int32_t layers, profiles, rects, circles, points, sections_x, sections_y;
+    bool operator==(const Counts&) const = default;
   } snap_counts;
+  // The counts as seen after the last event, and the kinds (1) whose count
+  // changed since the snapshot other than by the editor's own insert or
+  // delete: rows inserted or deleted on the pages, or an undo of such
+  // rows, may have given their items other numbers, also where the count
+  // came back to what it was.
+  Counts snap_seen_counts;
+  Counts snap_renumbered;
+  // The picture and the selection that the side panel was set up for.
+  std::int32_t panel_picture;
+  std::int32_t panel_item;
   // The serial of the last undo entry when the snapshot was taken, and the
   // serials (first, last) of the entries that the editor's own events have
   // recorded since: "abbrechen" takes those back and keeps the edits of the

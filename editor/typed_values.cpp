@@ -141,7 +141,7 @@ void take_typed_values(std::int32_t event) {
   if (id == 1 || id == 5 || (id == 3 && entry_3)) redraw();
 }
 
-void show_selected_edit_point() {
+void show_selected_edit_point(bool area_page_to_front) {
   TaskModel& t = task_model;
   ProgramState& ps = program_state;
   const EditPoints& e = edit_points;
@@ -181,14 +181,14 @@ void show_selected_edit_point() {
         show_in_entry(3, distance(x[1][j], y[1][j], x[2][j], y[2][j]));
         show_in_entry(4, distance(x[1][j], y[1][j], x[4][j], y[4][j]));
         ps.selected_item = j;
-        bring_areas_page(la.rect_areas_page);
+        if (area_page_to_front) bring_areas_page(la.rect_areas_page);
       } else if (const int32_t m = j - t.rect_area_count; m <= t.circ_area_count) {
         show_in_entry(1, t.circ_center_x[m]);
         show_in_entry(2, t.circ_center_y[m]);
         show_in_entry(3, t.circ_radius[m]);
         GMDRAWWIDGET(la.circ_area_table);
         ps.selected_item = -m;
-        bring_areas_page(la.circ_areas_page);
+        if (area_page_to_front) bring_areas_page(la.circ_areas_page);
       }
       break;
     }

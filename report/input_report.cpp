@@ -15,7 +15,7 @@
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "forms/about_box_widgets.h"
-#include "forms/improvement_dialog_widgets.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
 #include "report/input_chapters.h"
@@ -249,8 +249,7 @@ bool finish_report_files() {
 }
 
 void write_input_report(std::int32_t& mode, std::int32_t& viewer, std::int32_t& tree) {
-  GMREMOVEWINDOW(rect_improvement_dialog_widgets.improvement_dialog);
-  GMREMOVEWINDOW(circ_improvement_dialog_widgets.improvement_dialog);
+  close_improvement_dialogs();
   if (!open_report_files()) return;
   ps.report_available = 1;
   ps.report_tree = tree;

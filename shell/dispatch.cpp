@@ -242,11 +242,7 @@ void graphic_edit_event(std::int32_t& event, std::int32_t&) { handle_graphic_edi
 // beside the input pages unzoomed; a declined "abbrechen" keeps the zoom.
 void close_graphic_editor(std::int32_t& button, std::int32_t&) {
   handle_graphic_edit_event(button);
-  if (program_state.view_mode != 0) return;
-  std::int32_t reset = 0;
-  set_zoom(reset);
-  program_state.keep_zoomed_window = 0;
-  program_state.view_mode = 0;
+  if (program_state.view_mode == 0) reset_closed_editor_zoom();
 }
 
 // The window's close box acts as "abbrechen", without the zoom reset; the

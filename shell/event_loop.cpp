@@ -2,6 +2,7 @@
 
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
+#include "editor/graphic_editor.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/command_line.h"
 #include "shell/dispatch.h"
@@ -16,6 +17,7 @@ void dispatch_callback(std::int32_t id) {
     call->run(argument, reason);
   }
   end_undo_command();
+  follow_pages_beside_editor();
   apply_stale_report_rule();
   apply_command_line_rule();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one event loop: every callback identifier from the kit goes to its
-// handler, then the stale-report rule and the command-line rule follow.
+// handler, then the graphic editor follows the pages, and the stale-report
+// rule and the command-line rule follow.
 #include <cstdint>
 
 // Runs until the master window is closed (identifier -1) or a handler asks

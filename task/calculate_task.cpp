@@ -45,6 +45,7 @@ bool choose_task_file(FilterText& filter, std::int32_t status_bar) {
   // Reading the task loads the registry settings again: the folder must be
   // there first, or the former one comes back.
   store_last_task_folder(browser_folder);
+  end_former_task(FormerTask::replaced);
   read_task_file();
   if (ps.error_state == 1) {
     // A file refused is no open task: nothing is saved into it or

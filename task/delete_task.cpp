@@ -31,6 +31,7 @@ void delete_task(FilterText& /*unused_filter*/, FilterText& /*unused_filter_2*/,
   kit::remove_file(task);
   remove_report_beside(task, ReadOnlyReport::removed);
   if (program_state.batch_mode == 0) remove_recent_task();
+  end_former_task(FormerTask::file_deleted);
 
   forget_shown_report(results_text);
   if (results_text != 0) GMREMOVEWINDOW(results_window);

@@ -62,7 +62,8 @@ void copy_open_task(const ExtensionText& extension, const ExtensionText& extensi
   task_paths.task_path.assign(path);
   collect_input_texts();
   write_task_file();
-  program_state.input_modified = 0;
+  // The copy is the task from now on, as the file holds it.
+  end_former_task(FormerTask::replaced);
   forget_shown_report(results_text);
   show_task_location(status_bar, browser_folder, browser_name);
   set_main_window_title(task_paths.task_path, master_window);
@@ -81,6 +82,7 @@ void start_example_task(const ExtensionText& extension, const ExtensionText& ext
   show_task_location(status_bar, browser_folder, browser_name);
   set_main_window_title(task_paths.task_path, master_window);
   enable_task_widgets();
+  end_former_task(FormerTask::replaced);
   reset_task_and_colour_scheme();
   std::int32_t unused = 0;
   draw_overview_plan(unused);

@@ -85,6 +85,7 @@ void open_task(std::int32_t& mode, FilterText& filter, FilterText& /*unused_filt
       GMSETWIDGETSTATUS(tab_box, status_active);
       GMDRAWWIDGET(tab_box);
     }
+    end_former_task(FormerTask::replaced);
     reset_task_and_colour_scheme();
     data_replaced = true;
     store_last_folder(browser_folder);

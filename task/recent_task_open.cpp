@@ -50,10 +50,10 @@ void open_entry(std::int32_t k, SplitPath& split, bool from_example, std::int32_
     GMSETWIDGETSTATUS(tab_box, status_active);
     GMDRAWWIDGET(tab_box);
   }
+  end_former_task(FormerTask::replaced);
   if (from_example) reset_task_and_colour_scheme();
   store_last_folder(split.folder);
   read_task_file();
-  program_state.input_modified = 0;
   enable_task_widgets();
   GMDRAWWINDOW(master_window);
   add_recent_task(1);

@@ -117,6 +117,7 @@ void save_task_as(FilterText& filter, ExtensionText& extension, ExtensionText& e
     collect_input_texts();
     write_task_file();
     // The saved file is the open task from now on, as an opening makes it.
+    end_former_task(FormerTask::replaced);
     reset_task_and_colour_scheme();
     read_task_file();
     enable_task_widgets();

@@ -79,6 +79,7 @@ void show_report(FilterText& filter, ExtensionText& extension, ExtensionText& ex
     const std::string path = chosen_task_path(name, browser_folder, extension.trimmed(), extension_upper.trimmed());
     if (path.empty()) return;
     task_paths.task_path.assign(path);
+    end_former_task(FormerTask::replaced);
     read_task_file();
   }
   std::string report;

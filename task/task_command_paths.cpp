@@ -1,10 +1,15 @@
 #include "task/task_command_paths.h"
 
+#include "common/grid_clipboard.h"
 #include "common/program_state/program_state.h"
 #include "common/text_utils.h"
 #include "common/undo_buffer.h"
+#include "editor/graphic_editor.h"
+#include "forms/export_dialog_widgets.h"
+#include "input/pages/soil_improvement_dialogs.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
+#include "shell/shell_actions.h"
 
 namespace {
 constexpr std::size_t status_text_length = 255;
@@ -48,8 +53,27 @@ void show_task_location(std::int32_t status_bar, const BrowserText& folder, cons
   GMSETSTATUSBARTEXT(status_bar, 1, text);
 }
 
+namespace {
+void nothing_to_undo() {
+  empty_undo_buffer();
+  GMSETWIDGETSTATUS(undo_buffer.undo_button, status_greyed);
+}
+}  // namespace
+
 void mark_input_saved() {
   program_state.input_modified = 0;
-  empty_undo_buffer();
-  GMSETWIDGETSTATUS(undo_buffer.undo_button, 0);
+  nothing_to_undo();
+}
+
+void end_former_task(FormerTask former) {
+  ProgramState& ps = program_state;
+  drop_graphic_edit();
+  close_improvement_dialogs();
+  GMREMOVEWINDOW(export_dialog_widgets.dialog);
+  nothing_to_undo();
+  forget_active_cell();
+  edit_button_state = EditButtonState{};
+  ps.selected_item = 0;
+  ps.dialog_state = 0;
+  if (former == FormerTask::replaced) ps.input_modified = 0;
 }

@@ -33,3 +33,16 @@ void show_task_location(std::int32_t status_bar, const BrowserText& folder, cons
 // The input is in the task file: nothing to offer for saving, nothing to
 // undo (the Undo button greyed).
 void mark_input_saved();
+
+// How the task in memory gives way: replaced (by another task read, the
+// example task, or a copy under a new name), or its file deleted (the data
+// stay, greyed, and so does whether they were changed).
+enum class FormerTask { replaced, file_deleted };
+
+// Every command that replaces the task or deletes its file calls this first:
+// what belongs to the former task ends with it. Its windows close (the
+// graphic editor without writing its snapshot back, the soil-improvement
+// dialogs, the export dialog), nothing of it is left to undo, to copy from
+// or to paste into, and no mark of it stays (the selection and the picture
+// variant, and the input state when the task is replaced).
+void end_former_task(FormerTask former);

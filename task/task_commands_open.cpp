@@ -78,10 +78,8 @@ void handle_delete_task() {
   if (!task_paths.task_path.empty()) return;
   disable_task_widgets();
   if (!open) return;
-  // Nothing on the screen names or marks the deleted file any more: the
-  // title names no task, and the export's trace leaves the plan.
+  // Nothing on the screen names the deleted file any more.
   set_main_window_title(task_paths.task_path, main_window_widgets.master_window);
-  program_state.dialog_state = 0;
 }
 
 void handle_recent_task_tree(std::int32_t& k) {

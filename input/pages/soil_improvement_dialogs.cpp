@@ -475,6 +475,14 @@ void refill_open_improvement_dialog() {
     if (const int32_t area = open_area(kind); area != 0) mark_column_rows(area, improvement_dialog_view(area));
 }
 
+void close_improvement_dialogs() {
+  for (const int32_t kind : {rect_kind, circ_kind}) {
+    GMREMOVEWINDOW(dialog_window(kind));
+    filled_number(kind) = 0;
+  }
+  filled.last = 0;
+}
+
 void follow_area_insert_in_improvement_dialog(std::int32_t kind, std::int32_t row) {
   if (kind != rect_kind && kind != circ_kind) return;
   const int32_t n = filled_number(kind);

@@ -22,6 +22,9 @@ std::int32_t improvement_dialog_area();
 // closes the dialog.
 void follow_area_insert_in_improvement_dialog(std::int32_t kind, std::int32_t row);
 void follow_area_delete_in_improvement_dialog(std::int32_t kind, std::int32_t row);
+// Both dialogs closed, bound to no area any more (a run, a report of the
+// input, or their task giving way to another).
+void close_improvement_dialogs();
 // An open dialog shows its area's data again (after an undo, or a layer
 // inserted or deleted).
 void refill_open_improvement_dialog();
