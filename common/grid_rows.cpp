@@ -108,8 +108,7 @@ struct RowTable {
         int32_t value = truncate_to_int32(old.numbers[static_cast<std::size_t>(c)]);
         read_int_cell_tracked(handle, c, row, value, record_changes);
       } else {
-        float value = old.numbers[static_cast<std::size_t>(c)];
-        read_real_cell_tracked(handle, c, row, value, record_changes);
+        record_rewritten_number(handle, c, row, old.numbers[static_cast<std::size_t>(c)]);
       }
     }
   }

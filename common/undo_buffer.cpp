@@ -35,10 +35,17 @@ void drop_command() {
   GMSETWIDGETSTATUS(b.undo_button, status_greyed);
 }
 
+// The number of a kind-3 or kind-4 entry whose old text was empty: it holds
+// no saved text, so that a command writing into many empty cells (a step
+// move, a row command) keeps the text slots for the texts that have one.
+constexpr int32_t empty_old_text = 0;
+
 // The saved text of a kind-3 or kind-4 entry; nullptr when the number is
-// not that of a slot.
+// neither that of a slot nor that of an empty text.
 const FixedText<undo_text_length>* saved_text(float number) {
+  static const FixedText<undo_text_length> empty;
   const auto n = static_cast<int32_t>(number);
+  if (n == empty_old_text) return &empty;
   if (n < 1 || n > max_undo_texts) return nullptr;
   return &undo_buffer.undo_texts[static_cast<std::size_t>(n)];
 }
@@ -71,7 +78,8 @@ void restore_entry(const UndoEntry& e) {
     case undo_kind_text_cell: {
       const auto* text = saved_text(e.undo_value);
       if (text == nullptr) break;
-      undo_buffer.undo_text_count = static_cast<int32_t>(e.undo_value);
+      if (static_cast<int32_t>(e.undo_value) != empty_old_text)
+        undo_buffer.undo_text_count = static_cast<int32_t>(e.undo_value);
       GMCLEARARRAYCELL(e.undo_widget, column, row);
       FixedText<undo_old_text_length> cell(text->view());
       GMSETCELLSETTING(e.undo_widget, column, row, cell.view());
@@ -83,7 +91,8 @@ void restore_entry(const UndoEntry& e) {
       if (text == nullptr) break;
       GMSETTEXTSETTING(e.undo_widget, text->view());
       GMDRAWWIDGET(e.undo_widget, 0);
-      undo_buffer.undo_text_count = std::max(static_cast<int32_t>(e.undo_value) - 1, 0);
+      if (static_cast<int32_t>(e.undo_value) != empty_old_text)
+        undo_buffer.undo_text_count = std::max(static_cast<int32_t>(e.undo_value) - 1, 0);
       break;
     }
     case undo_kind_value_entry:
@@ -134,7 +143,10 @@ void push_undo_entry(int32_t widget, int32_t kind, int32_t column, int32_t row, 
   if (b.undo_suppressed == 1 || b.undo_replaying == 1) return;
 
   const bool text_kind = kind == undo_kind_text_cell || kind == undo_kind_text_entry;
-  const bool full = b.undo_count >= max_undo_entries || (text_kind && b.undo_text_count >= max_undo_texts);
+  const bool saves_text =
+      text_kind && trimmed_length(old_text.data(),
+                                  static_cast<int32_t>(std::min(old_text.size(), undo_text_length))) > 0;
+  const bool full = b.undo_count >= max_undo_entries || (saves_text && b.undo_text_count >= max_undo_texts);
   if (b.undo_command_lost == 0 && full && b.undo_group_open == 1) drop_command();
   if (b.undo_command_lost == 1) {
     // The change itself is made all the same.
@@ -149,7 +161,7 @@ void push_undo_entry(int32_t widget, int32_t kind, int32_t column, int32_t row, 
     b.undo_count = 1;
   }
 
-  if (text_kind) {
+  if (saves_text) {
     b.undo_text_count += 1;
     if (b.undo_text_count > max_undo_texts) {
       show_buffer_full();
@@ -162,7 +174,10 @@ void push_undo_entry(int32_t widget, int32_t kind, int32_t column, int32_t row, 
   UndoEntry& e = b.undo_entries[static_cast<std::size_t>(b.undo_count)];
   e.undo_widget = widget;
   e.undo_kind = kind;
-  e.undo_value = text_kind ? static_cast<float>(b.undo_text_count) : old_value;
+  if (text_kind)
+    e.undo_value = static_cast<float>(saves_text ? b.undo_text_count : empty_old_text);
+  else
+    e.undo_value = old_value;
   const bool without_cell = kind == undo_kind_value_entry || kind == undo_kind_toggle ||
                             (kind == undo_kind_list && row <= 0);
   e.undo_cell = without_cell ? 0 : row * undo_cell_row_factor + column;

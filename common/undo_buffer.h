@@ -19,10 +19,12 @@ inline constexpr std::size_t undo_text_length = undo_old_text_length;
 // What an entry restores.
 inline constexpr std::int32_t undo_kind_undone = 0;        // slot already undone
 inline constexpr std::int32_t undo_kind_real_cell = 1;     // old value rounded to the cell's decimals
+                                                           // (a program's rewrite: as the cell held it)
 inline constexpr std::int32_t undo_kind_int_cell = 2;      // old integer
-inline constexpr std::int32_t undo_kind_text_cell = 3;     // value: number of the saved text
-inline constexpr std::int32_t undo_kind_text_entry = 4;    // value: number of the saved text
+inline constexpr std::int32_t undo_kind_text_cell = 3;     // value: number of the saved text, 0 empty
+inline constexpr std::int32_t undo_kind_text_entry = 4;    // value: number of the saved text, 0 empty
 inline constexpr std::int32_t undo_kind_value_entry = 5;   // old value rounded to the entry's decimals
+                                                           // (a program's rewrite: as the entry held it)
 inline constexpr std::int32_t undo_kind_toggle = 6;        // old stored state: 1 on, 0 or 2 off
 inline constexpr std::int32_t undo_kind_list = 7;          // old choice number
 inline constexpr std::int32_t undo_kind_input_owned = 11;  // and above: restored by the input subsystems
@@ -63,7 +65,8 @@ void empty_undo_buffer();
 void begin_undo_group();
 void end_undo_group();
 // Appends one entry. old_text (kinds 3 and 4) is taken and saved up to 255
-// bytes. Nothing happens while pushes are suppressed
+// bytes; an empty one takes no saved text (the entry's number is then 0).
+// Nothing happens while pushes are suppressed
 // or an undo is being replayed. A full buffer is told to the user; outside
 // a group it starts again with this entry, inside one the buffer is emptied
 // and the rest of the command is not recorded.

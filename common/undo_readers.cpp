@@ -119,6 +119,19 @@ void read_real_cell_tracked(int32_t table, int32_t column, int32_t row, float& v
   value = read;
 }
 
+void record_rewritten_number(int32_t table, int32_t column, int32_t row, float old_value) {
+  FixedText<undo_old_text_length> text;
+  float now = old_value;  // kept where there is no such cell
+  GMENQCELLSETTING_REAL(table, column, row, text, now);
+  if (now != old_value) record_change(table, undo_kind_real_cell, column, row, old_value);
+}
+
+void record_rewritten_value(int32_t entry, float old_value) {
+  auto now = static_cast<double>(old_value);
+  GMENQVALUESETTING(entry, now);
+  if (static_cast<float>(now) != old_value) record_change(entry, undo_kind_value_entry, 0, 0, old_value);
+}
+
 void read_int_cell_tracked(int32_t table, int32_t column, int32_t row, int32_t& value, int32_t mode) {
   const int32_t old_value = value;
   FixedText<undo_old_text_length> text;

@@ -47,6 +47,14 @@ void read_toggle_tracked(std::int32_t toggle, std::int32_t& state, std::int32_t 
 void read_list_choice_tracked(std::int32_t list, std::int32_t column, std::int32_t row,
                               std::int32_t& choice, std::int32_t mode);
 
+// A number cell that the program rewrote, recorded (kind 1) against the
+// number it held before when it now holds another: that number as the cell
+// held it, not rounded to the digits it showed, so that an undo gives the
+// task every digit back.
+void record_rewritten_number(std::int32_t table, std::int32_t column, std::int32_t row, float old_value);
+// The same for a value entry (kind 5).
+void record_rewritten_value(std::int32_t entry, float old_value);
+
 // A number cell or value entry whose content its field cannot take (a text
 // that is no number, a number beyond the 4-byte range of the field) is
 // refused by the readers above: the caller's value stays, the widget gets it

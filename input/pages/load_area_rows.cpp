@@ -93,11 +93,7 @@ AreaRows area_rows_of(int32_t kind) {
 }
 
 // The cells of rows p..area_rows as they were before the rows moved.
-struct KeptCell {
-  NumberCell number;
-  FixedText<grid_text_length> text;
-};
-using KeptCells = std::vector<KeptCell>;
+using KeptCells = std::vector<NumberCell>;
 
 std::size_t cell_slot(const AreaRows& k, int32_t p, int32_t column, int32_t row) {
   return static_cast<std::size_t>((row - p) * k.columns + column - 1);
@@ -106,30 +102,17 @@ std::size_t cell_slot(const AreaRows& k, int32_t p, int32_t column, int32_t row)
 KeptCells keep_cells(const AreaRows& k, int32_t p) {
   KeptCells cells(static_cast<std::size_t>((area_rows - p + 1) * k.columns));
   for (int32_t r = p; r <= area_rows; ++r)
-    for (int32_t c = 1; c <= k.columns; ++c) {
-      KeptCell& kept = cells[cell_slot(k, p, c, r)];
-      kept.number = read_number_cell(k.table, c, r);
-      float unused = 0.0f;
-      GMENQCELLSETTING_REAL(k.table, c, r, kept.text, unused);
-    }
+    for (int32_t c = 1; c <= k.columns; ++c) cells[cell_slot(k, p, c, r)] = read_number_cell(k.table, c, r);
   return cells;
 }
 
 // The table's row routine moves the cells without recording them: every
-// cell of rows p..last that changed becomes an entry of the open group. A
-// number emptied is recorded by its text, as its value may equal that of
-// the empty cell.
+// cell of rows p..last that changed becomes an entry of the open group,
+// with the number it held (an emptied one too).
 void record_moved_cells(const AreaRows& k, const KeptCells& cells, int32_t p, int32_t last) {
   for (int32_t r = p; r <= last; ++r)
-    for (int32_t c = 1; c <= k.columns; ++c) {
-      const KeptCell& kept = cells[cell_slot(k, p, c, r)];
-      if (kept.number.filled && !read_number_cell(k.table, c, r).filled) {
-        FixedText<grid_text_length> text = kept.text;
-        read_text_cell_tracked(k.table, c, r, text, record_changes);
-      } else {
-        record_number_cell(k.table, c, r, kept.number, c >= k.columns - 1);
-      }
-    }
+    for (int32_t c = 1; c <= k.columns; ++c)
+      record_number_cell(k.table, c, r, cells[cell_slot(k, p, c, r)], c >= k.columns - 1);
 }
 
 // Every item of area `to` takes the value of area `from`; an element that
@@ -246,8 +229,14 @@ void delete_load_area_row(int32_t kind, int32_t row) {
   const int32_t before = k.count;
   const KeptCells cells = keep_cells(k, p);
   delete_grid_row(-k.table, area_rows, k.count, k.columns, {}, 0);
-  // The circles are read back at once, inside the group.
-  if (kind == 2) k.read_table();
+  // The circles are read back at once. What the reading finds changed are
+  // the moved cells, recorded below with the numbers they held: its own
+  // entries would hold those numbers only as the cells showed them. The
+  // reading ends the command's group, which is opened again.
+  if (kind == 2) {
+    reread_without_undo(k.read_table);
+    begin_undo_group();
+  }
   const bool dropped = k.count < before;
   if (dropped) {
     const int32_t n = k.count;

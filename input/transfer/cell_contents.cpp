@@ -68,7 +68,6 @@ void record_number_cell(int32_t table, int32_t column, int32_t row, const Number
     int32_t value = truncate_to_int32(old.value);
     read_int_cell_tracked(table, column, row, value, record_changes);
   } else {
-    float value = old.value;
-    read_real_cell_tracked(table, column, row, value, record_changes);
+    record_rewritten_number(table, column, row, old.value);
   }
 }

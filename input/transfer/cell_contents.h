@@ -40,6 +40,7 @@ struct NumberCell {
 NumberCell read_number_cell(std::int32_t table, std::int32_t column, std::int32_t row);
 void show_number_cell(std::int32_t table, std::int32_t column, std::int32_t row, const NumberCell& cell);
 // Reads the cell with recording against what it held before (whole: a
-// whole-number cell).
+// whole-number cell); a number cell's former number is recorded as it was
+// held, not rounded to the digits it showed.
 void record_number_cell(std::int32_t table, std::int32_t column, std::int32_t row, const NumberCell& old,
                         bool whole);

@@ -27,17 +27,16 @@ void write_cell_text_recorded(int32_t table, int32_t column, int32_t row, std::s
 }
 
 void clear_cell_recorded(int32_t table, int32_t column, int32_t row) {
-  float held = 0.0f;
-  read_real_cell_tracked(table, column, row, held, read_only);
+  const NumberCell old = read_number_cell(table, column, row);
   GMCLEARARRAYCELL(table, column, row);
-  read_real_cell_tracked(table, column, row, held, record_changes);
+  record_number_cell(table, column, row, old, false);
 }
 
 void write_value_recorded(int32_t entry, float value) {
   float held = 0.0f;
   read_value_field_tracked(entry, held, read_only);
   GMSETVALUESETTING_REAL(entry, static_cast<double>(value));
-  read_value_field_tracked(entry, held, record_changes);
+  record_rewritten_value(entry, held);
 }
 
 void write_text_recorded(int32_t entry, std::string_view text) {

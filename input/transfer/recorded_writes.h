@@ -2,7 +2,8 @@
 // Changes the program makes to an editable widget, recorded as ordinary
 // undo entries of that widget: the widget is read without recording, set,
 // and read again with recording, so that an undo puts its old content back
-// and the input counts as modified when the content changed.
+// and the input counts as modified when the content changed. A number is
+// recorded as the widget held it, with the digits it did not show.
 #include <cstdint>
 #include <string_view>
 

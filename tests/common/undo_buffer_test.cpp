@@ -26,6 +26,12 @@ void push_cell(std::int32_t table, std::int32_t column, std::int32_t row, float 
   push_undo_entry(table, undo_kind_real_cell, column, row, old_value, {});
 }
 
+// Every saved text in use: "alt 1" to "alt 1000", old texts of the entry.
+void fill_saved_texts(std::int32_t entry) {
+  for (std::int32_t i = 1; i <= max_undo_texts; ++i)
+    push_undo_entry(entry, undo_kind_text_entry, 0, 0, 0.0f, "alt " + std::to_string(i));
+}
+
 }  // namespace
 
 TEST(UndoBuffer, OneGroupRestoresEveryWidgetAndGreysTheButton) {
@@ -124,8 +130,7 @@ TEST(UndoBuffer, The1001stSavedTextStartsTheBufferWithThatText) {
   UndoWidgets w;
   gui::ScriptedResponder responder;
   gui::ResponderScope scope(responder);
-  for (std::int32_t i = 1; i <= max_undo_texts; ++i)
-    push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "alt " + std::to_string(i));
+  fill_saved_texts(w.entry);
   EXPECT_TRUE(responder.boxes().empty());
   push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, "zuletzt");
   ASSERT_EQ(responder.boxes().size(), 1u);
@@ -137,6 +142,33 @@ TEST(UndoBuffer, The1001stSavedTextStartsTheBufferWithThatText) {
 
   undo_last_change();
   EXPECT_EQ(gui::shown_text(w.entry), "zuletzt");
+}
+
+// A cell or an entry that was empty needs no saved text to be emptied
+// again: with every text slot in use, a command over empty widgets is still
+// recorded whole, and the texts before it come back after it.
+TEST(UndoBuffer, AnEmptyOldTextTakesNoSavedText) {
+  UndoWidgets w;
+  gui::ScriptedResponder responder;
+  gui::ResponderScope scope(responder);
+  fill_saved_texts(w.entry);
+  GMSETCELLSETTING(w.table, 2, 4, 7.5);
+  GMSETTEXTSETTING(w.entry, "neu");
+  begin_undo_group();
+  push_undo_entry(w.table, undo_kind_text_cell, 2, 4, 0.0f, {});
+  push_undo_entry(w.entry, undo_kind_text_entry, 0, 0, 0.0f, std::string(80, ' '));
+  end_undo_group();
+  EXPECT_TRUE(responder.boxes().empty());
+  EXPECT_EQ(undo_buffer.undo_count, max_undo_texts + 2);
+  EXPECT_EQ(undo_buffer.undo_text_count, max_undo_texts);
+
+  undo_last_change();
+  EXPECT_EQ(gui::cell_text(w.table, 2, 4), "");
+  EXPECT_EQ(gui::shown_text(w.entry), "");
+  EXPECT_EQ(undo_buffer.undo_text_count, max_undo_texts);
+  undo_last_change();
+  EXPECT_EQ(gui::shown_text(w.entry), "alt 1");
+  EXPECT_EQ(undo_buffer.undo_count, 0);
 }
 
 // A group that no longer fits, by its entries or by its saved texts: the

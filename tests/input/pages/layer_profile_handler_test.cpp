@@ -257,6 +257,54 @@ TEST_F(LayerProfileHandler, ACurvePointInsertedBeforeTheCurrentRowIsOneUndoableC
   EXPECT_EQ(t.layer_load_sigma[1][3], 0.0f);
 }
 
+// Three layers whose values have finer digits than their entries show, the
+// first given by a curve whose points have finer digits than its cells
+// show: a curve point or a layer inserted or deleted, then undone, leaves
+// every value as it was.
+TEST_F(LayerProfileHandler, AnUndoneRowCommandOfALayerPageGivesBackTheDigitsTheWidgetsDoNotShow) {
+  struct Case {
+    std::string name;
+    int32_t button;
+    int32_t* count;
+    int32_t count_after;
+  };
+  const std::vector<Case> cases = {
+      {"curve point inserted", layers.load_curve_insert_button[1], &t.layer_load_curve_points[1], 5},
+      {"curve point deleted", layers.load_curve_delete_button[1], &t.layer_load_curve_points[1], 3},
+      {"layer inserted", layers.insert_layer_button[2], &t.layer_count, 4},
+      {"layer deleted", layers.delete_layer_button[2], &t.layer_count, 2},
+  };
+  const auto example = std::make_unique<TaskModel>(t);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t = *example;
+    task_generator::put_layers(3);
+    task_generator::put_profiles(t.profile_count, 3);
+    t.layer_stiffness_kind[1] = 2;
+    t.layer_load_curve_points[1] = 4;
+    for (int32_t j = 1; j <= 4; ++j) {
+      t.layer_load_sigma[1][j] = 50.0625f * static_cast<float>(j - 1);
+      t.layer_load_strain[1][j] = 0.5625f * static_cast<float>(j - 1) + 0.0009765625f;
+    }
+    refill();
+    // The task as a reading of its widgets leaves it, every digit kept.
+    undo_buffer.undo_suppressed = 1;
+    collect_input_texts();
+    undo_buffer.undo_suppressed = 0;
+    // The row acted on; the event gives the layers given by moduli their
+    // straight lines.
+    ASSERT_TRUE(gui::select_cell(layers.load_curve_table[1], 1, 2));
+    take_events();
+    const auto before = std::make_unique<TaskModel>(t);
+    ASSERT_TRUE(gui::click(c.button));
+    take_events();
+    ASSERT_EQ(*c.count, c.count_after);
+    ASSERT_TRUE(gui::click(main_menu_widgets.undo_entry));
+    take_events();
+    EXPECT_EQ(task_difference::fields_that_differ(*before, t), "");
+  }
+}
+
 TEST_F(LayerProfileHandler, TheLayerButtonsOfAPageInsertBeforeAndDeleteItsLayer) {
   ASSERT_TRUE(gui::click(layers.insert_layer_button[1]));
   take_events();

@@ -201,16 +201,20 @@ TEST_F(LoadAreaRows, IsolineListsFollowTheirAreasAndLoseTheDeletedOneWherePresen
     }
 }
 
+// An insertion within each table and a deletion of its first area.
+struct RowCommand {
+  int32_t kind;
+  Op op;
+  int32_t row;
+  std::string name() const {
+    return "kind " + std::to_string(kind) + (op == insert ? " insert " : " delete ") + std::to_string(row);
+  }
+};
+const RowCommand undone_row_commands[] = {{1, insert, 2}, {2, insert, 2}, {1, remove, 1}, {2, remove, 1}};
+
 TEST_F(LoadAreaRows, OneUndoRestoresTheOperationTheNextTheEditBefore) {
-  struct Case {
-    int32_t kind;
-    Op op;
-    int32_t row;
-  };
-  const std::vector<Case> cases = {{1, insert, 2}, {2, insert, 2}, {1, remove, 1}, {2, remove, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.op == insert ? " insert " : " delete ") +
-                 std::to_string(c.row));
+  for (const RowCommand& c : undone_row_commands) {
+    SCOPED_TRACE(c.name());
     give_task(3);
     const TaskModel untouched = task_model;
     const std::vector<std::string> cells_untouched = input_cells();
@@ -232,6 +236,40 @@ TEST_F(LoadAreaRows, OneUndoRestoresTheOperationTheNextTheEditBefore) {
     EXPECT_EQ(task_difference::fields_that_differ(task_model, untouched), "");
     EXPECT_EQ(input_cells(), cells_untouched);
     EXPECT_EQ(undo_buffer.undo_count, 0);
+  }
+  EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// Corners, centres, radii and loads with finer digits than their cells
+// show: an undone insertion or deletion gives every one of them back as it
+// was, not as its cell showed it.
+TEST_F(LoadAreaRows, AnUndoGivesBackTheDigitsTheCellsDoNotShow) {
+  TaskModel& t = task_model;
+  for (const RowCommand& c : undone_row_commands) {
+    SCOPED_TRACE(c.name());
+    give_task(3);
+    for (int32_t a = 1; a <= 3; ++a) {
+      const float fine = 0.0625f * static_cast<float>(a);
+      for (const int32_t corner : {1, 2, 3, 4}) t.rect_corner_x[corner][a] += fine;
+      t.circ_center_x[a] += fine;
+      t.circ_radius[a] += fine;
+      for (int32_t s = 1; s <= max_load_steps; ++s) {
+        t.rect_load_v[a][s] += fine;
+        t.circ_load_v[a][s] += fine;
+      }
+    }
+    int32_t mode = 0;
+    fill_input_widgets(mode);
+    empty_undo_buffer();
+    const TaskModel before = task_model;
+    const std::vector<std::string> cells = input_cells();
+
+    press_on_row(c.kind, c.op, c.row);
+    ASSERT_NE(input_cells(), cells);
+    ASSERT_TRUE(gui::click(undo_buffer.undo_button));
+    take_events();
+    EXPECT_EQ(task_difference::fields_that_differ(task_model, before), "");
+    EXPECT_EQ(input_cells(), cells);
   }
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
 }

@@ -4,21 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "forms/cell_choice_widgets.h"
 #include "forms/load_step_page_widgets.h"
 #include "kit/gui/store.h"
+#include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/load_steps_page_widgets.h"
 #include "task/task_data/task_model.h"
+#include "task/task_data/task_paths.h"
+#include "task/task_file.h"
 #include "tests/input/pages/marked_page_handlers.h"
 #include "tests/input/pages/open_task_fixture.h"
 #include "tests/input/transfer/task_difference.h"
 #include "tests/input/transfer/task_generator.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -261,12 +269,10 @@ TEST_F(LoadStepHandler, AnUnloadingCellShowsThePictureOfItsAreaWithItsFlagAsGrou
 }
 
 // Ten isoline settings and ten sections of each direction name the ten
-// steps; step 3 is deleted, with three areas and with 50 of each kind,
-// whose moved loads do not fit into the undo buffer. The settings and
-// sections of step 3 leave their lists, and the slots their rows vacated
-// hold what those rows show: the next full reading finds no change, and
-// an undo gives the task back or, after the box that the deletion cannot
-// be taken back, changes nothing.
+// steps; step 3 is deleted, with three areas and with 50 of each kind.
+// The settings and sections of step 3 leave their lists, and the slots
+// their rows vacated hold what those rows show: the next full reading
+// finds no change, and an undo gives the task back.
 TEST_F(LoadStepHandler, ADeletedStepLeavesNothingInTheEvaluationListsForTheNextReading) {
   TaskModel& t = task_model;
   for (const bool all_areas : {false, true}) {
@@ -285,7 +291,106 @@ TEST_F(LoadStepHandler, ADeletedStepLeavesNothingInTheEvaluationListsForTheNextR
     ASSERT_EQ(t.load_step_count, max_load_steps - 1);
     for (const int32_t count : {t.isoline_count, t.section_x_count, t.section_y_count})
       EXPECT_EQ(count, max_isolines - 1);
-    expect_reading_then_undo_to_give(*before, !all_areas);
+    expect_reading_then_undo_to_give(*before, true);
+  }
+}
+
+// What the cells of a table show, row by row; nothing of a hidden table.
+std::string table_shown(int32_t table) {
+  const gui::Widget& w = *gui::find_widget(table);
+  if (w.status == status_hidden) return "hidden";
+  std::ostringstream s;
+  for (int32_t r = 1; r <= w.table.rows; ++r)
+    for (int32_t c = 1; c <= w.table.columns; ++c) s << gui::cell_text(table, c, r) << '|';
+  return s.str();
+}
+
+// The yes/no cells of a table of unloading flags: each toggle's label and
+// state and the row it stands in.
+template <class Toggles>
+std::string toggles_shown(int32_t table, const Toggles& toggles) {
+  if (gui::find_widget(table)->status == status_hidden) return "hidden";
+  std::ostringstream s;
+  for (int32_t a = 1; a <= max_rect_input; ++a) {
+    const gui::Widget& w = *gui::find_widget(toggles[a]);
+    s << gui::shown_text(toggles[a]) << w.toggle_state << '@' << w.host_row << '|';
+  }
+  return s.str();
+}
+
+// What page "Schritte", the pages of the steps and the lists that name a
+// step show.
+std::vector<std::string> step_pages_shown() {
+  std::vector<std::string> shown{table_shown(steps_page.load_step_table)};
+  for (const int32_t table : {evaluation_page_widgets.isoline_table, evaluation_page_widgets.section_x_table,
+                              evaluation_page_widgets.section_y_table})
+    shown.push_back(table_shown(table));
+  for (int32_t s = 1; s <= max_load_steps; ++s) {
+    std::string step = gui::shown_text(step_pages.step_page_panel[s]) + " " +
+                       std::to_string(gui::find_widget(choices.step_kind_combos[s])->chosen);
+    for (const int32_t table : {step_pages.rect_load_table[s], step_pages.rect_tri_load_table[s],
+                                step_pages.circ_load_table[s]})
+      step += " " + table_shown(table);
+    step += " " + toggles_shown(step_pages.rect_unload_table[s], choices.rect_unload_toggles[s]);
+    step += " " + toggles_shown(step_pages.circ_unload_table[s], choices.circ_unload_toggles[s]);
+    shown.push_back(step);
+  }
+  return shown;
+}
+
+// The task as the program's own writer puts it into a file.
+std::string saved_bytes(const std::filesystem::path& file) {
+  task_paths.task_path.assign(file.string());
+  write_task_file();
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// 36 rectangles and 36 circles loaded in every step, opened from its file
+// as an engineer opens it; its loads have finer digits than the cells
+// show. A step inserted or deleted, at the first step and within, is taken
+// back by one undo: the file written then is the file of the opened task,
+// byte for byte, and the pages show what they showed.
+TEST_F(LoadStepHandler, AStepInsertedOrDeletedAmongManyAreasIsUndoneToTheTaskAsItsFileHeldIt) {
+  TaskModel& t = task_model;
+  struct Case {
+    bool insert;
+    int32_t row;
+  };
+  const std::vector<Case> cases = {{false, 1}, {false, 4}, {true, 1}, {true, 4}};
+  const std::filesystem::path folder = test_env::fresh_folder("many_areas_step_undo");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.insert ? "insert" : "delete") << " at step " << c.row);
+    task_generator::Options small;
+    small.full = false;
+    task_generator::put_generated_task(small);
+    task_generator::Counts counts = task_generator::counts_of(small);
+    counts.rects = counts.circles = 36;
+    counts.steps = max_load_steps;
+    task_generator::put_areas(counts.rects, counts.circles);
+    task_generator::put_load_steps(counts);
+    // An insertion needs a free step.
+    if (c.insert) t.load_step_kind[t.load_step_count--] = 0;
+    const int32_t steps = t.load_step_count;
+    saved_bytes(folder / "viele.qvd");
+    read_task_file();
+    ASSERT_EQ(program_state.error_state, 0);
+    const std::string opened = saved_bytes(folder / "geoeffnet.qvd");
+    const std::vector<std::string> pages = step_pages_shown();
+    const std::size_t boxes = responder.boxes().size();
+
+    click_after_choosing(steps_page.load_step_table, c.row, evaluation_page_widgets.point_table,
+                         c.insert ? steps_page.insert_load_step_button : steps_page.delete_load_step_button);
+    ASSERT_EQ(t.load_step_count, steps + (c.insert ? 1 : -1));
+    EXPECT_EQ(responder.boxes().size(), boxes) << box_texts().back();
+    EXPECT_TRUE(gui::is_reachable(toolbar_widgets.undo_button));
+    ASSERT_TRUE(gui::click(main_menu_widgets.undo_entry));
+    take_events();
+    EXPECT_EQ(t.load_step_count, steps);
+    // 0 the step table, 1 to 3 the lists, then the steps.
+    const std::vector<std::string> now = step_pages_shown();
+    for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_TRUE(now[i] == pages[i]) << "shown " << i;
+    EXPECT_TRUE(saved_bytes(folder / "zurueck.qvd") == opened);
   }
 }
 
