@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
       all = true;
     } else if (a == "--tries") {
       tries = std::stoi(value());
+    } else if (a == "--only") {
+      limits.only = value();
     } else if (a == "--ignore") {
       limits.ignore.push_back(value());
     } else if (a == "--replay") {
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
       print_fault("the replayed steps", *o.fault, o.steps, list.size());
       return 1;
     }
+    std::cout << seq::describe(o.steps);
     std::cout << "sequences: 1 walks, " << o.steps_run << " steps, 0 faults\n";
     return 0;
   }
@@ -137,7 +140,9 @@ int main(int argc, char** argv) {
     if (o.fault->invariant != "I6") only.only = o.fault->invariant;
     const seq::Outcome again = seq::replay(shortest, only);
     const seq::Fault shown = again.fault ? *again.fault : *o.fault;
-    print_fault("the walk of seed " + std::to_string(seed), shown, shortest, o.steps.size());
+    // The boxes as the shortened walk met them.
+    print_fault("the walk of seed " + std::to_string(seed), shown, again.fault ? again.steps : shortest,
+                o.steps.size());
     if (!all) break;
   }
   std::cout << "sequences: " << walked << " walks, " << stepped << " steps, " << faults << " faults\n";

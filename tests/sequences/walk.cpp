@@ -44,6 +44,8 @@
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/main_window/method_page_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
 #include "task/task_commands.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
@@ -671,7 +673,10 @@ Role role_of(const Step& s) {
       break;
   }
   const int32_t w = s.widget;
-  if (w == m.calculate_entry || w == t.calculate_button) return Role::calculate;
+  // the calculation and the input test write the report
+  if (w == m.calculate_entry || w == t.calculate_button || w == m.check_input_entry || w == t.check_button ||
+      w == calculation_page_widgets.start_button)
+    return Role::calculate;
   if (w == m.save_entry || w == t.save_button || w == m.save_as_entry || w == t.save_as_button) return Role::save;
   if (w == m.new_task_entry || w == m.open_task_entry || w == m.delete_task_entry || w == t.new_task_button ||
       w == t.open_task_button || w == t.delete_task_button)
@@ -713,6 +718,17 @@ class Walker {
     if (done && !take_events()) return fail(index, "I6", "the dispatch does not end (more than 5000 callbacks)");
     alarm(0);
     for (const std::string& b : responder_.seen) report("B " + b);
+    // KOLVANE_SEQUENCE_SHOW=handle: that table's cells after every step.
+    if (const char* shown_table = std::getenv("KOLVANE_SEQUENCE_SHOW"))
+      if (const gui::Widget* t = widget(std::string(shown_table) == "listen" ? lists_page_widgets.profile_levels_table
+                                                                             : std::atoi(shown_table))) {
+        std::string cells;
+        for (int32_t r = 1; r <= t->table.rows; ++r) {
+          cells += " |";
+          for (int32_t c = 1; c <= t->table.columns; ++c) cells += " " + gui::cell_text(t->handle, c, r);
+        }
+        report("B table " + std::to_string(t->handle) + cells);
+      }
     if (!done) return true;
     return check_all(s, index, before);
   }
@@ -793,6 +809,7 @@ class Walker {
 
   bool check_all(const Step& s, std::size_t index, const Before& before) {
     if (!started_) return fail(index, "I6", "the program did not start");
+    if (wanted(limits_, "I1") && !check_typed(s, index)) return false;
     const fs::path task = task_host_path();
     const Role role = role_of(s);
     const std::string now = task.empty() ? std::string() : memory_bytes();
@@ -864,10 +881,18 @@ class Walker {
 
     // I3: a task not marked as changed is its file.
     if (wanted(limits_, "I3") && program_state.input_modified == 0 && baseline_ && baseline_task_ == task &&
-        now != *baseline_)
-      return fail(index, "I3",
-                  "the task is not marked as changed, but differs from its file (" + fields_against(*baseline_) +
-                      "): " + where_they_differ(*baseline_, now));
+        now != *baseline_) {
+      const std::string fields = fields_against(*baseline_);
+      // The export dialog's settings go into the task without marking it,
+      // by design; anything else does not.
+      bool export_only = !fields.empty();
+      std::istringstream names(fields);
+      for (std::string f; names >> f;) export_only = export_only && f.rfind("export_", 0) == 0;
+      if (!export_only)
+        return fail(index, "I3",
+                    "the task is not marked as changed, but differs from its file (" + fields + "): " +
+                        where_they_differ(*baseline_, now));
+    }
 
     // I1: a full reading of the window records nothing and changes nothing.
     if (wanted(limits_, "I1")) {
@@ -959,6 +984,79 @@ class Walker {
   bool refused_open() const {
     for (const std::string& b : responder_.seen)
       if (b.find("beschädigt") != std::string::npos) return true;
+    return false;
+  }
+
+  // The numbers typed into cells since, each as its cell took it.
+  struct Typed {
+    int32_t table, column, row;
+    double value;
+    std::string step;
+  };
+  std::vector<Typed> typed_;
+
+  // A typed number stays in its cell while the user types elsewhere, picks
+  // entries or pages; the commands that move or restore cells forget them.
+  bool check_typed(const Step& s, std::size_t index) {
+    // The method page's level convention and ground elevation show every
+    // level anew.
+    const bool keeps = (s.act == Act::cell || s.act == Act::value || s.act == Act::text || s.act == Act::choose ||
+                        s.act == Act::page || s.act == Act::mark || (s.act == Act::shortcut && s.column == 3)) &&
+                       !is_under(s.widget, input_notebook_widgets.method_page) &&
+                       !is_under(s.widget, graphic_edit_dialog_widgets.edit_window);
+    if (!keeps) {
+      typed_.clear();
+      return true;
+    }
+    for (Typed& t : typed_) {
+      if (s.act == Act::cell && s.widget == t.table) continue;
+      const gui::Widget* w = widget(t.table);
+      if (!w || t.column > w->table.columns || t.row > w->table.rows) continue;
+      const gui::Cell& c = w->table.cells[w->table.cell_index(t.column, t.row)];
+      double now = 0;
+      // Leaving a page checks it, and may repair what it holds: what it
+      // leaves is what stays from then on.
+      if (s.act == Act::page) {
+        if (number_in(c, now)) t.value = now;
+        continue;
+      }
+      if (number_in(c, now) && static_cast<float>(now) != static_cast<float>(t.value)) {
+        std::ostringstream o;
+        o << "a typed value was put back: \"" << t.step << "\" held " << t.value << ", now " << now;
+        return fail(index, "I1", o.str());
+      }
+    }
+    std::erase_if(typed_, [&](const Typed& t) { return s.act == Act::cell && t.table == s.widget; });
+    if (s.act == Act::cell)
+      if (const gui::Widget* w = widget(s.widget); w && w->kind == WidgetKind::value_array)
+        if (s.column <= w->table.columns && s.row <= w->table.rows) {
+          const gui::Cell& c = w->table.cells[w->table.cell_index(s.column, s.row)];
+          gui::Cell as_typed;
+          as_typed.text = s.text;
+          double typed = 0, held = 0;
+          if (number_in(as_typed, typed) && number_in(c, held) && static_cast<float>(held) == static_cast<float>(typed) &&
+              is_under(s.widget, input_notebook_widgets.input_notebook))
+            typed_.push_back({s.widget, s.column, s.row, typed, s.name});
+        }
+    return true;
+  }
+
+  // The number a cell holds, as the readers take it (a decimal comma too).
+  static bool number_in(const gui::Cell& c, double& v) {
+    if (c.numeric) {
+      v = c.value;
+      return true;
+    }
+    std::string text = c.text;
+    std::replace(text.begin(), text.end(), ',', '.');
+    char* end = nullptr;
+    v = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+  }
+
+  static bool is_under(int32_t h, int32_t root) {
+    for (const gui::Widget* w = widget(h); w; w = widget(w->parent))
+      if (w->handle == root) return true;
     return false;
   }
 
@@ -1070,6 +1168,15 @@ class Maker {
 
   // ---- texts to type
 
+  // The number as a user types it from what a cell shows: two decimals.
+  static std::string exact_text(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", v);
+    std::string t = buffer;
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+  }
+
   std::string number_text(double v) {
     std::ostringstream o;
     o.setf(std::ios::fixed);
@@ -1118,6 +1225,13 @@ class Maker {
         }
     if (pool.size() > 60) pool.resize(60);
     return pool;
+  }
+
+  static int32_t level_table_profile(int32_t table) {
+    const ProfilePageWidgets& pw = profile_page_widgets;
+    for (std::size_t p = 1; p < pw.level_table.size(); ++p)
+      if (pw.level_table[p] == table) return static_cast<int32_t>(p);
+    return 0;
   }
 
   // ---- the widgets a user can act on in a part of a window
@@ -1190,8 +1304,14 @@ class Maker {
             const gui::Cell& cell = t.cells[t.cell_index(c, r)];
             if (cell.numeric || !cell.text.empty()) used = r;
           }
+        int32_t used_columns = 0;
+        for (int32_t r = 1; r <= t.rows; ++r)
+          for (int32_t c = 1; c <= t.columns; ++c) {
+            const gui::Cell& cell = t.cells[t.cell_index(c, r)];
+            if (cell.numeric || !cell.text.empty()) used_columns = std::max(used_columns, c);
+          }
         s.row = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(std::min(t.rows, used + 2))));
-        s.column = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(t.columns)));
+        s.column = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(std::min(t.columns, used_columns + 1))));
         if (pick(100) < 12) {
           s.act = Act::mark;
           s.extent = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(std::min(2, t.columns - s.column + 1))));
@@ -1205,6 +1325,13 @@ class Maker {
           s.text = some_name();
         else
           s.text = some_number(cell.numeric ? cell.value : 0.0, pool_of(h));
+        // A level typed as the number the task holds for that row: with
+        // levels shown as elevations, the old depth typed as the new elevation.
+        if (const int32_t profile = level_table_profile(h); profile > 0 && pick(10) < 3) {
+          const int32_t k = s.row == 1 ? 0 : s.row - 3;
+          if (k >= 0 && k <= task_model.layer_count)
+            s.text = exact_text(task_model.profile_level[static_cast<std::size_t>(profile)][static_cast<std::size_t>(k)]);
+        }
         s.name = at + ": Zelle " + std::to_string(s.row) + "," + std::to_string(s.column) + " = '" + s.text + "'";
         break;
       }
