@@ -6,10 +6,12 @@
 //                  [--tries T] [--ignore TEXT] [--replay FILE]
 //
 // Without --seed the walks take new seeds (printed). --minutes bounds the
-// time of the run, --walks the number of walks (default: 1 with --seed,
-// else as many as --minutes allows, or 10). --all goes on after a fault.
+// time of the run, --walks the number of walks (default: one for each
+// --seed, else as many as --minutes allows, or 10; more walks than seeds
+// take the seeds after the last one named). --all goes on after a fault,
+// with the next walk. --only I3 makes only that check.
 // --ignore TEXT passes over the faults whose text holds TEXT (told, not
-// counted). --replay runs the steps of a file (one encoded step a line, as a fault
+// counted). --print shows every walk's steps. --replay runs the steps of a file (one encoded step a line, as a fault
 // prints them). Exit status 0 without faults, 1 with one.
 #include <chrono>
 #include <cstdint>
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   double minutes = 0;
   std::int64_t walks = -1;
   bool all = false;
+  bool print = false;
   std::int32_t tries = 150;
   std::string replay_file;
   seq::Limits limits;
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
       walks = std::stoll(value());
     } else if (a == "--all") {
       all = true;
+    } else if (a == "--print") {
+      print = true;
     } else if (a == "--tries") {
       tries = std::stoi(value());
     } else if (a == "--only") {
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
       replay_file = value();
     } else {
       std::cerr << "sequences: unknown option " << a
-                << " (known: --seed S, --steps N, --minutes M, --walks W, --all, --tries T, --replay FILE)\n";
+                << " (known: --seed S, --steps N, --minutes M, --walks W, --all, --print, --tries T, --only I, --ignore TEXT, --replay FILE)\n";
       return 2;
     }
   }
@@ -113,8 +118,10 @@ int main(int argc, char** argv) {
     if (minutes > 0 && std::chrono::steady_clock::now() - began > std::chrono::duration<double>(minutes * 60.0)) break;
     std::uint64_t seed = 0;
     if (fixed) {
-      if (static_cast<std::size_t>(w) >= seeds.size()) break;
-      seed = seeds[static_cast<std::size_t>(w)];
+      // More walks than seeds named: the seeds after the last one.
+      seed = static_cast<std::size_t>(w) < seeds.size()
+                 ? seeds[static_cast<std::size_t>(w)]
+                 : seeds.back() + static_cast<std::uint64_t>(w - static_cast<std::int64_t>(seeds.size()) + 1);
     } else {
       seed = (static_cast<std::uint64_t>(device()) << 32 | device()) % 1000000000ULL;
     }
@@ -124,6 +131,7 @@ int main(int argc, char** argv) {
     ++walked;
     stepped += o.steps_run;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - walk_began).count();
+    if (print) std::cout << seq::describe(o.steps);
     if (!o.fault) {
       std::cout << "sequences: seed " << seed << ": " << o.steps_run << " steps, no fault (" << static_cast<int>(seconds * 10) / 10.0
                 << " s)\n";

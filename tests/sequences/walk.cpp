@@ -25,6 +25,7 @@
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "editor/graphic_edit_dialog_widgets.h"
+#include "editor/graphic_editor_state.h"
 #include "forms/export_dialog_widgets.h"
 #include "forms/improvement_dialog_widgets.h"
 #include "forms/layer_page_widgets.h"
@@ -45,6 +46,8 @@
 #include "shell/main_window/method_page_widgets.h"
 #include "shell/main_window/texts_page_widgets.h"
 #include "shell/pages/calculation_page_widgets.h"
+#include "shell/pages/evaluation_page_widgets.h"
+#include "shell/pages/load_areas_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_commands.h"
 #include "task/task_data/task_model.h"
@@ -645,6 +648,14 @@ bool wanted(const Limits& limits, const char* invariant) {
   return limits.only.empty() || limits.only == invariant;
 }
 
+// The number a typed text gives, as the readers take it (a decimal comma too).
+bool number_in_text(std::string text, double& v) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  char* end = nullptr;
+  v = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
 // Steps by what they are to the input.
 enum class Role {
   input,      // may change the input
@@ -741,7 +752,29 @@ class Walker {
     fs::path task;
     FileState files;
     std::string bytes;  // the task in memory
+    bool editor = false;                // the graphic editor stood open
+    std::shared_ptr<const TaskModel> model;  // the task, while the editor stood open
   };
+
+  // The kinds of items the editor's snapshot keeps, with their counts and
+  // the task fields of their geometry.
+  struct Kind {
+    const char* name;
+    int32_t TaskModel::*count;
+    std::vector<std::string> fields;
+  };
+  static const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> k = {
+        {"Profile", &TaskModel::profile_count,
+         {"profile_level", "profile_gw_before", "profile_gw_after", "profile_x", "profile_y"}},
+        {"Rechteckflächen", &TaskModel::rect_area_count, {"rect_corner_x", "rect_corner_y"}},
+        {"Kreisflächen", &TaskModel::circ_area_count, {"circ_center_x", "circ_center_y", "circ_level", "circ_radius"}},
+        {"Berechnungspunkte", &TaskModel::point_count, {"point_x", "point_y"}},
+        {"Schnitte parallel zu x", &TaskModel::section_x_count, {"section_x_coord"}},
+        {"Schnitte parallel zu y", &TaskModel::section_y_count, {"section_y_coord"}},
+    };
+    return k;
+  }
 
   void start(const Step& s) {
     std::vector<std::string> arguments;
@@ -802,7 +835,59 @@ class Walker {
     b.task = task_host_path();
     b.files = project_files();
     if (!b.task.empty()) b.bytes = memory_bytes();
+    b.editor = shown(graphic_edit_dialog_widgets.edit_window);
+    if (b.editor) b.model = std::make_shared<const TaskModel>(task_model);
     return b;
+  }
+
+  // The kinds whose items the pages inserted or deleted (their count
+  // changed) since the editor's last snapshot, while it stood open.
+  std::set<std::string> renumbered_;
+  std::int32_t seen_snapshot_serial_ = -1;
+
+  void follow_the_snapshot(const Before& before) {
+    if (!shown(graphic_edit_dialog_widgets.edit_window)) {
+      renumbered_.clear();
+      seen_snapshot_serial_ = -1;
+      return;
+    }
+    const EditSnapshot& e = edit_snapshot;
+    const EditSnapshot::Counts& c = e.snap_counts;
+    const std::vector<int32_t> at_snapshot = {c.profiles, c.rects, c.circles, c.points, c.sections_x, c.sections_y};
+    // A snapshot taken anew: the changes since count, those before not.
+    const bool retaken = !before.editor || !before.model || e.snap_undo_serial != seen_snapshot_serial_;
+    if (retaken) renumbered_.clear();
+    seen_snapshot_serial_ = e.snap_undo_serial;
+    for (std::size_t k = 0; k < kinds().size(); ++k) {
+      const int32_t now = task_model.*kinds()[k].count;
+      const bool changed = retaken ? now != at_snapshot[k] : now != (*before.model).*kinds()[k].count;
+      if (changed) renumbered_.insert(kinds()[k].name);
+    }
+  }
+
+  // I7: the editor's "abbrechen" takes back what the editor did. When the
+  // editor changed nothing since its snapshot and the pages inserted or
+  // deleted items of a kind, the snapshot's items are no longer those of
+  // their numbers: the items of that kind stay as the pages left them.
+  bool check_cancel(const Step& s, std::size_t index, const Before& before) {
+    const GraphicEditDialogWidgets& ge = graphic_edit_dialog_widgets;
+    const bool cancel = (s.act == Act::click && s.widget == ge.edit_cancel_button) ||
+                        (s.act == Act::close && s.widget == ge.edit_window);
+    if (!cancel || !before.editor || !before.model || shown(ge.edit_window) || renumbered_.empty()) return true;
+    if (!edit_snapshot.snap_editor_serials.empty()) return true;
+    const std::string differ = task_difference::fields_that_differ(*before.model, task_model);
+    std::set<std::string> fields;
+    std::istringstream names(differ);
+    for (std::string f; names >> f;) fields.insert(f);
+    for (const Kind& k : kinds()) {
+      if (!renumbered_.contains(k.name)) continue;
+      for (const std::string& f : k.fields)
+        if (fields.contains(f))
+          return fail(index, "I7",
+                      std::string("\"abbrechen\" wrote the snapshot back by number onto ") + k.name +
+                          " that the pages inserted or deleted meanwhile (" + differ + ")");
+    }
+    return true;
   }
 
   bool task_open() const { return !task_paths.task_path.empty(); }
@@ -810,6 +895,8 @@ class Walker {
   bool check_all(const Step& s, std::size_t index, const Before& before) {
     if (!started_) return fail(index, "I6", "the program did not start");
     if (wanted(limits_, "I1") && !check_typed(s, index)) return false;
+    if (wanted(limits_, "I7") && !check_cancel(s, index, before)) return false;
+    follow_the_snapshot(before);
     const fs::path task = task_host_path();
     const Role role = role_of(s);
     const std::string now = task.empty() ? std::string() : memory_bytes();
@@ -1047,11 +1134,7 @@ class Walker {
       v = c.value;
       return true;
     }
-    std::string text = c.text;
-    std::replace(text.begin(), text.end(), ',', '.');
-    char* end = nullptr;
-    v = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    return number_in_text(c.text, v);
   }
 
   static bool is_under(int32_t h, int32_t root) {
@@ -1073,7 +1156,7 @@ class Walker {
 
 class Maker {
  public:
-  explicit Maker(std::uint64_t seed) : rng_(seed) {}
+  explicit Maker(std::uint64_t seed) : rng_(seed) { new_phase(); }
 
   Step start() {
     Step s;
@@ -1084,6 +1167,7 @@ class Maker {
   }
 
   Step next() {
+    if (--phase_left_ <= 0) new_phase();
     for (int tries = 0; tries < 50; ++tries) {
       Step s = any();
       if (s.widget != 0 || s.act == Act::shortcut) {
@@ -1102,10 +1186,53 @@ class Maker {
     return v[pick(static_cast<std::uint32_t>(v.size()))];
   }
 
+  // What the user is after for a while: the walk goes in phases, each of
+  // a mood the seed draws. A mood only weights the steps; any step may
+  // still come.
+  enum class Mood {
+    plain,          // every step alike
+    editing_pages,  // the graphic editor open, rows inserted, deleted and filled on the pages
+    elevations,     // levels shown as elevations, typed on the profile pages and on "Listen"
+  };
+
+  void new_phase() {
+    const std::uint32_t r = pick(100);
+    mood_ = r < 40 ? Mood::plain : (r < 70 ? Mood::editing_pages : Mood::elevations);
+    phase_left_ = 30 + static_cast<int32_t>(pick(50));
+    last_profile_ = 0;
+    page_edits_ = 0;
+    edit_table_ = 0;
+  }
+
   Step any() {
     const GraphicEditDialogWidgets& ge = graphic_edit_dialog_widgets;
     const std::uint32_t r = pick(100);
-    if (shown(ge.edit_window) && r < 40) return editor_step();
+    const bool task = !task_paths.task_path.empty();
+    const bool editor = shown(ge.edit_window);
+    if (!editor) {
+      page_edits_ = 0;
+      saved_in_editor_ = false;
+    }
+    if (mood_ == Mood::editing_pages && task && !any_dialog_shown()) {
+      if (!editor && r < 15) return menu(main_menu_widgets.edit_graphic_entry);
+      // A save while the editor's changes stand, to be taken back after.
+      if (editor && saved_in_editor_ && r >= 82 && r < 97) {
+        Step s;
+        s.act = pick(4) == 0 ? Act::close : Act::click;
+        s.widget = s.act == Act::close ? ge.edit_window : ge.edit_cancel_button;
+        s.name = s.act == Act::close ? "Graphik: Fenster schließen" : "Graphik: abbrechen";
+        return s;
+      }
+      if (editor && (page_edits_ > 0 || !edit_snapshot.snap_editor_serials.empty()) && r >= 75 && r < 82) {
+        saved_in_editor_ = true;
+        return menu(pick(3) == 0 ? main_menu_widgets.save_as_entry : main_menu_widgets.save_entry);
+      }
+      if (editor && r >= 15 && r < 75)
+        if (Step s = page_edit_step(); s.widget != 0) return s;
+    }
+    if (mood_ == Mood::elevations && task && !editor && !any_dialog_shown() && r < 50)
+      if (Step s = elevation_step(); s.widget != 0) return s;
+    if (editor && r < (mood_ == Mood::editing_pages ? 15u : 40u)) return editor_step();
     if (shown(export_dialog_widgets.dialog) && r < 55) return in_window(export_dialog_widgets.dialog, "Export");
     for (const int32_t d : {rect_improvement_dialog_widgets.improvement_dialog,
                             circ_improvement_dialog_widgets.improvement_dialog})
@@ -1425,6 +1552,213 @@ class Maker {
     return s;
   }
 
+  // ---- steps with a purpose
+
+  static bool any_dialog_shown() {
+    for (const int32_t d : {export_dialog_widgets.dialog, rect_improvement_dialog_widgets.improvement_dialog,
+                            circ_improvement_dialog_widgets.improvement_dialog,
+                            parallel_shift_dialog_widgets.shift_dialog, recent_tasks_dialog_widgets.dialog})
+      if (shown(d)) return true;
+    return false;
+  }
+
+  // The tab page a widget lies on, next below the tab box `box`.
+  static int32_t page_under(int32_t h, int32_t box) {
+    for (const gui::Widget* w = widget(h); w; w = widget(w->parent))
+      if (w->parent == box) return w->handle;
+    return 0;
+  }
+
+  // The tab chosen next on the way to the page (the outermost one not in
+  // front); no step when the page is in front.
+  static Step to_page(int32_t page) {
+    int32_t target = 0;
+    for (const gui::Widget* w = widget(page); w; w = widget(w->parent)) {
+      const gui::Widget* up = widget(w->parent);
+      if (up && up->kind == WidgetKind::tab_box && up->chosen_page != w->handle) target = w->handle;
+    }
+    Step s;
+    const gui::Widget* t = widget(target);
+    if (!t || t->status < status_active) return s;
+    s.act = Act::page;
+    s.widget = target;
+    s.name = where(target) + " gewählt";
+    return s;
+  }
+
+  static Step cell_step(int32_t table, int32_t column, int32_t row, const std::string& text) {
+    Step s;
+    s.act = Act::cell;
+    s.widget = table;
+    s.column = column;
+    s.row = row;
+    s.text = text;
+    s.name = where(table) + ": Zelle " + std::to_string(row) + "," + std::to_string(column) + " = '" + text + "'";
+    return s;
+  }
+
+  static bool filled(const gui::Cell& c) { return c.numeric || !c.text.empty(); }
+
+  // Levels as elevations: the convention and the ground elevation set on
+  // "Verfahren", then levels typed on the profile pages (often a row's old
+  // depth) and the same profile's column edited on "Listen".
+  Step elevation_step() {
+    const MethodPageWidgets& mp = method_page_widgets;
+    const TaskModel& t = task_model;
+    if (t.z_mode != 2 || t.ground_elevation == 0) {
+      if (Step s = to_page(input_notebook_widgets.method_page); s.widget != 0) return s;
+      if (t.z_mode != 2) {
+        const gui::Widget* combo = widget(mp.z_mode_combo);
+        if (!combo || combo->entries.size() < 3 || !gui::is_reachable(mp.z_mode_combo)) return {};
+        Step s;
+        s.act = Act::choose;
+        s.widget = mp.z_mode_combo;
+        s.column = 2;
+        s.name = where(s.widget) + ": \"" + label(s.widget) + "\" wählen: " + plain(combo->entries[2]);
+        return s;
+      }
+      if (!gui::is_reachable(mp.ground_elevation_entry)) return {};
+      Step s = act_on(mp.ground_elevation_entry);
+      s.text = number_text(10.0 + static_cast<double>(pick(900)) / 10.0);
+      s.name = where(s.widget) + ": \"" + label(s.widget) + "\" = '" + s.text + "'";
+      return s;
+    }
+    const ProfilePageWidgets& pw = profile_page_widgets;
+    if (last_profile_ == 0 || last_profile_ > t.profile_count || pick(3) == 0) {
+      if (t.profile_count < 1) return {};
+      const int32_t p = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(std::min(t.profile_count, 
+                                                 static_cast<int32_t>(pw.level_table.size()) - 1))));
+      const int32_t table = pw.level_table[static_cast<std::size_t>(p)];
+      if (Step s = to_page(page_under(table, pw.profile_tab_box)); s.widget != 0) return s;
+      if (Step s = to_page(table); s.widget != 0) return s;
+      const gui::Widget* w = widget(table);
+      if (!w || !gui::is_reachable(table)) return {};
+      // row 1 the ground, row 3 + k the bottom of layer k
+      std::vector<int32_t> rows = {1};
+      for (int32_t k = 1; k <= t.layer_count && 3 + k <= w->table.rows; ++k) rows.push_back(3 + k);
+      const int32_t row = one_of(rows);
+      const int32_t k = row == 1 ? 0 : row - 3;
+      const int32_t column = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(std::max(1, w->table.columns))));
+      last_profile_ = p;
+      const std::string text =
+          pick(10) < 7 ? exact_text(t.profile_level[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)])
+                       : some_number(0.0, pool_of(table));
+      return cell_step(table, std::min(column, w->table.columns), row, text);
+    }
+    const int32_t table = lists_page_widgets.profile_levels_table;
+    if (Step s = to_page(input_notebook_widgets.lists_page); s.widget != 0) return s;
+    const gui::Widget* w = widget(table);
+    if (!w || !gui::is_reachable(table) || last_profile_ > w->table.columns) return {};
+    const int32_t row = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(std::max(1, w->table.rows))));
+    const gui::Cell& cell = w->table.cells[w->table.cell_index(last_profile_, row)];
+    const Step s = cell_step(table, last_profile_, row, some_number(cell.numeric ? cell.value : 0.0, pool_of(table)));
+    if (pick(2) == 0) last_profile_ = 0;
+    return s;
+  }
+
+  // While the graphic editor stands open: the tables of the items it
+  // edits, rows inserted, deleted and filled on their pages, and now and
+  // then "abbrechen".
+  Step page_edit_step() {
+    const LoadAreasPageWidgets& la = load_areas_page_widgets;
+    const EvaluationPageWidgets& ev = evaluation_page_widgets;
+    struct Rows {
+      int32_t table, insert, remove;
+    };
+    const std::vector<std::pair<Rows, int>> kinds = {
+        {{la.rect_area_table, la.insert_rect_area_button, la.delete_rect_area_button}, 5},
+        {{la.circ_area_table, la.insert_circ_area_button, la.delete_circ_area_button}, 2},
+        {{ev.point_table, ev.insert_point_button, ev.delete_point_button}, 2},
+        {{ev.section_x_table, ev.insert_section_x_button, ev.delete_section_x_button}, 1},
+        {{ev.section_y_table, ev.insert_section_y_button, ev.delete_section_y_button}, 1},
+    };
+    if (edit_table_ == 0 || pick(20) == 0) {
+      int total = 0;
+      for (const auto& [k, w] : kinds) total += w;
+      int r = static_cast<int>(pick(static_cast<std::uint32_t>(total)));
+      for (const auto& [k, w] : kinds) {
+        if (r < w) {
+          edit_table_ = k.table;
+          break;
+        }
+        r -= w;
+      }
+    }
+    Rows rows{};
+    for (const auto& [k, w] : kinds)
+      if (k.table == edit_table_) rows = k;
+    if (page_edits_ >= 2 && pick(100) < 10) {
+      Step s;
+      s.act = Act::click;
+      s.widget = graphic_edit_dialog_widgets.edit_cancel_button;
+      s.name = "Graphik: abbrechen";
+      return s;
+    }
+    if (Step s = to_page(rows.table); s.widget != 0) return s;
+    const gui::Widget* w = widget(rows.table);
+    if (!w || !gui::is_reachable(rows.table) || w->table.rows < 1 || w->table.columns < 1) return {};
+    const gui::Table& t = w->table;
+    int32_t used = 0;
+    for (int32_t r = 1; r <= t.rows; ++r)
+      for (int32_t c = 1; c <= t.columns; ++c)
+        if (filled(t.cells[t.cell_index(c, r)])) used = r;
+    const std::uint32_t r = pick(100);
+    ++page_edits_;
+    if (r < 20 && used > 0) {
+      Step s;
+      s.act = Act::mark;
+      s.widget = rows.table;
+      s.row = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(used)));
+      s.column = 1;
+      s.extent = 1;
+      s.x0 = 1;
+      s.name = where(rows.table) + ": Zellen " + std::to_string(s.row) + ",1 markiert";
+      return s;
+    }
+    if (r < 45) {
+      Step s;
+      s.act = Act::click;
+      s.widget = pick(2) == 0 ? rows.insert : rows.remove;
+      s.name = where(s.widget) + ": \"" + label(s.widget) + "\"";
+      return s;
+    }
+    if (r < 60 && used > 0) {
+      // an item that was there before changed
+      const int32_t row = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(used)));
+      const int32_t column = 1 + static_cast<int32_t>(pick(static_cast<std::uint32_t>(t.columns)));
+      const gui::Cell& c = t.cells[t.cell_index(column, row)];
+      if (c.numeric) return cell_step(rows.table, column, row, number_text(c.value + 1.0 + static_cast<double>(pick(5))));
+    }
+    // The first row with an empty cell among the used ones, else the next
+    // row: its first empty cell, from a full row moved aside.
+    int32_t row = 0;
+    for (int32_t q = 1; q <= used && row == 0; ++q)
+      for (int32_t c = 1; c <= t.columns; ++c)
+        if (!filled(t.cells[t.cell_index(c, q)])) row = q;
+    if (row == 0) row = std::min(used + 1, t.rows);
+    int32_t column = 1;
+    while (column < t.columns && filled(t.cells[t.cell_index(column, row)])) ++column;
+    int32_t model = 0;
+    for (int32_t q = 1; q <= used && model == 0; ++q) {
+      bool full = q != row;
+      for (int32_t c = 1; c <= t.columns && full; ++c) full = filled(t.cells[t.cell_index(c, q)]);
+      if (full) model = q;
+    }
+    std::string text;
+    if (model == 0) {
+      text = number_text(static_cast<double>(1 + pick(20)));
+    } else {
+      const gui::Cell& from = t.cells[t.cell_index(column, model)];
+      // the x coordinates moved aside (a rectangle's corners 1, 2 and 4),
+      // the rest as in the full row
+      const bool x = rows.table == la.rect_area_table ? column % 2 == 1 && column <= 5 : column == 1;
+      if (from.numeric) text = exact_text(from.value + (x ? 40.0 + 10.0 * row : 0.0));
+      else if (double v = 0; x && number_in_text(from.text, v)) text = exact_text(v + 40.0 + 10.0 * row);
+      else text = from.text;
+    }
+    return cell_step(rows.table, column, row, text);
+  }
+
   // ---- the graphic editor
 
   std::vector<std::pair<float, float>> world_points() {
@@ -1511,6 +1845,12 @@ class Maker {
   }
 
   std::mt19937_64 rng_;
+  Mood mood_ = Mood::plain;
+  int32_t phase_left_ = 0;
+  int32_t last_profile_ = 0;  // the profile whose level was typed last
+  int32_t page_edits_ = 0;    // page steps since the editor opened
+  int32_t edit_table_ = 0;    // the table those steps work on
+  bool saved_in_editor_ = false;  // saved while the editor stood open
 };
 
 // ---------------------------------------------------------------- processes of their own

@@ -45,7 +45,9 @@ std::string encode(const Step& step);
 bool decode(const std::string& line, Step& step);
 
 struct Fault {
-  std::string invariant;  // "I1" .. "I6"
+  // "I1" .. "I6"; "I7": the graphic editor's "abbrechen" leaves the items
+  // the pages inserted or deleted meanwhile as the pages left them
+  std::string invariant;
   std::string detail;
   std::size_t at = 0;     // index of the step after which it was seen
 };
