@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
+#include "common/rtf_launch.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
 #include "kit/codepage.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr std::string_view footer_template = "c:\\ProgramData\\Kolvane\\kolfoot.rtf";
+constexpr std::string_view footer_template_name = "kolfoot.rtf";
 
 // Kept from one use of the command to the next.
 BrowserText browser_name;
@@ -32,10 +34,15 @@ BrowserText browser_folder;
 FilterText browser_filter;
 
 // Lines 1 to 25 of the template become the footer lines; lines beyond the
-// count keep what they held. A missing template ends the program.
+// count keep what they held. On a user's first run the data folder has no
+// template yet: the program folder's is copied in, as for a report, so that
+// the user edits the one new tasks take. Where the copy cannot be made the
+// program folder's is read; only without either the program ends.
 void read_footer_template() {
   std::ifstream in;
-  if (!kit::open_stream(in, footer_template)) {
+  provide_report_template(footer_template, footer_template_name);
+  if (!kit::open_stream(in, footer_template) &&
+      !kit::open_stream(in, program_settings.prog_root.str() + std::string(footer_template_name))) {
     const std::string text = "Die Datei  " + std::string(footer_template) +
                              " kann nicht gelesen werden oder ist nicht vorhanden";
     throw FatalError("Fehler mit Datei", kit::cp1252_to_utf8(text));

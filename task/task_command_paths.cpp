@@ -10,6 +10,7 @@
 #include "kit/gui/gui_kit.h"
 #include "kit/system/files.h"
 #include "shell/shell_actions.h"
+#include "task/task_file.h"
 
 namespace {
 constexpr std::size_t status_text_length = 255;
@@ -75,5 +76,10 @@ void end_former_task(FormerTask former) {
   edit_button_state = EditButtonState{};
   ps.selected_item = 0;
   ps.dialog_state = 0;
-  if (former == FormerTask::replaced) ps.input_modified = 0;
+  if (former == FormerTask::replaced) {
+    ps.input_modified = 0;
+    // What the former task's file lacked is no concern of the task that
+    // takes its place; one read from a file that ends early says so anew.
+    forget_defaulted_sections();
+  }
 }

@@ -44,5 +44,6 @@ enum class FormerTask { replaced, file_deleted };
 // graphic editor without writing its snapshot back, the soil-improvement
 // dialogs, the export dialog), nothing of it is left to undo, to copy from
 // or to paste into, and no mark of it stays (the selection and the picture
-// variant, and the input state when the task is replaced).
+// variant, and, when the task is replaced, the input state and what its file
+// lacked).
 void end_former_task(FormerTask former);

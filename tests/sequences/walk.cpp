@@ -201,10 +201,6 @@ void make_folders() {
   for (const char* sub : {"shared", "config", "cwd", "check"}) fs::create_directories(f.root / sub);
   fs::create_directories(f.project);
   fs::copy_file(kit::program_folder() / "beispiel.qvd", f.project / "beispiel.qvd");
-  // The report templates, as the first calculation leaves them in the
-  // shared data folder.
-  for (const char* t : {"kolhead.rtf", "kolfoot.rtf", "kolhdr1.txt", "kolhdr2.txt", "kolhdr3.txt"})
-    fs::copy_file(kit::program_folder() / t, f.root / "shared" / t);
   fs::copy_file(fs::path(KOLVANE_SEQUENCE_FIXTURES) / "wohnanlage_saeulen.qvd", f.project / "andere.qvd");
   std::ofstream(f.project / "andere.rtf") << "{\\rtf1 Bericht der anderen Aufgabe\\par}";
   std::ofstream(f.project / "kaputt.qvd") << "Dies ist keine Aufgabe.\n";

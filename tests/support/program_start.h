@@ -19,6 +19,7 @@
 #include "task/task_data/recent_task_list.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
+#include "task/task_file.h"
 
 namespace test_env {
 
@@ -40,6 +41,8 @@ inline void start_program_blocks_afresh() {
   as_in_a_new_process(error_list);
   as_in_a_new_process(reported_messages);
   as_in_a_new_process(calc_work);
+  // No task was read yet, so none owes anything to the defaults.
+  forget_defaulted_sections();
   reset_program_end();
 }
 

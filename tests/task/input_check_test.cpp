@@ -25,6 +25,7 @@
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
+#include "tests/support/program_start.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -250,6 +251,8 @@ void build_sound_task() {
 class InputCheck : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The task is built by hand: nothing of a task an earlier test read.
+    test_env::start_program_blocks_afresh();
     load_settings();  // the program folder, where the message file lies
     program_state.output_device = 2;
   }

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/settings.h"
@@ -143,6 +145,73 @@ TEST_F(OpenTaskCommands, NewTaskAcknowledgedCopiesTheOpenTaskAsShownIntoTheNewFi
   read_task_file();
   EXPECT_EQ(task_model.profile_x[1], 12.5f);
   EXPECT_EQ(recent_task_list.recent_task_count, 0) << "the list stays as it was";
+}
+
+// A task read from a file that ended early (an older file) is told so in
+// every check and run of it. The task that takes its place through the
+// window owes nothing to that file, also a copy of it under a new name,
+// which holds every section: its check tells nothing of the former file.
+TEST_F(OpenTaskCommands, ATaskThatTakesThePlaceOfAnOlderFilesTaskIsNotToldOfIt) {
+  const MainMenuWidgets& m = main_menu_widgets;
+  const auto take_events = [] {
+    while (!gui::pending_callbacks().empty()) dispatch_callback(GMACTION(program_state.current_action));
+  };
+  const auto click = [&](std::int32_t widget) {
+    ASSERT_TRUE(gui::click(widget));
+    take_events();
+  };
+  // The warnings of a full check of the task, as the input test lists them.
+  const auto told_of_older_file = [&] {
+    click(m.check_input_entry);
+    for (std::int32_t i = 1; i <= error_list.error_count; ++i)
+      if (error_list.error_codes[i] == -5320) return true;
+    return false;
+  };
+  // The example task written whole, and cut before its last record.
+  open_saved_task("ganz.qvd");
+  std::string bytes;
+  ASSERT_TRUE(kit::read_whole_file(path_of("ganz.qvd"), bytes));
+  std::uint32_t last = 0;
+  std::memcpy(&last, bytes.data() + bytes.size() - 4, 4);
+  std::ofstream(folder / "kurz.qvd", std::ios::binary) << bytes.substr(0, bytes.size() - last - 8);
+  task_paths.task_path.clear();
+
+  const struct {
+    const char* name;
+    std::int32_t widget;
+    std::int32_t notice;  // the answer to "Daten speichern", 0 for none
+    const char* chosen;
+    const char* task;
+  } cases[] = {
+      {"Aufgabe neu, copy", m.new_task_entry, answer_ok, "kopie", "kopie.qvd"},
+      {"Aufgabe neu, example", m.new_task_entry, answer_cancel, "neu", "neu.qvd"},
+      {"Aufgabe modifizieren, a whole file", m.open_task_entry, 0, "ganz.qvd", "ganz.qvd"},
+      {"Aufgabe speichern unter", m.save_as_entry, 0, "anders", "anders.qvd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.task) != "ganz.qvd") fs::remove(folder / c.task);
+    program.responder.choose_file((folder / "kurz.qvd").string());
+    click(m.open_task_entry);
+    ASSERT_EQ(task_paths.task_path.str(), path_of("kurz.qvd"));
+    ASSERT_EQ(program.responder.boxes().back().title, "Aufgabendatei endete vorzeitig");
+    ASSERT_TRUE(told_of_older_file());
+
+    if (c.notice != 0) program.responder.answer(c.notice);
+    program.responder.choose_file((folder / c.chosen).string());
+    click(c.widget);
+    ASSERT_EQ(task_paths.task_path.str(), path_of(c.task));
+    EXPECT_FALSE(told_of_older_file());
+    EXPECT_EQ(program.responder.unused_answers(), 0u);
+  }
+  // The copy is written whole: read again, it is no older file.
+  const std::size_t boxes = program.responder.boxes().size();
+  program.responder.choose_file((folder / "kopie.qvd").string());
+  click(m.open_task_entry);
+  ASSERT_EQ(task_paths.task_path.str(), path_of("kopie.qvd"));
+  for (std::size_t i = boxes; i < program.responder.boxes().size(); ++i)
+    EXPECT_NE(program.responder.boxes()[i].title, "Aufgabendatei endete vorzeitig");
+  EXPECT_FALSE(told_of_older_file());
 }
 
 // A Poisson ratio of 0.5 typed on a layer page of E and nu is the check's
