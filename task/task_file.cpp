@@ -30,6 +30,7 @@
 #include "pictures/overview_plan.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "task/task_data/footer_lines.h"
+#include "task/task_data/layer_bottoms.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/area_improvement.h"
 #include "task/task_data/task_model.h"
@@ -165,10 +166,8 @@ void walk_profiles(Io& io) {
     for (int32_t k = 1; k <= t.layer_count; ++k) {
       io.record(level[k]);
       if constexpr (Io::reading) {
-        // A bottom must lie below the one above; both tests see the row
-        // above as already repaired, so the repair cascades downwards.
-        if (std::abs(level[k - 1] - level[k]) <= 0.0001f) level[k] = level[k - 1] + 0.001f;
-        if (level[k - 1] >= level[k]) level[k] = level[k - 1] + 0.001f;
+        // The row above is already repaired: the repair cascades downwards.
+        keep_bottom_below(level[k - 1], level[k]);
       }
     }
   }
