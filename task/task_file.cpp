@@ -330,19 +330,16 @@ template <typename Io>
 void walk_section_15(Io& io) {
   io.record(t.soil_improvement);
   io.record(t.improvement_text);
-  const auto switched_off = [] { return t.soil_improvement == 1; };
-  for_each_area([&](AreaImprovement area) {
-    io.record(area.improved);
-    if (Io::reading && switched_off()) area.improved = 1;
-  });
+  // Soil improvement switched off leaves the areas their fill and columns,
+  // as the window does, so that switching it on again finds them; what
+  // uses them asks whether it is on.
+  for_each_area([&](AreaImprovement area) { io.record(area.improved); });
   for_each_area([&](AreaImprovement area) {
     io.record(area.fill_present);
-    if (Io::reading && switched_off()) area.fill_present = 2;
     io.record(area.fill_top, area.fill_bottom);
     io.record(area.fill_unit_weight, area.fill_buoyant_weight);
     io.record(area.fill_modulus_load, area.fill_modulus_unload);
     io.record(area.column_count);
-    if (Io::reading && switched_off()) area.column_count = 0;
     io.record(area.column_top, area.column_bottom);
     io.begin();
     for (int32_t w = 0; w < area.widening_count; ++w) io.item(*area.widening[w]);
