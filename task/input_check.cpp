@@ -21,6 +21,7 @@
 #include "shell/pages/calculation_page_widgets.h"
 #include "shell/side_window.h"
 #include "task/input_check_run.h"
+#include "task/task_data/layer_bottoms.h"
 #include "task/task_data/task_model.h"
 #include "task/task_file.h"
 
@@ -39,8 +40,7 @@ PlanExtent compute_profile_extent() {
 
 namespace {
 
-constexpr float min_layer_thickness = 0.0001f;  // m; a thinner layer is a fault ...
-constexpr float repaired_thickness = 0.001f;    // ... and becomes this thick
+constexpr float min_layer_thickness = 0.0001f;  // m; a thinner layer is a fault
 
 // Layer boundaries of each profile must descend; a boundary at or above the
 // one above it is moved just below it, in the task and in its profile table.
@@ -60,8 +60,7 @@ void check_profiles(const InputCheckRun& run) {
     }
     const std::int32_t table = profile_page_widgets.level_table[p];
     for (std::int32_t k = 1; k <= layers; ++k) {
-      if (level[k] - level[k - 1] <= min_layer_thickness) {
-        level[k] = level[k - 1] + repaired_thickness;
+      if (keep_bottom_below(level[k - 1], level[k])) {
         // The table shows levels as the user enters them (depths or elevations).
         GMSETCELLSETTING(table, 1, k + 3, static_cast<double>(convert_z_to_display(level[k])));
         GMDRAWWIDGET(table);

@@ -8,6 +8,7 @@
 #include "common/program_state/program_state.h"
 #include "common/rtf_launch.h"
 #include "common/settings.h"
+#include "common/text_dialogs.h"
 #include "common/text_utils.h"
 #include "kit/codepage.h"
 #include "kit/fatal_error.h"
@@ -15,10 +16,12 @@
 #include "kit/system/files.h"
 #include "input/transfer/input_transfer.h"
 #include "pictures/overview_plan.h"
+#include "shell/main_window/texts_page_widgets.h"
 #include "task/recent_tasks.h"
 #include "task/task_command_paths.h"
 #include "task/task_command_steps.h"
 #include "task/task_data/footer_lines.h"
+#include "task/task_data/project_texts.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_defaults.h"
 #include "task/task_file.h"
@@ -91,6 +94,12 @@ void start_example_task(const ExtensionText& extension, const ExtensionText& ext
   enable_task_widgets();
   end_former_task(FormerTask::replaced);
   reset_task_and_colour_scheme();
+  // An empty title is the folder's name when the file is read: the new
+  // task has it from the start, so that its file gives back what it holds.
+  std::int32_t title_length = static_cast<std::int32_t>(name_length);
+  fill_project_name_from_folder(project_texts.project_title, title_length);
+  GMSETTEXTSETTING(texts_page_widgets.project_title_entry, " ");
+  GMSETTEXTSETTING(texts_page_widgets.project_title_entry, project_texts.project_title.view());
   std::int32_t unused = 0;
   draw_overview_plan(unused);
   program_settings.program_roots[program_root_vaxo] = browser_folder;

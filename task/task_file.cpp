@@ -30,6 +30,7 @@
 #include "pictures/overview_plan.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "task/task_data/footer_lines.h"
+#include "task/task_data/layer_bottoms.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/area_improvement.h"
 #include "task/task_data/task_model.h"
@@ -165,10 +166,8 @@ void walk_profiles(Io& io) {
     for (int32_t k = 1; k <= t.layer_count; ++k) {
       io.record(level[k]);
       if constexpr (Io::reading) {
-        // A bottom must lie below the one above; both tests see the row
-        // above as already repaired, so the repair cascades downwards.
-        if (std::abs(level[k - 1] - level[k]) <= 0.0001f) level[k] = level[k - 1] + 0.001f;
-        if (level[k - 1] >= level[k]) level[k] = level[k - 1] + 0.001f;
+        // The row above is already repaired: the repair cascades downwards.
+        keep_bottom_below(level[k - 1], level[k]);
       }
     }
   }
@@ -331,19 +330,16 @@ template <typename Io>
 void walk_section_15(Io& io) {
   io.record(t.soil_improvement);
   io.record(t.improvement_text);
-  const auto switched_off = [] { return t.soil_improvement == 1; };
-  for_each_area([&](AreaImprovement area) {
-    io.record(area.improved);
-    if (Io::reading && switched_off()) area.improved = 1;
-  });
+  // Soil improvement switched off leaves the areas their fill and columns,
+  // as the window does, so that switching it on again finds them; what
+  // uses them asks whether it is on.
+  for_each_area([&](AreaImprovement area) { io.record(area.improved); });
   for_each_area([&](AreaImprovement area) {
     io.record(area.fill_present);
-    if (Io::reading && switched_off()) area.fill_present = 2;
     io.record(area.fill_top, area.fill_bottom);
     io.record(area.fill_unit_weight, area.fill_buoyant_weight);
     io.record(area.fill_modulus_load, area.fill_modulus_unload);
     io.record(area.column_count);
-    if (Io::reading && switched_off()) area.column_count = 0;
     io.record(area.column_top, area.column_bottom);
     io.begin();
     for (int32_t w = 0; w < area.widening_count; ++w) io.item(*area.widening[w]);

@@ -397,13 +397,16 @@ void show_improvement_dialog(std::int32_t area) {
   refresh_table_cell_states(column_tables);
   set_improvement_row_labels();
   GMDRAWWINDOW(dialog);
+  // Read back at once: what the reading repairs (a head at the base, the
+  // suggested edge share) is a change of the task like any other, marked
+  // and undoable, so that the file and the task never differ unmarked.
   const int32_t modified = program_state.input_modified;
   program_state.input_modified = 0;
   if (area > 0)
     read_rect_improvement_dialog(n);
   else
     read_circ_improvement_dialog(n);
-  program_state.input_modified = modified;
+  if (modified != 0 || program_state.input_modified == 0) program_state.input_modified = modified;
 }
 
 std::string improvement_dialog_title(std::int32_t area) {

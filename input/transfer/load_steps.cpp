@@ -54,8 +54,11 @@ void read_step_table() {
     t.load_step_count = s;
     show_step_title(s, kind);
   }
+  // A kind chosen in a row after the steps makes no step: neither its cell
+  // nor its combo keeps it.
   for (int32_t s = t.load_step_count + 1; s <= max_load_steps; ++s) {
     clear_grid_cell(table, 1, s);
+    GMSETLISTENTRY(cell_choice_widgets.step_kind_combos[s], list_choose, 0);
     show_step_title(s, 0);
   }
   GMDRAWWIDGET(load_steps_page_widgets.load_step_tabs, 0);

@@ -15,10 +15,12 @@
 #include "input/pages/soil_improvement_dialogs.h"
 #include "input/transfer/cell_contents.h"
 #include "input/transfer/layer_profile_pages.h"
+#include "input/transfer/level_cells.h"
 #include "input/transfer/overview_tables.h"
 #include "input/transfer/recorded_writes.h"
 #include "kit/gui/gui_kit.h"
 #include "shell/pages/lists_page_widgets.h"
+#include "task/task_data/layer_bottoms.h"
 #include "task/task_data/task_model.h"
 
 namespace {
@@ -321,6 +323,12 @@ void insert_soil_layer(std::int32_t& n) {
   for (int32_t i = max_layers; i > n; --i) copy_layer_slot(i - 1, i);
   record_layer_count();
   t.layer_count += 1;
+  // The copy's bottom meets the one it was copied from: it moves below, as
+  // the file's reader would move it, and so do the bottoms it then meets.
+  for (int32_t p = 1; p <= t.profile_count; ++p)
+    for (int32_t k = n + 1; k <= t.layer_count; ++k)
+      if (keep_bottom_below(t.profile_level[p][k - 1], t.profile_level[p][k]))
+        write_level_cell_recorded(profile_page_widgets.level_table[p], 1, level_table_row(k), t.profile_level[p][k]);
   if (t.layer_count + 1 <= max_layers) mark_free_page(layer_page_widgets.layer_page_panel[t.layer_count + 1]);
   finish_layer_change();
 }

@@ -484,19 +484,30 @@ TEST(TaskFileReader, RepairsLayerBottomsThatDoNotLieBelowTheOneAbove) {
   EXPECT_EQ(t.profile_level[1][3], 4.0f);
 }
 
-TEST(TaskFileReader, ImprovementOffReadsEveryAreaAsUnimproved) {
+// Soil improvement switched off, as the window leaves it: every area keeps
+// its fill and columns, so that switching it on again finds them.
+TEST(TaskFileReader, ImprovementOffKeepsEveryAreasFillAndColumns) {
   fill_task(3, 2, 1);
   t.soil_improvement = 1;
+  for (int32_t i = 1; i <= 3; ++i) {
+    t.rect_improved[i] = 2;
+    t.rect_fill_present[i] = 1;
+    t.rect_column_count[i] = 4 + i;
+    t.circ_improved[i] = 2;
+    t.circ_fill_present[i] = 1;
+    t.circ_column_count[i] = 1 + i;
+  }
   const auto path = task_file("aus.qvd");
   write_to(path);
   read_from(path);
+  EXPECT_EQ(t.soil_improvement, 1);
   for (int32_t i = 1; i <= 3; ++i) {
-    EXPECT_EQ(t.rect_improved[i], 1);
-    EXPECT_EQ(t.rect_fill_present[i], 2);
-    EXPECT_EQ(t.rect_column_count[i], 0);
-    EXPECT_EQ(t.circ_improved[i], 1);
-    EXPECT_EQ(t.circ_fill_present[i], 2);
-    EXPECT_EQ(t.circ_column_count[i], 0);
+    EXPECT_EQ(t.rect_improved[i], 2);
+    EXPECT_EQ(t.rect_fill_present[i], 1);
+    EXPECT_EQ(t.rect_column_count[i], 4 + i);
+    EXPECT_EQ(t.circ_improved[i], 2);
+    EXPECT_EQ(t.circ_fill_present[i], 1);
+    EXPECT_EQ(t.circ_column_count[i], 1 + i);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
+#include "numerics/ground_model.h"
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_paths.h"
@@ -310,7 +311,11 @@ TEST_F(LayerProfileHandler, TheLayerButtonsOfAPageInsertBeforeAndDeleteItsLayer)
   take_events();
   EXPECT_EQ(t.layer_count, 2);
   EXPECT_EQ(t.layer_name[2].trimmed(), "Sand");
-  EXPECT_EQ(t.profile_level[1][2], 20.0f);
+  // The copy's bottom lies 1 mm below the bottom it copies, where a file's
+  // reader puts bottoms that meet; the profile's page shows it.
+  EXPECT_EQ(t.profile_level[1][1], 20.0f);
+  EXPECT_EQ(t.profile_level[1][2], 20.0f + 0.001f);
+  EXPECT_NEAR(gui::cell_value(profile_page_widgets.level_table[1], 1, 5), convert_z_to_display(20.0f + 0.001f), 1e-4);
   ASSERT_TRUE(gui::type_text(layers.layer_name_entry[1], "Kies"));
   take_events();
   ASSERT_TRUE(gui::click(layers.delete_layer_button[2]));

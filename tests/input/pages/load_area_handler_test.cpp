@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "common/program_state/program_state.h"
 #include "forms/improvement_dialog_widgets.h"
 #include "input/transfer/input_transfer.h"
+#include "task/task_data/area_improvement.h"
+#include "tests/input/transfer/task_difference.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "tests/input/pages/load_area_fixture.h"
@@ -128,8 +131,24 @@ TEST_F(LoadAreaHandler, TheImprovementButtonNamesTheAreaOfTheRowAndShowsWhetherI
   }
 }
 
+// The areas' improvement as the dialogs write it back: the opening's
+// read-back finds nothing to change.
+void give_dialog_values(int32_t count) {
+  for (int32_t a = 1; a <= count; ++a) {
+    for (const AreaImprovement m : {area_improvement(a), area_improvement(-a)}) {
+      m.fill_present = 1;
+      m.improved = 2;
+      m.column_kind = 1;
+      m.overburden = 2;
+    }
+  }
+  int32_t mode = 0;
+  fill_input_widgets(mode);
+}
+
 TEST_F(LoadAreaHandler, TheImprovementButtonOpensTheDialogOfItsOwnTablesRowKeepingTheModifiedState) {
   give_areas(25);
+  give_dialog_values(25);
   struct Case {
     int32_t kind;
     int32_t row;
@@ -161,6 +180,28 @@ TEST_F(LoadAreaHandler, TheImprovementButtonOpensTheDialogOfItsOwnTablesRowKeepi
     EXPECT_EQ(shown().library_group, 0);
   }
   EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
+}
+
+// An area with values the dialog shows otherwise (a fill flag and a column
+// kind out of their lists, as a file from elsewhere may hold them): the
+// opening's read-back changes the task, which is then marked as changed.
+TEST_F(LoadAreaHandler, TheImprovementDialogOpenedOnValuesItRepairsMarksTheTask) {
+  give_areas(3);
+  for (const int32_t kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    const int32_t area = kind == 1 ? 2 : -2;
+    area_improvement(area).fill_present = 0;
+    area_improvement(area).column_kind = 7;
+    program_state.input_modified = 0;
+    const auto before = std::make_unique<TaskModel>(task_model);
+    ASSERT_TRUE(gui::select_cell(table(kind), 1, 2));
+    take_events();
+    ASSERT_TRUE(gui::click(improvement_button(kind)));
+    take_events();
+    ASSERT_TRUE(gui::find_widget(dialog(kind))->visible);
+    EXPECT_NE(task_difference::fields_that_differ(*before, task_model), "");
+    EXPECT_EQ(program_state.input_modified, 1);
+  }
 }
 
 TEST_F(LoadAreaHandler, TheImprovementButtonWithoutAnAreaInItsRowOnlyTellsSo) {

@@ -106,6 +106,18 @@ TEST_F(LoadStepHandler, AKindChosenInItsCellIsReadAtOnce) {
   EXPECT_EQ(kinds(), (std::vector<int32_t>{2}));
 }
 
+// A kind chosen two rows after the last step makes no step: its row shows
+// nothing, neither in the cell nor in the cell's list, as the task's file
+// will give it back.
+TEST_F(LoadStepHandler, AKindChosenAfterTheRowAfterTheStepsShowsNothing) {
+  leave_marks();
+  ASSERT_TRUE(gui::choose_entry(choices.step_kind_combos[3], 1));
+  take_events();
+  EXPECT_EQ(kinds(), (std::vector<int32_t>{2}));
+  EXPECT_EQ(gui::find_widget(choices.step_kind_combos[3])->chosen, 0);
+  EXPECT_EQ(gui::cell_text(steps_page.load_step_table, 1, 3), "");
+}
+
 // A step is chosen in the step table (0: none), then a cell of another
 // table, before the button. The kit keeps a chosen row, so the cases
 // without one come first.

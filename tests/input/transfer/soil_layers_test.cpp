@@ -233,10 +233,14 @@ TEST_F(LayerTable, AnInsertedLayerStartsAsACopyAndEverythingBelowMovesDown) {
     EXPECT_EQ(gui::held_value(pages().modulus_load_entry[k]), b.layer_modulus_load[from]);
     EXPECT_EQ(t.layer_stiffness_kind[k], b.layer_stiffness_kind[from]);
     EXPECT_EQ(gui::find_widget(pages().stiffness_kind_combo[k])->chosen, b.layer_stiffness_kind[from]);
+    // The copy's bottom would meet the one above it: it lies 1 mm below,
+    // as a file's reader would put it.
+    const float moved = k == 3 ? 0.001f : 0.0f;
     for (const int32_t p : {1, 2}) {
-      EXPECT_EQ(t.profile_level[p][k], b.profile_level[p][from]);
+      EXPECT_EQ(t.profile_level[p][k], b.profile_level[p][from] + moved);
       // The same elevations as before, one row further down.
-      EXPECT_EQ(gui::cell_value(profile_page_widgets.level_table[p], 1, 3 + k), 196.0 + p - 1 - 3 * (from - 1));
+      EXPECT_NEAR(gui::cell_value(profile_page_widgets.level_table[p], 1, 3 + k),
+                  196.0 + p - 1 - 3 * (from - 1) - moved, 1e-4);
     }
     EXPECT_EQ(t.rect_col_d[1][k], b.rect_col_d[1][from]);
     EXPECT_EQ(t.rect_col_poisson[1][k], b.rect_col_poisson[1][from]);
