@@ -323,7 +323,14 @@ constexpr int32_t last_section = 21;
 
 template <typename Io>
 void walk_section_14(Io& io) {
-  for (int32_t j = 1; j <= t.point_count; ++j) io.record(t.point_graphic_kind[j], t.point_load_step[j]);
+  for (int32_t j = 1; j <= t.point_count; ++j) {
+    io.record(t.point_graphic_kind[j], t.point_load_step[j]);
+    // Settlements at the ground surface alone have no course to draw: such
+    // a point has the graphic its page shows, whatever the file held.
+    if constexpr (Io::reading) {
+      if (t.point_result_kind[j] == 1) t.point_graphic_kind[j] = 1;
+    }
+  }
   io.record(t.graphic_large[6], t.graphic_scale[6]);
 }
 
