@@ -296,6 +296,10 @@ void walk_graphics(Io& io) {
   io.begin();
   for (int32_t g = 1; g <= 5; ++g) io.item(t.graphic_large[g]);
   io.end();
+  // Without isoline settings their picture is off, its large format too.
+  if constexpr (Io::reading) {
+    if (t.isoline_count == 0) t.graphic_large[4] = 2;
+  }
   io.begin();
   for (int32_t g = 1; g <= 5; ++g) io.item(t.graphic_scale[g]);
   io.end();

@@ -505,10 +505,12 @@ TEST(TaskFileReader, NoIsolinesOrSectionsSwitchesTheirPicturesOff) {
   t.isoline_count = 0;
   t.section_x_count = 0;
   t.output_flags[19] = 0;
+  t.graphic_large[4] = 1;
   const auto path = task_file("ohne.qvd");
   write_to(path);
   read_from(path);
   EXPECT_EQ(t.output_flags[14], 2);
+  EXPECT_EQ(t.graphic_large[4], 2);
   EXPECT_EQ(t.output_flags[15], 2);
   EXPECT_EQ(t.isoline_rect_areas[1][1], 0);
   EXPECT_EQ(program_state.colour_mode, 2);
