@@ -7,10 +7,17 @@
 
 #include "common/fortran_format.h"
 #include "common/program_state/program_state.h"
+#include "common/text_dialogs.h"
 #include "common/text_utils.h"
+#include "common/undo_buffer.h"
+#include "common/undo_readers.h"
 #include "input/transfer/input_transfer.h"
+#include "input/transfer/overview_tables.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/number_text.h"
+#include "shell/main_window/texts_page_widgets.h"
+#include "shell/pages/lists_page_widgets.h"
+#include "task/task_data/project_texts.h"
 
 namespace {
 
@@ -126,8 +133,33 @@ void paste_into_table(int32_t table, int32_t columns, int32_t rows, bool keep_em
     }
 }
 
+// What a paste, a cut or a clear wrote into the widget goes into the task
+// at once, recorded as typing there is: the widgets never show an input the
+// task does not hold. The project title, the description lines and the
+// tables of page "Listen", which the reading of the pages leaves to their
+// own events, are read as those events read them (the profile columns
+// written, from the active one on).
+void take_into_task(int32_t widget, int32_t columns) {
+  const TextsPageWidgets& texts = texts_page_widgets;
+  const ListsPageWidgets& lists = lists_page_widgets;
+  const auto is = [widget](int32_t handle) { return widget != 0 && widget == handle; };
+  // One undo takes the paste back, and nothing typed before it.
+  const int32_t before = undo_buffer.undo_serial_counter;
+  if (is(texts.project_title_entry)) {
+    read_text_entry_tracked(widget, project_texts.project_title, record_changes);
+  } else if (is(texts.description_array)) {
+    read_description_lines(widget);
+  } else if (is(lists.layer_names_table) || is(lists.layer_values_table) || is(lists.profile_levels_table)) {
+    const int32_t first = program_state.active_col;
+    read_overview_tables(first, is(lists.profile_levels_table) ? first + std::max(columns, 1) - 1 : first);
+  } else {
+    read_input_widgets();
+  }
+  group_entries_since(before);
+}
+
 // Empties the block of the active table, or the active text entry, then
-// takes every input widget back into the task data.
+// takes it into the task data.
 void clear_active_widget(int32_t first_column, int32_t first_row, int32_t columns, int32_t rows) {
   const int32_t widget = program_state.active_widget;
   if (widget != 0) {
@@ -135,7 +167,7 @@ void clear_active_widget(int32_t first_column, int32_t first_row, int32_t column
     if (kind == WidgetKind::value_array) clear_block(widget, first_column, first_row, columns, rows);
     if (kind == WidgetKind::text_entry) GMSETTEXTSETTING(widget, "");
   }
-  read_input_widgets();
+  take_into_task(widget, columns);
   if (widget != 0) GMDRAWWIDGET(widget, 0);
 }
 
@@ -172,6 +204,12 @@ void copy_selected_cells(int32_t& first_column, int32_t& first_row, int32_t& col
 void paste_selection(int32_t columns, int32_t rows) {
   const int32_t widget = program_state.active_widget;
   GMSETACTIVEWIDGET(widget);
+  // Nothing copied since the clipboard was emptied: nothing to paste, into
+  // an entry no more than into a table.
+  if (columns <= 0 || rows <= 0) {
+    GMDRAWWIDGET(widget, 0);
+    return;
+  }
   switch (kind_of(widget)) {
     case WidgetKind::value_array:
       if (columns > max_paste_extent || rows > max_paste_extent) {
@@ -195,8 +233,10 @@ void paste_selection(int32_t columns, int32_t rows) {
       break;
     }
     default:
-      break;
+      GMDRAWWIDGET(widget, 0);
+      return;
   }
+  take_into_task(widget, columns);
   GMDRAWWIDGET(widget, 0);
 }
 
@@ -214,7 +254,7 @@ void cut_selection(int32_t& columns, int32_t& rows) {
     if (kind == WidgetKind::value_array) clear_block(widget, first_column, first_row, columns, rows);
     if (kind == WidgetKind::text_entry) GMSETTEXTSETTING(widget, "");
   }
-  read_input_widgets();
+  take_into_task(widget, columns);
   GMDRAWWIDGET(widget, 0);
 }
 

@@ -105,9 +105,7 @@ void take_last_action() {
 
 }  // namespace
 
-void accept_general_text(int32_t table, int32_t help_entry, std::string_view help_key, int32_t picture_frame,
-                         int32_t picture_number, int32_t key_length) {
-  take_last_action();
+void read_description_lines(int32_t table) {
   for (int32_t i = 1; i <= max_description_lines; ++i) {
     auto& line = project_texts.description_lines[static_cast<std::size_t>(i)];
     read_text_cell_tracked(table, 1, i, line, record_changes);
@@ -121,6 +119,12 @@ void accept_general_text(int32_t table, int32_t help_entry, std::string_view hel
       line.assign(line.view().substr(0, description_input_length));
     }
   }
+}
+
+void accept_general_text(int32_t table, int32_t help_entry, std::string_view help_key, int32_t picture_frame,
+                         int32_t picture_number, int32_t key_length) {
+  take_last_action();
+  read_description_lines(table);
   show_text_page_help(help_entry, help_key, key_length, picture_frame, picture_number);
 }
 

@@ -9,9 +9,11 @@
 #include "common/fixed_text.h"
 #include "task/task_data/limits.h"
 
-// Takes the description table into the task's description lines (a line
-// longer than 66 characters is told and cut in the table), then shows the
-// help section, the help picture and the overview plan.
+// Takes the description table into the task's description lines, recorded
+// for undo; a line longer than 66 characters is told and cut in the table.
+void read_description_lines(std::int32_t table);
+// The same, then shows the help section, the help picture and the overview
+// plan.
 void accept_general_text(std::int32_t table, std::int32_t help_entry, std::string_view help_key,
                          std::int32_t picture_frame, std::int32_t picture_number, std::int32_t key_length);
 // Takes the title entry into the title, then help, picture and plan as above.

@@ -130,6 +130,16 @@ void begin_undo_group() {
 
 void end_undo_group() { undo_buffer.undo_group_open = 0; }
 
+void group_entries_since(int32_t after_serial) {
+  UndoBuffer& b = undo_buffer;
+  const int32_t group = ++b.undo_group_counter;
+  for (int32_t i = b.undo_count; i >= 1; --i) {
+    UndoEntry& e = b.undo_entries[static_cast<std::size_t>(i)];
+    if (e.undo_serial <= after_serial) break;
+    e.undo_group = group;
+  }
+}
+
 void end_undo_command() { undo_buffer.undo_command_lost = 0; }
 
 void empty_undo_buffer() {

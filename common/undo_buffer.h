@@ -64,6 +64,10 @@ inline UndoBuffer undo_buffer;
 void empty_undo_buffer();
 void begin_undo_group();
 void end_undo_group();
+// The entries recorded after serial `after_serial` become one group of
+// their own, so that one undo takes back all that one command recorded
+// through readers that open and close groups of their own.
+void group_entries_since(std::int32_t after_serial);
 // Appends one entry. old_text (kinds 3 and 4) is taken and saved up to 255
 // bytes; an empty one takes no saved text (the entry's number is then 0).
 // Nothing happens while pushes are suppressed

@@ -256,6 +256,7 @@ void build_example_task() {
   t.point_x[1] = 5.0f;
   t.point_y[1] = 5.0f;
   t.point_result_kind[1] = 1;
+  t.point_graphic_kind[1] = 1;
   t.point_x[2] = 45.0f;
   t.point_y[2] = 45.0f;
   t.point_result_kind[2] = 2;

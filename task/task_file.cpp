@@ -295,6 +295,10 @@ void walk_graphics(Io& io) {
   io.begin();
   for (int32_t g = 1; g <= 5; ++g) io.item(t.graphic_large[g]);
   io.end();
+  // Without isoline settings their picture is off, its large format too.
+  if constexpr (Io::reading) {
+    if (t.isoline_count == 0) t.graphic_large[4] = 2;
+  }
   io.begin();
   for (int32_t g = 1; g <= 5; ++g) io.item(t.graphic_scale[g]);
   io.end();
@@ -322,7 +326,14 @@ constexpr int32_t last_section = 21;
 
 template <typename Io>
 void walk_section_14(Io& io) {
-  for (int32_t j = 1; j <= t.point_count; ++j) io.record(t.point_graphic_kind[j], t.point_load_step[j]);
+  for (int32_t j = 1; j <= t.point_count; ++j) {
+    io.record(t.point_graphic_kind[j], t.point_load_step[j]);
+    // Settlements at the ground surface alone have no course to draw: such
+    // a point has the graphic its page shows, whatever the file held.
+    if constexpr (Io::reading) {
+      if (t.point_result_kind[j] == 1) t.point_graphic_kind[j] = 1;
+    }
+  }
   io.record(t.graphic_large[6], t.graphic_scale[6]);
 }
 

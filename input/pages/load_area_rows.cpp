@@ -15,6 +15,7 @@
 #include "input/transfer/area_tables.h"
 #include "input/transfer/cell_contents.h"
 #include "input/transfer/load_steps.h"
+#include "input/transfer/point_tables.h"
 #include "input/transfer/recorded_writes.h"
 #include "input/transfer/undo_items.h"
 #include "input/transfer/undo_kinds.h"
@@ -244,10 +245,19 @@ void delete_load_area_row(int32_t kind, int32_t row) {
     for (int32_t i = p; i <= n; ++i) move_area_items(k, i + 1, i);
     // The deleted area leaves every list wherever it stood in it.
     renumber_isoline_lists(k, [p](int32_t number) { return number == p ? 0 : number > p ? number - 1 : number; });
+    // A setting that named only the deleted area has nothing left to draw.
+    drop_isolines_without_areas();
     show_moved_step_rows(k, p, before, before);
   }
   end_undo_group();
   read_back(k);
+  // The isoline settings as their own row buttons read them back: the slots
+  // of rows the deletion vacated hold what those rows show.
+  if (dropped)
+    reread_without_undo([] {
+      int32_t isolines = 2;
+      read_point_tables(isolines);
+    });
   if (dropped) follow_area_delete_in_improvement_dialog(kind, p);
   // Drawn once the items have moved, so that the plan shows the areas as
   // they now are.

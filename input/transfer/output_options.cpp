@@ -5,7 +5,9 @@
 #include "common/program_state/program_state.h"
 #include "common/undo_readers.h"
 #include "forms/input_widget_states.h"
+#include "input/transfer/recorded_writes.h"
 #include "shell/pages/output_page_widgets.h"
+#include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 
 namespace {
@@ -110,4 +112,15 @@ void read_output_options() {
   int32_t output_part = 7;
   update_input_widget_states(output_part);
   report_refused_input();
+}
+
+void switch_isoline_picture_off_without_settings() {
+  TaskModel& t = task_model;
+  if (t.isoline_count != 0) return;
+  constexpr int32_t off = 2;
+  constexpr int32_t isoline_slot = 4;
+  write_toggle_recorded(output_page_widgets.isolines_graphic_toggle, off);
+  write_toggle_recorded(output_page_widgets.isolines_graphic_large_toggle, off);
+  t.output_flags[pic_isolines] = off;
+  t.graphic_large[isoline_slot] = off;
 }

@@ -24,3 +24,8 @@ std::span<const OutputWidget> output_widgets_in_order();
 std::int32_t& output_option_of(const OutputWidget& w);
 
 void read_output_options();
+
+// With no isoline setting left, the isoline picture and its large format
+// are off, in the task and on the page, so that a setting added later starts
+// with the picture off; the toggles' writes are recorded in the open group.
+void switch_isoline_picture_off_without_settings();

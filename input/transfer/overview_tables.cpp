@@ -175,10 +175,15 @@ void fill_overview_tables(std::int32_t& mode) {
   GMDRAWWIDGET(lists_page_widgets.layer_names_table);
 }
 
-void read_overview_tables() {
+void read_overview_tables(int32_t first_profile, int32_t last_profile) {
   read_layer_names();
   read_layer_values();
-  const int32_t p = program_state.active_col;
-  if (p >= 1 && p <= task_model.profile_count) read_profile_column(p);
+  for (int32_t p = std::max(first_profile, 1); p <= std::min(last_profile, task_model.profile_count); ++p)
+    read_profile_column(p);
   report_refused_input();
+}
+
+void read_overview_tables() {
+  const int32_t p = program_state.active_col;
+  read_overview_tables(p, p);
 }

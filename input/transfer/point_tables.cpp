@@ -16,6 +16,7 @@
 #include "forms/table_cell_states.h"
 #include "input/transfer/area_lists.h"
 #include "input/transfer/cell_contents.h"
+#include "input/transfer/output_options.h"
 #include "input/transfer/recorded_writes.h"
 #include "input/transfer/undo_kinds.h"
 #include "kit/gui/gui_kit.h"
@@ -316,6 +317,7 @@ void read_isolines() {
     if (!in_list) break;
     t.isoline_count = i;
   }
+  switch_isoline_picture_off_without_settings();
   end_undo_group();
   if (t.isoline_count == old_count) return;
   select_row_after(t.isoline_count, max_isolines);
@@ -393,17 +395,18 @@ void follow_inserted_step(const StepList& l, int32_t n) {
   }
 }
 
-// Items naming step n leave the list and its table (move_item(to, from)
-// moves the fields of an item); later steps are named one lower.
-template <class MoveItem>
-void follow_deleted_step(const StepList& l, int32_t n, MoveItem move_item) {
+// The items for which leaves(i) holds leave the list and its table
+// (move_item(to, from) moves the fields of an item); with a step n above 0,
+// later steps are named one lower.
+template <class Leaves, class MoveItem>
+void drop_list_items(const StepList& l, Leaves leaves, int32_t n, MoveItem move_item) {
   const int32_t old_count = l.count;
   const RowCopies old = l.rows.read_rows(1, old_count);
   RowCopies rows(old.size());
   int32_t first_changed = old_count + 1;
   int32_t kept = 0;
   for (int32_t i = 1; i <= old_count; ++i) {
-    if (l.load_step[i] == n) {
+    if (leaves(i)) {
       first_changed = std::min(first_changed, i);
       continue;
     }
@@ -411,7 +414,7 @@ void follow_deleted_step(const StepList& l, int32_t n, MoveItem move_item) {
     if (kept != i) move_item(kept, i);
     RowContent& row = rows[static_cast<std::size_t>(kept)] = old[static_cast<std::size_t>(i)];
     int32_t& step = l.load_step[kept];
-    if (step > n) {
+    if (n > 0 && step > n) {
       step -= 1;
       row.numbers[l.step_column] = {static_cast<float>(step), true};
       first_changed = std::min(first_changed, kept);
@@ -423,6 +426,13 @@ void follow_deleted_step(const StepList& l, int32_t n, MoveItem move_item) {
   // The caller's group takes the entries: no group of their own.
   for (int32_t r = first_changed; r <= old_count; ++r) l.rows.write(r, rows[static_cast<std::size_t>(r)]);
   for (int32_t r = first_changed; r <= old_count; ++r) l.rows.record(r, old[static_cast<std::size_t>(r)]);
+}
+
+// Items naming step n leave the list and its table; later steps are named
+// one lower.
+template <class MoveItem>
+void follow_deleted_step(const StepList& l, int32_t n, MoveItem move_item) {
+  drop_list_items(l, [&l, n](int32_t i) { return l.load_step[i] == n; }, n, move_item);
 }
 
 void move_isoline(int32_t to, int32_t from) {
@@ -454,7 +464,18 @@ void read_point_tables(int32_t& mode) {
 void insert_point_row() { insert_row(point_rows(), task_model.point_count); }
 void delete_point_row() { delete_row(point_rows(), task_model.point_count); }
 void insert_isoline_row() { insert_row(isoline_rows(), task_model.isoline_count); }
-void delete_isoline_row() { delete_row(isoline_rows(), task_model.isoline_count); }
+void delete_isoline_row() {
+  delete_row(isoline_rows(), task_model.isoline_count);
+  switch_isoline_picture_off_without_settings();
+}
+
+void drop_isolines_without_areas() {
+  const TaskModel& t = task_model;
+  drop_list_items(
+      isoline_steps(), [&t](int32_t i) { return t.isoline_rect_count[i] == 0 && t.isoline_circ_count[i] == 0; }, 0,
+      move_isoline);
+  switch_isoline_picture_off_without_settings();
+}
 
 void insert_section_row(int32_t axis) {
   const SectionList s = axis == 1 ? sections_x() : sections_y();
@@ -473,6 +494,7 @@ void follow_inserted_load_step(int32_t n) {
 
 void follow_deleted_load_step(int32_t n) {
   follow_deleted_step(isoline_steps(), n, move_isoline);
+  switch_isoline_picture_off_without_settings();
   for (const SectionList& s : {sections_x(), sections_y()})
     follow_deleted_step(section_steps(s), n, [&s](int32_t to, int32_t from) {
       s.coord[to] = s.coord[from];

@@ -10,6 +10,9 @@ void insert_point_row();
 void delete_point_row();
 void insert_isoline_row();
 void delete_isoline_row();
+// The isoline settings left without an area in either list leave the task
+// and their table, the rows after them moving up, in the open undo group.
+void drop_isolines_without_areas();
 // The sections parallel to the x axis (axis 1) or to the y axis (axis 2);
 // a value kind moves with its row.
 void insert_section_row(std::int32_t axis);

@@ -53,11 +53,16 @@ void write_choice_recorded(int32_t combo, int32_t column, int32_t row, int32_t c
   read_list_choice_tracked(combo, column, row, held, record_changes);
 }
 
-void write_yes_no_recorded(int32_t toggle, int32_t state) {
+void write_toggle_recorded(int32_t toggle, int32_t state) {
   int32_t held = 0;
   read_toggle_tracked(toggle, held, yes_no_convention, read_only);
-  show_yes_no(toggle, state);
+  GMSETTOGGLESWITCH(toggle, state == 1 ? 1 : 0);
   read_toggle_tracked(toggle, held, yes_no_convention, record_changes);
+}
+
+void write_yes_no_recorded(int32_t toggle, int32_t state) {
+  write_toggle_recorded(toggle, state);
+  show_yes_no(toggle, state);
 }
 
 void show_yes_no(int32_t toggle, int32_t state) {

@@ -19,6 +19,8 @@ void write_text_recorded(std::int32_t entry, std::string_view text);
 // undo entry.
 void write_choice_recorded(std::int32_t combo, std::int32_t column, std::int32_t row,
                            std::int32_t choice);
+// A toggle: state 1 on, anything else off.
+void write_toggle_recorded(std::int32_t toggle, std::int32_t state);
 // A yes/no toggle: state 1 on with the label "ja", 2 off with "nein".
 void write_yes_no_recorded(std::int32_t toggle, std::int32_t state);
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "calculation/calc_work/calc_work.h"
+#include "common/grid_clipboard.h"
 #include "common/messages.h"
 #include "common/program_state/program_settings.h"
 #include "common/program_state/program_state.h"
 #include "common/undo_buffer.h"
 #include "shell/main_program.h"
 #include "shell/program_end.h"
+#include "shell/shell_actions.h"
 #include "task/task_data/footer_lines.h"
 #include "task/task_data/project_texts.h"
 #include "task/task_data/recent_task_list.h"
@@ -43,6 +45,8 @@ inline void start_program_blocks_afresh() {
   as_in_a_new_process(calc_work);
   // No task was read yet, so none owes anything to the defaults.
   forget_defaulted_sections();
+  as_in_a_new_process(grid_clipboard);
+  as_in_a_new_process(edit_button_state);
   reset_program_end();
 }
 

@@ -133,9 +133,9 @@ TEST(TaskDefaults, ExampleTask) {
   EXPECT_EQ(t.point_count, 2);
   EXPECT_EQ(t.point_x[2], 45.0f);
   EXPECT_EQ(t.point_result_kind[2], 2);
-  // As built: the graphic kind of a point follows from its result kind only
-  // when the page is read.
-  EXPECT_EQ(t.point_graphic_kind[1], 0);
+  // Settlements at the surface alone have no course to draw: the page shows
+  // that point without a graphic, and so does the task.
+  EXPECT_EQ(t.point_graphic_kind[1], 1);
   EXPECT_EQ(t.point_graphic_kind[2], 0);
   EXPECT_EQ(t.isoline_count, 1);
   EXPECT_EQ(t.isoline_line_count[1], 10);

@@ -346,7 +346,7 @@ TEST(TaskFileLayout, ExampleTaskHasItsExactSizeAndRecordCount) {
 TEST(TaskFileLayout, TheShippedExampleTaskIsTheExampleTaskAsBuilt) {
   wipe_task();  // as the program starts
   example_task();
-  EXPECT_EQ(t.point_graphic_kind[1], 0);
+  EXPECT_EQ(t.point_graphic_kind[1], 1);
   EXPECT_EQ(t.graphic_large[6], 0);
   const std::string shipped = file_bytes(kit::program_folder() / "beispiel.qvd");
   ASSERT_FALSE(shipped.empty());
@@ -516,13 +516,36 @@ TEST(TaskFileReader, NoIsolinesOrSectionsSwitchesTheirPicturesOff) {
   t.isoline_count = 0;
   t.section_x_count = 0;
   t.output_flags[19] = 0;
+  t.graphic_large[4] = 1;
   const auto path = task_file("ohne.qvd");
   write_to(path);
   read_from(path);
   EXPECT_EQ(t.output_flags[14], 2);
+  EXPECT_EQ(t.graphic_large[4], 2);
   EXPECT_EQ(t.output_flags[15], 2);
   EXPECT_EQ(t.isoline_rect_areas[1][1], 0);
   EXPECT_EQ(program_state.colour_mode, 2);
+}
+
+// Settlements at the ground surface alone have no course to draw: whatever
+// graphic the file gives such a point, it reads as the page shows it, and
+// the other points keep theirs.
+TEST(TaskFileReader, APointOfSurfaceSettlementReadsWithoutAGraphic) {
+  example_task();
+  t.point_count = 3;
+  const int32_t result[] = {1, 1, 2};
+  const int32_t graphic[] = {0, 3, 3};
+  for (int32_t j = 1; j <= 3; ++j) {
+    t.point_result_kind[j] = result[j - 1];
+    t.point_graphic_kind[j] = graphic[j - 1];
+    t.point_load_step[j] = 1;
+  }
+  const auto path = task_file("punkte.qvd");
+  write_to(path);
+  read_from(path);
+  EXPECT_EQ(t.point_graphic_kind[1], 1);
+  EXPECT_EQ(t.point_graphic_kind[2], 1);
+  EXPECT_EQ(t.point_graphic_kind[3], 3);
 }
 
 TEST(TaskFileReader, KeepsTheFirst25OfMoreFooterLines) {

@@ -7,12 +7,16 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "input/transfer/load_steps.h"
+#include "shell/pages/output_page_widgets.h"
+#include "task/task_data/output_flags.h"
 #include "tests/input/pages/load_area_fixture.h"
+#include "tests/input/pages/open_task_fixture.h"
 #include "tests/input/transfer/task_difference.h"
 
 namespace {
@@ -199,6 +203,73 @@ TEST_F(LoadAreaRows, IsolineListsFollowTheirAreasAndLoseTheDeletedOneWherePresen
       EXPECT_EQ(gui::cell_text(evaluation_page_widgets.isoline_table, kind, 1), c.text);
       EXPECT_EQ(isoline_list(3 - kind), std::vector<int32_t>{1});
     }
+}
+
+// A setting that named only the deleted area has nothing left to draw: it
+// leaves the isoline list, the settings after it move up with their step,
+// kind and line count, and with none left the isoline picture is off in
+// the task and on page "Ausgabe". A full reading finds nothing more to
+// change or record, and one undo gives it all back.
+TEST_F(LoadAreaRows, ASettingLeftWithoutAreasLeavesTheIsolineList) {
+  struct Case {
+    std::vector<std::vector<int32_t>> lists;  // of each setting, of the kind deleted from
+    std::vector<std::vector<int32_t>> kept;   // after deleting area 1
+    std::vector<int32_t> from;                // the setting each kept one was
+  };
+  const std::vector<Case> cases = {
+      {{{1}, {2}}, {{1}}, {2}},
+      {{{1}}, {}, {}},
+      {{{1}, {1}, {2, 3}}, {{1, 2}}, {3}},
+      {{{2}, {1}, {3}}, {{1}, {2}}, {1, 3}},
+  };
+  TaskModel& t = task_model;
+  const OutputPageWidgets& o = output_page_widgets;
+  const auto toggle = [](int32_t h) { return gui::find_widget(h)->toggle_state; };
+  for (const int32_t kind : {1, 2})
+    for (const Case& c : cases) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + ", " + std::to_string(c.lists.size()) + " settings");
+      give_task(3);
+      t.isoline_count = static_cast<int32_t>(c.lists.size());
+      for (int32_t s = 1; s <= t.isoline_count; ++s) {
+        const std::vector<int32_t>& list = c.lists[static_cast<std::size_t>(s - 1)];
+        (kind == 1 ? t.isoline_rect_count : t.isoline_circ_count)[s] = static_cast<int32_t>(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+          (kind == 1 ? t.isoline_rect_areas : t.isoline_circ_areas)[i + 1][s] = list[i];
+        (kind == 1 ? t.isoline_circ_count : t.isoline_rect_count)[s] = 0;
+        t.isoline_load_step[s] = s;
+        t.isoline_settlement_kind[s] = 1 + s % 2;
+        t.isoline_line_count[s] = 5 + s;
+      }
+      t.output_flags[pic_isolines] = 1;
+      t.graphic_large[4] = 1;
+      page_fixture::take_task_as_shown();
+      const auto before = std::make_unique<TaskModel>(task_model);
+      const std::vector<std::string> cells = input_cells();
+
+      press_on_row(kind, remove, 1);
+      ASSERT_EQ(t.isoline_count, static_cast<int32_t>(c.kept.size()));
+      for (int32_t s = 1; s <= t.isoline_count; ++s) {
+        const std::size_t k = static_cast<std::size_t>(s - 1);
+        std::vector<int32_t> numbers;
+        for (int32_t i = 1; i <= (kind == 1 ? t.isoline_rect_count : t.isoline_circ_count)[s]; ++i)
+          numbers.push_back((kind == 1 ? t.isoline_rect_areas : t.isoline_circ_areas)[i][s]);
+        EXPECT_EQ(numbers, c.kept[k]) << "setting " << s;
+        EXPECT_EQ(t.isoline_load_step[s], c.from[k]);
+        EXPECT_EQ(t.isoline_settlement_kind[s], 1 + c.from[k] % 2);
+        EXPECT_EQ(t.isoline_line_count[s], 5 + c.from[k]);
+      }
+      const bool picture = !c.kept.empty();
+      EXPECT_EQ(t.output_flags[pic_isolines], picture ? 1 : 2);
+      EXPECT_EQ(t.graphic_large[4], picture ? 1 : 2);
+      EXPECT_EQ(toggle(o.isolines_graphic_toggle), picture ? 1 : 0);
+      EXPECT_EQ(toggle(o.isolines_graphic_large_toggle), picture ? 1 : 0);
+
+      page_fixture::expect_reading_then_undo_to_give(*before, true);
+      EXPECT_EQ(input_cells(), cells);
+      EXPECT_EQ(toggle(o.isolines_graphic_toggle), 1);
+      EXPECT_EQ(toggle(o.isolines_graphic_large_toggle), 1);
+    }
+  EXPECT_TRUE(responder.boxes().empty()) << box_texts().front();
 }
 
 // An insertion within each table and a deletion of its first area.

@@ -19,6 +19,8 @@
 #include "shell/main_window/main_window_widgets.h"
 #include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/load_steps_page_widgets.h"
+#include "shell/pages/output_page_widgets.h"
+#include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
 #include "task/task_file.h"
@@ -305,6 +307,34 @@ TEST_F(LoadStepHandler, ADeletedStepLeavesNothingInTheEvaluationListsForTheNextR
       EXPECT_EQ(count, max_isolines - 1);
     expect_reading_then_undo_to_give(*before, true);
   }
+}
+
+// The step of the only isoline setting deleted: the setting goes with it,
+// and with no setting left the isoline picture and its large format are
+// off, in the task and on page "Ausgabe", so that the next full reading
+// finds nothing to change; an undo gives the picture back.
+TEST_F(LoadStepHandler, TheStepOfTheLastIsolineSettingDeletedSwitchesTheIsolinePictureOff) {
+  TaskModel& t = task_model;
+  const OutputPageWidgets& o = output_page_widgets;
+  const auto toggle = [](int32_t h) { return gui::find_widget(h)->toggle_state; };
+  t.graphic_large[4] = 1;
+  set_steps({2, 1});
+  take_task_as_shown();
+  ASSERT_EQ(t.isoline_count, 1);
+  ASSERT_EQ(t.isoline_load_step[1], 1);
+  ASSERT_EQ(t.output_flags[pic_isolines], 1);
+  const auto before = std::make_unique<TaskModel>(t);
+  click_after_choosing(steps_page.load_step_table, 1, evaluation_page_widgets.point_table,
+                       steps_page.delete_load_step_button);
+  ASSERT_EQ(t.load_step_count, 1);
+  EXPECT_EQ(t.isoline_count, 0);
+  EXPECT_EQ(t.output_flags[pic_isolines], 2);
+  EXPECT_EQ(t.graphic_large[4], 2);
+  EXPECT_EQ(toggle(o.isolines_graphic_toggle), 0);
+  EXPECT_EQ(toggle(o.isolines_graphic_large_toggle), 0);
+  expect_reading_then_undo_to_give(*before, true);
+  EXPECT_EQ(toggle(o.isolines_graphic_toggle), 1);
+  EXPECT_EQ(toggle(o.isolines_graphic_large_toggle), 1);
 }
 
 // What the cells of a table show, row by row; nothing of a hidden table.

@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/undo_buffer.h"
 #include "forms/layer_page_widgets.h"
+#include "input/transfer/input_transfer.h"
 #include "forms/load_step_page_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "kit/gui/model.h"
@@ -27,6 +30,9 @@
 #include "tests/input/pages/page_handler_fixture.h"
 #include "tests/support/program_start.h"
 #include "task/task_commands.h"
+#include "task/task_data/project_texts.h"
+#include "task/task_data/task_model.h"
+#include "tests/input/transfer/task_difference.h"
 
 namespace {
 
@@ -141,6 +147,34 @@ void type_into(const Spot& s, const char* text) {
   take_events();
 }
 
+// The title and the description lines of the task.
+std::vector<std::string> task_texts() {
+  std::vector<std::string> texts{std::string(project_texts.project_title.trimmed())};
+  for (std::size_t i = 1; i < description_slots; ++i)
+    texts.emplace_back(project_texts.description_lines[i].trimmed());
+  return texts;
+}
+
+// What the paste wrote is in the task at once, taken as typing there is
+// taken: a full reading (as a save, a calculation or an export starts
+// with) finds nothing to take or to record, and one undo gives the task
+// back as it was before the paste.
+void expect_taken_as_typed(const TaskModel& before, const std::vector<std::string>& texts_before) {
+  const int32_t entries = undo_buffer.undo_count;
+  const int32_t modified = program_state.input_modified;
+  const auto pasted = std::make_unique<TaskModel>(task_model);
+  const std::vector<std::string> texts = task_texts();
+  collect_input_texts();
+  EXPECT_EQ(undo_buffer.undo_count, entries);
+  EXPECT_EQ(program_state.input_modified, modified);
+  EXPECT_EQ(task_difference::fields_that_differ(*pasted, task_model), "");
+  EXPECT_EQ(task_texts(), texts);
+  ASSERT_TRUE(gui::click(main_menu_widgets.undo_entry));
+  take_events();
+  EXPECT_EQ(task_difference::fields_that_differ(before, task_model), "");
+  EXPECT_EQ(task_texts(), texts_before);
+}
+
 TEST_F(PageClipboard, WhatIsPastedIsWhatWasCopiedOnThePage) {
   const LayerPageWidgets& lw = layer_page_widgets;
   const ProfilePageWidgets& pw = profile_page_widgets;
@@ -203,10 +237,46 @@ TEST_F(PageClipboard, WhatIsPastedIsWhatWasCopiedOnThePage) {
     ASSERT_NE(shown(c.to), copied) << "a paste that changes nothing proves nothing";
     press(ctrl_c);
     enter(c.to);
+    const auto before = std::make_unique<TaskModel>(task_model);
+    const std::vector<std::string> texts_before = task_texts();
     press(ctrl_v);
     EXPECT_EQ(shown(c.to), copied);
     EXPECT_EQ(shown(c.from), copied);
     EXPECT_EQ(gui::cell_text(la.rect_area_table, 7, 1), left) << "the page left is not written";
+    expect_taken_as_typed(*before, texts_before);
+  }
+}
+
+// Nothing copied since the start: a paste leaves the title, a number entry
+// and a cell as they are, in the window and in the task.
+TEST_F(PageClipboard, NothingCopiedPastesNothing) {
+  const MethodPageWidgets& mp = method_page_widgets;
+  const struct {
+    const char* name;
+    std::vector<const int32_t*> pages;
+    Spot into;
+    const char* typed;
+  } cases[] = {
+      {"the project title", {&nb.texts_page}, {&tx.project_title_entry}, "Kies, sandig; Körnung 0/32"},
+      {"a description line", {&nb.texts_page}, {&tx.description_array, 1, 2}, "Auffüllung"},
+      {"a number entry", {&nb.method_page}, {&mp.stress_ratio_entry}, "1,5"},
+      {"a cell", {&nb.load_areas_page, &la.rect_areas_page}, {&la.rect_area_table, 1, 1}, "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_afresh();
+    choose(c.pages);
+    type_into(c.into, c.typed);
+    enter(c.into);
+    const std::string typed = shown(c.into);
+    const auto before = std::make_unique<TaskModel>(task_model);
+    const std::vector<std::string> texts = task_texts();
+    const int32_t entries = undo_buffer.undo_count;
+    press(ctrl_v);
+    EXPECT_EQ(shown(c.into), typed);
+    EXPECT_EQ(task_difference::fields_that_differ(*before, task_model), "");
+    EXPECT_EQ(task_texts(), texts);
+    EXPECT_EQ(undo_buffer.undo_count, entries);
   }
 }
 
