@@ -268,9 +268,6 @@ void update_output_part() {
   if (!slot_has_content(5)) {
     GMSETWIDGETSTATUS(o.sections_graphic_toggle, status_greyed);
     switch_slot_off(picture_slot(5));
-    // No section: a section added later starts with the picture off, as
-    // the task's file gives it back.
-    t.output_flags[pic_vertical_sections] = 2;
   } else {
     activate_toggle(o.sections_graphic_toggle);
     switch_slot_on(picture_slot(5));

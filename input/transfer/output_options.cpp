@@ -6,6 +6,7 @@
 #include "common/undo_readers.h"
 #include "forms/input_widget_states.h"
 #include "input/transfer/recorded_writes.h"
+#include "kit/gui/gui_kit.h"
 #include "shell/pages/output_page_widgets.h"
 #include "task/task_data/output_flags.h"
 #include "task/task_data/task_model.h"
@@ -114,13 +115,30 @@ void read_output_options() {
   report_refused_input();
 }
 
-void switch_isoline_picture_off_without_settings() {
-  TaskModel& t = task_model;
-  if (t.isoline_count != 0) return;
+namespace {
+
+// A picture's toggle and flag switched off, recorded: the toggle shows the
+// flag first, so that an undo gives back the flag the task held, also one
+// the greyed toggle did not show.
+void switch_picture_off_recorded(int32_t toggle, int32_t& flag) {
   constexpr int32_t off = 2;
-  constexpr int32_t isoline_slot = 4;
-  write_toggle_recorded(output_page_widgets.isolines_graphic_toggle, off);
-  write_toggle_recorded(output_page_widgets.isolines_graphic_large_toggle, off);
-  t.output_flags[pic_isolines] = off;
-  t.graphic_large[isoline_slot] = off;
+  if (flag == off) return;
+  GMSETTOGGLESWITCH(toggle, flag == 1 ? 1 : 0);
+  write_toggle_recorded(toggle, off);
+  flag = off;
+}
+
+}  // namespace
+
+void switch_pictures_off_without_content() {
+  TaskModel& t = task_model;
+  const OutputPageWidgets& o = output_page_widgets;
+  if (t.isoline_count == 0) {
+    constexpr int32_t isoline_slot = 4;
+    switch_picture_off_recorded(o.isolines_graphic_toggle, t.output_flags[pic_isolines]);
+    switch_picture_off_recorded(o.isolines_graphic_large_toggle, t.graphic_large[isoline_slot]);
+  }
+  // The file keeps no sections picture without a section.
+  if (t.section_x_count + t.section_y_count == 0)
+    switch_picture_off_recorded(o.sections_graphic_toggle, t.output_flags[pic_vertical_sections]);
 }

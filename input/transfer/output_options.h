@@ -26,6 +26,8 @@ std::int32_t& output_option_of(const OutputWidget& w);
 void read_output_options();
 
 // With no isoline setting left, the isoline picture and its large format
-// are off, in the task and on the page, so that a setting added later starts
-// with the picture off; the toggles' writes are recorded in the open group.
-void switch_isoline_picture_off_without_settings();
+// are off, and with no section left the sections picture, in the task and
+// on the page, as the task's file gives them back: a setting or section
+// added later starts with its picture off. The toggles' writes are recorded
+// in the open group.
+void switch_pictures_off_without_content();

@@ -317,7 +317,7 @@ void read_isolines() {
     if (!in_list) break;
     t.isoline_count = i;
   }
-  switch_isoline_picture_off_without_settings();
+  switch_pictures_off_without_content();
   end_undo_group();
   if (t.isoline_count == old_count) return;
   select_row_after(t.isoline_count, max_isolines);
@@ -359,6 +359,7 @@ void read_sections(const SectionList& s) {
     if (s.load_step[i] == 0) break;
     if (s.load_step[i] > 0) s.count = i;
   }
+  switch_pictures_off_without_content();
   end_undo_group();
   if (s.count == old_count) return;
   select_row_after(s.count, max_sections);
@@ -466,7 +467,7 @@ void delete_point_row() { delete_row(point_rows(), task_model.point_count); }
 void insert_isoline_row() { insert_row(isoline_rows(), task_model.isoline_count); }
 void delete_isoline_row() {
   delete_row(isoline_rows(), task_model.isoline_count);
-  switch_isoline_picture_off_without_settings();
+  switch_pictures_off_without_content();
 }
 
 void drop_isolines_without_areas() {
@@ -474,7 +475,7 @@ void drop_isolines_without_areas() {
   drop_list_items(
       isoline_steps(), [&t](int32_t i) { return t.isoline_rect_count[i] == 0 && t.isoline_circ_count[i] == 0; }, 0,
       move_isoline);
-  switch_isoline_picture_off_without_settings();
+  switch_pictures_off_without_content();
 }
 
 void insert_section_row(int32_t axis) {
@@ -485,6 +486,7 @@ void insert_section_row(int32_t axis) {
 void delete_section_row(int32_t axis) {
   const SectionList s = axis == 1 ? sections_x() : sections_y();
   delete_row(section_rows(s.table, s.combos), s.count);
+  switch_pictures_off_without_content();
 }
 
 void follow_inserted_load_step(int32_t n) {
@@ -494,11 +496,11 @@ void follow_inserted_load_step(int32_t n) {
 
 void follow_deleted_load_step(int32_t n) {
   follow_deleted_step(isoline_steps(), n, move_isoline);
-  switch_isoline_picture_off_without_settings();
   for (const SectionList& s : {sections_x(), sections_y()})
     follow_deleted_step(section_steps(s), n, [&s](int32_t to, int32_t from) {
       s.coord[to] = s.coord[from];
       s.load_step[to] = s.load_step[from];
       s.value_kind[to] = s.value_kind[from];
     });
+  switch_pictures_off_without_content();
 }
