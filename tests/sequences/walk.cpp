@@ -656,12 +656,17 @@ std::vector<std::string> widget_contents() {
           for (int32_t c = 1; c <= w->table.columns; ++c) {
             if (!within(h, c, r)) continue;
             const gui::Cell& cell = w->table.cells[w->table.cell_index(c, r)];
-            // a number by the value it holds, however it is written
+            // a number by the value it holds, however it is written; an
+            // empty cell of a number table holds 0, a choice its text
             const double held = gui::cell_value(h, c, r);
+            const bool blank = cell.text.find_first_not_of(' ') == std::string::npos;
             double v = 0;
             s << " |";
-            if (cell.numeric || held != 0.0 || number_in_text(cell.text, v)) s << static_cast<float>(held);
-            else s << cell.text;
+            if (cell.numeric || held != 0.0 || number_in_text(cell.text, v) ||
+                (blank && w->kind == WidgetKind::value_array))
+              s << static_cast<float>(held);
+            else
+              s << cell.text;
           }
         break;
       default:
