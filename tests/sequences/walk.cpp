@@ -28,7 +28,9 @@
 #include "editor/graphic_editor_state.h"
 #include "forms/export_dialog_widgets.h"
 #include "forms/improvement_dialog_widgets.h"
+#include "forms/cell_choice_widgets.h"
 #include "forms/layer_page_widgets.h"
+#include "forms/load_step_page_widgets.h"
 #include "forms/parallel_shift_dialog_widgets.h"
 #include "forms/profile_page_widgets.h"
 #include "forms/recent_tasks_dialog_widgets.h"
@@ -36,6 +38,7 @@
 #include "kit/fatal_error.h"
 #include "kit/gui/gui_kit.h"
 #include "kit/gui/model.h"
+#include "kit/gui/records.h"
 #include "kit/gui/responder.h"
 #include "kit/system/clock.h"
 #include "kit/system/files.h"
@@ -49,6 +52,8 @@
 #include "shell/pages/evaluation_page_widgets.h"
 #include "shell/pages/load_areas_page_widgets.h"
 #include "shell/pages/lists_page_widgets.h"
+#include "shell/pages/load_steps_page_widgets.h"
+#include "shell/pages/mesh_page_widgets.h"
 #include "task/task_commands.h"
 #include "task/task_data/task_model.h"
 #include "task/task_data/task_paths.h"
@@ -557,24 +562,80 @@ std::string where_they_differ(const std::string& a, const std::string& b) {
   return o.str();
 }
 
-// What the input widgets of the notebook show, as the readers take them.
+// The number a typed text gives, as the readers take it (a decimal comma too).
+bool number_in_text(std::string text, double& v) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  char* end = nullptr;
+  v = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
+// What the input widgets of the notebook show of the task, as the readers
+// take them. Only what the task holds is compared: the rows and pages of its
+// items and the one entry row after a list's last row. What stands past them
+// (the page of a deleted profile or step, rows outside a list) and hidden
+// widgets are no task content. A number is compared by the value it holds:
+// "19,5" as typed and "19.5" as an open shows it are the same number.
 std::vector<std::string> widget_contents() {
+  const TaskModel& t = task_model;
   std::set<int32_t> left_out;
   for (int32_t p = 1; p < static_cast<int32_t>(layer_page_widgets.load_curve_table.size()); ++p) {
     left_out.insert(layer_page_widgets.load_curve_table[static_cast<std::size_t>(p)]);
     left_out.insert(layer_page_widgets.unload_curve_table[static_cast<std::size_t>(p)]);
   }
+  const auto profiles = static_cast<int32_t>(profile_slots);
+  const auto layers = static_cast<int32_t>(layer_rows);
+  const auto steps = static_cast<int32_t>(step_slots);
+  // Pages of slots past the counts.
+  for (int32_t p = t.profile_count + 1; p < profiles; ++p) left_out.insert(profile_page_widgets.profile_page_panel[p]);
+  for (int32_t i = t.layer_count + 1; i < layers; ++i) left_out.insert(layer_page_widgets.layer_page_panel[i]);
+  for (int32_t s = t.load_step_count + 1; s < steps; ++s) left_out.insert(load_step_page_widgets.step_page_panel[s]);
+  // A task without load areas keeps no step kinds in its file (the areas'
+  // records hold them): a limit of the format, not of a save or an open.
+  const bool kinds_kept = t.rect_area_count > 0 || t.circ_area_count > 0;
+  std::set<int32_t> kind_cells;
+  if (!kinds_kept) {
+    kind_cells.insert(load_steps_page_widgets.load_step_table);
+    for (int32_t s = 1; s < steps; ++s) left_out.insert(cell_choice_widgets.step_kind_combos[s]);
+  }
+  // The rows (and columns) of a table that the task holds.
+  std::map<int32_t, std::pair<int32_t, int32_t>> extent;  // table -> rows, columns (0: all)
+  const auto list = [&](int32_t table, int32_t count) { extent[table] = {count + 1, 0}; };
+  list(lists_page_widgets.layer_names_table, t.layer_count);
+  list(lists_page_widgets.layer_values_table, t.layer_count);
+  extent[lists_page_widgets.profile_levels_table] = {5 + t.layer_count, t.profile_count + 1};
+  list(load_areas_page_widgets.rect_area_table, t.rect_area_count);
+  list(load_areas_page_widgets.circ_area_table, t.circ_area_count);
+  list(load_steps_page_widgets.load_step_table, t.load_step_count);
+  list(mesh_page_widgets.triangle_table, t.triangle_count);
+  list(evaluation_page_widgets.point_table, t.point_count);
+  list(evaluation_page_widgets.isoline_table, t.isoline_count);
+  list(evaluation_page_widgets.section_x_table, t.section_x_count);
+  list(evaluation_page_widgets.section_y_table, t.section_y_count);
+  for (int32_t p = 1; p < profiles; ++p) extent[profile_page_widgets.level_table[p]] = {3 + t.layer_count, 0};
+  for (int32_t s = 1; s < steps; ++s) {
+    const LoadStepPageWidgets& w = load_step_page_widgets;
+    for (const int32_t table : {w.rect_load_table[s], w.rect_tri_load_table[s], w.rect_unload_table[s]})
+      extent[table] = {t.rect_area_count, 0};
+    for (const int32_t table : {w.circ_load_table[s], w.circ_unload_table[s]}) extent[table] = {t.circ_area_count, 0};
+  }
+  const auto within = [&](int32_t table, int32_t column, int32_t row) {
+    if (column == 1 && kind_cells.contains(table)) return false;
+    const auto it = extent.find(table);
+    if (it == extent.end()) return true;
+    return row <= it->second.first && (it->second.second == 0 || column <= it->second.second);
+  };
   std::vector<std::string> out;
-  std::function<void(int32_t, const std::string&)> walk = [&](int32_t h, const std::string& where) {
+  std::function<void(int32_t)> walk = [&](int32_t h) {
     const gui::Widget* w = widget(h);
-    if (!w) return;
+    if (!w || left_out.contains(h) || w->status == status_hidden) return;
     std::ostringstream s;
     bool input = false;
     switch (w->kind) {
       case WidgetKind::value_entry:
         // an empty entry reads as 0; the task holds 4-byte numbers
         input = true;
-        s << static_cast<float>(w->value_empty ? 0.0 : w->value);
+        s << static_cast<float>(gui::held_value(h));
         break;
       case WidgetKind::text_entry:
         input = w->text_mode == text_editable && w->activate_id != 0 && w->rich_text == 0;
@@ -590,27 +651,48 @@ std::vector<std::string> widget_contents() {
         break;
       case WidgetKind::value_array:
       case WidgetKind::text_array:
-        input = !left_out.contains(h);
+        input = true;
         for (int32_t r = 1; r <= w->table.rows; ++r)
           for (int32_t c = 1; c <= w->table.columns; ++c) {
+            if (!within(h, c, r)) continue;
             const gui::Cell& cell = w->table.cells[w->table.cell_index(c, r)];
+            // a number by the value it holds, however it is written; an
+            // empty cell of a number table holds 0, a choice its text
+            const double held = gui::cell_value(h, c, r);
+            const bool blank = cell.text.find_first_not_of(' ') == std::string::npos;
+            double v = 0;
             s << " |";
-            if (cell.numeric) s << static_cast<float>(cell.value);
-            else s << cell.text;
+            if (cell.numeric || held != 0.0 || number_in_text(cell.text, v) ||
+                (blank && w->kind == WidgetKind::value_array))
+              s << static_cast<float>(held);
+            else
+              s << cell.text;
           }
         break;
       default:
         break;
     }
-    // A choice widget of a table shows only while it is placed in a cell.
+    // A choice widget of a table shows only while it is placed in a cell,
+    // and holds task content only in a row the task holds.
     const gui::Widget* up = widget(w->parent);
-    if (up && (up->kind == WidgetKind::value_array || up->kind == WidgetKind::text_array) && w->host_table == 0)
+    if (up && (up->kind == WidgetKind::value_array || up->kind == WidgetKind::text_array) &&
+        (w->host_table == 0 || !within(w->host_table, w->host_column, w->host_row)))
       input = false;
     if (input) out.push_back("#" + std::to_string(h) + "/" + std::to_string(w->serial) + ": " + s.str());
-    for (const int32_t child : w->children) walk(child, where);
+    for (const int32_t child : w->children) walk(child);
   };
-  walk(input_notebook_widgets.input_notebook, "");
+  walk(input_notebook_widgets.input_notebook);
   return out;
+}
+
+// The pages a widget lies on, by their tab titles, outermost first.
+std::string page_of(int32_t h) {
+  std::string where;
+  for (const gui::Widget* w = widget(h); w; w = widget(w->parent)) {
+    const gui::Widget* up = widget(w->parent);
+    if (up && up->kind == WidgetKind::tab_box) where = "\"" + w->text + "\"" + (where.empty() ? "" : " / ") + where;
+  }
+  return "page " + where;
 }
 
 // The first widget (the same one, by handle and serial) that shows
@@ -621,7 +703,8 @@ std::string first_difference(const std::vector<std::string>& a, const std::vecto
   for (const std::string& x : a) {
     const auto it = after.find(x.substr(0, x.find(':')));
     if (it != after.end() && it->second != x)
-      return "shown before: " + x.substr(0, 200) + " / after: " + it->second.substr(0, 200);
+      return "shown before: " + x.substr(0, 200) + " / after: " + it->second.substr(0, 200) + " (" +
+             page_of(std::stoi(x.substr(1))) + ")";
   }
   return {};
 }
@@ -642,14 +725,6 @@ FileState project_files() {
 
 bool wanted(const Limits& limits, const char* invariant) {
   return limits.only.empty() || limits.only == invariant;
-}
-
-// The number a typed text gives, as the readers take it (a decimal comma too).
-bool number_in_text(std::string text, double& v) {
-  std::replace(text.begin(), text.end(), ',', '.');
-  char* end = nullptr;
-  v = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
 }
 
 // Steps by what they are to the input.
@@ -914,6 +989,8 @@ class Walker {
       }
     }
     if (is_paste(s) || undo_buffer.undo_command_lost != 0) chain_intact_ = false;
+    if (!baseline_) drawn_bands_.reset();
+    if (baseline_ && role == Role::calculate) drawn_bands_ = band_counts();
 
     // I5: a task replaced leaves nothing of the one before.
     if (before.valid && wanted(limits_, "I5") && role == Role::replace &&
@@ -967,11 +1044,16 @@ class Walker {
         now != *baseline_) {
       const std::string fields = fields_against(*baseline_);
       // The export dialog's settings go into the task without marking it,
-      // by design; anything else does not.
-      bool export_only = !fields.empty();
+      // by design, and so does the number of bands a calculation drew
+      // (the calculation derives it, the page shows it, the next run derives
+      // it again); anything else does not.
+      bool unmarked_by_design = !fields.empty();
       std::istringstream names(fields);
-      for (std::string f; names >> f;) export_only = export_only && f.rfind("export_", 0) == 0;
-      if (!export_only)
+      for (std::string f; names >> f;)
+        unmarked_by_design = unmarked_by_design && (f.rfind("export_", 0) == 0 ||
+                                                    (f == "isoline_line_count" && drawn_bands_ &&
+                                                     *drawn_bands_ == band_counts()));
+      if (!unmarked_by_design)
         return fail(index, "I3",
                     "the task is not marked as changed, but differs from its file (" + fields + "): " +
                         where_they_differ(*baseline_, now));
@@ -1146,6 +1228,13 @@ class Walker {
   std::optional<std::string> baseline_;
   fs::path baseline_task_;
   bool chain_intact_ = false;
+  // The numbers of isoline bands the last calculation since the baseline
+  // left in the task.
+  std::optional<std::vector<int32_t>> drawn_bands_;
+  static std::vector<int32_t> band_counts() {
+    const auto& c = task_model.isoline_line_count;
+    return {c.begin(), c.end()};
+  }
 };
 
 // ---------------------------------------------------------------- making steps
