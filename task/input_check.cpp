@@ -10,8 +10,11 @@
 #include "calculation/run_lock.h"
 #include "common/messages.h"
 #include "common/program_state/program_state.h"
+#include "common/undo_buffer.h"
 #include "forms/layer_page_widgets.h"
 #include "forms/profile_page_widgets.h"
+#include "input/transfer/layer_profile_pages.h"
+#include "input/transfer/profiles.h"
 #include "kit/codepage.h"
 #include "kit/gui/gui_kit.h"
 #include "numerics/column_field.h"
@@ -48,6 +51,8 @@ void check_profiles(const InputCheckRun& run) {
   TaskModel& m = task_model;
   const std::int32_t profiles = table_count(m.profile_count, max_profiles);
   const std::int32_t layers = table_count(m.layer_count, max_layers);
+  const bool own_group = undo_buffer.undo_group_open == 0;
+  if (own_group) begin_undo_group();
   for (std::int32_t p = 1; p <= profiles; ++p) {
     auto& level = m.profile_level[p];
     if (run.part == check_part_profiles && m.z_mode == 1) {
@@ -58,15 +63,16 @@ void check_profiles(const InputCheckRun& run) {
         }
       }
     }
-    const std::int32_t table = profile_page_widgets.level_table[p];
     for (std::int32_t k = 1; k <= layers; ++k) {
       if (keep_bottom_below(level[k - 1], level[k])) {
-        // The table shows levels as the user enters them (depths or elevations).
-        GMSETCELLSETTING(table, 1, k + 3, static_cast<double>(convert_z_to_display(level[k])));
-        GMDRAWWIDGET(table);
+        // Recorded, so that an undo of the edit that made the bottoms meet
+        // also takes the moved bottom back.
+        show_profile_level_recorded(p, level_table_row(k), level[k]);
+        GMDRAWWIDGET(profile_page_widgets.level_table[p]);
       }
     }
   }
+  if (own_group) end_undo_group();
 }
 
 // Plan position, layer boundaries and groundwater depths of each profile

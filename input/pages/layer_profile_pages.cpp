@@ -11,7 +11,6 @@
 #include "input/pages/page_frame.h"
 #include "input/transfer/cell_contents.h"
 #include "input/transfer/layer_profile_pages.h"
-#include "input/transfer/level_cells.h"
 #include "input/transfer/profiles.h"
 #include "input/transfer/recorded_writes.h"
 #include "input/transfer/soil_layers.h"
@@ -19,7 +18,6 @@
 #include "pictures/input/curves.h"
 #include "pictures/overview_plan.h"
 #include "pictures/profile_plan.h"
-#include "shell/pages/lists_page_widgets.h"
 #include "task/task_data/task_model.h"
 #include "task/task_defaults.h"
 
@@ -31,8 +29,6 @@ using Pages = LayerPageWidgets::Pages;
 constexpr int32_t stiffness_moduli = 1;
 constexpr int32_t stiffness_curves = 2;
 constexpr int32_t stiffness_elastic = 3;
-// Overview rows of page "Listen" above a profile's levels: x and y.
-constexpr int32_t coordinate_rows = 2;
 
 // A compression-curve branch of a layer page: its table, its point
 // buttons, its point count and its reader.
@@ -183,13 +179,10 @@ void act_on_layer_button(int32_t widget, int32_t i) {
 // bottoms of profile p - 1, on its page and in its overview column; each
 // write recorded.
 void copy_previous_levels(int32_t p) {
-  const int32_t table = profile_page_widgets.level_table[p];
-  const int32_t overview = lists_page_widgets.profile_levels_table;
   for (int32_t row = 1; row <= level_table_row(task_model.layer_count); ++row) {
     float& depth = profile_row_depth(p, row);
     depth = profile_row_depth(p - 1, row);
-    write_level_cell_recorded(table, 1, row, depth);
-    write_level_cell_recorded(overview, p, row + coordinate_rows, depth);
+    show_profile_level_recorded(p, row, depth);
   }
 }
 

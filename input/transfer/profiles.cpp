@@ -198,6 +198,11 @@ void sync_profile_levels(std::int32_t& p, std::int32_t& mode) {
   }
 }
 
+void show_profile_level_recorded(std::int32_t p, std::int32_t row, float depth) {
+  write_level_cell_recorded(profile_page_widgets.level_table[p], 1, row, depth);
+  write_level_cell_recorded(lists_page_widgets.profile_levels_table, p, overview_row(row), depth);
+}
+
 void clear_unshown_layer_levels() {
   for (int32_t p = 1; p <= max_profiles; ++p)
     for (int32_t k = 1; k <= max_layers; ++k)
