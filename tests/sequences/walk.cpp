@@ -449,11 +449,33 @@ struct ChildResult {
   std::string out;
 };
 
+// What a forked child wrote into the pipe's read end `fd` until it ended,
+// and how it ended; the read end is closed.
+ChildResult wait_for_child(pid_t pid, int fd) {
+  ChildResult r;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      r.out.append(buffer, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    break;
+  }
+  close(fd);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  r.ended = WIFEXITED(status);
+  r.status = r.ended ? WEXITSTATUS(status) : (WIFSIGNALED(status) ? WTERMSIG(status) : -1);
+  return r;
+}
+
 // Runs `work` in a copy of this process and gives back what it wrote.
 ChildResult in_copy(const std::function<std::string()>& work, unsigned seconds = 60) {
   int fds[2];
-  ChildResult r;
-  if (pipe(fds) != 0) return r;
+  if (pipe(fds) != 0) return {};
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
@@ -481,23 +503,7 @@ ChildResult in_copy(const std::function<std::string()>& work, unsigned seconds =
     _exit(code);
   }
   close(fds[1]);
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(fds[0], buffer, sizeof buffer);
-    if (n > 0) {
-      r.out.append(buffer, static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    break;
-  }
-  close(fds[0]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  r.ended = WIFEXITED(status);
-  r.status = r.ended ? WEXITSTATUS(status) : (WIFSIGNALED(status) ? WTERMSIG(status) : -1);
-  return r;
+  return wait_for_child(pid, fds[0]);
 }
 
 // The task in memory as the program's own writer writes it, into a scratch
@@ -2008,25 +2014,8 @@ Outcome in_own_process(const std::function<void(int fd)>& body) {
     _exit(code);
   }
   close(fds[1]);
-  std::string lines;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(fds[0], buffer, sizeof buffer);
-    if (n > 0) {
-      lines.append(buffer, static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    break;
-  }
-  close(fds[0]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  ChildResult r;
-  r.ended = WIFEXITED(status);
-  r.status = r.ended ? WEXITSTATUS(status) : (WIFSIGNALED(status) ? WTERMSIG(status) : -1);
-  Outcome o = collect(lines, r);
+  const ChildResult r = wait_for_child(pid, fds[0]);
+  Outcome o = collect(r.out, r);
   if (o.fault && o.fault->at == 999999) o.fault->at = o.steps.empty() ? 0 : o.steps.size() - 1;
   return o;
 }
