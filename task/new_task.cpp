@@ -16,7 +16,6 @@
 #include "kit/system/files.h"
 #include "input/transfer/input_transfer.h"
 #include "pictures/overview_plan.h"
-#include "shell/main_window/texts_page_widgets.h"
 #include "task/recent_tasks.h"
 #include "task/task_command_paths.h"
 #include "task/task_command_steps.h"
@@ -98,8 +97,7 @@ void start_example_task(const ExtensionText& extension, const ExtensionText& ext
   // task has it from the start, so that its file gives back what it holds.
   std::int32_t title_length = static_cast<std::int32_t>(name_length);
   fill_project_name_from_folder(project_texts.project_title, title_length);
-  GMSETTEXTSETTING(texts_page_widgets.project_title_entry, " ");
-  GMSETTEXTSETTING(texts_page_widgets.project_title_entry, project_texts.project_title.view());
+  show_project_title();
   std::int32_t unused = 0;
   draw_overview_plan(unused);
   program_settings.program_roots[program_root_vaxo] = browser_folder;

@@ -341,9 +341,10 @@ template <typename Io>
 void walk_section_15(Io& io) {
   io.record(t.soil_improvement);
   io.record(t.improvement_text);
-  // Soil improvement switched off leaves the areas their fill and columns,
-  // as the window does, so that switching it on again finds them; what
-  // uses them asks whether it is on.
+  // Soil improvement switched off leaves the areas' improvement items as
+  // the file holds them: the window keeps whether an area is improved (its
+  // switch clears fills and columns itself), so that switching on again
+  // finds those areas; what uses the items asks whether it is on.
   for_each_area([&](AreaImprovement area) { io.record(area.improved); });
   for_each_area([&](AreaImprovement area) {
     io.record(area.fill_present);

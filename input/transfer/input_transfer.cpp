@@ -112,7 +112,7 @@ std::string_view title_of_page(int32_t slot, int32_t count) { return slot == cou
 
 void fill_texts_page() {
   const TextsPageWidgets& w = texts_page_widgets;
-  set_text(w.project_title_entry, project_texts.project_title.view());
+  show_project_title();
   for (int32_t r = 1; r <= max_description_lines; ++r) {
     GMSETCELLSETTING(w.description_array, 1, r, FixedText<name_length>().view());
     GMSETCELLSETTING(w.description_array, 1, r, project_texts.description_lines[r].view());
@@ -410,6 +410,8 @@ void refresh_after_fill() {
 }
 
 }  // namespace
+
+void show_project_title() { set_text(texts_page_widgets.project_title_entry, project_texts.project_title.view()); }
 
 void show_isoline_area_lists(std::int32_t setting) {
   const int32_t table = evaluation_page_widgets.isoline_table;

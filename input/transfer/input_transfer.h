@@ -24,6 +24,8 @@ void compute_area_nesting();
 // Restores one undo entry of kind 11 or above, fields as they were pushed.
 void apply_undo_item(std::int32_t& widget, std::int32_t& kind, std::int32_t& column, std::int32_t& row,
                      float& value);
+// The title entry of page "Texte" shows the task's project title.
+void show_project_title();
 // Row `setting` of the isoline table shows the setting's area lists, or
 // its number of isolines, as the task holds them; nothing is recorded.
 void show_isoline_area_lists(std::int32_t setting);

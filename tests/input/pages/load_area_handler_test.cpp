@@ -135,7 +135,7 @@ TEST_F(LoadAreaHandler, TheImprovementButtonNamesTheAreaOfTheRowAndShowsWhetherI
 // read-back finds nothing to change.
 void give_dialog_values(int32_t count) {
   for (int32_t a = 1; a <= count; ++a) {
-    for (const AreaImprovement m : {area_improvement(a), area_improvement(-a)}) {
+    for (const AreaImprovement& m : {area_improvement(a), area_improvement(-a)}) {
       m.fill_present = 1;
       m.improved = 2;
       m.column_kind = 1;
